@@ -1,0 +1,28 @@
+#pragma once
+// The three roundings the program uses. The run-time's conversions to whole numbers (and its
+// Round) go half to even; formatted output goes half away from zero; Int and Fix cut.
+
+#include <cmath>
+#include <cstdint>
+
+namespace numelio {
+
+// Half to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+inline double ArrotondaPari(double x) { return std::nearbyint(x); }
+
+// Half to even at a number of decimals, as Round(x, d).
+double ArrotondaPariDecimali(double x, int decimali);
+
+// Half away from zero at a number of decimals, as formatted output does: 2.5 -> 3, -2.5 -> -3.
+double ArrotondaVia(double x, int decimali = 0);
+
+// Int: the largest whole number not above x (-2.5 -> -3).
+inline double Int(double x) { return std::floor(x); }
+
+// Fix: the whole part, cut towards zero (-2.5 -> -2).
+inline double Fix(double x) { return std::trunc(x); }
+
+// CLng: half to even, as a 32-bit value; out-of-range input saturates.
+int32_t CLng(double x);
+
+} // namespace numelio

@@ -1,0 +1,138 @@
+#pragma once
+// The program-wide state: every variable that the windows, the engines and the files share,
+// under its own name. The application owns one instance and hands it to whoever needs it; a
+// test builds a fresh one. Tables indexed by number run 0 to 90.
+//
+// Groups: the forecast and the column store; the condition tables (one value type, so that a
+// run or an editor can take a snapshot); the filter columns and boards; the run state of a
+// development (shared with the worker thread, hence atomic where the worker reads or writes
+// while a window does); the current system; the development options; the draws in play and
+// their delay tables; and the variables that carry values from one window to the next.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/Combinazioni.h"
+#include "common/Currency.h"
+#include "common/MemoriaColonne.h"
+#include "common/Nomi.h"
+#include "common/TabellaDinamica.h"
+#include "conditions/TabelleCondizioni.h"
+
+namespace numelio {
+
+struct StatoProgramma {
+    StatoProgramma();
+    StatoProgramma(const StatoProgramma&) = delete;
+    StatoProgramma& operator=(const StatoProgramma&) = delete;
+
+    // ---- the game and the forecast ----
+    int32_t NumeroMassimo = 0;
+    std::array<int32_t, 91> NumeriPronostico{}; // 0 free, 1 played, 2 fixed
+    int32_t NumeriFissi = 0;                    // at most 4
+    std::array<uint8_t, 91> NumeroPari{};
+    std::array<int32_t, 7> ColonnaCorrente{};   // entries 1..6, entry 0 holds 0
+
+    // ---- the column store and the counts of the current system ----
+    int32_t CapacitaColonne = 0;
+    MemoriaColonne Memoria;                     // the old program's MemoriaColonne
+    int64_t ColonneInMemoria = 0;
+    int64_t ColonneTotali = 0;
+    int64_t ColonneCondizionate = 0;
+    int64_t ColonneFinali = 0;
+    TabellaNumeri ColonneIntegrali{};
+
+    // ---- conditions ----
+    TabelleCondizioni Condizioni;
+    int32_t TipoCondizione = 0;
+    NomiDeiLivelli NomiLivello;
+
+    // Filter columns: (column 0..NumColonneFiltro, number 0..90) and their accept tables.
+    int32_t NumColonneFiltro = 0;
+    TabellaDinamica<uint8_t> NumeriFiltro;
+    TabellaDinamica<uint8_t> PuntiFiltro;       // (column, points 0..6)
+    TabellaDinamica<uint8_t> ConsecutiviFiltro; // (column, consecutive hits 0..6)
+    TabellaDinamica<int32_t> LivelliFiltro;
+    std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
+    std::array<int32_t, 7> ConsecUgualiMax{};
+    // The twenty AND/OR boards, 1 to 20 (index 0 unused).
+    std::array<std::vector<uint8_t>, 21> QuadriFiltro;
+    std::array<std::string, 21> LettereQuadro;
+
+    // ---- run state of a development ----
+    std::atomic<bool> SviluppoInCorso{false};
+    std::atomic<bool> InterrompiCalcolo{false};
+    std::atomic<bool> RicalcoloInCorso{false};
+    std::atomic<int32_t> RichiestaChiusura{0};  // 100 closing, 200 stop the immediate loop
+    int32_t FinestraCalcolo = 0;                // 0 the forecast window
+    std::chrono::steady_clock::time_point InizioCalcolo{};
+    std::atomic<int64_t> AvanzamentoCalcolo{0};
+    int64_t LarghezzaAvanzamento = 0;
+
+    // ---- the current system ----
+    std::string NomeSistema;
+    bool SistemaModificato = false;
+    bool SistemaSviluppato = false;
+    bool CondizModificate = false;
+    int32_t QuoteSistema = 1;
+    std::string CodiceRidotto;
+    std::string NomeRidotto;
+    int32_t FormatoPrecedente = 0;
+    uint8_t ModoRielaborazione = 0;
+
+    // ---- development options ----
+    int32_t OpzioneGaranzia = 0;   // 1 integral, 2..5 the guarantees 5 to 2, 0 none
+    float CoperturaSistema = 0;    // percent
+    int32_t DifferenzaColonne = 0;
+    int32_t ModoOrtogonale = 0;    // 0 or 1 to 14
+    int32_t OpzioniSviluppo = 0;   // +1 statistics window, +2 immediate recalculation
+    int32_t OpzioneImmediato = 0;
+    int32_t MescolaColonne = 0;
+    int32_t AvvisoFineCalcolo = 0;
+    uint8_t ModoCalcolo = 0;
+    Currency PrezzoColonna;
+    int32_t NumeroConcorso = 0;
+
+    // ---- cost and printing ----
+    std::string TestoCosto;
+    int32_t GiocaSuperStar = 0;
+    int32_t QuantiSuperStar = 0;
+    int32_t QuoteStampa = 0;
+    std::string ContestoStampa;
+
+    // ---- the archive and the draws in play ----
+    std::string IdArchivio;
+    std::string FileArchivioPaese;
+    std::string EstrazioniBase;
+    int64_t EstrazioniInGioco = 0;
+    std::array<int32_t, 91> RitardoAttuale{};
+    std::array<int32_t, 91> RitardoAmbata{};
+    Tabella2<int32_t, 91, 91> RitardoAmbi{};
+    // Appearances, frequency, delay, maximum delay, cycle and percentage of appearances per
+    // number over the last 5,000 draws: (measure 0..5, number 0..90).
+    Tabella2<double, 6, 91> MisureRitardiVari{};
+    std::array<int32_t, 91> NumeriEstratti{};   // 0 not drawn, 1 drawn, 2 bonus
+
+    // ---- window to window ----
+    int32_t ModoAvviso = 0;
+    std::string FileScelto;
+    std::string TestoScambio;
+    double ValoreScambio = 0;
+    int32_t CodiceScambio = 0;
+    std::vector<int32_t> CoordinateFinestre;    // two slots per window
+    std::string IndirizzoSito;
+    std::string IndirizzoEmail;
+};
+
+// The start values the main window's load step gives the shared tables, before any window
+// reads them: the game's highest number, coverage and shares, the "no limit" of the equal-score
+// tables, integral development, the empty filter tables and boards, the board letters, the
+// parity table, the level names, the default patterns and the binomial table. The column store
+// is allocated separately (PreparaMemoriaColonne), since its size depends on the machine.
+void ImpostaValoriIniziali(StatoProgramma& stato);
+
+} // namespace numelio

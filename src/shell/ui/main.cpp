@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QMessageBox>
+
+#include "common/CartellaProgramma.h"
+#include "common/StatoProgramma.h"
+#include "shell/ServiziAvvio.h"
+#include "shell/ui/ZUVNumelio.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("numelio");
+    QApplication::setOrganizationName("numelio");
+
+    using namespace numelio;
+    CartellaProgramma cartella(CartellaProgramma::DaAmbiente());
+    const Esito preparata = cartella.Prepara(
+        CartellaDatiSpediti(QCoreApplication::applicationDirPath().toStdString()));
+    if (!preparata) {
+        QMessageBox::critical(nullptr, "Errore:", QString::fromStdString(preparata.messaggio));
+        return 1;
+    }
+
+    StatoProgramma stato;
+    CeilFileSi(stato, cartella);
+    ZUVNumelio finestra(stato, cartella);
+    finestra.show();
+    CancellaFileTemporanei(cartella);
+    return app.exec();
+}
