@@ -748,6 +748,179 @@ std::vector<TabellaRidotta> DueDiTre() {
     return v;
 }
 
+// Triple tables for 37 to 60 numbers: two classes of positions, each covered on its own, the
+// first and last rows fixed, and in the tables for 51 and 55 numbers one row across.
+std::vector<TabellaRidotta> TerneInClassi() {
+    struct Voce {
+        int nn;
+        std::vector<int> classe; // the class of position 1
+        Riga prima, ultima, incrocio;
+    };
+    const Voce voci[] = {
+        {37,
+         {1, 4, 5, 10, 12, 13, 14, 15, 19, 22, 23, 27, 28, 29, 30, 33, 34, 35, 36},
+         {1, 4, 22},
+         {29, 30, 36},
+         {}},
+        {38,
+         {1, 4, 6, 7, 8, 10, 12, 14, 15, 17, 19, 22, 24, 25, 26, 28, 30, 33, 37},
+         {1, 4, 37},
+         {32, 36, 38},
+         {}},
+        {39,
+         {1, 4, 5, 7, 8, 9, 13, 14, 16, 18, 20, 22, 23, 24, 28, 32, 34, 38, 39},
+         {1, 4, 28},
+         {30, 33, 37},
+         {}},
+        {40,
+         {1, 2, 8, 9, 10, 11, 18, 19, 22, 24, 25, 27, 30, 31, 33, 34, 35, 37, 39},
+         {1, 2, 24},
+         {33, 34, 39},
+         {}},
+        {41,
+         {1, 3, 7, 9, 11, 13, 14, 16, 19, 22, 24, 25, 27, 28, 29, 30, 31, 34, 36, 37, 40},
+         {1, 3, 34},
+         {32, 38, 39},
+         {}},
+        {42,
+         {1, 3, 5, 7, 12, 13, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 41, 42},
+         {1, 3, 36},
+         {33, 35, 42},
+         {}},
+        {43,
+         {1, 4, 8, 10, 12, 14, 15, 17, 21, 23, 25, 27, 28, 32, 33, 34, 36, 39, 40, 42, 43},
+         {1, 4, 27},
+         {36, 40, 42},
+         {}},
+        {44,
+         {1, 2, 4, 6, 7, 9, 10, 15, 17, 19, 21, 23, 28, 31, 34, 35, 36, 37, 39, 40, 42},
+         {1, 2, 42},
+         {39, 40, 42},
+         {}},
+        {45,
+         {1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 16, 18, 22, 24, 27, 30, 31, 33, 40, 43, 44, 45},
+         {1, 2, 43},
+         {38, 41, 42},
+         {}},
+        {46,
+         {1, 2, 3, 6, 7, 12, 16, 18, 19, 20, 22, 24, 25, 27, 31, 33, 36, 38, 39, 42, 43},
+         {1, 2, 7},
+         {36, 39, 43},
+         {}},
+        {47,
+         {1,  2,  3,  6,  10, 16, 18, 19, 20, 22, 23, 24, 25,
+          27, 30, 31, 34, 35, 36, 39, 40, 42, 43, 44, 46},
+         {1, 2, 42},
+         {40, 42, 43},
+         {}},
+        {48,
+         {1, 3, 4, 5, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22, 23, 26, 30, 32, 34, 37, 45, 47},
+         {1, 3, 30},
+         {43, 44, 48},
+         {}},
+        {49,
+         {1,  3,  4,  6,  7,  8,  9,  12, 16, 19, 21, 23, 26,
+          30, 31, 32, 33, 34, 36, 38, 39, 43, 45, 46, 49},
+         {1, 3, 9},
+         {43, 45, 49},
+         {}},
+        {50,
+         {1,  2,  3,  7,  9,  10, 14, 15, 17, 21, 22, 24, 25,
+          28, 31, 32, 33, 35, 39, 40, 41, 44, 45, 49, 50},
+         {1, 2, 32},
+         {40, 45, 49},
+         {}},
+        {51,
+         {1,  2,  3,  5,  6,  7,  8,  9,  10, 12, 13, 15, 18,
+          19, 21, 22, 24, 25, 28, 32, 37, 38, 45, 47, 49, 51},
+         {1, 2, 18},
+         {43, 44, 48},
+         {3, 36, 45}},
+        {52,
+         {1,  2,  5,  6,  8,  9,  13, 15, 16, 17, 18, 23, 24,
+          26, 28, 31, 33, 34, 35, 39, 42, 44, 50, 51, 52},
+         {1, 2, 5},
+         {47, 48, 49},
+         {}},
+        {53,
+         {1,  2,  3,  5,  7,  11, 15, 16, 18, 21, 23, 27, 31, 33,
+          34, 36, 37, 38, 39, 41, 45, 47, 48, 49, 50, 52, 53},
+         {1, 2, 5},
+         {48, 50, 53},
+         {}},
+        {54,
+         {1,  2,  6,  7,  8,  11, 12, 15, 18, 20, 21, 23, 24, 26,
+          29, 35, 38, 39, 41, 42, 43, 45, 46, 47, 51, 52, 53},
+         {1, 2, 39},
+         {46, 51, 52},
+         {}},
+        {55,
+         {1,  2,  5,  7,  11, 15, 16, 18, 21, 22, 24, 25, 26, 29,
+          31, 32, 36, 40, 41, 47, 48, 49, 50, 51, 52, 53, 54, 55},
+         {1, 2, 51},
+         {50, 53, 54},
+         {15, 21, 46}},
+        {56,
+         {1,  2,  9,  10, 14, 16, 18, 21, 23, 24, 25, 27, 29, 30,
+          31, 35, 37, 38, 40, 43, 44, 45, 46, 47, 52, 53, 56},
+         {1, 2, 25},
+         {46, 47, 56},
+         {}},
+        {57,
+         {1,  2,  4,  11, 12, 14, 15, 16, 19, 21, 22, 23, 24, 27,
+          28, 29, 30, 31, 32, 34, 37, 38, 49, 52, 53, 54, 55, 57},
+         {1, 2, 54},
+         {45, 48, 50},
+         {}},
+        {58,
+         {1,  2,  4,  11, 12, 14, 15, 16, 19, 21, 22, 23, 24, 27, 28,
+          29, 30, 31, 32, 34, 37, 38, 49, 52, 53, 54, 55, 57, 58},
+         {1, 2, 54},
+         {49, 54, 58},
+         {}},
+        {59,
+         {1,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 18, 19, 21,
+          22, 28, 30, 31, 32, 33, 38, 39, 41, 44, 47, 50, 52, 55, 57},
+         {1, 3, 39},
+         {53, 54, 56},
+         {}},
+        {60,
+         {1,  2,  3,  6,  9,  10, 11, 13, 14, 15, 19, 20, 21, 22, 23, 25,
+          28, 33, 35, 36, 40, 42, 45, 47, 48, 50, 54, 55, 56, 57, 59},
+         {1, 2, 35},
+         {51, 52, 60},
+         {}},
+    };
+    std::vector<TabellaRidotta> v;
+    uint64_t seme = 501;
+    for (const auto& x : voci) {
+        const std::set<int> a(x.classe.begin(), x.classe.end());
+        std::vector<int> b;
+        for (int p = 1; p <= x.nn; ++p)
+            if (!a.count(p)) b.push_back(p);
+        Righe righe;
+        for (int quale = 0; quale < 2; ++quale) {
+            const std::vector<int>& punti = quale == 0 ? x.classe : b;
+            Righe fissate;
+            auto dentro = [&](const Riga& r) {
+                return !r.empty() && std::set<int>(punti.begin(), punti.end()).count(r[0]);
+            };
+            if (dentro(x.prima)) fissate.push_back(x.prima);
+            if (dentro(x.ultima)) fissate.push_back(x.ultima);
+            if (quale == 0 && !x.incrocio.empty()) fissate.push_back(x.incrocio);
+            const Righe r = CercaTerne(punti, CoperturaCoppie(static_cast<int>(punti.size())),
+                                       seme++, fissate, x.prima, x.ultima);
+            righe.insert(righe.end(), r.begin(), r.end());
+        }
+        Crescenti(righe);
+        auto t =
+            Tre("R3N" + Due(x.nn) + "F0G23", x.nn, righe, "crescente", "duedi3", "ricerca", true);
+        t.codici = CodiciTre(x.nn, "R", 2, 3);
+        v.push_back(t);
+    }
+    return v;
+}
+
 // ---------------------------------------------------------------- two-number tables
 
 // Pair tables: r rows pairing off positions 1..2r, serving 2r and 2r + 1 numbers.
@@ -850,7 +1023,8 @@ TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origin
 std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola() {
     return {{"sei-coppie.txt", SeiCoppie()},           {"tre-coperture.txt", CopertureSingole()},
             {"tre-partizioni.txt", PartizioniTerne()}, {"due-coppie.txt", TabelleCoppie()},
-            {"tre-coppie.txt", CopertureTerne()},      {"tre-duedi3.txt", DueDiTre()}};
+            {"tre-coppie.txt", CopertureTerne()},      {"tre-duedi3.txt", DueDiTre()},
+            {"tre-classi.txt", TerneInClassi()}};
 }
 
 } // namespace numelio::tavole

@@ -236,3 +236,58 @@ TEST(TabelleIncorporate, CopertureSingole) {
         EXPECT_EQ(doppie, 3 * R - nn) << codice;
     }
 }
+
+// Triple tables for 37 to 60 numbers: counts, first and last rows.
+TEST(TabelleIncorporate, TerneInClassi) {
+    struct Caso {
+        int nn, righe;
+        const char *prima, *ultima;
+    } casi[] = {{37, 111, "1 4 22", "293036"}, {38, 114, "1 4 37", "323638"},
+                {39, 124, "1 4 28", "303337"}, {40, 127, "1 2 24", "333439"},
+                {41, 137, "1 3 34", "323839"}, {42, 140, "1 3 36", "333542"},
+                {43, 151, "1 4 27", "364042"}, {44, 155, "1 2 42", "394042"},
+                {45, 166, "1 2 43", "384142"}, {46, 170, "1 2 7", "363943"},
+                {47, 181, "1 2 42", "404243"}, {48, 185, "1 3 30", "434448"},
+                {49, 196, "1 3 9", "434549"},  {50, 200, "1 2 32", "404549"},
+                {51, 213, "1 2 18", "434448"}, {52, 217, "1 2 5", "474849"},
+                {53, 230, "1 2 5", "485053"},  {54, 234, "1 2 39", "465152"},
+                {55, 248, "1 2 51", "505354"}, {56, 253, "1 2 25", "464756"},
+                {57, 267, "1 2 54", "454850"}, {58, 272, "1 2 54", "495458"},
+                {59, 286, "1 3 39", "535456"}, {60, 291, "1 2 35", "515260"}};
+    for (const auto& c : casi) {
+        char codice[16];
+        std::snprintf(codice, sizeof codice, "R6N%02dF3G56V01", c.nn);
+        const auto& t = Tabella(codice, "MTreTre");
+        ASSERT_EQ(t.righe, c.righe) << codice;
+        EXPECT_EQ(TestoRiga(t, 1), c.prima) << codice;
+        EXPECT_EQ(TestoRiga(t, t.righe), c.ultima) << codice;
+    }
+    const auto t51 = Testi(Tabella("R3N51F0G23V01", "MTreTre"));
+    EXPECT_NE(std::find(t51.begin(), t51.end(), "3 3645"), t51.end());
+}
+
+TEST(TabelleIncorporate, CopertureDiCoppieConTerne) {
+    EXPECT_EQ(
+        Testi(Tabella("O6N07F3G55V01", "MTreTre")),
+        (std::vector<std::string>{"1 2 3", "1 4 5", "1 6 7", "2 4 6", "2 5 7", "3 5 6", "3 4 7"}));
+    EXPECT_EQ(Testi(Tabella("O3N06F0G22V01", "MTreTre")),
+              (std::vector<std::string>{"2 3 5", "3 4 6", "1 4 5", "2 5 6", "1 3 6", "1 2 4"}));
+    const auto t10 = Testi(Tabella("O3N10F0G22V01", "MTreTre"));
+    EXPECT_EQ(std::vector<std::string>(t10.begin(), t10.begin() + 4),
+              (std::vector<std::string>{"1 4 7", "2 5 8", "3 6 9", "1 6 8"}));
+    const auto t27 = Testi(Tabella("O3N27F0G22V01", "MTreTre"));
+    EXPECT_EQ(std::vector<std::string>(t27.begin(), t27.begin() + 9),
+              (std::vector<std::string>{"1 6 8", "2 4 9", "3 5 7", "101517", "111318", "121416",
+                                        "192426", "202227", "212325"}));
+    const auto t31 = Testi(Tabella("O3N31F0G22V01", "MTreTre"));
+    EXPECT_EQ(t31.back(), "152324");
+    const auto t16 = Testi(Tabella("O3N16F0G22V01", "MTreTre"));
+    EXPECT_EQ(t16.back(), "1 1516");
+    for (int nn = 4; nn <= 42; ++nn) {
+        char codice[16];
+        std::snprintf(codice, sizeof codice, "O3N%02dF0G22V01", nn);
+        const auto& t = Tabella(codice, "MTreTre");
+        const int c = (nn - 1 + 1) / 2;
+        EXPECT_EQ(t.righe, (nn * c + 2) / 3) << codice;
+    }
+}
