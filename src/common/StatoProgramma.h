@@ -61,11 +61,13 @@ struct StatoProgramma {
     TabellaDinamica<uint8_t> NumeriFiltro;
     TabellaDinamica<uint8_t> PuntiFiltro;       // (column, points 0..6)
     TabellaDinamica<uint8_t> ConsecutiviFiltro; // (column, consecutive hits 0..6)
-    TabellaDinamica<int32_t> LivelliFiltro;
+    TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive hits)
     std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
     std::array<int32_t, 7> ConsecUgualiMax{};
     // The twenty AND/OR boards, 1 to 20 (index 0 unused).
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
+    std::array<uint8_t, 21> QuadroAttivo{};     // 1 when the board takes part
+    std::array<uint8_t, 21> LogicaQuadro{};     // 1 AND, 0 OR
     std::array<std::string, 21> LettereQuadro;
 
     // ---- run state of a development ----
