@@ -34,6 +34,7 @@ struct StatoProgramma {
     int32_t NumeroMassimo = 0;
     std::array<int32_t, 91> NumeriPronostico{}; // 0 free, 1 played, 2 fixed
     int32_t NumeriFissi = 0;                    // at most 4
+    int32_t NumeriFissiRidotto = 0;             // the fixed numbers a reduced system is built on
     std::array<uint8_t, 91> NumeroPari{};
     std::array<int32_t, 7> ColonnaCorrente{};   // entries 1..6, entry 0 holds 0
 
@@ -45,6 +46,10 @@ struct StatoProgramma {
     int64_t ColonneCondizionate = 0;
     int64_t ColonneFinali = 0;
     TabellaNumeri ColonneIntegrali{};
+    int64_t ColonneNonRidotte = 0;              // before the reduction to a guarantee
+    // Per number, how many columns of the current system hold it; all 0 until the distribution
+    // chart counts the system. Whoever replaces or changes the columns clears it.
+    std::array<int32_t, 91> RisultatiSegni{};
 
     // ---- conditions ----
     TabelleCondizioni Condizioni;
@@ -85,11 +90,15 @@ struct StatoProgramma {
     std::string NomeRidotto;
     int32_t FormatoPrecedente = 0;
     uint8_t ModoRielaborazione = 0;
+    bool ColonneNonSalvate = false;
+    int32_t GaranziaSistema = 0;   // 1..19 a guarantee, above 20 the difference mode
+    std::string TipoSistema;
 
     // ---- development options ----
     int32_t OpzioneGaranzia = 0;   // 1 integral, 2..5 the guarantees 5 to 2, 0 none
     float CoperturaSistema = 0;    // percent
     int32_t DifferenzaColonne = 0;
+    int32_t DifferenzaAttiva = 0;
     int32_t ModoOrtogonale = 0;    // 0 or 1 to 14
     int32_t OpzioniSviluppo = 0;   // +1 statistics window, +2 immediate recalculation
     int32_t OpzioneImmediato = 0;
