@@ -84,6 +84,7 @@ struct StatoProgramma {
     std::string NomeSistema;
     bool SistemaModificato = false;
     bool SistemaSviluppato = false;
+    bool SistemaPresente = false;  // columns were developed, loaded or imported
     bool CondizModificate = false;
     int32_t QuoteSistema = 1;
     std::string CodiceRidotto;
@@ -101,6 +102,7 @@ struct StatoProgramma {
     int32_t DifferenzaAttiva = 0;
     int32_t ModoOrtogonale = 0;    // 0 or 1 to 14
     int32_t OpzioniSviluppo = 0;   // +1 statistics window, +2 immediate recalculation
+    int32_t ModoSoloCalcolo = 0;   // 1 while a development only counts the accepted columns
     int32_t OpzioneImmediato = 0;
     int32_t MescolaColonne = 0;
     int32_t AvvisoFineCalcolo = 0;
