@@ -15,11 +15,13 @@ ListaMidi CaricaListaMidi(const std::filesystem::path& cartellaMidi) {
         if (!it->is_regular_file(ec)) continue;
         file.push_back(it->path().filename().string());
     }
-    std::sort(file.begin(), file.end());
-    lista.NumeroFileMidi = static_cast<int>(file.size());
-    for (std::string nome : file) {
+    // The folder's order, as a file list shows it: by name, whatever the case.
+    for (std::string& nome : file)
         for (char& c : nome)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::sort(file.begin(), file.end());
+    lista.NumeroFileMidi = static_cast<int>(file.size());
+    for (const std::string& nome : file) {
         if (nome.size() >= 4 && nome.compare(nome.size() - 3, 3, "mid") == 0)
             lista.Nomi.push_back(nome.substr(0, nome.size() - 4));
     }
