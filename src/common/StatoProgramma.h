@@ -62,6 +62,10 @@ struct StatoProgramma {
     // The twenty AND/OR boards, 1 to 20 (index 0 unused).
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<std::string, 21> LettereQuadro;
+    std::array<uint8_t, 21> QuadroAttivo{};     // 1 when the board takes part
+    // "Colonne Indovinate:" and "Punti Tra:" maxima; 0 = no maximum (10000 during a run).
+    std::array<int32_t, 21> IndovinateMax{};
+    std::array<int32_t, 21> PuntiTraMax{};
 
     // ---- run state of a development ----
     std::atomic<bool> SviluppoInCorso{false};
@@ -72,6 +76,7 @@ struct StatoProgramma {
     std::chrono::steady_clock::time_point InizioCalcolo{};
     std::atomic<int64_t> AvanzamentoCalcolo{0};
     int64_t LarghezzaAvanzamento = 0;
+    int32_t ModoSoloCalcolo = 0;                // 1 while a run only counts the columns
 
     // ---- the current system ----
     std::string NomeSistema;
@@ -83,6 +88,11 @@ struct StatoProgramma {
     std::string NomeRidotto;
     int32_t FormatoPrecedente = 0;
     uint8_t ModoRielaborazione = 0;
+    // 6 integral, 5..2 a guarantee, 1..5 the g of an orthogonal mode, 20 + d a difference d.
+    int32_t GaranziaSistema = 0;
+    int32_t DifferenzaAttiva = 0;               // 1 while a minimum difference is chosen
+    int64_t ColonneNonRidotte = 0;              // conditioned columns the final ones represent
+    int64_t NumPrevisioni = 0;
 
     // ---- development options ----
     int32_t OpzioneGaranzia = 0;   // 1 integral, 2..5 the guarantees 5 to 2, 0 none
@@ -96,6 +106,9 @@ struct StatoProgramma {
     uint8_t ModoCalcolo = 0;
     Currency PrezzoColonna;
     int32_t NumeroConcorso = 0;
+    int32_t SalvaColonne = 0;                   // 1 save the columns with the system
+    uint8_t SceltaSuono = 0;                    // end sound: 0 "B 1", 1 "B 2"
+    int32_t TipoSchedina = 0;                   // 1 "Stampa Schedine", 0 the Italian slips
 
     // ---- cost and printing ----
     std::string TestoCosto;
