@@ -86,6 +86,7 @@ struct StatoProgramma {
     int32_t QuoteSistema = 1;
     std::string CodiceRidotto;
     std::string NomeRidotto;
+    uint8_t NumeriFissiRidotto = 0;             // fixed numbers of the reduced-system lookup
     int32_t FormatoPrecedente = 0;
     uint8_t ModoRielaborazione = 0;
     // 6 integral, 5..2 a guarantee, 1..5 the g of an orthogonal mode, 20 + d a difference d.
