@@ -34,6 +34,7 @@ struct StatoProgramma {
     int32_t NumeroMassimo = 0;
     std::array<int32_t, 91> NumeriPronostico{}; // 0 free, 1 played, 2 fixed
     int32_t NumeriFissi = 0;                    // at most 4
+    int32_t NumeriFissiRidotto = 0;             // the fixed numbers a reduced system is built on
     std::array<uint8_t, 91> NumeroPari{};
     std::array<int32_t, 7> ColonnaCorrente{};   // entries 1..6, entry 0 holds 0
 
@@ -45,6 +46,10 @@ struct StatoProgramma {
     int64_t ColonneCondizionate = 0;
     int64_t ColonneFinali = 0;
     TabellaNumeri ColonneIntegrali{};
+    int64_t ColonneNonRidotte = 0;              // before the reduction to a guarantee
+    // Per number, how many columns of the current system hold it; all 0 until the distribution
+    // chart counts the system. Whoever replaces or changes the columns clears it.
+    std::array<int32_t, 91> RisultatiSegni{};
 
     // ---- conditions ----
     TabelleCondizioni Condizioni;
@@ -56,16 +61,17 @@ struct StatoProgramma {
     TabellaDinamica<uint8_t> NumeriFiltro;
     TabellaDinamica<uint8_t> PuntiFiltro;       // (column, points 0..6)
     TabellaDinamica<uint8_t> ConsecutiviFiltro; // (column, consecutive hits 0..6)
-    TabellaDinamica<int32_t> LivelliFiltro;
+    TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive hits)
     std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
     std::array<int32_t, 7> ConsecUgualiMax{};
     // The twenty AND/OR boards, 1 to 20 (index 0 unused).
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
-    std::array<std::string, 21> LettereQuadro;
     std::array<uint8_t, 21> QuadroAttivo{};     // 1 when the board takes part
     // "Colonne Indovinate:" and "Punti Tra:" maxima; 0 = no maximum (10000 during a run).
     std::array<int32_t, 21> IndovinateMax{};
     std::array<int32_t, 21> PuntiTraMax{};
+    std::array<uint8_t, 21> LogicaQuadro{};     // 1 AND, 0 OR
+    std::array<std::string, 21> LettereQuadro;
 
     // ---- run state of a development ----
     std::atomic<bool> SviluppoInCorso{false};
@@ -76,31 +82,31 @@ struct StatoProgramma {
     std::chrono::steady_clock::time_point InizioCalcolo{};
     std::atomic<int64_t> AvanzamentoCalcolo{0};
     int64_t LarghezzaAvanzamento = 0;
-    int32_t ModoSoloCalcolo = 0;                // 1 while a run only counts the columns
 
     // ---- the current system ----
     std::string NomeSistema;
     bool SistemaModificato = false;
     bool SistemaSviluppato = false;
+    bool SistemaPresente = false;  // columns were developed, loaded or imported
     bool CondizModificate = false;
     int32_t QuoteSistema = 1;
     std::string CodiceRidotto;
     std::string NomeRidotto;
-    uint8_t NumeriFissiRidotto = 0;             // fixed numbers of the reduced-system lookup
     int32_t FormatoPrecedente = 0;
     uint8_t ModoRielaborazione = 0;
-    // 6 integral, 5..2 a guarantee, 1..5 the g of an orthogonal mode, 20 + d a difference d.
-    int32_t GaranziaSistema = 0;
-    int32_t DifferenzaAttiva = 0;               // 1 while a minimum difference is chosen
-    int64_t ColonneNonRidotte = 0;              // conditioned columns the final ones represent
-    int64_t NumPrevisioni = 0;
+    bool ColonneNonSalvate = false;
+    int32_t GaranziaSistema = 0;   // 1..19 a guarantee, above 20 the difference mode
+    std::string TipoSistema;
+    int64_t NumPrevisioni = 0;                  // forecast columns held for the condition windows
 
     // ---- development options ----
     int32_t OpzioneGaranzia = 0;   // 1 integral, 2..5 the guarantees 5 to 2, 0 none
     float CoperturaSistema = 0;    // percent
     int32_t DifferenzaColonne = 0;
+    int32_t DifferenzaAttiva = 0;
     int32_t ModoOrtogonale = 0;    // 0 or 1 to 14
     int32_t OpzioniSviluppo = 0;   // +1 statistics window, +2 immediate recalculation
+    int32_t ModoSoloCalcolo = 0;   // 1 while a development only counts the accepted columns
     int32_t OpzioneImmediato = 0;
     int32_t MescolaColonne = 0;
     int32_t AvvisoFineCalcolo = 0;
