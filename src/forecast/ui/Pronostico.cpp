@@ -443,6 +443,13 @@ void Pronostico::showEvent(QShowEvent* e) {
     if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
 }
 
+bool Pronostico::event(QEvent* e) {
+    // The forecast statistics follow the draws in play, which other windows may have changed.
+    if (e->type() == QEvent::WindowActivate && StatistichePronosticoVisibili())
+        MostraStatistichePronostico();
+    return QWidget::event(e);
+}
+
 void Pronostico::MostraContatori(const ContatoriTavola& c) {
     labba_[ContatoreInGioco]->setText(QString::number(c.InGioco));
     labba_[ContatoreIntegrali]->setText(QString::number(c.Integrali));
@@ -510,6 +517,28 @@ void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso)
             tempoStimato_->setText(s);
             tempoTrascorso_->setText(t);
         });
+}
+
+void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
+    for (const auto& c : inizio.contatori) Contatore(c.indice, c.testo);
+    SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
+        Sfondo(labba_[ContatoreRidotte],
+               riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    });
+    Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+    Avanzamento(true, 0);
+}
+
+void Pronostico::MostraProgresso(const ProgressoSviluppo& progresso) {
+    Avanzamento(true, progresso.frazione);
+    for (const auto& c : progresso.contatori3_4_5) Contatore(c.indice, c.testo);
+    if (progresso.TempoStimato && progresso.TempoTrascorso)
+        Tempi(*progresso.TempoStimato, *progresso.TempoTrascorso);
+}
+
+void Pronostico::MostraFine(const RisultatoSviluppo& risultato) {
+    Avanzamento(false, 0);
+    for (const auto& c : risultato.testiFinali) Contatore(c.indice, c.testo);
 }
 
 // ---- lock ----
