@@ -67,6 +67,9 @@ struct StatoProgramma {
     // The twenty AND/OR boards, 1 to 20 (index 0 unused).
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<uint8_t, 21> QuadroAttivo{};     // 1 when the board takes part
+    // "Colonne Indovinate:" and "Punti Tra:" maxima; 0 = no maximum (10000 during a run).
+    std::array<int32_t, 21> IndovinateMax{};
+    std::array<int32_t, 21> PuntiTraMax{};
     std::array<uint8_t, 21> LogicaQuadro{};     // 1 AND, 0 OR
     std::array<std::string, 21> LettereQuadro;
 
@@ -84,6 +87,7 @@ struct StatoProgramma {
     std::string NomeSistema;
     bool SistemaModificato = false;
     bool SistemaSviluppato = false;
+    bool SistemaPresente = false;  // columns were developed, loaded or imported
     bool CondizModificate = false;
     int32_t QuoteSistema = 1;
     std::string CodiceRidotto;
@@ -93,6 +97,7 @@ struct StatoProgramma {
     bool ColonneNonSalvate = false;
     int32_t GaranziaSistema = 0;   // 1..19 a guarantee, above 20 the difference mode
     std::string TipoSistema;
+    int64_t NumPrevisioni = 0;                  // forecast columns held for the condition windows
 
     // ---- development options ----
     int32_t OpzioneGaranzia = 0;   // 1 integral, 2..5 the guarantees 5 to 2, 0 none
@@ -101,12 +106,16 @@ struct StatoProgramma {
     int32_t DifferenzaAttiva = 0;
     int32_t ModoOrtogonale = 0;    // 0 or 1 to 14
     int32_t OpzioniSviluppo = 0;   // +1 statistics window, +2 immediate recalculation
+    int32_t ModoSoloCalcolo = 0;   // 1 while a development only counts the accepted columns
     int32_t OpzioneImmediato = 0;
     int32_t MescolaColonne = 0;
     int32_t AvvisoFineCalcolo = 0;
     uint8_t ModoCalcolo = 0;
     Currency PrezzoColonna;
     int32_t NumeroConcorso = 0;
+    int32_t SalvaColonne = 0;                   // 1 save the columns with the system
+    uint8_t SceltaSuono = 0;                    // end sound: 0 "B 1", 1 "B 2"
+    int32_t TipoSchedina = 0;                   // 1 "Stampa Schedine", 0 the Italian slips
 
     // ---- cost and printing ----
     std::string TestoCosto;
