@@ -223,6 +223,57 @@ VicinePronostico CalcolaVicinePronostico(Colonna c, std::span<const int32_t, 91>
     return VicineDaSchema(s);
 }
 
+PunteggioFiltro CalcolaPunteggioFiltro(Colonna c, const uint8_t* filtro) {
+    PunteggioFiltro m;
+    unsigned corsa = 0, ultimo = 0;
+    for (uint8_t n : c) {
+        if (filtro[n] != 1) continue;
+        ++m.Punti;
+        ++corsa;
+        for (unsigned x = ultimo + 1; x < n; ++x)
+            if (filtro[x] == 1) {
+                corsa = 1;
+                break;
+            }
+        m.ConsecutiviMassimi = std::max(m.ConsecutiviMassimi, static_cast<uint8_t>(corsa));
+        ultimo = n;
+    }
+    return m;
+}
+
+int ConcordanzeSchema(unsigned schemaParita, const RigaSchema& schema) {
+    int m = 0;
+    for (int p = 1; p <= 6; ++p)
+        m += schema[static_cast<size_t>(p)] == Bit(schemaParita, p);
+    return m;
+}
+
+int ContaSequela(unsigned schemaParita, const RigaSchema& sequenza) {
+    const int n = sequenza[0];
+    if (n < 1 || n > 6) return 0;
+    int finestre = 0;
+    for (int p = 1; p <= 7 - n; ++p) {
+        bool combacia = true;
+        for (int q = 1; q <= n && combacia; ++q) {
+            const uint8_t cella = sequenza[static_cast<size_t>(q)];
+            combacia = cella == 2 || cella == Bit(schemaParita, p + q - 1);
+        }
+        finestre += combacia;
+    }
+    return finestre;
+}
+
+TabelleSchemi PreparaTabelleSchemi(const std::array<RigaSchema, 12>& schemi,
+                                   const std::array<RigaSchema, 12>& sequele) {
+    TabelleSchemi t;
+    for (size_t k = 1; k <= 11; ++k)
+        for (unsigned s = 0; s < 64; ++s) {
+            t.Concordanze[k][s] = static_cast<uint8_t>(ConcordanzeSchema(s, schemi[k]));
+            t.Sequela[k][s] = static_cast<uint8_t>(ContaSequela(s, sequele[k]));
+        }
+    return t;
+}
+
 VicinePronostico MisureIncrementali::Vicine() const {
     return VicineDaSchema(vicine_[6]);
 }

@@ -216,6 +216,46 @@ template <class T, size_t N> T SommaSuiNumeri(Colonna c, const std::array<T, N>&
     return s;
 }
 
+// The delay of the pair of positions q (1 to 15) and the total over the fifteen pairs, from a
+// table indexed by the two numbers, smaller first (the pair delays of the draws in play).
+template <class Tabella> auto RitardoCoppia(Colonna c, int coppia, const Tabella& ritardi) {
+    const auto& q = CoppieDiPosizioni[static_cast<size_t>(coppia)];
+    return ritardi[c[q.i - 1u]][c[q.j - 1u]];
+}
+template <class Tabella> auto RitardoTotaleCoppie(Colonna c, const Tabella& ritardi) {
+    decltype(RitardoCoppia(c, 1, ritardi) + 0) totale{};
+    for (int q = 1; q <= 15; ++q)
+        totale += RitardoCoppia(c, q, ritardi);
+    return totale;
+}
+
+// The score of a column against a filter column F (membership by number, 1 = in F): the points
+// are the column's numbers in F; a run counts hits that follow one another in F with no
+// number of F between them (numbers outside F between them in the column do not break it),
+// and ConsecutiviMassimi is the longest run.
+struct PunteggioFiltro {
+    uint8_t Punti = 0;
+    uint8_t ConsecutiviMassimi = 0;
+};
+PunteggioFiltro CalcolaPunteggioFiltro(Colonna c, const uint8_t* numeriFiltro);
+
+// Parity schemes and sequences, rows of the condition tables: a scheme asks a parity of each
+// position 1 to 6 (0 odd, 1 even, 2 any) and the measure is how many positions agree; a
+// sequence has its length in entry 0 and its cells in 1 to length (0 odd, 1 even, 2 any, 3
+// blank, which matches nothing), and the measure is how many windows of the column match it.
+using RigaSchema = std::array<uint8_t, 7>;
+int ConcordanzeSchema(unsigned schemaParita, const RigaSchema& schema);
+int ContaSequela(unsigned schemaParita, const RigaSchema& sequenza);
+
+// Both measures for the eleven schemes and sequences and the 64 parity patterns, built once
+// before a run from the tables in force: [scheme or sequence 1..11][parity pattern].
+struct TabelleSchemi {
+    std::array<std::array<uint8_t, 64>, 12> Concordanze{};
+    std::array<std::array<uint8_t, 64>, 12> Sequela{};
+};
+TabelleSchemi PreparaTabelleSchemi(const std::array<RigaSchema, 12>& SchemiPariDispari,
+                                   const std::array<RigaSchema, 12>& SchemiSequele);
+
 // The incremental form: the engine builds its columns level by level in nested loops, and
 // every level keeps running values from the level below, so a column costs a few additions
 // per level. Imposta(k, n) puts n at position k (1 to 6); positions 1 to k - 1 must already
