@@ -49,7 +49,7 @@ struct DatiSistema {
     TabellaDinamica<uint8_t> NumeriFiltro;
     TabellaDinamica<uint8_t> PuntiFiltro;
     TabellaDinamica<uint8_t> ConsecutiviFiltro;
-    std::array<Tabella2<uint8_t, 10001, 7>, 2> LivelliFiltro{};
+    TabellaDinamica<int32_t> LivelliFiltro; // (column, 0..6 points, 7..13 consecutive hits)
     TabelleQuadri Quadri;
     int32_t GiocaSuperStar = 0;
     std::array<int32_t, 7> PuntiUgualiMin{};
