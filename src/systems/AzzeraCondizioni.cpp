@@ -33,7 +33,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
     s.QuoteSistema = 0;
     s.SistemaSviluppato = false;
     s.CondizModificate = false;
-    s.LivelliFiltro = {};
+    s.LivelliFiltro.Ridimensiona(2, 14);
     s.NumeriPronostico = {};
     s.NumeriFiltro.Ridimensiona(2, static_cast<size_t>(s.NumeroMassimo) + 1);
     s.PuntiFiltro.Ridimensiona(2, 7);
@@ -52,6 +52,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
     s.ConsecUgualiMax.fill(11111);
 
     s.CoperturaSistema = 100;
+    s.RisultatiSegni = {};
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
     s.ColonneFinali = 0;

@@ -25,10 +25,10 @@ struct TabelleQuadri {
     std::array<uint8_t, 21> QuadroAttivo{};
     std::array<uint8_t, 21> QuadriOrAmmessi{};
     std::array<uint8_t, 21> LogicaQuadro{};
-    std::array<int16_t, 21> IndovinateMin{};
-    std::array<int16_t, 21> IndovinateMax{};
-    std::array<int16_t, 21> PuntiTraMin{};
-    std::array<int16_t, 21> PuntiTraMax{};
+    std::array<int32_t, 21> IndovinateMin{};
+    std::array<int32_t, 21> IndovinateMax{};
+    std::array<int32_t, 21> PuntiTraMin{};
+    std::array<int32_t, 21> PuntiTraMax{};
     std::array<int32_t, 21> ColonneQuadro{};
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<Tabella2<uint8_t, 1001, 7>, 21> PresenzeQuadro{};

@@ -308,6 +308,7 @@ RisultatoColonne ScriviFileColonne(const StatoProgramma& s, const fs::path& lavo
 void AzzeraColonne(StatoProgramma& s) {
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
+    s.RisultatiSegni = {};
     s.SistemaPresente = false;
     s.TestoCosto.clear();
     s.ColonneFinali = 0;

@@ -80,7 +80,9 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
         d.NumeriFiltro.Colonne() < static_cast<size_t>(N) + 1 ||
         d.PuntiFiltro.Righe() < static_cast<size_t>(F) + 1 || d.PuntiFiltro.Colonne() < 7 ||
         d.ConsecutiviFiltro.Righe() < static_cast<size_t>(F) + 1 ||
-        d.ConsecutiviFiltro.Colonne() < 7)
+        d.ConsecutiviFiltro.Colonne() < 7 ||
+        (F > 0 &&
+         (d.LivelliFiltro.Righe() < static_cast<size_t>(F) + 1 || d.LivelliFiltro.Colonne() < 14)))
         return Esito::Errore("Le colonne filtro del sistema sono incomplete.");
     if (P > MassimoFiltriPicchetto)
         return Esito::Errore("Troppi filtri del picchetto (il massimo e 50).");
@@ -202,7 +204,7 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
     for (int k = 1; k <= F; ++k) { // 29
         for (int p = 0; p <= 1; ++p) {
             for (int v = 0; v <= 6; ++v)
-                f.Numero(d.LivelliFiltro[p][k][v]);
+                f.Numero(d.LivelliFiltro(k, p * 7 + v));
             f.FineRiga();
         }
     }
@@ -407,6 +409,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
     d.NumeriFiltro.Ridimensiona(F + 2, N + 1);
     d.PuntiFiltro.Ridimensiona(F + 2, 7);
     d.ConsecutiviFiltro.Ridimensiona(F + 2, 7);
+    d.LivelliFiltro.Ridimensiona(F + 2, 14);
     for (int k = 0; k <= F; ++k) { // 26
         for (int n = 1; n <= N; ++n)
             d.NumeriFiltro(k, n) = f.Byte("colonna filtro");
@@ -423,7 +426,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
     for (int k = 1; k <= F; ++k) // 29
         for (int p = 0; p <= 1; ++p)
             for (int v = 0; v <= 6; ++v)
-                d.LivelliFiltro[p][k][v] = f.Livello("livello filtro");
+                d.LivelliFiltro(k, p * 7 + v) = f.Livello("livello filtro");
     CaricaQuadri(f, d.Quadri, N);   // 30
     for (int k = 0; k <= 87; ++k) { // 31
         for (int v = 0; v <= 6; ++v)

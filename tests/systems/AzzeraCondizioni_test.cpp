@@ -42,8 +42,8 @@ TEST(AzzeraCondizioni, LeavesANewEmptySystem) {
     EXPECT_EQ(c.LivelloMin, (std::array<int32_t, 41>{}));
     EXPECT_EQ(c.ErroriTotaliMax, 0);
     EXPECT_EQ(c.QuadriSbagliatiMin, 0);
-    EXPECT_EQ(s->PuntiTraMin, (std::array<int16_t, 21>{}));
-    EXPECT_EQ(s->PuntiTraMax, (std::array<int16_t, 21>{}));
+    EXPECT_EQ(s->PuntiTraMin, (std::array<int32_t, 21>{}));
+    EXPECT_EQ(s->PuntiTraMax, (std::array<int32_t, 21>{}));
     EXPECT_EQ(c.NumFiltriPicchetto, 0);
     EXPECT_EQ(s->ColonneQuadro, (std::array<int32_t, 21>{}));
     for (int q = 1; q <= 20; ++q)

@@ -47,6 +47,7 @@ protected:
         s->CapacitaColonne = capacita;
         s->Memoria.Alloca(capacita);
         s->NomeSistema = "prova";
+        s->SalvaColonne = 1;
         return s;
     }
 

@@ -89,6 +89,7 @@ inline void RiempiSistemaDiProva(StatoProgramma& s, int32_t F, int P, int colonn
     s.NumeriFiltro.Ridimensiona(F + 2, N + 1);
     s.PuntiFiltro.Ridimensiona(F + 2, 7);
     s.ConsecutiviFiltro.Ridimensiona(F + 2, 7);
+    s.LivelliFiltro.Ridimensiona(F + 2, 14);
     for (int k = 0; k <= F; ++k)
         for (int n = 1; n <= N; ++n)
             s.NumeriFiltro(k, n) = static_cast<uint8_t>(r.Intero(2));
@@ -96,8 +97,8 @@ inline void RiempiSistemaDiProva(StatoProgramma& s, int32_t F, int P, int colonn
         for (int v = 0; v <= 6; ++v) {
             s.PuntiFiltro(k, v) = cella();
             s.ConsecutiviFiltro(k, v) = cella();
-            s.LivelliFiltro[0][k][v] = static_cast<uint8_t>(livello());
-            s.LivelliFiltro[1][k][v] = static_cast<uint8_t>(livello());
+            s.LivelliFiltro(k, v) = livello();
+            s.LivelliFiltro(k, 7 + v) = livello();
         }
     for (int q = 1; q <= 20; ++q) {
         s.QuadroAttivo[q] = static_cast<uint8_t>(r.Intero(2));
