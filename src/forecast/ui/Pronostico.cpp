@@ -11,6 +11,7 @@
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/LettoreMidi.h"
 #include "forecast/ui/StatComputer.h"
+#include "systems/FileColonne.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -520,10 +521,10 @@ void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso)
 }
 
 void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
-    for (const auto& c : inizio.contatori) Contatore(c.indice, c.testo);
+    for (const auto& c : inizio.contatori)
+        Contatore(c.indice, c.testo);
     SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
-        Sfondo(labba_[ContatoreRidotte],
-               riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
     });
     Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
     Avanzamento(true, 0);
@@ -531,14 +532,16 @@ void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
 
 void Pronostico::MostraProgresso(const ProgressoSviluppo& progresso) {
     Avanzamento(true, progresso.frazione);
-    for (const auto& c : progresso.contatori3_4_5) Contatore(c.indice, c.testo);
+    for (const auto& c : progresso.contatori3_4_5)
+        Contatore(c.indice, c.testo);
     if (progresso.TempoStimato && progresso.TempoTrascorso)
         Tempi(*progresso.TempoStimato, *progresso.TempoTrascorso);
 }
 
 void Pronostico::MostraFine(const RisultatoSviluppo& risultato) {
     Avanzamento(false, 0);
-    for (const auto& c : risultato.testiFinali) Contatore(c.indice, c.testo);
+    for (const auto& c : risultato.testiFinali)
+        Contatore(c.indice, c.testo);
 }
 
 // ---- lock ----
@@ -633,17 +636,10 @@ void Pronostico::SviluppaPronostico() {
 }
 
 void Pronostico::SvuotaColonneSistema() {
-    if (servizi_.AzzeraColonne) {
+    if (servizi_.AzzeraColonne)
         servizi_.AzzeraColonne();
-    } else {
-        // The least emptying of the system the board needs when no system files are at hand.
-        stato_.RisultatiSegni.fill(0);
-        stato_.ColonneInMemoria = stato_.ColonneTotali = 0;
-        stato_.ColonneFinali = stato_.ColonneCondizionate = 0;
-        stato_.SistemaSviluppato = false;
-        stato_.ColonneNonSalvate = false;
-        stato_.TestoCosto.clear();
-    }
+    else
+        AzzeraColonne(stato_);
     for (int i : {ContatoreRidotte, ContatoreCondizionate, ContatoreEliminate})
         labba_[static_cast<size_t>(i)]->setText("0");
 }
