@@ -8,6 +8,7 @@
 // the hooks in ServiziPronostico, which the main window's registration fills in; a hook left
 // empty makes its command do nothing.
 
+#include "engine/Motore.h"
 #include "forecast/Cruscotto.h"
 #include "forecast/StatistichePronostico.h"
 
@@ -96,6 +97,12 @@ public:
     void Avanzamento(bool visibile, double frazione) override;
     void Tempi(const std::string& stimato, const std::string& trascorso) override;
 
+    // The engine's reports of a run, from any thread: the start, each progress step and the end
+    // (the counters it leaves; the bar is hidden).
+    void MostraInizio(const InizioSviluppo& inizio);
+    void MostraProgresso(const ProgressoSviluppo& progresso);
+    void MostraFine(const RisultatoSviluppo& risultato);
+
     void ImpostaCaption(const std::string& NomeSistema);
     void ImpostaSuperStar(bool giocata);
 
@@ -114,6 +121,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <fstream>
 
 using namespace numelio;
 
@@ -144,6 +145,32 @@ private slots:
         QVERIFY(finestra_->isVisible());
         stato_->RichiestaChiusura = 100;
         QVERIFY(finestra_->close());
+    }
+
+    void musicPlayerListsAndCloses() {
+        cartella_->Scrivi(
+            "midi/Arpeggio.MID",
+            std::string(std::istreambuf_iterator<char>(*std::make_unique<std::ifstream>(
+                            NUMELIO_SOURCE_DIR "/data/midi/arpeggio.mid", std::ios::binary)),
+                        {}));
+        cartella_->Scrivi("midi/leggimi.txt", "x");
+        stato_->RichiestaChiusura = 100;
+        finestra_.reset();
+        bool musicaAbilitata = true;
+        ServiziPronostico servizi;
+        servizi.AbilitaMusica = [&](bool si) { musicaAbilitata = si; };
+        finestra_ = std::make_unique<Pronostico>(*stato_, *programma_, servizi);
+        finestra_->show();
+        stato_->RichiestaChiusura = 0;
+        finestra_->Comando(11)->click();
+        QVERIFY(finestra_->MusicaVisibile());
+        QVERIFY(!musicaAbilitata);
+        QCOMPARE(finestra_->GrigliaMidi()->rowCount(), 1);
+        QCOMPARE(finestra_->GrigliaMidi()->item(0, 0)->text(), QString("arpeggio"));
+        Foto("pronostico-musica");
+        finestra_->findChild<QPushButton*>("CloseMid")->click();
+        QVERIFY(!finestra_->MusicaVisibile());
+        QVERIFY(musicaAbilitata);
     }
 
     void tooFewNumbersDoNotDevelop() {
