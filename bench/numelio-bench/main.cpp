@@ -1,11 +1,12 @@
 // numelio-bench: runs the program's core work from the command line, without windows, and
 // prints one line per scenario. It links the core alone.
 
+#include "ScenariSviluppo.h"
+#include "common/StatoProgramma.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include "common/StatoProgramma.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ int Uso() {
 int main(int argc, char* argv[]) {
     if (argc < 2) return Uso();
     const std::string comando = argv[1];
+    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F")
+        return numelio::bench::ScenarioF();
     if (comando == "state") {
         numelio::StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);

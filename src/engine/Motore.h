@@ -1,0 +1,221 @@
+#pragma once
+// The development engine: one run enumerates every six-number column of the forecast in
+// lexicographic order, tests each against the conditions in force, and keeps those that pass
+// in the column store and, beyond its capacity, in the working file "zuv/zuv.zuv".
+//
+// A run works on copies: the caller takes a snapshot of everything the run reads
+// (FotografiaSviluppo, on the window thread), hands it to SviluppaColonne on a worker thread,
+// and writes the outcome back into the program's state when the run returns
+// (ApplicaRisultatoSviluppo, on the window thread again). While it runs, the engine touches
+// nothing of the state: it writes only the column store it was given, the working file, and
+// what it reports through AvanzamentoSviluppo.
+//
+// Inside, the enumeration is split into ranges of the first numbers, one range at a time per
+// core; the workers run the column tests (which depend only on the column and the snapshot)
+// and hand back the columns that pass, in order; the accepted-column steps, which depend on
+// what was kept before, take them in lexicographic order on the calling thread. So the counters,
+// the kept columns and their order are those of a single-thread run, whatever the thread count.
+//
+// The stop request is read where the run yields: once after its prologue, at each progress
+// step (every 500,000 units of work, a column counting 1 + PesoColonna), and after the steps
+// that yield on their own (the AND/OR board test, a batch reduction). The core never pumps the
+// window system; progress and the stop request go through AvanzamentoSviluppo, always called on
+// the thread that called SviluppaColonne, never on a worker.
+//
+// Time estimates are elapsed x total columns / examined columns, on a monotonic clock. (The
+// old program scaled by the bar width, whose full width is not the bar's scale for some
+// launching windows, which put the estimate off by up to a fifth, and used the time of day,
+// which wraps at midnight.)
+
+#include "common/Currency.h"
+#include "common/MemoriaColonne.h"
+#include "common/Messaggi.h"
+#include "common/TabellaDinamica.h"
+#include "conditions/TabelleCondizioni.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace numelio {
+
+struct StatoProgramma;
+
+// Everything a run reads, copied in at its start.
+struct IngressoSviluppo {
+    // The forecast: NumeriPronostico 0 free, 1 played, 2 fixed (numbers 1 to NumeroMassimo).
+    int32_t NumeroMassimo = 0;
+    std::array<int32_t, 91> NumeriPronostico{};
+    int32_t NumeriFissi = 0;
+    std::array<uint8_t, 91> NumeroPari{};
+
+    // The conditions.
+    TabelleCondizioni Condizioni;
+    int32_t NumColonneFiltro = 0;
+    TabellaDinamica<uint8_t> NumeriFiltro;      // (column 0..NumColonneFiltro, number 0..90)
+    TabellaDinamica<uint8_t> PuntiFiltro;       // (column, points 0..6)
+    TabellaDinamica<uint8_t> ConsecutiviFiltro; // (column, consecutive hits 0..6)
+    TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive)
+    std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
+    std::array<int32_t, 7> ConsecUgualiMax{};
+    std::array<std::vector<uint8_t>, 21> QuadriFiltro; // the AND/OR boards 1 to 20
+    std::array<uint8_t, 21> QuadroAttivo{};
+    std::array<uint8_t, 21> LogicaQuadro{};
+
+    // Development options, as the state holds them before the run.
+    int32_t OpzioneGaranzia = 0;
+    float CoperturaSistema = 100;
+    int32_t DifferenzaColonne = 0;
+    int32_t GaranziaSistema = 0;
+    int32_t ModoOrtogonale = 0;
+    int32_t OpzioniSviluppo = 0;
+    int32_t ModoSoloCalcolo = 0; // 1: only count the accepted columns
+    std::string TipoSistema;     // the title kept when the run gives none
+
+    // Where the kept columns go: the store holds rows 1 to CapacitaColonne (the test is
+    // against this value, not against the store's allocation), the rest goes to FileLavoro.
+    int32_t CapacitaColonne = 0;
+    std::filesystem::path FileLavoro;
+    // Columns already kept in rows 1..ColonneIniziali of the store by a development over a
+    // built-in table; 0 starts from scratch.
+    int64_t ColonneIniziali = 0;
+
+    // Where progress is shown (the launching window's code) and the support address of the
+    // unexpected-error message.
+    int32_t FinestraCalcolo = 0;
+    std::string IndirizzoEmail;
+
+    // Worker threads; 0 = every core. The results never depend on it.
+    int32_t Thread = 0;
+};
+
+// Takes the snapshot of a run from the state; `FileLavoro` is the working file's full path.
+IngressoSviluppo FotografiaSviluppo(const StatoProgramma& stato,
+                                    const std::filesystem::path& FileLavoro);
+
+struct ContatoriSviluppo {
+    int64_t ColonneEsaminate = 0;    // columns examined
+    int64_t ColonneCondizionate = 0; // columns that passed the conditions
+    int64_t ColonneFinali = 0;       // columns kept by an immediate reduction (0 without one)
+    int64_t ColonneInMemoria = 0;    // rows of the store in use
+    int64_t ColonneTotali = 0;       // columns of the system at the end
+    int64_t ColonneInFile = 0;       // lines written to the working file
+};
+
+// A text for one of the forecast window's counters (the index of forecast/Cruscotto.h:
+// 2 cost, 3 final, 4 conditioned, 5 eliminated, 7, 8 factor, 9 represented columns).
+struct TestoContatore {
+    int indice = 0;
+    std::string testo;
+    bool operator==(const TestoContatore&) const = default;
+};
+
+// What the run shows once, after its prologue, before the first column.
+struct InizioSviluppo {
+    std::vector<TestoContatore> contatori; // Labba(2) cleared, Labba(7) "0" in difference mode
+    bool sfondoRiduzione = false;          // Labba(3) in the colour of a reduction (128, 255, 255),
+                                           // else 255, 192, 192
+    std::string TempoStimato = "00.00.00.00";
+    std::string TempoTrascorso = "00.00.00.00";
+};
+
+// What a progress step shows.
+struct ProgressoSviluppo {
+    ContatoriSviluppo contatori;
+    int64_t ColonneDaEsaminare = 0; // C(n, 6)
+    // The launching window's bar in twips (4290 for the forecast window, 2400 for the others),
+    // and as a fraction of its track; nullopt for a launcher without a bar.
+    std::optional<Currency> AvanzamentoCalcolo;
+    double frazione = 0;
+    // "Sistema" and the count, for a launcher's LabSegno (every launcher but the forecast
+    // window).
+    std::string TestoSegno;
+    std::vector<TestoContatore> contatori3_4_5; // Labba(4), (3), (5), in that order
+    // The estimated total and the elapsed time as days.hours.minutes.seconds; nullopt when the
+    // estimate cannot be made yet (the labels keep what they show).
+    std::optional<std::string> TempoStimato;
+    std::optional<std::string> TempoTrascorso;
+};
+
+// The window layer's side of a run. Every call comes on the thread that runs
+// SviluppaColonne; an implementation hands the texts over to its window thread.
+class AvanzamentoSviluppo {
+public:
+    virtual ~AvanzamentoSviluppo() = default;
+    virtual void Inizio(const InizioSviluppo&) {}
+    virtual void Avanzamento(const ProgressoSviluppo&) {}
+    // Read right after each yield point; true ends the run as stopped.
+    virtual bool StopRichiesto() = 0;
+};
+
+enum class EsitoSviluppo {
+    Completato, // every column examined
+    Interrotto, // a stop request was seen: the system is empty
+    Fallito,    // a run-time failure (a full disk): the system is empty, Avviso says why
+};
+
+struct RisultatoSviluppo {
+    EsitoSviluppo esito = EsitoSviluppo::Completato;
+    ContatoriSviluppo contatori;
+    int64_t ColonneNonRidotte = 0;
+
+    // Values the run gives the state (ApplicaRisultatoSviluppo writes them).
+    int32_t OpzioneGaranzia = 0;
+    int32_t DifferenzaColonne = 0;
+    std::string TipoSistema;
+    bool ChiudiRicalcolo = false; // RichiestaChiusura := 200 (after a failure)
+
+    // What the end of the run shows: the counters in the order they are written, and the text
+    // of panel 4 of the main window's status bar ("Colonne finali = ...").
+    // Labba(2), the cost, comes last: it shows the state's TestoCosto, which
+    // ApplicaRisultatoSviluppo computes ("0" after a stop or a failure).
+    std::vector<TestoContatore> testiFinali;
+    std::string TestoStato;
+    // The number of columns the cost is to be computed for (the caller owns the price).
+    int64_t ColonneDaPagare = 0;
+
+    // The failure message (mode 113, one "OK"), shown once by the caller after the run.
+    struct Avviso {
+        int modo = 113;
+        std::string titolo;
+        RigheAvviso righe;
+    };
+    std::optional<Avviso> avviso;
+};
+
+// One run. `memoria` is the column store: rows 1..ColonneIniziali are kept, the run writes the
+// rows after them up to CapacitaColonne (the store must hold at least
+// min(CapacitaColonne, ColonneIniziali + C(n, 6)) rows). After a stop or a failure the store
+// is zeroed and the working file emptied. Never throws.
+RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& ingresso, MemoriaColonne& memoria,
+                                  AvanzamentoSviluppo& avanzamento);
+
+// Writes the outcome into the state: the counters, the run's options and title, the system's
+// flags (SistemaSviluppato, SistemaPresente, SistemaModificato, ColonneNonSalvate), the cleared
+// per-system results, and, after a stop or failure, InterrompiCalcolo (and RichiestaChiusura
+// 200 after a failure). Also computes TestoCosto for the columns to pay.
+void ApplicaRisultatoSviluppo(StatoProgramma& stato, const RisultatoSviluppo& risultato);
+
+// Shows the failure message of a run, if any, through the program's message form.
+void MostraAvvisoSviluppo(const RisultatoSviluppo& risultato, Messaggi& messaggi);
+
+// ---- the pieces of the progress display, also used by the other engines ----
+
+// The full width of the launching window's bar (the denominator of the old width-based
+// estimate; the driver stores it in LarghezzaAvanzamento).
+int64_t LarghezzaAvanzamentoDi(int32_t FinestraCalcolo);
+// The scale of the launching window's bar in twips: 4290 for the forecast window, 2400 for
+// the other launchers, nullopt for a code without a bar.
+std::optional<int32_t> ScalaBarraDi(int32_t FinestraCalcolo);
+// Seconds as days.hours.minutes.seconds, no leading zeros: 3725 -> "0.1.2.5".
+std::string TestoTempo(int64_t secondi);
+// The estimated total seconds, elapsed x total / examined rounded half to even; nullopt when
+// nothing was examined yet or the result does not fit.
+std::optional<int64_t> StimaTempoTotale(double trascorsi, int64_t esaminate, int64_t totale);
+// The reduction factor text of Labba(8): "2,5   ", "12,5  ", "142,85", "1234.5".
+std::string TestoFattoreRiduzione(float fattore);
+
+} // namespace numelio

@@ -1,0 +1,67 @@
+#pragma once
+// Statistics over the draws in play shown beside the forecast board: for every number, and for
+// every count (0 to 6) of forecast numbers that a draw holds, how often it came out, its mean
+// interval (Frequenza), its current and its longest delay, and its cycle: the current delay
+// measured in mean intervals, which points out the overdue items (orange from 1, red from 2).
+
+#include "common/Currency.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace numelio {
+
+using NumeriEstrazione = std::array<int32_t, 6>;
+
+// The six numbers of each line of a draws file (two-digit fields at characters 1, 4, 7, 10,
+// 13 and 16), oldest first. Answers false when the file cannot be read; the draws read until
+// then stay in `estrazioni`.
+bool LeggiNumeriEstrazioni(const std::filesystem::path& percorso,
+                           std::vector<NumeriEstrazione>& estrazioni);
+
+struct MisureUscite {
+    int64_t Usciti = 0;
+    int64_t Ritardo = 0;
+    int64_t RitardoMax = 0;
+    Currency Frequenza; // E / Usciti, 0 when it never came out
+    Currency Ciclo;     // Ritardo / Frequenza, 0 when it never came out
+};
+
+// Accumulates the measures of items 0..n-1 draw by draw.
+class ContaUscite {
+public:
+    explicit ContaUscite(int elementi)
+        : misure_(elementi), intervallo_(elementi, 0), ultima_(elementi, 0) {}
+    // One draw: the items that it holds (each at most once).
+    void Estrazione(const std::vector<int>& presenti);
+    // The measures with `EstrazioniInGioco` draws in play.
+    std::vector<MisureUscite> Risultato(int64_t EstrazioniInGioco) const;
+
+private:
+    std::vector<MisureUscite> misure_;
+    std::vector<int64_t> intervallo_;
+    std::vector<int64_t> ultima_;
+    int64_t righe_ = 0;
+};
+
+// Per number 0..NumeroMassimo (entry 0 unused).
+std::vector<MisureUscite> FrequenzaNumeri(const std::vector<NumeriEstrazione>& estrazioni,
+                                          int64_t EstrazioniInGioco, int32_t NumeroMassimo);
+// Per class 0..6: how many of a draw's numbers are played or fixed in the forecast.
+std::vector<MisureUscite> StatisticheClassi(const std::vector<NumeriEstrazione>& estrazioni,
+                                            int64_t EstrazioniInGioco,
+                                            const std::array<int32_t, 91>& NumeriPronostico);
+
+// The texts of the grid: Frequenza with two decimals; the cycle with two decimals cut to its
+// first four characters ("1,50", "12,3", "123,", "1234").
+std::string TestoFrequenza(Currency frequenza);
+std::string TestoCiclo(Currency ciclo);
+
+enum class AllarmeCiclo { Nessuno, Arancio, Rosso };
+// Read from the shown text: from 1 orange, from 2 red.
+AllarmeCiclo AllarmeDelCiclo(const std::string& testoCiclo);
+
+} // namespace numelio
