@@ -35,6 +35,10 @@ ControlloreCalcolo& ControlloreCalcolo::Di(ZUVNumelio& principale) {
     return *c;
 }
 
+CalcoloImmediato* ControlloreCalcolo::Attivo() const {
+    return attivo_;
+}
+
 bool ControlloreCalcolo::InCorso() const {
     // A run lasts until its end has been handled on the window thread.
     return lavoro_ != nullptr || stato_.SviluppoInCorso;

@@ -43,7 +43,7 @@ public:
     // A window asks for an immediate recalculation; see CalcoloImmediato.
     void Richiedi(CalcoloImmediato* finestra);
     // The window whose immediate recalculation loop is running, if any.
-    CalcoloImmediato* Attivo() const { return attivo_; }
+    CalcoloImmediato* Attivo() const;
 
     // Worker threads of the engine (0 every core).
     int32_t Thread = 0;
