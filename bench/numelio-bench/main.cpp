@@ -7,6 +7,7 @@
 // single-thread loop that computes every measure from scratch, the yardstick of the engine's
 // speed) and prints "scenario X: examined N accepted M stored K seconds S" (the best of R runs).
 
+#include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
 #include "common/MemoriaColonne.h"
 #include "common/Nomi.h"
@@ -29,7 +30,8 @@ using namespace numelio;
 int Uso() {
     std::fprintf(stderr,
                  "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R]\n"
-                 "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro\n");
+                 "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
+                 "               F riduzione a garanzia\n");
     return 2;
 }
 
@@ -196,6 +198,12 @@ int Sviluppa(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (argc < 2) return Uso();
     const std::string comando = argv[1];
+    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F") return bench::ScenarioF();
     if (comando == "develop") return Sviluppa(argc, argv);
+    if (comando == "state") {
+        StatoProgramma stato;
+        std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);
+        return 0;
+    }
     return Uso();
 }

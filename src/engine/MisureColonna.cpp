@@ -181,86 +181,26 @@ constexpr std::array<MisureConsecutivi, 32> TabellaConsecutivi =
     Tabella<MisureConsecutivi, 32>(ConsecutiviDi);
 constexpr std::array<MisurePonti, 32> TabellaPonti = Tabella<MisurePonti, 32>(PontiDi);
 
-MisureSomme CalcolaSomme(Colonna c) {
-    MisureSomme m;
-    for (uint8_t n : c) {
-        m.Somma = static_cast<uint16_t>(m.Somma + n);
-        if (n % 2 == 0) {
-            m.SommaPari = static_cast<uint16_t>(m.SommaPari + n);
-            ++m.ContaPari;
-        }
+constexpr std::array<dettaglio::CifreNumero, 91> dettaglio::TabellaCifre = [] {
+    std::array<dettaglio::CifreNumero, 91> t{};
+    for (unsigned n = 0; n <= 90; ++n) {
+        const unsigned decina = n / 10, unita = n % 10;
+        uint64_t conte = 1ull << (4 * unita);
+        if (decina >= 1) conte += 1ull << (4 * decina);
+        conte += uint64_t{decina} << 40;
+        conte += uint64_t{unita} << 48;
+        t[n] = {conte, (1u << decina) | (1u << (16 + unita))};
     }
-    m.SommaDispari = static_cast<uint16_t>(m.Somma - m.SommaPari);
-    m.BaricentroTotale = static_cast<uint8_t>(m.Somma / 6);
-    if (m.ContaPari > 0) m.BaricentroPari = static_cast<uint8_t>(m.SommaPari / m.ContaPari);
-    if (m.ContaPari < 6)
-        m.BaricentroDispari = static_cast<uint8_t>(m.SommaDispari / (6 - m.ContaPari));
-    return m;
-}
+    return t;
+}();
 
-MisureDistanze CalcolaDistanze(Colonna c) {
-    MisureDistanze m;
-    for (size_t k = 0; k < 5; ++k)
-        m.Distanze[k] = static_cast<uint8_t>(c[k + 1] - c[k]);
-    const auto& d = m.Distanze;
-    m.DistanzaEstrema = static_cast<uint8_t>(c[5] - c[0]);
-    m.DistanzaMinima = *std::min_element(d.begin(), d.end());
-    m.DistanzaMassima = *std::max_element(d.begin(), d.end());
-    // The extreme distance over 5 never ends in a half, so this is the nearest integer.
-    m.DistanzaMedia = static_cast<uint8_t>((m.DistanzaEstrema + 2) / 5);
-    int diverse = 5;
-    for (size_t k = 0; k < 4; ++k)
-        for (size_t j = k + 1; j < 5; ++j)
-            if (d[j] == d[k]) {
-                --diverse;
-                break;
-            }
-    m.DistanzeDiverse = static_cast<uint8_t>(diverse);
-    return m;
-}
-
-MisureCifre CalcolaCifre(Colonna c) {
-    MisureCifre m;
-    unsigned decine = 0, unita = 0;
-    for (size_t p = 0; p < 6; ++p) {
-        const unsigned t = c[p] / 10u, u = c[p] % 10u;
-        if (t >= 1) ++m.ContaCifre[t];
-        ++m.ContaCifre[u];
-        m.SommaDecine = static_cast<uint8_t>(m.SommaDecine + t);
-        m.SommaUnita = static_cast<uint8_t>(m.SommaUnita + u);
-        m.DecinaPosizione[p] = static_cast<uint8_t>(t);
-        m.UnitaPosizione[p] = static_cast<uint8_t>(u);
-        decine |= 1u << t;
-        unita |= 1u << u;
-    }
-    m.DecineDifferenti = static_cast<uint8_t>(std::popcount(decine));
-    m.UnitaDifferenti = static_cast<uint8_t>(std::popcount(unita));
-    for (uint8_t n : m.ContaCifre)
-        m.NumeroCifre = static_cast<uint8_t>(m.NumeroCifre + (n > 0));
-    return m;
-}
-
-DiffSomme CalcolaDiffSomme(Colonna c) {
-    const int s1 = c[0] + c[5], s2 = c[1] + c[4], s3 = c[2] + c[3];
-    const int d12 = std::abs(s1 - s2), d13 = std::abs(s1 - s3), d23 = std::abs(s2 - s3);
-    DiffSomme m;
-    m.DiffSommeMin = static_cast<uint8_t>(std::min({d12, d13, d23}));
-    m.DiffSommeMax = static_cast<uint8_t>(std::max({d12, d13, d23}));
-    m.SommaAppoggio = static_cast<uint8_t>(s3);
-    return m;
-}
-
-MisureColonna CalcolaMisure(Colonna c) {
-    MisureColonna m;
-    m.Somme = CalcolaSomme(c);
-    m.Parita = CalcolaPariDispari(c);
-    m.Consecutivi = CalcolaConsecutivi(c);
-    m.Ponti = CalcolaPonti(c);
-    m.Distanze = CalcolaDistanze(c);
-    m.Cifre = CalcolaCifre(c);
-    m.Differenze = CalcolaDiffSomme(c);
-    return m;
-}
+// The reciprocals give exact quotients over the whole range of the barycentres.
+static_assert([] {
+    for (unsigned k = 1; k <= 6; ++k)
+        for (unsigned x = 0; x <= 540; ++x)
+            if (dettaglio::Quoziente(x, k) != x / k) return false;
+    return true;
+}());
 
 int ConfrontoVincenti(Colonna c, std::span<const int32_t, 92> marcati) {
     int n = 0;
@@ -281,6 +221,57 @@ VicinePronostico CalcolaVicinePronostico(Colonna c, std::span<const int32_t, 91>
     for (unsigned k = 0; k < 5; ++k)
         s |= (rango[c[k + 1]] - rango[c[k]] == 1 ? 1u : 0u) << k;
     return VicineDaSchema(s);
+}
+
+PunteggioFiltro CalcolaPunteggioFiltro(Colonna c, const uint8_t* filtro) {
+    PunteggioFiltro m;
+    unsigned corsa = 0, ultimo = 0;
+    for (uint8_t n : c) {
+        if (filtro[n] != 1) continue;
+        ++m.Punti;
+        ++corsa;
+        for (unsigned x = ultimo + 1; x < n; ++x)
+            if (filtro[x] == 1) {
+                corsa = 1;
+                break;
+            }
+        m.ConsecutiviMassimi = std::max(m.ConsecutiviMassimi, static_cast<uint8_t>(corsa));
+        ultimo = n;
+    }
+    return m;
+}
+
+int ConcordanzeSchema(unsigned schemaParita, const RigaSchema& schema) {
+    int m = 0;
+    for (int p = 1; p <= 6; ++p)
+        m += schema[static_cast<size_t>(p)] == Bit(schemaParita, p);
+    return m;
+}
+
+int ContaSequela(unsigned schemaParita, const RigaSchema& sequenza) {
+    const int n = sequenza[0];
+    if (n < 1 || n > 6) return 0;
+    int finestre = 0;
+    for (int p = 1; p <= 7 - n; ++p) {
+        bool combacia = true;
+        for (int q = 1; q <= n && combacia; ++q) {
+            const uint8_t cella = sequenza[static_cast<size_t>(q)];
+            combacia = cella == 2 || cella == Bit(schemaParita, p + q - 1);
+        }
+        finestre += combacia;
+    }
+    return finestre;
+}
+
+TabelleSchemi PreparaTabelleSchemi(const std::array<RigaSchema, 12>& schemi,
+                                   const std::array<RigaSchema, 12>& sequele) {
+    TabelleSchemi t;
+    for (size_t k = 1; k <= 11; ++k)
+        for (unsigned s = 0; s < 64; ++s) {
+            t.Concordanze[k][s] = static_cast<uint8_t>(ConcordanzeSchema(s, schemi[k]));
+            t.Sequela[k][s] = static_cast<uint8_t>(ContaSequela(s, sequele[k]));
+        }
+    return t;
 }
 
 VicinePronostico MisureIncrementali::Vicine() const {

@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 namespace numelio {
@@ -117,7 +119,7 @@ struct MisureSomme {
     uint8_t BaricentroPari = 0;    // 0 without even numbers
     uint8_t BaricentroDispari = 0; // 0 without odd numbers
 };
-MisureSomme CalcolaSomme(Colonna c);
+inline MisureSomme CalcolaSomme(Colonna c);
 inline int RestoSomma(int somma, int divisore) {
     return somma % divisore;
 }
@@ -130,7 +132,7 @@ struct MisureDistanze {
     uint8_t DistanzaMedia = 0;   // DistanzaEstrema / 5, rounded
     uint8_t DistanzeDiverse = 0; // different gap values, 1 to 5
 };
-MisureDistanze CalcolaDistanze(Colonna c);
+inline MisureDistanze CalcolaDistanze(Colonna c);
 
 // The distance c(j) - c(i) of pair q = 1 to 15, the pairs (1,2) (1,3) .. (1,6) (2,3) .. (5,6).
 struct CoppiaPosizioni {
@@ -169,7 +171,7 @@ struct MisureCifre {
     uint8_t UnitaDifferenti = 0;
     uint8_t NumeroCifre = 0; // digits that occur at least once
 };
-MisureCifre CalcolaCifre(Colonna c);
+inline MisureCifre CalcolaCifre(Colonna c);
 
 // The sums of the mirror pairs S1 = c1+c6, S2 = c2+c5, S3 = c3+c4 and the smallest and largest
 // of their differences; SommaAppoggio keeps S3.
@@ -178,7 +180,7 @@ struct DiffSomme {
     uint8_t DiffSommeMax = 0;
     uint8_t SommaAppoggio = 0;
 };
-DiffSomme CalcolaDiffSomme(Colonna c);
+inline DiffSomme CalcolaDiffSomme(Colonna c);
 
 // Every direct measure of a column at once, for the readers that want them all (the archive
 // editor, the condition report, the statistics).
@@ -191,7 +193,7 @@ struct MisureColonna {
     MisureCifre Cifre;
     DiffSomme Differenze;
 };
-MisureColonna CalcolaMisure(Colonna c);
+inline MisureColonna CalcolaMisure(Colonna c);
 
 // Measures against tables outside the column.
 // Numbers marked in the last winning columns (count code 46) and numbers n with n - 1 or n + 1
@@ -213,6 +215,46 @@ template <class T, size_t N> T SommaSuiNumeri(Colonna c, const std::array<T, N>&
         s += tabella[n];
     return s;
 }
+
+// The delay of the pair of positions q (1 to 15) and the total over the fifteen pairs, from a
+// table indexed by the two numbers, smaller first (the pair delays of the draws in play).
+template <class Tabella> auto RitardoCoppia(Colonna c, int coppia, const Tabella& ritardi) {
+    const auto& q = CoppieDiPosizioni[static_cast<size_t>(coppia)];
+    return ritardi[c[q.i - 1u]][c[q.j - 1u]];
+}
+template <class Tabella> auto RitardoTotaleCoppie(Colonna c, const Tabella& ritardi) {
+    decltype(RitardoCoppia(c, 1, ritardi) + 0) totale{};
+    for (int q = 1; q <= 15; ++q)
+        totale += RitardoCoppia(c, q, ritardi);
+    return totale;
+}
+
+// The score of a column against a filter column F (membership by number, 1 = in F): the points
+// are the column's numbers in F; a run counts hits that follow one another in F with no
+// number of F between them (numbers outside F between them in the column do not break it),
+// and ConsecutiviMassimi is the longest run.
+struct PunteggioFiltro {
+    uint8_t Punti = 0;
+    uint8_t ConsecutiviMassimi = 0;
+};
+PunteggioFiltro CalcolaPunteggioFiltro(Colonna c, const uint8_t* numeriFiltro);
+
+// Parity schemes and sequences, rows of the condition tables: a scheme asks a parity of each
+// position 1 to 6 (0 odd, 1 even, 2 any) and the measure is how many positions agree; a
+// sequence has its length in entry 0 and its cells in 1 to length (0 odd, 1 even, 2 any, 3
+// blank, which matches nothing), and the measure is how many windows of the column match it.
+using RigaSchema = std::array<uint8_t, 7>;
+int ConcordanzeSchema(unsigned schemaParita, const RigaSchema& schema);
+int ContaSequela(unsigned schemaParita, const RigaSchema& sequenza);
+
+// Both measures for the eleven schemes and sequences and the 64 parity patterns, built once
+// before a run from the tables in force: [scheme or sequence 1..11][parity pattern].
+struct TabelleSchemi {
+    std::array<std::array<uint8_t, 64>, 12> Concordanze{};
+    std::array<std::array<uint8_t, 64>, 12> Sequela{};
+};
+TabelleSchemi PreparaTabelleSchemi(const std::array<RigaSchema, 12>& SchemiPariDispari,
+                                   const std::array<RigaSchema, 12>& SchemiSequele);
 
 // The incremental form: the engine builds its columns level by level in nested loops, and
 // every level keeps running values from the level below, so a column costs a few additions
@@ -314,5 +356,117 @@ private:
     MisureCifre cifre_;
     DiffSomme differenze_;
 };
+
+// ---- Inline definitions: these sit in the innermost loop of a development, and returning
+// their small structs through a call costs more than computing them. ----
+
+namespace dettaglio {
+
+// floor(x / k) for x up to 540 (six numbers up to 90) and k 0 to 6, by a multiplication:
+// ceil(2^16 / k) keeps the error below x / 2^16, too small to reach the next whole number.
+// k = 0 gives 0.
+inline constexpr std::array<uint32_t, 7> Reciproci{0, 65536, 32768, 21846, 16384, 13108, 10923};
+constexpr unsigned Quoziente(unsigned x, unsigned k) {
+    return (x * Reciproci[k]) >> 16;
+}
+
+// The digits of each number 0 to 90, packed so that six numbers add up in one word: four bits
+// per digit count (bits 4d to 4d + 3), the tens sum in bits 40 to 47, the units sum in bits 48
+// to 55; and one mask with the tens digit's bit (0 to 9) and the units digit's bit (16 to 25).
+struct CifreNumero {
+    uint64_t conte = 0;
+    uint32_t maschere = 0;
+};
+extern const std::array<CifreNumero, 91> TabellaCifre;
+
+} // namespace dettaglio
+
+inline MisureSomme CalcolaSomme(Colonna c) {
+    unsigned somma = 0, sommaPari = 0, pari = 0;
+    for (uint8_t n : c) {
+        const unsigned e = (n & 1u) ^ 1u;
+        somma += n;
+        sommaPari += n * e;
+        pari += e;
+    }
+    const unsigned sommaDispari = somma - sommaPari;
+    MisureSomme m;
+    m.Somma = static_cast<uint16_t>(somma);
+    m.SommaPari = static_cast<uint16_t>(sommaPari);
+    m.SommaDispari = static_cast<uint16_t>(sommaDispari);
+    m.ContaPari = static_cast<uint8_t>(pari);
+    m.BaricentroTotale = static_cast<uint8_t>(dettaglio::Quoziente(somma, 6));
+    m.BaricentroPari = static_cast<uint8_t>(dettaglio::Quoziente(sommaPari, pari));
+    m.BaricentroDispari = static_cast<uint8_t>(dettaglio::Quoziente(sommaDispari, 6 - pari));
+    return m;
+}
+
+inline MisureDistanze CalcolaDistanze(Colonna c) {
+    MisureDistanze m;
+    uint8_t minima = 255, massima = 0;
+    uint64_t basse = 0, alte = 0; // which gap values occur, 0 to 63 and 64 to 127
+    for (size_t k = 0; k < 5; ++k) {
+        const auto d = static_cast<uint8_t>(c[k + 1] - c[k]);
+        m.Distanze[k] = d;
+        minima = std::min(minima, d);
+        massima = std::max(massima, d);
+        const uint64_t bit = uint64_t{1} << (d & 63u);
+        basse |= d < 64 ? bit : 0;
+        alte |= d < 64 ? 0 : bit;
+    }
+    m.DistanzaEstrema = static_cast<uint8_t>(c[5] - c[0]);
+    m.DistanzaMinima = minima;
+    m.DistanzaMassima = massima;
+    // The extreme distance over 5 never ends in a half, so this is the nearest integer.
+    m.DistanzaMedia = static_cast<uint8_t>((m.DistanzaEstrema + 2) / 5);
+    m.DistanzeDiverse = static_cast<uint8_t>(std::popcount(basse) + std::popcount(alte));
+    return m;
+}
+
+inline MisureCifre CalcolaCifre(Colonna c) {
+    MisureCifre m;
+    uint64_t conte = 0;
+    uint32_t maschere = 0;
+    for (size_t p = 0; p < 6; ++p) {
+        const dettaglio::CifreNumero& n = dettaglio::TabellaCifre[c[p]];
+        conte += n.conte;
+        maschere |= n.maschere;
+        m.DecinaPosizione[p] = static_cast<uint8_t>(c[p] / 10u);
+        m.UnitaPosizione[p] = static_cast<uint8_t>(c[p] % 10u);
+    }
+    for (unsigned d = 0; d < 10; ++d)
+        m.ContaCifre[d] = static_cast<uint8_t>((conte >> (4 * d)) & 15u);
+    m.SommaDecine = static_cast<uint8_t>(conte >> 40);
+    m.SommaUnita = static_cast<uint8_t>(conte >> 48);
+    m.DecineDifferenti = static_cast<uint8_t>(std::popcount(maschere & 0xFFFFu));
+    m.UnitaDifferenti = static_cast<uint8_t>(std::popcount(maschere >> 16));
+    // A digit occurs when its four bits are not all 0.
+    const uint64_t x = conte & 0xFF'FFFF'FFFFull;
+    m.NumeroCifre = static_cast<uint8_t>(
+        std::popcount((x | (x >> 1) | (x >> 2) | (x >> 3)) & 0x11'1111'1111ull));
+    return m;
+}
+
+inline MisureColonna CalcolaMisure(Colonna c) {
+    MisureColonna m;
+    m.Somme = CalcolaSomme(c);
+    m.Parita = CalcolaPariDispari(c);
+    m.Consecutivi = CalcolaConsecutivi(c);
+    m.Ponti = CalcolaPonti(c);
+    m.Distanze = CalcolaDistanze(c);
+    m.Cifre = CalcolaCifre(c);
+    m.Differenze = CalcolaDiffSomme(c);
+    return m;
+}
+
+inline DiffSomme CalcolaDiffSomme(Colonna c) {
+    const int s1 = c[0] + c[5], s2 = c[1] + c[4], s3 = c[2] + c[3];
+    const int d12 = std::abs(s1 - s2), d13 = std::abs(s1 - s3), d23 = std::abs(s2 - s3);
+    DiffSomme m;
+    m.DiffSommeMin = static_cast<uint8_t>(std::min(d12, std::min(d13, d23)));
+    m.DiffSommeMax = static_cast<uint8_t>(std::max(d12, std::max(d13, d23)));
+    m.SommaAppoggio = static_cast<uint8_t>(s3);
+    return m;
+}
 
 } // namespace numelio

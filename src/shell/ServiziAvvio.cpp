@@ -1,9 +1,9 @@
 #include "shell/ServiziAvvio.h"
 
+#include "common/StatoProgramma.h"
+
 #include <cstdio>
 #include <system_error>
-
-#include "common/StatoProgramma.h"
 
 namespace numelio {
 

@@ -3,9 +3,9 @@
 // default name of a new system, the captions that show the system's name, and the removal of
 // the scratch files left in the program's folder.
 
-#include <string>
-
 #include "common/CartellaProgramma.h"
+
+#include <string>
 
 namespace numelio {
 

@@ -588,6 +588,78 @@ TEST(MisureColonna, SumOverTheNumbers) {
     EXPECT_EQ(SommaSuiNumeri(c, ritardo), 281);
 }
 
+TEST(MisureColonna, PairDelaysByPositions) {
+    std::array<std::array<int32_t, 91>, 91> ritardi{};
+    const Sei c{5, 9, 12, 30, 41, 47};
+    int totale = 0;
+    for (int q = 1; q <= 15; ++q) {
+        const auto& p = CoppieDiPosizioni[static_cast<size_t>(q)];
+        ritardi[c[p.i - 1u]][c[p.j - 1u]] = q * 10;
+        totale += q * 10;
+    }
+    EXPECT_EQ(RitardoCoppia(c, 1, ritardi), 10); // 5-9
+    EXPECT_EQ(ritardi[41][47], 150);             // row 15 is the pair 41-47
+    EXPECT_EQ(RitardoCoppia(c, 15, ritardi), 150);
+    EXPECT_EQ(RitardoTotaleCoppie(c, ritardi), totale);
+}
+
+TEST(MisureColonna, ScoreAgainstAFilterColumn) {
+    std::array<uint8_t, 91> filtro{};
+    for (int n : {5, 10, 15, 20, 25, 30})
+        filtro[static_cast<size_t>(n)] = 1;
+    struct {
+        Sei c;
+        int punti, corsa;
+    } casi[] = {
+        {{5, 10, 12, 15, 40, 45}, 3, 3}, // 12 is no member and does not break the run
+        {{5, 15, 25, 31, 40, 45}, 3, 1}, // 10 and 20 stand between the hits
+        {{1, 2, 3, 4, 6, 7}, 0, 0},      {{10, 15, 20, 25, 30, 49}, 5, 5},
+        {{5, 10, 20, 25, 30, 40}, 5, 3},
+    };
+    for (const auto& caso : casi) {
+        const auto m = CalcolaPunteggioFiltro(caso.c, filtro.data());
+        EXPECT_EQ(m.Punti, caso.punti) << Testo(caso.c);
+        EXPECT_EQ(m.ConsecutiviMassimi, caso.corsa) << Testo(caso.c);
+    }
+}
+
+RigaSchema Riga(std::initializer_list<int> celle) {
+    RigaSchema r{};
+    size_t i = 0;
+    for (int x : celle)
+        r[i++] = static_cast<uint8_t>(x);
+    return r;
+}
+
+TEST(MisureColonna, SchemesAndSequences) {
+    // Scheme P P P D D D.
+    const RigaSchema ppp = Riga({0, 1, 1, 1, 0, 0, 0});
+    EXPECT_EQ(ConcordanzeSchema(SchemaParita(Sei{2, 4, 6, 7, 9, 11}), ppp), 6);
+    EXPECT_EQ(ConcordanzeSchema(SchemaParita(Sei{1, 3, 5, 8, 10, 12}), ppp), 0);
+    // P - - - - D: only positions 1 and 6 can agree.
+    const RigaSchema estremi = Riga({0, 1, 2, 2, 2, 2, 0});
+    for (unsigned s = 0; s < 64; ++s)
+        EXPECT_LE(ConcordanzeSchema(s, estremi), 2);
+
+    // A sequence of length 2, even then any, over E O E E O E: windows 1, 3 and 4.
+    const RigaSchema pariQualsiasi = Riga({2, 1, 2, 3, 3, 3, 3});
+    EXPECT_EQ(ContaSequela(Schema("PDPPDP"), pariQualsiasi), 3);
+    EXPECT_EQ(ContaSequela(Schema("PDPPDP"), Riga({0, 1, 1, 1, 1, 1, 1})), 0); // not defined
+    EXPECT_EQ(ContaSequela(Schema("PPPPPP"), Riga({3, 1, 3, 1, 3, 3, 3})), 0); // a blank cell
+    EXPECT_EQ(ContaSequela(Schema("PPPPPP"), Riga({6, 2, 2, 2, 2, 2, 2})), 1);
+    EXPECT_EQ(ContaSequela(Schema("DDDDDD"), Riga({1, 0, 3, 3, 3, 3, 3})), 6);
+
+    std::array<RigaSchema, 12> schemi{}, sequele{};
+    schemi[4] = ppp;
+    sequele[11] = pariQualsiasi;
+    const TabelleSchemi t = PreparaTabelleSchemi(schemi, sequele);
+    for (unsigned s = 0; s < 64; ++s) {
+        EXPECT_EQ(t.Concordanze[4][s], ConcordanzeSchema(s, ppp));
+        EXPECT_EQ(t.Sequela[11][s], ContaSequela(s, pariQualsiasi));
+        EXPECT_EQ(t.Sequela[1][s], 0);
+    }
+}
+
 // The incremental form, driven like the engine's nested loops, against the direct form.
 TEST(MisureIncrementali, AgreeWithTheDirectMeasuresOverWholeForecasts) {
     Casuale r(5);

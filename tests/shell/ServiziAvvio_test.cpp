@@ -1,9 +1,8 @@
+#include "common/StatoProgramma.h"
 #include "shell/ServiziAvvio.h"
+#include "support/CartellaTemporanea.h"
 
 #include <gtest/gtest.h>
-
-#include "common/StatoProgramma.h"
-#include "support/CartellaTemporanea.h"
 
 namespace numelio {
 namespace {

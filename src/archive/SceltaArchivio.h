@@ -1,0 +1,58 @@
+#pragma once
+// The six country archives and the choice among them. The chosen one is named by three shared
+// texts (IdArchivio, the server folder of the update; FileArchivioPaese, its master copy in
+// archivii/; EstrazioniBase, the lines of that copy as shipped) and recorded in
+// vosk/tuttigliarchivi.txt as its index, file name and baseline count, one a line.
+//
+// A change of country copies the master copy over the working archive and the draws in play,
+// rebuilds the archive as a system and only then records the new choice: when the copy fails the
+// old choice stays recorded and the failure is reported.
+
+#include "common/CartellaProgramma.h"
+#include "common/Esito.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace numelio {
+
+struct StatoProgramma;
+
+struct ArchivioPaese {
+    int16_t indice;
+    const char* gioco;     // the game's name, shown in the choice window
+    const char* etichetta; // the option's text
+    const char* id;        // IdArchivio
+    const char* file;      // FileArchivioPaese
+    int32_t base;          // EstrazioniBase
+    bool bonusRichiesto;
+};
+
+extern const std::array<ArchivioPaese, 6> ArchiviPaese;
+
+// The archive of index 1 to 6, nullptr for any other index.
+const ArchivioPaese* ArchivioDaIndice(int indice);
+
+// Whether the editor demands a bonus number for the chosen archive.
+bool BonusRichiesto(const std::string& FileArchivioPaese);
+
+// Reads the list file into the index and the shared texts; German when missing, empty or 0.
+void CaricaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
+                          int16_t& IndiceArchivio);
+
+Esito SalvaSceltaArchivio(const StatoProgramma& stato, const CartellaProgramma& cartella,
+                          int16_t IndiceArchivio);
+
+// Copies the master copy of FileArchivioPaese over the working archive and the draws in play.
+Esito CaricaArchivioPaese(const StatoProgramma& stato, const CartellaProgramma& cartella);
+
+// Sets the shared texts for the index (1 to 6), copies the master copy and rebuilds the
+// archive as a system.
+Esito CambiaArc(StatoProgramma& stato, const CartellaProgramma& cartella, int QualeArch);
+
+// The window's closing: applies a change of choice and records it once the copy succeeded.
+Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
+                            int16_t& IndiceArchivio, int16_t IndiceScelto);
+
+} // namespace numelio

@@ -1,0 +1,908 @@
+#include "forecast/ui/Pronostico.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/Costo.h"
+#include "common/FormatoNumeri.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "forecast/ListaMidi.h"
+#include "forecast/RidottoPersonale.h"
+#include "forecast/TavolaPronostico.h"
+#include "forecast/ui/GrigliaPronostico.h"
+#include "forecast/ui/LettoreMidi.h"
+#include "forecast/ui/StatComputer.h"
+#include "systems/FileColonne.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace numelio {
+
+namespace {
+
+// &H00BBGGRR colours of the old design.
+QColor Bgr(uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void Sfondo(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(p);
+}
+
+struct DescrizioneContatore {
+    const char* didascalia;
+    uint32_t sfondo;
+    const char* suggerimento;
+};
+
+constexpr DescrizioneContatore Contatori[11] = {
+    {"In gioco", 0x00C0E0FF, nullptr},
+    {"Col.  integrali", 0x00FFFFC0, nullptr},
+    {"Lire, Euro", 0x00C0E0FF, nullptr},
+    {"Col. ridotte", 0x00C0FFC0, nullptr},
+    {"Col. condizionate", 0x00C0E0FF, nullptr},
+    {"Col. Eliminate", 0x00FFFFC0, nullptr},
+    {"Capogiochi:", 0x00C0E0FF, nullptr},
+    {"Gar.", 0x00C0FFC0, nullptr},
+    {"Fatt. Riduz.", 0x00FFFFC0, "  Numero di colonne scartate per ogni una Accettata  "},
+    {"Col. Rappr.", 0x00FFFFC0, "  Numero di colonne rappresentate sul sistema ridotto  "},
+    {"Su.", 0x00C0FFC0, nullptr},
+};
+
+struct DescrizioneComando {
+    int indice;
+    const char* testo;
+    const char* suggerimento;
+};
+
+// The buttons that showed a picture get a short caption of their tooltip.
+constexpr DescrizioneComando Comandi[] = {
+    {0, "Sviluppa", " Sviluppa Le Colonne  "},
+    {2, "Interrompi", " Interrompi Elaborazione "},
+    {1, "Ridotto pers.", " Inserisci ridotto personale "},
+    {3, "Apri", " Apri "},
+    {4, "Imposta", " Imposta sistema "},
+    {5, "Ridotti", "  Ridotti Immediati  "},
+    {6, "St.S", " Statistiche sul pronostico "},
+    {10, "St.A", " Statistiche sull'archivio  "},
+    {7, "Cruciverba", nullptr},
+    {8, "Casuale", " Pronostico statistico + casuale "},
+    {11, "Musica Midi", nullptr},
+    {13, "Tutti", "  Segna tutti i numeri  "},
+    {14, "Nessuno", "  Libera tutti i numeri  "},
+    {9, "Sequele", " Sequele sul sistema "},
+};
+
+QTableWidgetItem* Cella(const QString& testo) {
+    auto* i = new QTableWidgetItem(testo);
+    i->setTextAlignment(Qt::AlignCenter);
+    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return i;
+}
+
+// Fills columns 1 to 5 of a statistics row; the cycle cell takes its alarm colour.
+void RigaMisure(QTableWidget* g, int riga, const MisureUscite& m) {
+    g->setItem(riga, 1, Cella(QString::number(m.Usciti)));
+    g->setItem(riga, 2, Cella(QString::fromStdString(TestoFrequenza(m.Frequenza))));
+    g->setItem(riga, 3, Cella(QString::number(m.Ritardo)));
+    g->setItem(riga, 4, Cella(QString::number(m.RitardoMax)));
+    const std::string ciclo = TestoCiclo(m.Ciclo);
+    QTableWidgetItem* c = Cella(QString::fromStdString(ciclo));
+    const AllarmeCiclo a = AllarmeDelCiclo(ciclo);
+    if (a != AllarmeCiclo::Nessuno) {
+        c->setForeground(a == AllarmeCiclo::Rosso ? Bgr(0x000000FF) : Bgr(0x000080FF));
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+    }
+    g->setItem(riga, 5, c);
+}
+
+QTableWidget* NuovaGriglia(int righe, const QStringList& intestazioni, QWidget* parent) {
+    auto* g = new QTableWidget(righe, static_cast<int>(intestazioni.size()), parent);
+    g->setHorizontalHeaderLabels(intestazioni);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->setDefaultSectionSize(18);
+    return g;
+}
+
+} // namespace
+
+Pronostico::Pronostico(StatoProgramma& stato, const CartellaProgramma& cartella,
+                       ServiziPronostico servizi, QWidget* parent)
+    : QWidget(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
+      musica_(std::make_unique<LettoreMidi>()) {
+    setObjectName("Pronostico");
+    setWindowTitle("Pronostico:");
+    tavola_ = std::make_unique<TavolaPronostico>(stato_, [this] { SvuotaColonneSistema(); });
+    CostruisciFinestra();
+    tavola_->Cambiata = [this](int) { griglia_->update(); };
+    tavola_->Contatori = [this](const ContatoriTavola& c) { MostraContatori(c); };
+    tavola_->StatisticheDaAggiornare = [this] {
+        if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
+    };
+    connect(griglia_, &GrigliaPronostico::RicalcoloDaRichiedere, this,
+            &Pronostico::RichiediRicalcolo);
+    connect(griglia_, &GrigliaPronostico::InvioPremuto, this, [this] { CalcSviluppo(0); });
+    AggiornaPronostico();
+    CaricaImmagineArchivio();
+    MostraSviluppoInCorso(false);
+}
+
+Pronostico::~Pronostico() = default;
+
+QPushButton* Pronostico::Comando(int indice) const {
+    return indice >= 0 && indice < 15 ? comandi_[static_cast<size_t>(indice)] : nullptr;
+}
+
+void Pronostico::CostruisciFinestra() {
+    auto* principale = new QVBoxLayout(this);
+
+    auto* alto = new QHBoxLayout;
+    frame1_ = new QGroupBox("Pronostico:", this);
+    frame1_->setObjectName("Frame1");
+    auto* l1 = new QVBoxLayout(frame1_);
+    griglia_ = new GrigliaPronostico(stato_, *tavola_, frame1_);
+    l1->addWidget(griglia_);
+    alto->addWidget(frame1_);
+    alto->addWidget(CostruisciContatori());
+
+    auto* destra = new QVBoxLayout;
+    image1_ = new QLabel(this);
+    image1_->setObjectName("Image1");
+    image1_->setFixedSize(110, 80);
+    image1_->setAlignment(Qt::AlignCenter);
+    image1_->setFrameShape(QFrame::Box);
+    destra->addWidget(image1_);
+    comRossoNero_ = new QPushButton("Blocca", this);
+    comRossoNero_->setObjectName("ComRossoNero");
+    comRossoNero_->setToolTip("  Blocca Pronostico  ");
+    connect(comRossoNero_, &QPushButton::clicked, this, &Pronostico::AlternaBlocco);
+    destra->addWidget(comRossoNero_);
+    commSuperStar_ = new QPushButton("SuperStar", this);
+    commSuperStar_->setObjectName("CommSuperStar");
+    commSuperStar_->hide();
+    connect(commSuperStar_, &QPushButton::clicked, this, [this] {
+        if (servizi_.ApriFinestra) servizi_.ApriFinestra("ImSuperStar");
+    });
+    destra->addWidget(commSuperStar_);
+    checkItaEst_ = new QCheckBox("Gioca SuperStar", this);
+    checkItaEst_->setObjectName("CheckItaEst");
+    checkItaEst_->hide();
+    connect(checkItaEst_, &QCheckBox::toggled, this, [this](bool giocata) {
+        stato_.GiocaSuperStar = giocata ? 2 : 1;
+        commSuperStar_->setVisible(giocata);
+    });
+    auto* aiuto = new QPushButton("?", this);
+    aiuto->setObjectName("ImageHelp");
+    aiuto->setToolTip(" Help ");
+    aiuto->setFixedWidth(28);
+    connect(aiuto, &QPushButton::clicked, this, [this] {
+        if (servizi_.ApriFinestra) servizi_.ApriFinestra("Aiuto");
+    });
+    destra->addWidget(aiuto, 0, Qt::AlignRight);
+    destra->addStretch();
+    alto->addLayout(destra);
+    principale->addLayout(alto);
+
+    // The progress of the running development and its times.
+    auto* progresso = new QGridLayout;
+    pictCalcolo_ = new QProgressBar(this);
+    pictCalcolo_->setObjectName("PictCalcolo");
+    pictCalcolo_->setRange(0, 4290);
+    pictCalcolo_->setTextVisible(false);
+    pictCalcolo_->setFixedHeight(12);
+    pictCalcolo_->setStyleSheet("QProgressBar { background: #008080; border: 1px solid gray; }"
+                                "QProgressBar::chunk { background: #FF4040; }");
+    QSizePolicy sp = pictCalcolo_->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    pictCalcolo_->setSizePolicy(sp);
+    pictCalcolo_->hide();
+    progresso->addWidget(pictCalcolo_, 0, 0, 1, 6);
+    progresso->addWidget(new QLabel("Tempo Stimato:", this), 1, 0);
+    tempoStimato_ = new QLabel("00.00.00.00", this);
+    tempoStimato_->setObjectName("TempoCalcolo2");
+    progresso->addWidget(tempoStimato_, 1, 1);
+    progresso->addWidget(new QLabel("Tempo Trascorso:", this), 1, 2);
+    tempoTrascorso_ = new QLabel("00.00.00.00", this);
+    tempoTrascorso_->setObjectName("TempoCalcolo3");
+    progresso->addWidget(tempoTrascorso_, 1, 3);
+    progresso->addWidget(new QLabel("Concorso N.", this), 1, 4);
+    numConcorso_ = new QLabel(this);
+    numConcorso_->setObjectName("LabNumConcorso");
+    progresso->addWidget(numConcorso_, 1, 5);
+    labRicalcolo_ = new QLabel("Rielaborazione Sistema:", this);
+    labRicalcolo_->setObjectName("LabRicalcolo");
+    labRicalcolo_->setStyleSheet("color: #C00000; font-weight: bold;");
+    labRicalcolo_->hide();
+    progresso->addWidget(labRicalcolo_, 2, 0, 1, 6);
+    principale->addLayout(progresso);
+
+    principale->addWidget(CostruisciComandi());
+    fram_ = CostruisciStatistiche();
+    framFrequenza_ = CostruisciFrequenza();
+    frame3_ = CostruisciMusica();
+    principale->addWidget(fram_);
+    principale->addWidget(framFrequenza_, 1);
+    principale->addWidget(frame3_);
+    principale->addStretch(0);
+}
+
+QWidget* Pronostico::CostruisciContatori() {
+    auto* riquadro = new QGroupBox(this);
+    riquadro->setObjectName("FrameContatori");
+    auto* g = new QGridLayout(riquadro);
+    g->setVerticalSpacing(2);
+    for (int i = 0; i < 11; ++i) {
+        const auto& d = Contatori[i];
+        auto* didascalia = new QLabel(d.didascalia, riquadro);
+        auto* valore = new QLabel(riquadro);
+        valore->setObjectName(QString("Labba%1").arg(i));
+        valore->setMinimumWidth(110);
+        valore->setFrameShape(QFrame::Panel);
+        valore->setFrameShadow(QFrame::Sunken);
+        valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Sfondo(valore, Bgr(d.sfondo));
+        if (d.suggerimento) valore->setToolTip(d.suggerimento);
+        g->addWidget(didascalia, i, 0);
+        g->addWidget(valore, i, 1);
+        labba_[static_cast<size_t>(i)] = valore;
+    }
+    return riquadro;
+}
+
+QWidget* Pronostico::CostruisciComandi() {
+    auto* riquadro = new QWidget(this);
+    auto* g = new QGridLayout(riquadro);
+    g->setContentsMargins(0, 0, 0, 0);
+    int k = 0;
+    for (const auto& d : Comandi) {
+        auto* b = new QPushButton(d.testo, riquadro);
+        b->setObjectName(QString("CalcSviluppo%1").arg(d.indice));
+        if (d.suggerimento) b->setToolTip(d.suggerimento);
+        b->setAutoDefault(false);
+        const int indice = d.indice;
+        connect(b, &QPushButton::clicked, this, [this, indice] { CalcSviluppo(indice); });
+        comandi_[static_cast<size_t>(d.indice)] = b;
+        // The stop button takes the place of the develop button.
+        if (d.indice == 2) {
+            g->addWidget(b, 0, 0);
+            continue;
+        }
+        g->addWidget(b, k / 7, k % 7);
+        ++k;
+    }
+    comandi_[0]->setDefault(true);
+    return riquadro;
+}
+
+QGroupBox* Pronostico::CostruisciStatistiche() {
+    auto* f = new QGroupBox("Statistiche sul Pronostico:", this);
+    f->setObjectName("Fram");
+    auto* l = new QVBoxLayout(f);
+    statistiche_ =
+        NuovaGriglia(7, {"Valore", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}, f);
+    statistiche_->setObjectName("MSFLStatistiche");
+    for (int k = 0; k <= 6; ++k)
+        statistiche_->setItem(k, 0, Cella(QString("%1 =").arg(k)));
+    statistiche_->setMinimumHeight(7 * 18 + 28);
+    l->addWidget(statistiche_);
+    f->hide();
+    return f;
+}
+
+QGroupBox* Pronostico::CostruisciFrequenza() {
+    auto* f = new QGroupBox("Frequenza Numeri:", this);
+    f->setObjectName("FramFrequenza");
+    auto* l = new QVBoxLayout(f);
+    frequenza_ = NuovaGriglia(stato_.NumeroMassimo,
+                              {"Val", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"}, f);
+    frequenza_->setObjectName("MSFrequenza");
+    frequenza_->setMinimumHeight(200);
+    frequenza_->horizontalHeader()->setSectionsClickable(true);
+    connect(frequenza_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &Pronostico::OrdinaFrequenza);
+    l->addWidget(frequenza_);
+    f->hide();
+    return f;
+}
+
+QGroupBox* Pronostico::CostruisciMusica() {
+    auto* f = new QGroupBox("Musica Midi:", this);
+    f->setObjectName("Frame3");
+    auto* l = new QHBoxLayout(f);
+    midi_ = NuovaGriglia(0, {"Musica"}, f);
+    midi_->setObjectName("MSFGestioneS");
+    midi_->horizontalHeader()->hide();
+    midi_->horizontalHeader()->setStretchLastSection(true);
+    midi_->setFixedHeight(110);
+    midi_->setMinimumWidth(170);
+    connect(midi_, &QTableWidget::cellClicked, this, [this](int r, int) { ScegliMidi(r); });
+    midi_->installEventFilter(this);
+    l->addWidget(midi_);
+    auto* volume = new QVBoxLayout;
+    volume->addWidget(new QLabel("Volume:", f));
+    slider1_ = new QSlider(Qt::Horizontal, f);
+    slider1_->setObjectName("Slider1");
+    slider1_->setRange(LettoreMidi::VolumeMinimo, LettoreMidi::VolumeMassimo);
+    slider1_->setValue(1);
+    slider1_->installEventFilter(this);
+    volume->addWidget(slider1_);
+    text1_ = new QLineEdit("1", f);
+    text1_->setObjectName("Text1");
+    text1_->setReadOnly(true);
+    text1_->setFixedWidth(50);
+    volume->addWidget(text1_);
+    auto* chiudi = new QPushButton("Close Midi", f);
+    chiudi->setObjectName("CloseMid");
+    connect(chiudi, &QPushButton::clicked, this, [this] {
+        ChiudiMidi();
+        frame3_->hide();
+        if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(true);
+        adjustSize();
+    });
+    volume->addWidget(chiudi);
+    volume->addStretch();
+    l->addLayout(volume);
+    connect(slider1_, &QSlider::valueChanged, this, [this](int v) {
+        text1_->setText(QString::number(v));
+        ImpostaVolume();
+    });
+
+    const ListaMidi lista = CaricaListaMidi(cartella_("midi"));
+    midi_->setRowCount(static_cast<int>(lista.Nomi.size()));
+    for (int r = 0; r < static_cast<int>(lista.Nomi.size()); ++r) {
+        QTableWidgetItem* c = Cella(QString::fromStdString(lista.Nomi[static_cast<size_t>(r)]));
+        c->setBackground(r % 2 == 0 ? Bgr(0x00C0E0FF) : Bgr(0x00C0C0FF));
+        midi_->setItem(r, 0, c);
+    }
+    if (midi_->rowCount() > 0) midi_->setCurrentCell(0, 0);
+    f->hide();
+    return f;
+}
+
+bool Pronostico::eventFilter(QObject* o, QEvent* e) {
+    if (o == midi_ && e->type() == QEvent::KeyPress) {
+        // A key on the list plays the row that is current when the key goes down.
+        if (midi_->currentRow() >= 0) ScegliMidi(midi_->currentRow());
+    } else if (o == slider1_ && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        int passo = 0;
+        if (tasto == Qt::Key_Left || tasto == Qt::Key_Minus) passo = -10;
+        if (tasto == Qt::Key_Right || tasto == Qt::Key_Plus) passo = 10;
+        slider1_->setValue(
+            PassoVolume(slider1_->value(), passo, slider1_->minimum(), slider1_->maximum()));
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Pronostico::ScegliMidi(int riga) {
+    ChiudiMidi();
+    const QTableWidgetItem* c = midi_->item(riga, 0);
+    if (!c) return;
+    musica_->Suona(PercorsoMidi(cartella_("midi"), c->text().toStdString()));
+}
+
+void Pronostico::ChiudiMidi() {
+    musica_->Chiudi();
+}
+
+void Pronostico::ImpostaVolume() {
+    musica_->ImpostaVolume(text1_->text().toInt());
+}
+
+void Pronostico::CaricaImmagineArchivio() {
+    static const std::pair<const char*, const char*> Immagini[] = {
+        {"spagna.cna", "archivii/spagna.jpg"},
+        {"polonia.cna", "archivii/polonia.jpg"},
+        {"canada.cna", "archivii/canada.jpg"},
+        {"romania.cna", "archivii/romania.jpg"},
+        {"bulgaria.cna", "archivii/bulgaria.jpg"}};
+    std::string file = stato_.FileArchivioPaese;
+    std::transform(file.begin(), file.end(), file.begin(), ::tolower);
+    for (const auto& [archivio, immagine] : Immagini)
+        if (file == archivio) {
+            QPixmap p(QString::fromStdString(cartella_(immagine).string()));
+            if (!p.isNull()) {
+                image1_->setPixmap(
+                    p.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                return;
+            }
+        }
+    // The German 6-out-of-49 lottery, drawn by the window itself.
+    image1_->setText("<b style='font-size:16pt;color:#C00000'>6 aus 49</b><br>Lotto");
+    Sfondo(image1_, QColor(0xFF, 0xE0, 0x40));
+}
+
+void Pronostico::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
+}
+
+bool Pronostico::event(QEvent* e) {
+    // The forecast statistics follow the draws in play, which other windows may have changed.
+    if (e->type() == QEvent::WindowActivate && StatistichePronosticoVisibili())
+        MostraStatistichePronostico();
+    return QWidget::event(e);
+}
+
+void Pronostico::MostraContatori(const ContatoriTavola& c) {
+    labba_[ContatoreInGioco]->setText(QString::number(c.InGioco));
+    labba_[ContatoreIntegrali]->setText(QString::number(c.Integrali));
+    labba_[ContatoreCosto]->setText(QString::fromStdString(c.TestoCosto));
+    labba_[ContatoreCapogiochi]->setText(QString::number(c.Fissi));
+}
+
+void Pronostico::AggiornaPronostico() {
+    tavola_->AggiornaContatori();
+    labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
+    labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
+    labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(stato_.ColonneFinali)));
+    labba_[ContatoreCondizionate]->setText(QString::fromStdString(Str(stato_.ColonneCondizionate)));
+    labba_[ContatoreEliminate]->setText("0");
+    labba_[ContatoreRappresentate]->setText(QString::fromStdString(Str(stato_.ColonneNonRidotte)));
+    labba_[ContatoreFattore]->setText(
+        stato_.ColonneFinali > 0
+            ? QString::fromStdString(FormatoItaliano(static_cast<double>(stato_.ColonneNonRidotte) /
+                                                         static_cast<double>(stato_.ColonneFinali),
+                                                     2, false))
+            : QString());
+    ImpostaSuperStar(stato_.GiocaSuperStar == 2);
+    griglia_->update();
+}
+
+void Pronostico::ImpostaSuperStar(bool giocata) {
+    checkItaEst_->setChecked(giocata);
+    stato_.GiocaSuperStar = giocata ? 2 : 1;
+    commSuperStar_->setVisible(giocata);
+}
+
+void Pronostico::ImpostaCaption(const std::string& NomeSistema) {
+    setWindowTitle(
+        NomeSistema.empty()
+            ? QString("Pronostico:")
+            : QString::fromStdString("Pronostico   ...Nome sistema = " + NomeSistema + ".cna"));
+}
+
+// ---- the dashboard, from any thread ----
+
+void Pronostico::SulThreadDellaFinestra(std::function<void()> f) {
+    if (QThread::currentThread() == thread())
+        f();
+    else
+        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+}
+
+void Pronostico::Contatore(int indice, const std::string& testo) {
+    if (indice < 0 || indice > 10) return;
+    SulThreadDellaFinestra([this, indice, t = QString::fromStdString(testo)] {
+        labba_[static_cast<size_t>(indice)]->setText(t);
+    });
+}
+
+void Pronostico::Avanzamento(bool visibile, double frazione) {
+    SulThreadDellaFinestra([this, visibile, frazione] {
+        pictCalcolo_->setVisible(visibile);
+        pictCalcolo_->setValue(static_cast<int>(std::clamp(frazione, 0.0, 1.0) * 4290));
+    });
+}
+
+void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso) {
+    SulThreadDellaFinestra(
+        [this, s = QString::fromStdString(stimato), t = QString::fromStdString(trascorso)] {
+            tempoStimato_->setText(s);
+            tempoTrascorso_->setText(t);
+        });
+}
+
+void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
+    for (const auto& c : inizio.contatori)
+        Contatore(c.indice, c.testo);
+    SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
+        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    });
+    Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+    Avanzamento(true, 0);
+}
+
+void Pronostico::MostraProgresso(const ProgressoSviluppo& progresso) {
+    Avanzamento(true, progresso.frazione);
+    for (const auto& c : progresso.contatori3_4_5)
+        Contatore(c.indice, c.testo);
+    if (progresso.TempoStimato && progresso.TempoTrascorso)
+        Tempi(*progresso.TempoStimato, *progresso.TempoTrascorso);
+}
+
+void Pronostico::MostraFine(const RisultatoSviluppo& risultato) {
+    Avanzamento(false, 0);
+    for (const auto& c : risultato.testiFinali)
+        Contatore(c.indice, c.testo);
+}
+
+// ---- lock ----
+
+bool Pronostico::Bloccato() const {
+    return tavola_->Bloccata();
+}
+
+void Pronostico::AlternaBlocco() {
+    const bool blocca = !tavola_->Bloccata();
+    tavola_->Blocca(blocca);
+    comRossoNero_->setText(blocca ? "Sblocca" : "Blocca");
+    if (blocca) {
+        Sfondo(comRossoNero_, Bgr(0x0080FFFF));
+        comRossoNero_->setStyleSheet("background-color: #FFFF80;");
+    } else {
+        comRossoNero_->setStyleSheet(QString());
+    }
+    frame1_->setEnabled(!blocca && !stato_.SviluppoInCorso);
+    const bool comandi = !blocca && stato_.ModoRielaborazione == 0;
+    comandi_[13]->setEnabled(comandi);
+    comandi_[14]->setEnabled(comandi);
+}
+
+// ---- development ----
+
+void Pronostico::MostraSviluppoInCorso(bool inCorso) {
+    for (int i : {0, 1, 3, 4, 5, 7})
+        comandi_[static_cast<size_t>(i)]->setEnabled(!inCorso);
+    comandi_[8]->setVisible(!inCorso);
+    comandi_[2]->setVisible(inCorso);
+    comandi_[0]->setVisible(!inCorso);
+    comandi_[9]->setVisible(inCorso &&
+                            (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3));
+    if (inCorso) {
+        // During an immediate recalculation the board stays open for changes.
+        if (!stato_.RicalcoloInCorso) frame1_->setEnabled(false);
+        setCursor(Qt::BusyCursor);
+        comandi_[2]->setCursor(Qt::ArrowCursor);
+    } else {
+        frame1_->setEnabled(!tavola_->Bloccata() && stato_.ModoRielaborazione == 0);
+        unsetCursor();
+    }
+}
+
+void Pronostico::RichiediRicalcolo() {
+    if (!tavola_->PrendiRicalcolo()) return;
+    if (servizi_.CalcoloImmediato) {
+        servizi_.CalcoloImmediato();
+        return;
+    }
+    // Without the immediate recalculation a change only asks a running development to stop;
+    // the next development clears the request when it starts.
+    stato_.InterrompiCalcolo = true;
+}
+
+void Pronostico::SviluppaPronostico() {
+    stato_.NumeriFissiRidotto = stato_.NumeriFissi;
+    int inGioco = 0;
+    for (int n = 1; n <= stato_.NumeroMassimo; ++n)
+        inGioco += stato_.NumeriPronostico[n] > 0;
+    if (inGioco < 6) {
+        if (servizi_.messaggi)
+            servizi_.messaggi->Avviso(
+                114, "Sviluppo:",
+                {"per poter andare allo sviluppo", "inserire almeno 6 numeri", "", ""});
+        return;
+    }
+    if (stato_.SviluppoInCorso) return; // never two developments at once
+    stato_.TestoScambio = "Blocca";
+    if (stato_.ModoCalcolo == 1 && stato_.OpzioneImmediato == 1) {
+        tavola_->RichiediRicalcoloPendente();
+        RichiediRicalcolo();
+        stato_.TestoScambio.clear();
+        return;
+    }
+    if (!servizi_.SviluppaSistema) {
+        stato_.TestoScambio.clear();
+        return;
+    }
+    stato_.FinestraCalcolo = 0;
+    MostraSviluppoInCorso(true);
+    if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(false);
+    servizi_.SviluppaSistema([this] {
+        stato_.TestoScambio.clear();
+        MostraSviluppoInCorso(false);
+        if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(true);
+        labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
+        labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
+        if ((stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
+            !stato_.InterrompiCalcolo && stato_.ModoOrtogonale == 0 && servizi_.ApriFinestra)
+            servizi_.ApriFinestra("video");
+    });
+}
+
+void Pronostico::SvuotaColonneSistema() {
+    if (servizi_.AzzeraColonne)
+        servizi_.AzzeraColonne();
+    else
+        AzzeraColonne(stato_);
+    for (int i : {ContatoreRidotte, ContatoreCondizionate, ContatoreEliminate})
+        labba_[static_cast<size_t>(i)]->setText("0");
+}
+
+void Pronostico::ApplicaRidotto() {
+    stato_.NomeRidotto.clear();
+    std::string scelto;
+    if (servizi_.ScegliRidottoPersonale) {
+        scelto = servizi_.ScegliRidottoPersonale();
+    } else {
+        const QString f = QFileDialog::getOpenFileName(
+            this, "Ridotti personali:", QString::fromStdString(cartella_("ridotti").string()),
+            "Ridotti personali (*.rid)");
+        if (!f.isEmpty()) scelto = QFileInfo(f).fileName().toStdString();
+    }
+    if (scelto.empty()) return;
+    stato_.NomeRidotto = scelto;
+    RidottoApplicato applicato;
+    const EsitoRidotto esito = ApplicaRidottoPersonale(
+        stato_, cartella_("ridotti/" + scelto), applicato, servizi_.AzzeraRisultatiCondizioni);
+    if (esito == EsitoRidotto::NonAdatto) {
+        QMessageBox::warning(this, TitoloRidottoInesistente, TestoRidottoInesistente);
+        return;
+    }
+    if (esito == EsitoRidotto::Manomesso) {
+        if (servizi_.messaggi)
+            servizi_.messaggi->Avviso(114, TitoloRidottoManomesso,
+                                      RigheRidottoManomesso(stato_.NomeRidotto));
+        else
+            QMessageBox::warning(
+                this, TitoloRidottoManomesso,
+                QString::fromStdString(RigheRidottoManomesso(stato_.NomeRidotto)[0]));
+        return;
+    }
+    colonneRidotto_ = applicato.ColonneRidotto;
+    garanziaRidotto_ = applicato.GaranziaRidotto;
+    labba_[ContatoreCosto]->setText(QString::fromStdString(stato_.TestoCosto));
+    labba_[ContatoreGaranzia]->setText(QString::fromStdString(Str(garanziaRidotto_)));
+    labba_[ContatoreSu]->setText("6");
+    labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(colonneRidotto_)));
+    labba_[ContatoreEliminate]->setText("0");
+    labba_[ContatoreCondizionate]->setText("0");
+    stato_.SistemaSviluppato = true;
+    Sfondo(labba_[ContatoreRidotte], Bgr(0x00FFFF80));
+    stato_.TipoSistema = "Ridotto Personale";
+    labRicalcolo_->hide();
+    stato_.ModoRielaborazione = 0;
+    griglia_->setEnabled(true);
+    comandi_[13]->setEnabled(true);
+    comandi_[14]->setEnabled(true);
+    if (servizi_.AbilitaMenuSistema) servizi_.AbilitaMenuSistema();
+}
+
+// ---- the command buttons ----
+
+void Pronostico::CalcSviluppo(int indice) {
+    const auto apri = [this](const char* chiave) {
+        if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
+    };
+    switch (indice) {
+    case 0:
+        SviluppaPronostico();
+        break;
+    case 1:
+        if (!stato_.SviluppoInCorso) ApplicaRidotto();
+        break;
+    case 2:
+        stato_.RichiestaChiusura = 200;
+        stato_.InterrompiCalcolo = true;
+        break;
+    case 3:
+        if (stato_.SviluppoInCorso) break;
+        apri("GestioneSistemi");
+        AggiornaPronostico();
+        labba_[ContatoreGaranzia]->setText(stato_.GaranziaSistema > 20 ? QString("0")
+                                           : stato_.GaranziaSistema > 0
+                                               ? QString::fromStdString(Str(stato_.GaranziaSistema))
+                                               : QString("6"));
+        if (servizi_.ScriviPannello) servizi_.ScriviPannello(1, "Previsione Colonne = 0");
+        break;
+    case 4:
+        if (stato_.SviluppoInCorso) break;
+        stato_.TestoScambio.clear();
+        apri("Sviluppatore");
+        if (stato_.TestoScambio == "Ok" && stato_.OpzioneImmediato == 1 &&
+            stato_.ModoCalcolo == 1) {
+            tavola_->RichiediRicalcoloPendente();
+            RichiediRicalcolo();
+        }
+        break;
+    case 5:
+        if (stato_.SviluppoInCorso) break;
+        apri("GestRidotti");
+        if (stato_.ContestoStampa == "1x") {
+            colonneRidotto_ = stato_.ColonneInMemoria;
+            garanziaRidotto_ = stato_.GaranziaSistema;
+            AggiornaPronostico();
+            Sfondo(labba_[ContatoreRidotte], Bgr(0x00FFFF80));
+            if (servizi_.AbilitaMenuSistema) servizi_.AbilitaMenuSistema();
+        }
+        break;
+    case 6:
+        AlternaFrame(6);
+        break;
+    case 7:
+        if (!stato_.SviluppoInCorso) apri("Cruciverba");
+        break;
+    case 8: {
+        StatComputer finestra(stato_, cartella_, *this, this);
+        finestra.exec();
+        AggiornaPronostico();
+        if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
+        break;
+    }
+    case 9:
+        apri("video");
+        break;
+    case 10:
+        AlternaFrame(10);
+        break;
+    case 11:
+        frame3_->show();
+        if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(false);
+        adjustSize();
+        break;
+    case 13:
+    case 14:
+        if (tavola_->Bloccata()) break;
+        if (indice == 13)
+            tavola_->SegnaTutti();
+        else
+            tavola_->LiberaTutti();
+        griglia_->update();
+        RichiediRicalcolo();
+        break;
+    default:
+        break;
+    }
+    if (!stato_.SviluppoInCorso) unsetCursor();
+    if (indice != 0 && indice != 4) stato_.TestoScambio.clear();
+}
+
+void Pronostico::AlternaFrame(int quale) {
+    QGroupBox* questo = quale == 6 ? fram_ : framFrequenza_;
+    QGroupBox* altro = quale == 6 ? framFrequenza_ : fram_;
+    if (questo->isVisible()) {
+        questo->hide();
+    } else {
+        altro->hide();
+        questo->show();
+        if (quale == 6)
+            MostraStatistichePronostico();
+        else
+            MostraFrequenzaNumeri();
+    }
+    adjustSize();
+}
+
+bool Pronostico::StatistichePronosticoVisibili() const {
+    return !fram_->isHidden();
+}
+bool Pronostico::FrequenzaVisibile() const {
+    return !framFrequenza_->isHidden();
+}
+bool Pronostico::MusicaVisibile() const {
+    return !frame3_->isHidden();
+}
+
+void Pronostico::MostraStatistichePronostico() {
+    std::vector<NumeriEstrazione> estrazioni;
+    // A read failure leaves the grid with the draws read until then.
+    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto m = StatisticheClassi(estrazioni, stato_.EstrazioniInGioco, stato_.NumeriPronostico);
+    for (int k = 0; k <= 6; ++k)
+        RigaMisure(statistiche_, k, m[static_cast<size_t>(k)]);
+}
+
+void Pronostico::MostraFrequenzaNumeri() {
+    std::vector<NumeriEstrazione> estrazioni;
+    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    misureFrequenza_ = FrequenzaNumeri(estrazioni, stato_.EstrazioniInGioco, stato_.NumeroMassimo);
+    frequenza_->setSortingEnabled(false);
+    frequenza_->setRowCount(stato_.NumeroMassimo);
+    for (int n = 1; n <= stato_.NumeroMassimo; ++n) {
+        frequenza_->setItem(n - 1, 0, Cella(QString::number(n)));
+        RigaMisure(frequenza_, n - 1, misureFrequenza_[static_cast<size_t>(n)]);
+    }
+}
+
+void Pronostico::OrdinaFrequenza(int colonna) {
+    if (colonna < 0 || colonna > 6 || misureFrequenza_.empty()) return;
+    // The rows sort by the value each cell stands for: descending first, then ascending.
+    const auto valore = [&](int n) -> double {
+        const auto& m = misureFrequenza_[static_cast<size_t>(n)];
+        switch (colonna) {
+        case 0:
+            return n;
+        case 1:
+            return static_cast<double>(m.Usciti);
+        case 2:
+            return m.Frequenza.ComeDouble();
+        case 3:
+            return static_cast<double>(m.Ritardo);
+        case 4:
+            return static_cast<double>(m.RitardoMax);
+        default:
+            return m.Ciclo.ComeDouble();
+        }
+    };
+    std::vector<int> ordine;
+    for (int r = 0; r < frequenza_->rowCount(); ++r)
+        ordine.push_back(frequenza_->item(r, 0)->text().toInt());
+    const bool discendente = ordineColonna_[static_cast<size_t>(colonna)] == 0;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        return discendente ? valore(a) > valore(b) : valore(a) < valore(b);
+    });
+    ordineColonna_[static_cast<size_t>(colonna)] = discendente ? 1 : 0;
+    for (int r = 0; r < static_cast<int>(ordine.size()); ++r) {
+        frequenza_->setItem(r, 0, Cella(QString::number(ordine[static_cast<size_t>(r)])));
+        RigaMisure(frequenza_, r,
+                   misureFrequenza_[static_cast<size_t>(ordine[static_cast<size_t>(r)])]);
+    }
+}
+
+// ---- keys and closing ----
+
+void Pronostico::keyReleaseEvent(QKeyEvent* e) {
+    static const std::pair<int, const char*> Finestre[] = {
+        {Qt::Key_F2, "ChiudiProgramma"}, {Qt::Key_F6, "ColonneSulVideo"},
+        {Qt::Key_F7, "spoglio"},         {Qt::Key_F8, "ImpostaStampa"},
+        {Qt::Key_F9, "ColonneUscite"},   {Qt::Key_F10, "livellazione"},
+        {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"}};
+    switch (e->key()) {
+    case Qt::Key_F3:
+        CalcSviluppo(3);
+        return;
+    case Qt::Key_F4:
+        if (comandi_[5]->isEnabled()) CalcSviluppo(5);
+        return;
+    case Qt::Key_F5:
+        CalcSviluppo(0);
+        return;
+    default:
+        break;
+    }
+    for (const auto& [tasto, chiave] : Finestre)
+        if (e->key() == tasto) {
+            if (servizi_.ApriFinestra && !stato_.SviluppoInCorso) servizi_.ApriFinestra(chiave);
+            return;
+        }
+    QWidget::keyReleaseEvent(e);
+}
+
+void Pronostico::closeEvent(QCloseEvent* e) {
+    if (stato_.RichiestaChiusura != 100) {
+        e->ignore();
+        return;
+    }
+    ChiudiMidi();
+    if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(true);
+    e->accept();
+}
+
+} // namespace numelio

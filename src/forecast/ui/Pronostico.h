@@ -1,0 +1,183 @@
+#pragma once
+// The forecast window "Pronostico:": the 7 x 7 board where the player marks the numbers to play
+// and up to four fixed numbers, the dashboard of every development (counters, progress bar,
+// times), the command buttons, the two statistics frames and the music player. It is loaded at
+// start-up and stays until the program ends: it refuses every close while the program runs.
+//
+// The development itself and the windows of other parts of the program are reached through
+// the hooks in ServiziPronostico, which the main window's registration fills in; a hook left
+// empty makes its command do nothing.
+
+#include "engine/Motore.h"
+#include "forecast/Cruscotto.h"
+#include "forecast/StatistichePronostico.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QLineEdit;
+class QTableWidget;
+
+namespace numelio {
+
+struct StatoProgramma;
+class CartellaProgramma;
+class Messaggi;
+class TavolaPronostico;
+class GrigliaPronostico;
+class LettoreMidi;
+
+// What the forecast window asks of the rest of the program.
+struct ServiziPronostico {
+    // Runs a development of the forecast (the driver, on its worker thread) and calls `fine` on
+    // the window thread when it has ended.
+    std::function<void(std::function<void()> fine)> SviluppaSistema;
+    // The immediate recalculation of the forecast (the driver's controller); empty: a change
+    // only raises the stop request of a running development.
+    std::function<void()> CalcoloImmediato;
+    // Empties the current system's columns.
+    std::function<void()> AzzeraColonne;
+    // Clears the distributions of the last development.
+    std::function<void()> AzzeraRisultatiCondizioni;
+    // Enables the main window's commands that need columns.
+    std::function<void()> AbilitaMenuSistema;
+    // Opens another window by its command key ("GestioneSistemi", "Sviluppatore", "GestRidotti",
+    // "Cruciverba", "video", "ColonneSulVideo", "spoglio", "ImpostaStampa", "ColonneUscite",
+    // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
+    // nothing is registered under the key.
+    std::function<bool(const std::string& chiave)> ApriFinestra;
+    // Chooses a personal reduced system of the folder "ridotti"; empty when none was chosen.
+    std::function<std::string()> ScegliRidottoPersonale;
+    // The main window's "Musica midi" command is enabled while the music frame is closed.
+    std::function<void(bool)> AbilitaMusica;
+    // The window of the conditions in force, disabled while a development started here runs.
+    std::function<void(bool)> AbilitaCondizioni;
+    // A panel (1 to 4) of the main window's status bar.
+    std::function<void(int, const std::string&)> ScriviPannello;
+    // The program's message form.
+    Messaggi* messaggi = nullptr;
+};
+
+class Pronostico : public QWidget, public Cruscotto {
+    Q_OBJECT
+public:
+    Pronostico(StatoProgramma& stato, const CartellaProgramma& cartella,
+               ServiziPronostico servizi = {}, QWidget* parent = nullptr);
+    ~Pronostico() override;
+
+    ServiziPronostico& Servizi() { return servizi_; }
+    TavolaPronostico& Tavola() { return *tavola_; }
+    GrigliaPronostico* Griglia() const { return griglia_; }
+    QPushButton* Comando(int indice) const;
+    QLabel* Etichetta(int indice) const { return labba_[static_cast<size_t>(indice)]; }
+
+    // Repaints the board and the counters after the whole forecast was replaced.
+    void AggiornaPronostico();
+    // The command buttons, by their index (0 develop, 2 stop, ...).
+    void CalcSviluppo(int indice);
+    // Runs the immediate recalculation when a change asked for it.
+    void RichiediRicalcolo();
+
+    // The lock of the board ("Blocca"/"Sblocca"): the driver enables the board after a run only
+    // while it is unlocked.
+    bool Bloccato() const;
+    void AlternaBlocco();
+
+    // While a development runs, the buttons that would start another or replace the system are
+    // disabled and the stop button is shown.
+    void MostraSviluppoInCorso(bool inCorso);
+
+    // Cruscotto, from any thread.
+    void Contatore(int indice, const std::string& testo) override;
+    void Avanzamento(bool visibile, double frazione) override;
+    void Tempi(const std::string& stimato, const std::string& trascorso) override;
+
+    // The engine's reports of a run, from any thread: the start, each progress step and the end
+    // (the counters it leaves, and the cost once ApplicaRisultatoSviluppo has computed it; the
+    // bar is hidden).
+    void MostraInizio(const InizioSviluppo& inizio);
+    void MostraProgresso(const ProgressoSviluppo& progresso);
+    void MostraFine(const RisultatoSviluppo& risultato);
+
+    void ImpostaCaption(const std::string& NomeSistema);
+    void ImpostaSuperStar(bool giocata);
+
+    // The frames below the board.
+    bool StatistichePronosticoVisibili() const;
+    bool FrequenzaVisibile() const;
+    bool MusicaVisibile() const;
+    void MostraStatistichePronostico();
+    void MostraFrequenzaNumeri();
+    QTableWidget* GrigliaStatistiche() const { return statistiche_; }
+    QTableWidget* GrigliaFrequenza() const { return frequenza_; }
+    QTableWidget* GrigliaMidi() const { return midi_; }
+    void ChiudiMidi();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CostruisciFinestra();
+    QWidget* CostruisciContatori();
+    QWidget* CostruisciComandi();
+    QGroupBox* CostruisciStatistiche();
+    QGroupBox* CostruisciFrequenza();
+    QGroupBox* CostruisciMusica();
+    void CaricaImmagineArchivio();
+    void MostraContatori(const struct ContatoriTavola& c);
+    void SviluppaPronostico();
+    void ApplicaRidotto();
+    void AlternaFrame(int quale);
+    void OrdinaFrequenza(int colonna);
+    void ScegliMidi(int riga);
+    void ImpostaVolume();
+    void SvuotaColonneSistema();
+    void SulThreadDellaFinestra(std::function<void()> f);
+
+    StatoProgramma& stato_;
+    const CartellaProgramma& cartella_;
+    ServiziPronostico servizi_;
+    std::unique_ptr<TavolaPronostico> tavola_;
+    std::unique_ptr<LettoreMidi> musica_;
+
+    QGroupBox* frame1_ = nullptr;
+    GrigliaPronostico* griglia_ = nullptr;
+    std::array<QLabel*, 11> labba_{};
+    std::array<QPushButton*, 15> comandi_{};
+    QProgressBar* pictCalcolo_ = nullptr;
+    QLabel* tempoStimato_ = nullptr;
+    QLabel* tempoTrascorso_ = nullptr;
+    QLabel* numConcorso_ = nullptr;
+    QLabel* labRicalcolo_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QPushButton* comRossoNero_ = nullptr;
+    QPushButton* commSuperStar_ = nullptr;
+    QCheckBox* checkItaEst_ = nullptr;
+    QGroupBox* fram_ = nullptr;
+    QGroupBox* framFrequenza_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QTableWidget* statistiche_ = nullptr;
+    QTableWidget* frequenza_ = nullptr;
+    QTableWidget* midi_ = nullptr;
+    QSlider* slider1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    std::array<uint8_t, 7> ordineColonna_{};
+    std::vector<MisureUscite> misureFrequenza_;
+    int64_t colonneRidotto_ = 0;
+    int64_t garanziaRidotto_ = 0;
+};
+
+} // namespace numelio

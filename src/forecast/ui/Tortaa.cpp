@@ -1,0 +1,194 @@
+#include "forecast/ui/Tortaa.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/FormatoNumeri.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "forecast/ui/GraficoSegniWidget.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace numelio {
+
+Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi* messaggi,
+               QWidget* parent)
+    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi) {
+    setObjectName("Tortaa");
+    setWindowTitle("Distribuzione segni:");
+    auto* principale = new QVBoxLayout(this);
+    auto* area = new QWidget(this);
+    auto* pila = new QStackedLayout(area);
+    pila->setStackingMode(QStackedLayout::StackAll);
+    grafico_ = new GraficoSegniWidget(stato_.NumeroMassimo, area);
+    frame1_ = new QGroupBox("Distribuzione Segni:", area);
+    frame1_->setObjectName("Frame1");
+    frame1_->setAutoFillBackground(true);
+    auto* lt = new QVBoxLayout(frame1_);
+    tabella_ = new QTableWidget(10, 10, frame1_);
+    tabella_->setObjectName("MSFLStatistiche");
+    QStringList intestazioni;
+    for (int k = 0; k < 5; ++k)
+        intestazioni << "Val."
+                     << "Distribuz.";
+    tabella_->setHorizontalHeaderLabels(intestazioni);
+    tabella_->verticalHeader()->hide();
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    lt->addWidget(tabella_);
+    pila->addWidget(frame1_);
+    pila->addWidget(grafico_);
+    frame1_->hide();
+    principale->addWidget(area, 1);
+
+    auto* tasti = new QHBoxLayout;
+    comStampa_ = new QPushButton("Stampa", this);
+    comStampa_->setObjectName("ComStampa");
+    comStampa_->setToolTip("  Anteprima di Stampa  ");
+    comStampa_->setEnabled(false); // printing comes with the print engine
+    tasti->addWidget(comStampa_);
+    tasti->addStretch();
+    const char* testi[3] = {"Chiudi", "Avvia", "Distribuzione"};
+    for (int i : {2, 1, 0}) {
+        esci_[i] = new QPushButton(testi[i], this);
+        esci_[i]->setObjectName(QString("Esci%1").arg(i));
+        esci_[i]->setAutoDefault(false);
+        tasti->addWidget(esci_[i]);
+    }
+    esci_[1]->setToolTip(" Avvia  elaborazione ");
+    principale->addLayout(tasti);
+    connect(esci_[2], &QPushButton::clicked, this,
+            [this] { frame1_->setVisible(frame1_->isHidden()); });
+    connect(esci_[1], &QPushButton::clicked, this, &Tortaa::ContaSegni);
+    connect(esci_[0], &QPushButton::clicked, this, &Tortaa::reject);
+
+    orologio_ = new QTimer(this);
+    connect(orologio_, &QTimer::timeout, this, &Tortaa::MostraProgresso);
+
+    for (int k = 0; k < 5; ++k)
+        for (int r = 1; r <= 10; ++r) {
+            auto* c = new QTableWidgetItem(QString::fromStdString(Str(r + 10 * k) + " ="));
+            c->setTextAlignment(Qt::AlignCenter);
+            tabella_->setItem(r - 1, 2 * k, c);
+        }
+    if (SegniContati(stato_)) {
+        for (int n = 0; n <= 90; ++n)
+            conteggi_[static_cast<size_t>(n)] = stato_.RisultatiSegni[static_cast<size_t>(n)];
+        grafico_->ImpostaConteggi(conteggi_, stato_.ColonneTotali);
+        graficoMostrato_ = 1;
+    }
+    RiempiTabella();
+}
+
+Tortaa::~Tortaa() {
+    stop_ = true;
+    if (lavoro_.joinable()) lavoro_.join();
+}
+
+void Tortaa::RiempiTabella() {
+    for (int k = 0; k < 5; ++k)
+        for (int r = 1; r <= 10; ++r) {
+            const int n = r + 10 * k;
+            const int32_t v =
+                n <= 90 && n != 50 ? stato_.RisultatiSegni[static_cast<size_t>(n)] : 0;
+            auto* c = new QTableWidgetItem(QString::fromStdString(Str(v)));
+            c->setTextAlignment(Qt::AlignCenter);
+            tabella_->setItem(r - 1, 2 * k + 1, c);
+        }
+}
+
+bool Tortaa::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && graficoMostrato_ == 0 && !conteggioInCorso_)
+        QTimer::singleShot(0, this, &Tortaa::ContaSegni);
+    return QDialog::event(e);
+}
+
+void Tortaa::ContaSegni() {
+    if (conteggioInCorso_) return;
+    esci_[1]->setEnabled(false);
+    esci_[0]->setText("Annulla calcolo");
+    grafico_->Azzera();
+    if (stato_.ColonneTotali <= 0) {
+        FineConteggio(EsitoConteggio::Contato);
+        return;
+    }
+    conteggioInCorso_ = true;
+    stop_ = false;
+    for (auto& p : parziali_)
+        p = 0;
+    if (lavoro_.joinable()) lavoro_.join();
+    const std::filesystem::path file = cartella_("zuv/zuv.zuv");
+    lavoro_ = std::thread([this, file] {
+        const EsitoConteggio esito = numelio::ContaSegni(
+            stato_, file, stop_,
+            [this](int64_t, const ConteggiSegni& c) {
+                for (size_t n = 0; n < c.size(); ++n)
+                    parziali_[n].store(c[n], std::memory_order_relaxed);
+            },
+            conteggi_);
+        QMetaObject::invokeMethod(
+            this, [this, esito] { FineConteggio(esito); }, Qt::QueuedConnection);
+    });
+    orologio_->start(40);
+}
+
+void Tortaa::MostraProgresso() {
+    // The bars grow towards their final height, against the final count of columns.
+    std::array<int64_t, 91> c{};
+    for (size_t n = 0; n < c.size(); ++n)
+        c[n] = parziali_[n].load(std::memory_order_relaxed);
+    grafico_->ImpostaConteggi(c, stato_.ColonneTotali);
+}
+
+void Tortaa::FineConteggio(EsitoConteggio esito) {
+    orologio_->stop();
+    if (lavoro_.joinable()) lavoro_.join();
+    conteggioInCorso_ = false;
+    esci_[1]->setEnabled(true);
+    esci_[0]->setText("Chiudi");
+    switch (esito) {
+    case EsitoConteggio::Contato:
+        grafico_->ImpostaConteggi(conteggi_, stato_.ColonneTotali);
+        RiempiTabella();
+        break;
+    case EsitoConteggio::Interrotto:
+        QDialog::reject();
+        break;
+    case EsitoConteggio::NonSviluppato: {
+        const std::string nome = stato_.NomeSistema + ".cna";
+        if (messaggi_)
+            messaggi_->Avviso(
+                113, "Sistema senza sviluppato = " + nome,
+                {"", "Il sistema  =  " + nome, "non e sviluppato, sviluppa il sistema prima!", ""});
+        QDialog::reject();
+        break;
+    }
+    }
+}
+
+void Tortaa::reject() {
+    if (conteggioInCorso_) {
+        stop_ = true; // the count stops at its next tenth column and the window closes
+        return;
+    }
+    QDialog::reject();
+}
+
+void Tortaa::closeEvent(QCloseEvent* e) {
+    if (conteggioInCorso_) {
+        stop_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+} // namespace numelio

@@ -1,0 +1,69 @@
+#pragma once
+// "Distribuzione segni:": how many columns of the current system hold each number, as a bar
+// chart (the percentage of the columns) and as a table of counts. The count reads every column
+// of the system on a worker thread and can be stopped; the counts are kept in RisultatiSegni,
+// so that the chart of the same system is drawn again at once.
+
+#include "forecast/GraficoSegni.h"
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QGroupBox;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace numelio {
+
+struct StatoProgramma;
+class CartellaProgramma;
+class Messaggi;
+class GraficoSegniWidget;
+
+class Tortaa : public QDialog {
+    Q_OBJECT
+public:
+    Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi* messaggi,
+           QWidget* parent = nullptr);
+    ~Tortaa() override;
+
+    GraficoSegniWidget* Grafico() const { return grafico_; }
+    QTableWidget* Tabella() const { return tabella_; }
+    QPushButton* Esci(int indice) const { return esci_[static_cast<size_t>(indice)]; }
+    QPushButton* Stampa() const { return comStampa_; }
+    bool ConteggioInCorso() const { return conteggioInCorso_; }
+
+    // Starts a count of the current system's columns.
+    void ContaSegni();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void FineConteggio(EsitoConteggio esito);
+    void RiempiTabella();
+    void MostraProgresso();
+
+    StatoProgramma& stato_;
+    const CartellaProgramma& cartella_;
+    Messaggi* messaggi_;
+    GraficoSegniWidget* grafico_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QTableWidget* tabella_ = nullptr;
+    QPushButton* esci_[3]{};
+    QPushButton* comStampa_ = nullptr;
+    QTimer* orologio_ = nullptr;
+    int graficoMostrato_ = 0;
+    bool conteggioInCorso_ = false;
+    std::atomic<bool> stop_{false};
+    std::array<std::atomic<int64_t>, 91> parziali_{};
+    ConteggiSegni conteggi_{};
+    std::thread lavoro_;
+};
+
+} // namespace numelio

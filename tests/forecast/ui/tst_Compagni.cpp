@@ -1,0 +1,180 @@
+// The forecast window's companions: the random and frequency forecast, the cost shares and the
+// distribution chart, driven as a user drives them.
+
+#include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "forecast/ui/GraficoSegniWidget.h"
+#include "forecast/ui/Pronostico.h"
+#include "forecast/ui/Quote.h"
+#include "forecast/ui/StatComputer.h"
+#include "forecast/ui/Tortaa.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace numelio;
+
+class TestCompagni : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CartellaTemporanea> cartella_;
+    std::unique_ptr<CartellaProgramma> programma_;
+    std::unique_ptr<StatoProgramma> stato_;
+    std::unique_ptr<Pronostico> pronostico_;
+
+    void Foto(QWidget* w, const char* nome) {
+        const QByteArray dove = qgetenv("NUMELIO_SCREENSHOTS");
+        if (!dove.isEmpty())
+            w->grab().save(QString("%1/%2.png").arg(QString::fromUtf8(dove), nome));
+    }
+    int Segnati(int valore) {
+        int k = 0;
+        for (int n = 1; n <= 49; ++n)
+            k += stato_->NumeriPronostico[n] == valore;
+        return k;
+    }
+
+private slots:
+    void init() {
+        cartella_ = std::make_unique<test::CartellaTemporanea>();
+        // Draw d holds d + 1 to d + 6: numbers 7 to 49 come out six times, 1 to 6 fewer.
+        std::string righe;
+        for (int d = 1; d <= 48; ++d) {
+            char riga[40];
+            int numeri[6] = {0, 0, 0, 0, 0, 0};
+            int k = 0;
+            for (int n = d + 1; n <= 49 && k < 6; ++n)
+                numeri[k++] = n;
+            std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d-%02d0001-01-2020\r\n",
+                          numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]);
+            righe += riga;
+        }
+        cartella_->Scrivi("vosk/archivio2.cna", righe);
+        programma_ = std::make_unique<CartellaProgramma>(cartella_->Percorso());
+        stato_ = std::make_unique<StatoProgramma>();
+        stato_->EstrazioniInGioco = 48;
+        stato_->PrezzoColonna = Currency::DaIntero(1);
+        pronostico_ = std::make_unique<Pronostico>(*stato_, *programma_);
+    }
+    void cleanup() {
+        stato_->RichiestaChiusura = 100;
+        pronostico_.reset();
+    }
+
+    void randomForecastKeepsFixedNumbers() {
+        stato_->NumeriPronostico[7] = 2;
+        StatComputer w(*stato_, *programma_, *pronostico_);
+        w.Comando(0)->click();
+        QCOMPARE(Segnati(1), 0); // nothing typed: nothing happens
+        QTest::keyClicks(w.ContoNumeri(), "75");
+        QCOMPARE(w.ContoNumeri()->text(), QString("49"));
+        w.ContoNumeri()->clear();
+        QTest::keyClicks(w.ContoNumeri(), "12");
+        w.Comando(0)->click();
+        QCOMPARE(Segnati(1), 12);
+        QCOMPARE(stato_->NumeriPronostico[7], 2);
+        QCOMPARE(pronostico_->Etichetta(ContatoreInGioco)->text(), QString("13"));
+        w.Comando(1)->click();
+        QCOMPARE(Segnati(1), 13);
+        w.Comando(2)->click();
+        w.Comando(2)->click();
+        QCOMPARE(Segnati(1), 11);
+        Foto(&w, "statcomputer");
+    }
+
+    void frequencyBands() {
+        StatComputer w(*stato_, *programma_, *pronostico_);
+        w.Banda(1)->setValue(20);
+        w.Banda(2)->setValue(20);
+        w.Banda(3)->setValue(10);
+        QVERIFY(!w.Inserisci()->isEnabled());
+        w.Banda(2)->setValue(19);
+        QVERIFY(w.Inserisci()->isEnabled());
+        w.Banda(1)->setValue(3);
+        w.Banda(2)->setValue(0);
+        w.Banda(3)->setValue(0);
+        w.Inserisci()->click();
+        // The most frequent tie at six: the lowest numbers win.
+        QCOMPARE(Segnati(1), 3);
+        for (int n : {7, 8, 9})
+            QCOMPARE(stato_->NumeriPronostico[n], 1);
+        // The least frequent: 1 never came out, then 2, 3.
+        w.Banda(1)->setValue(0);
+        w.Banda(3)->setValue(3);
+        w.Inserisci()->click();
+        QCOMPARE(Segnati(1), 3);
+        for (int n : {1, 2, 3})
+            QCOMPARE(stato_->NumeriPronostico[n], 1);
+    }
+
+    void sharesOfTheCost() {
+        stato_->ColonneFinali = 8;
+        stato_->QuoteSistema = 0;
+        Quote w(*stato_, 10);
+        QCOMPARE(w.CostoTotale()->text(), QString("8,00"));
+        QCOMPARE(stato_->QuoteSistema, 1);
+        QCOMPARE(w.CostoQuota()->text(), QString("8"));
+        w.Quotes()->setText("3");
+        QCOMPARE(w.CostoQuota()->text(), QString("2,66"));
+        w.Barra()->setValue(7);
+        QCOMPARE(stato_->QuoteSistema, 7);
+        QCOMPARE(w.Quotes()->text(), QString(" 7"));
+        Foto(&w, "quote");
+        w.reject();
+        QCOMPARE(stato_->QuoteSistema, 7); // "Annulla" keeps what the scroll bar stored
+        Quote w2(*stato_, 10);
+        w2.Quotes()->setText("4");
+        w2.accept();
+        QCOMPARE(stato_->QuoteSistema, 4);
+    }
+
+    void distributionOfTheNumbers() {
+        stato_->Memoria.Alloca(100);
+        for (int r = 1; r <= 25; ++r) {
+            const uint8_t c[6] = {1, 2, 3, 4, 5, static_cast<uint8_t>(5 + r)};
+            for (int k = 0; k < 6; ++k)
+                stato_->Memoria(r, k + 1) = c[k];
+        }
+        stato_->ColonneInMemoria = stato_->ColonneTotali = 25;
+        MessaggiSilenziosi messaggi;
+        Tortaa w(*stato_, *programma_, &messaggi);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTRY_COMPARE(stato_->RisultatiSegni[1], 25);
+        QTRY_VERIFY(!w.ConteggioInCorso());
+        QCOMPARE(stato_->RisultatiSegni[30], 1);
+        QCOMPARE(w.Tabella()->item(0, 1)->text(), QString(" 25"));
+        QCOMPARE(w.Grafico()->Conteggi()[6], 1);
+        QVERIFY(!w.Stampa()->isEnabled());
+        Foto(&w, "tortaa");
+        w.Esci(2)->click();
+        Foto(&w, "tortaa-tabella");
+        QCOMPARE(messaggi.mostrati, 0);
+    }
+
+    void aSystemNotDevelopedIsSaid() {
+        stato_->ColonneInMemoria = 0;
+        stato_->ColonneTotali = 5; // in the working file, which is missing
+        stato_->NomeSistema = "zuv3";
+        MessaggiSilenziosi messaggi;
+        Tortaa w(*stato_, *programma_, &messaggi);
+        w.ContaSegni();
+        QTRY_COMPARE(messaggi.mostrati, 1);
+        QCOMPARE(messaggi.ultimoModo, 113);
+        QCOMPARE(QString::fromStdString(messaggi.ultimoTitolo),
+                 QString("Sistema senza sviluppato = zuv3.cna"));
+        QCOMPARE(QString::fromStdString(messaggi.ultimeRighe[2]),
+                 QString("non e sviluppato, sviluppa il sistema prima!"));
+    }
+};
+
+QTEST_MAIN(TestCompagni)
+#include "tst_Compagni.moc"

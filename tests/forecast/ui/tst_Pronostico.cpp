@@ -1,0 +1,194 @@
+// The forecast window as a user drives it: numbers marked with the mouse and the keys, the
+// counters beside the board, the statistics frames, the lock and the closing rule.
+
+#include "common/CartellaProgramma.h"
+#include "common/StatoProgramma.h"
+#include "forecast/TavolaPronostico.h"
+#include "forecast/ui/GrigliaPronostico.h"
+#include "forecast/ui/Pronostico.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <fstream>
+
+using namespace numelio;
+
+class TestPronostico : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::CartellaTemporanea> cartella_;
+    std::unique_ptr<CartellaProgramma> programma_;
+    std::unique_ptr<StatoProgramma> stato_;
+    std::unique_ptr<Pronostico> finestra_;
+
+    void Foto(const char* nome) {
+        const QByteArray dove = qgetenv("NUMELIO_SCREENSHOTS");
+        if (!dove.isEmpty())
+            finestra_->grab().save(QString("%1/%2.png").arg(QString::fromUtf8(dove), nome));
+    }
+    void Clicca(int n, Qt::MouseButton b) {
+        QTest::mouseClick(finestra_->Griglia(), b, {}, finestra_->Griglia()->CentroCella(n));
+    }
+    QString Labba(int i) { return finestra_->Etichetta(i)->text(); }
+
+private slots:
+    void init() {
+        cartella_ = std::make_unique<test::CartellaTemporanea>();
+        // Three draws in play.
+        cartella_->Scrivi("vosk/archivio2.cna", "01-02-03-04-05-0600001-01-2020\r\n"
+                                                "01-12-13-14-15-1600008-01-2020\r\n"
+                                                "21-22-23-24-25-2600015-01-2020\r\n");
+        programma_ = std::make_unique<CartellaProgramma>(cartella_->Percorso());
+        stato_ = std::make_unique<StatoProgramma>();
+        stato_->EstrazioniInGioco = 3;
+        stato_->PrezzoColonna = Currency::DaIntero(1);
+        finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
+        finestra_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
+    }
+    void cleanup() {
+        stato_->RichiestaChiusura = 100;
+        finestra_.reset();
+    }
+
+    void marksWithTheMouse() {
+        Clicca(1, Qt::LeftButton);
+        Clicca(2, Qt::LeftButton);
+        Clicca(3, Qt::RightButton);
+        QCOMPARE(stato_->NumeriPronostico[1], 1);
+        QCOMPARE(stato_->NumeriPronostico[3], 2);
+        QCOMPARE(Labba(ContatoreInGioco), QString("3"));
+        QCOMPARE(Labba(ContatoreCapogiochi), QString("1"));
+        Clicca(2, Qt::LeftButton);
+        QCOMPARE(stato_->NumeriPronostico[2], 0);
+    }
+
+    void dragsPaintAndFree() {
+        GrigliaPronostico* g = finestra_->Griglia();
+        QTest::mousePress(g, Qt::LeftButton, {}, g->CentroCella(8));
+        for (int n : {8, 9, 10, 11}) {
+            QMouseEvent m(QEvent::MouseMove, g->CentroCella(n), g->mapToGlobal(g->CentroCella(n)),
+                          Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(g, &m);
+        }
+        QTest::mouseRelease(g, Qt::LeftButton, {}, g->CentroCella(11));
+        for (int n : {8, 9, 10, 11})
+            QCOMPARE(stato_->NumeriPronostico[n], 1);
+        QCOMPARE(Labba(ContatoreInGioco), QString("4"));
+    }
+
+    void marksWithTheKeys() {
+        GrigliaPronostico* g = finestra_->Griglia();
+        g->setFocus();
+        finestra_->Tavola().ImpostaCorrente(0, 0);
+        QTest::keyClicks(g, "ss f");
+        QCOMPARE(stato_->NumeriPronostico[1], 1);
+        QCOMPARE(stato_->NumeriPronostico[2], 1);
+        QCOMPARE(stato_->NumeriPronostico[3], 1);
+        QCOMPARE(stato_->NumeriPronostico[4], 2);
+        finestra_->Tavola().ImpostaCorrente(0, 1);
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QCOMPARE(stato_->NumeriPronostico[2], 0);
+        QCOMPARE(Labba(ContatoreIntegrali), QString("1"));
+        QCOMPARE(Labba(ContatoreCosto), QString("1,00"));
+    }
+
+    void lockedBoardTakesNothing() {
+        finestra_->AlternaBlocco();
+        QVERIFY(finestra_->Bloccato());
+        Clicca(5, Qt::LeftButton);
+        QCOMPARE(stato_->NumeriPronostico[5], 0);
+        QVERIFY(!finestra_->Comando(13)->isEnabled());
+        finestra_->AlternaBlocco();
+        Clicca(5, Qt::LeftButton);
+        QCOMPARE(stato_->NumeriPronostico[5], 1);
+    }
+
+    void markAllAndFreeAll() {
+        finestra_->Comando(13)->click();
+        QCOMPARE(Labba(ContatoreInGioco), QString("49"));
+        QCOMPARE(Labba(ContatoreIntegrali), QString("13983816"));
+        Foto("pronostico-tutti");
+        finestra_->Comando(14)->click();
+        QCOMPARE(Labba(ContatoreInGioco), QString("0"));
+    }
+
+    void forecastStatisticsFollowTheBoard() {
+        finestra_->Comando(6)->click();
+        QVERIFY(finestra_->StatistichePronosticoVisibili());
+        QTableWidget* g = finestra_->GrigliaStatistiche();
+        QCOMPARE(g->item(0, 1)->text(), QString("3")); // empty forecast: every draw in class 0
+        Clicca(1, Qt::LeftButton);
+        QCOMPARE(g->item(1, 1)->text(), QString("2")); // two draws hold number 1
+        QCOMPARE(g->item(1, 3)->text(), QString("1"));
+        Foto("pronostico-statistiche");
+        finestra_->Comando(10)->click();
+        QVERIFY(!finestra_->StatistichePronosticoVisibili());
+        QVERIFY(finestra_->FrequenzaVisibile());
+        QTableWidget* f = finestra_->GrigliaFrequenza();
+        QCOMPARE(f->rowCount(), 49);
+        QCOMPARE(f->item(0, 1)->text(), QString("2"));
+        QCOMPARE(f->item(48, 3)->text(), QString("3")); // 49 never came out
+        // A header click sorts descending, a second one ascending.
+        f->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(f->item(0, 0)->text(), QString("1"));
+        f->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(f->item(48, 0)->text(), QString("1"));
+    }
+
+    void refusesToCloseWhileTheProgramRuns() {
+        QVERIFY(!finestra_->close());
+        QVERIFY(finestra_->isVisible());
+        stato_->RichiestaChiusura = 100;
+        QVERIFY(finestra_->close());
+    }
+
+    void musicPlayerListsAndCloses() {
+        cartella_->Scrivi(
+            "midi/Arpeggio.MID",
+            std::string(std::istreambuf_iterator<char>(*std::make_unique<std::ifstream>(
+                            NUMELIO_SOURCE_DIR "/data/midi/arpeggio.mid", std::ios::binary)),
+                        {}));
+        cartella_->Scrivi("midi/leggimi.txt", "x");
+        stato_->RichiestaChiusura = 100;
+        finestra_.reset();
+        bool musicaAbilitata = true;
+        ServiziPronostico servizi;
+        servizi.AbilitaMusica = [&](bool si) { musicaAbilitata = si; };
+        finestra_ = std::make_unique<Pronostico>(*stato_, *programma_, servizi);
+        finestra_->show();
+        stato_->RichiestaChiusura = 0;
+        finestra_->Comando(11)->click();
+        QVERIFY(finestra_->MusicaVisibile());
+        QVERIFY(!musicaAbilitata);
+        QCOMPARE(finestra_->GrigliaMidi()->rowCount(), 1);
+        QCOMPARE(finestra_->GrigliaMidi()->item(0, 0)->text(), QString("arpeggio"));
+        Foto("pronostico-musica");
+        finestra_->findChild<QPushButton*>("CloseMid")->click();
+        QVERIFY(!finestra_->MusicaVisibile());
+        QVERIFY(musicaAbilitata);
+    }
+
+    void tooFewNumbersDoNotDevelop() {
+        int sviluppi = 0;
+        finestra_->Servizi().SviluppaSistema = [&](std::function<void()> fine) {
+            ++sviluppi;
+            fine();
+        };
+        for (int n = 1; n <= 5; ++n)
+            Clicca(n, Qt::LeftButton);
+        finestra_->Comando(0)->click();
+        QCOMPARE(sviluppi, 0);
+        Clicca(6, Qt::LeftButton);
+        finestra_->Comando(0)->click();
+        QCOMPARE(sviluppi, 1);
+        QVERIFY(finestra_->Comando(0)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPronostico)
+#include "tst_Pronostico.moc"

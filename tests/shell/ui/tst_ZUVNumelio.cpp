@@ -1,0 +1,165 @@
+// The main window's menus, toolbar and window registry.
+
+#include "common/CartellaProgramma.h"
+#include "common/StatoProgramma.h"
+#include "shell/ComandiPrincipali.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ZUVNumelio.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <tuple>
+
+using namespace numelio;
+
+namespace {
+
+// A program's folder, state and registry of its own for each test.
+struct Banco {
+    test::CartellaTemporanea dir;
+    CartellaProgramma cartella{dir.Percorso()};
+    StatoProgramma stato;
+    RegistroFinestre registro;
+    std::tuple<StatoProgramma&, CartellaProgramma&, RegistroFinestre&> Parti() {
+        return {stato, cartella, registro};
+    }
+};
+
+} // namespace
+
+class TestZUVNumelio : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationName("numelio-test-zuv"); }
+
+    void menusHoldEveryCommandWithCaptionAndShortcut() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        ZUVNumelio z(s, c, r);
+        const auto tops = z.menuBar()->actions();
+        const auto menu = MenuDellaFinestra();
+        QCOMPARE(tops.size(), qsizetype(menu.size()));
+        for (size_t i = 0; i < menu.size(); ++i) {
+            QCOMPARE(tops[qsizetype(i)]->text(),
+                     QString::fromUtf8(menu[i].caption.data(), qsizetype(menu[i].caption.size())));
+            for (const Comando& cmd : menu[i].comandi) {
+                const std::string k = ChiaveVoce(menu[i], cmd);
+                QAction* a =
+                    tops[qsizetype(i)]->menu()->findChild<QAction*>(QString::fromStdString(k));
+                QVERIFY2(a, k.c_str());
+                if (cmd.Separatore()) {
+                    QVERIFY(a->isSeparator());
+                    continue;
+                }
+                QCOMPARE(a->text().toStdString(), std::string(cmd.caption));
+                QCOMPARE(a->shortcut(),
+                         QKeySequence(QString::fromUtf8(cmd.scorciatoia.data(),
+                                                        qsizetype(cmd.scorciatoia.size()))));
+                QCOMPARE(a->isVisible(), cmd.stato != StatoIniziale::Nascosto);
+            }
+        }
+        QCOMPARE(z.Azione("MenuFile(2)")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(z.Azione("Ricevitori(0)")->shortcut(), QKeySequence("Ctrl+A"));
+    }
+
+    void toolbarHoldsEveryButton() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        ZUVNumelio z(s, c, r);
+        const auto azioni = z.Barra()->actions();
+        const auto pulsanti = PulsantiBarra();
+        QCOMPARE(azioni.size(), qsizetype(pulsanti.size()));
+        for (size_t i = 0; i < pulsanti.size(); ++i) {
+            QAction* a = azioni[qsizetype(i)];
+            if (pulsanti[i].Separatore()) {
+                QVERIFY(a->isSeparator());
+                continue;
+            }
+            QCOMPARE(a->objectName().toStdString(), std::string(pulsanti[i].chiave));
+            QCOMPARE(a->toolTip().toStdString(), std::string(pulsanti[i].tooltip));
+        }
+        QVERIFY(!z.Azione("SoloCalcolo")->isVisible());
+        QVERIFY(z.Azione("Chiudi")->isEnabled());
+    }
+
+    void unregisteredCommandsStayDisabled() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        ZUVNumelio z(s, c, r);
+        QVERIFY(!z.Abilitato("CondProgramma(17)"));
+        QVERIFY(!z.Abilitato("Sequele1"));
+        QVERIFY(z.Abilitato("MenuFile(11)")); // "Esci" is the shell's own
+
+        int aperta = 0;
+        r.Registra("ConBuconero", [&](StatoProgramma& st, const CartellaProgramma&, ZUVNumelio&) {
+            ++aperta;
+            QCOMPARE(st.TipoCondizione, 3);
+            QCOMPARE(int(st.RichiestaChiusura), 0);
+        });
+        z.AggiornaComandi();
+        QVERIFY(z.Abilitato("CondProgramma(17)"));
+        s.RichiestaChiusura = 200;
+        z.EseguiVoce("CondProgramma(10)"); // "Dispari"
+        QCOMPARE(aperta, 1);
+        // "Ritardo Ambi" leaves the code as it was.
+        r.Registra("CondizAmbo", [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {});
+        z.AggiornaComandi();
+        s.TipoCondizione = 42;
+        z.EseguiVoce("CondProgramma(8)");
+        QCOMPARE(s.TipoCondizione, 42);
+        // "Livello" leaves 87.
+        r.Registra("livellazione", [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {});
+        z.AggiornaComandi();
+        z.EseguiVoce("CondProgramma(44)");
+        QCOMPARE(s.TipoCondizione, 87);
+    }
+
+    void systemCommandsFollowTheColumns() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        for (std::string_view f : {"CondRitardiVari", "Tortaa", "ColonneSulVideo"})
+            r.Registra(std::string(f),
+                       [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {});
+        ZUVNumelio z(s, c, r);
+        QVERIFY(z.Abilitato("CondProgramma(35)"));
+        QVERIFY(z.Abilitato("ColonneVideo"));
+        QVERIFY(!z.Abilitato("Torta"));
+        z.DisabilitaMenuSistema();
+        QVERIFY(!z.Abilitato("CondProgramma(35)"));
+        QVERIFY(!z.Abilitato("MenuColSistema"));
+        z.AbilitaMenuSistema(); // no columns: nothing changes
+        QVERIFY(!z.Abilitato("ColonneVideo"));
+        s.ColonneInMemoria = 5;
+        z.AbilitaMenuSistema();
+        QVERIFY(z.Abilitato("Torta"));
+        QVERIFY(z.Abilitato("MenuColSistema"));
+    }
+
+    void permanentWindowsRefuseToCloseUntilTheEnd() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        r.RegistraPronostico([](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
+            auto* w = new QWidget;
+            w->setObjectName("PronosticoVero");
+            return w;
+        });
+        ZUVNumelio z(s, c, r);
+        z.CaricaCondizioniInGioco();
+        z.CaricaPronostico();
+        QVERIFY(z.Pronostico()->widget()->objectName() == "PronosticoVero");
+        QVERIFY(z.CondizioniInGioco()->widget()); // the placeholder
+        QVERIFY(z.Pronostico()->windowTitle().startsWith("Pronostico   ...Nome sistema = "));
+        QVERIFY(!z.Pronostico()->close());
+        s.RichiestaChiusura = 100;
+        QVERIFY(z.CondizioniInGioco()->close());
+    }
+};
+
+QTEST_MAIN(TestZUVNumelio)
+#include "tst_ZUVNumelio.moc"
