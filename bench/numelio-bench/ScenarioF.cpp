@@ -1,11 +1,12 @@
 // Scenario F of numelio-bench: the forecast 1..30 with no condition in force, reduced to the
-// guarantee "4 punti" (OpzioneGaranzia 3) at 90 % coverage. Prints the kept count and the time
-// of the reduction after the development.
+// guarantee "4 punti" (OpzioneGaranzia 3) at 90 % coverage: the driver runs the development
+// and then the reduction. Prints the kept count and the time of each step.
 
 #include "ScenariSviluppo.h"
 #include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/RiduzioneGaranzia.h"
+#include "engine/LavoriStandard.h"
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,30 @@
 #include <filesystem>
 
 namespace numelio::bench {
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+// Times the development and the reduction apart.
+class LavoriCronometrati : public LavoriStandard {
+public:
+    using LavoriStandard::LavoriStandard;
+    void SviluppoS() override {
+        const auto t = Orologio::now();
+        LavoriStandard::SviluppoS();
+        sviluppo = std::chrono::duration<double>(Orologio::now() - t).count();
+    }
+    void SwiluppoRid() override {
+        const auto t = Orologio::now();
+        LavoriStandard::SwiluppoRid();
+        riduzione = std::chrono::duration<double>(Orologio::now() - t).count();
+    }
+    double sviluppo = 0;
+    double riduzione = 0;
+};
+
+} // namespace
 
 int ScenarioF() {
     const auto cartellaTmp = std::filesystem::temp_directory_path() / "numelio-bench-f";
@@ -22,44 +47,25 @@ int ScenarioF() {
     for (int n = 1; n <= 30; ++n)
         stato.NumeriPronostico[n] = 1;
     stato.OpzioneGaranzia = 3;
+    stato.GaranziaSistema = 4;
     stato.CoperturaSistema = 90;
     stato.CapacitaColonne = 1000000;
     stato.Memoria.Alloca(stato.CapacitaColonne);
 
-    // With no condition in force the development keeps every column of the forecast.
-    const auto t0 = std::chrono::steady_clock::now();
-    int64_t r = 0;
-    uint8_t c[6];
-    for (c[0] = 1; c[0] <= 25; ++c[0])
-        for (c[1] = c[0] + 1; c[1] <= 26; ++c[1])
-            for (c[2] = c[1] + 1; c[2] <= 27; ++c[2])
-                for (c[3] = c[2] + 1; c[3] <= 28; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] <= 29; ++c[4])
-                        for (c[5] = c[4] + 1; c[5] <= 30; ++c[5]) {
-                            uint8_t* riga = stato.Memoria.Riga(static_cast<int32_t>(++r));
-                            for (int k = 0; k < 6; ++k)
-                                riga[k] = c[k];
-                        }
-    stato.ColonneCondizionate = stato.ColonneInMemoria = stato.ColonneTotali = r;
-    const auto t1 = std::chrono::steady_clock::now();
-
-    AmbienteRiduzione ambiente;
-    ambiente.cartella = &cartella;
-    ambiente.usaIndice = std::getenv("NUMELIO_BENCH_SCANSIONE") == nullptr;
-    const RisultatoRiduzione esito = SwiluppoRid(stato, ambiente);
-    const auto t2 = std::chrono::steady_clock::now();
+    MessaggiSilenziosi messaggi;
+    SchermoSviluppo schermo;
+    LavoriCronometrati lavori(stato, cartella, messaggi, schermo);
+    const EsitoDriver esito = SviluppaSistema(stato, schermo, lavori);
     std::filesystem::remove_all(cartellaTmp);
-    if (esito.interrotta) {
-        std::fprintf(stderr, "scenario F: reduction failed\n");
+    if (esito != EsitoDriver::Completato) {
+        std::fprintf(stderr, "scenario F: the run did not complete\n");
         return 1;
     }
-    const double sviluppo = std::chrono::duration<double>(t1 - t0).count();
-    const double riduzione = std::chrono::duration<double>(t2 - t1).count();
     std::printf("scenario F: conditioned %lld kept %lld represented %lld develop-seconds %.3f "
                 "reduce-seconds %.3f\n",
                 static_cast<long long>(stato.ColonneCondizionate),
                 static_cast<long long>(stato.ColonneFinali),
-                static_cast<long long>(stato.ColonneNonRidotte), sviluppo, riduzione);
+                static_cast<long long>(stato.ColonneNonRidotte), lavori.sviluppo, lavori.riduzione);
     return 0;
 }
 

@@ -316,6 +316,14 @@ bool LettoreTesto::LeggiTesto(std::string& valore) {
 
 bool LettoreTesto::LeggiNumero(double& valore) {
     valore = 0;
+    std::string testo;
+    if (!LeggiTestoNumero(testo)) return false;
+    valore = Val(testo);
+    return true;
+}
+
+bool LettoreTesto::LeggiTestoNumero(std::string& testo) {
+    testo.clear();
     // Blank lines before a number are passed over, as the run-time does.
     while (true) {
         SaltaBlanchi();
@@ -329,7 +337,6 @@ bool LettoreTesto::LeggiNumero(double& valore) {
         break;
     }
     if (Sbircia() == EOF) return false;
-    std::string testo;
     if (Sbircia() == '"') {
         Prendi();
         while (true) {
@@ -346,7 +353,6 @@ bool LettoreTesto::LeggiNumero(double& valore) {
         }
     }
     ChiudiValore();
-    valore = Val(testo);
     return true;
 }
 

@@ -93,6 +93,9 @@ public:
     // Each read returns false at the end of the file (the run-time's "input past end").
     bool LeggiNumero(double& valore);
     bool LeggiIntero(int64_t& valore); // the number rounded half to even
+    // The text of the next number value as it stands in the file, for readers that must tell
+    // a number from anything else (Val would read "abc" as 0).
+    bool LeggiTestoNumero(std::string& testo);
     bool LeggiTesto(std::string& valore);
     bool LeggiRiga(std::string& riga);
     bool FineFile();

@@ -8,6 +8,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/IndiceCopertura.h"
+#include "engine/Motore.h"
 
 #include <algorithm>
 #include <bit>
@@ -24,35 +25,7 @@ int64_t ObiettivoDiCopertura(int64_t condizionate, float copertura) {
     return static_cast<int64_t>(ArrotondaPari(obiettivo));
 }
 
-std::string TestoFattore(float fattore) {
-    auto campo = [](std::string t) {
-        t.resize(6, ' ');
-        return t;
-    };
-    const std::string s = campo(TestoSingolo(fattore));
-    std::string testo;
-    if (fattore < 10)
-        testo = s.substr(0, 1) + "," + s.substr(2, 2);
-    else if (fattore < 100)
-        testo = s.substr(0, 2) + "," + s.substr(3, 2);
-    else if (fattore < 1000)
-        testo = s.substr(0, 3) + "," + s.substr(4, 2);
-    else
-        testo = s;
-    return campo(testo);
-}
-
 namespace {
-
-// The bar's full width in the launching window: the forecast window's, a condition window's
-// or none.
-int64_t LarghezzaPiena(int32_t finestra) {
-    if (finestra == 0) return 4290;
-    if ((finestra >= 1 && finestra <= 25) || finestra == 78 || finestra == 79 ||
-        (finestra >= 141 && finestra <= 144))
-        return 2400;
-    return -1;
-}
 
 uint64_t Maschera(const uint8_t* n) {
     uint64_t m = 0;
@@ -398,8 +371,8 @@ void Riduzione::AggiornaAvanzamentoRid() {
     q.condizionate = s_.ColonneCondizionate;
     q.ridotte = s_.ColonneFinali;
     q.eliminate = rappresentate_ - s_.ColonneFinali;
-    const int64_t piena = LarghezzaPiena(s_.FinestraCalcolo);
-    if (piena > 0) {
+    if (const auto scala = ScalaBarraDi(s_.FinestraCalcolo)) {
+        const double piena = *scala;
         q.avanzamento = static_cast<int64_t>(
             ArrotondaPari(static_cast<double>(rappresentate_) / s_.ColonneCondizionate * piena));
         s_.AvanzamentoCalcolo = q.avanzamento;
@@ -475,8 +448,8 @@ RisultatoRiduzione Riduzione::Esegui() {
     esito.eliminate = Str(rappresentate_ - s_.ColonneFinali);
     esito.rappresentate = Str(s_.ColonneNonRidotte);
     if (s_.ColonneFinali > 0)
-        esito.fattore = TestoFattore(static_cast<float>(s_.ColonneNonRidotte) /
-                                     static_cast<float>(s_.ColonneFinali));
+        esito.fattore = TestoFattoreRiduzione(static_cast<float>(s_.ColonneNonRidotte) /
+                                              static_cast<float>(s_.ColonneFinali));
     const int64_t n = s_.ColonneFinali >= 1 ? s_.ColonneFinali : s_.ColonneCondizionate;
     esito.pannello = "Colonne finali = " + Str(n);
     CalcolaCosto(s_, n);

@@ -66,9 +66,6 @@ inline constexpr int PostiRecenti = 10000;
 // The coverage target: (conditioned + 1) / 100 x coverage, halves to even.
 int64_t ObiettivoDiCopertura(int64_t condizionate, float copertura);
 
-// The reduction factor as "Fatt. Riduz." shows it: "3,45  " for 3.456, decimals cut.
-std::string TestoFattore(float fattore);
-
 // The worker of the reduction: prepares and runs the covering pass and returns what to show.
 RisultatoRiduzione SwiluppoRid(StatoProgramma& stato, const AmbienteRiduzione& ambiente);
 

@@ -1,10 +1,17 @@
 #pragma once
 // What a development shows and switches in the windows while it runs: the commands it locks
-// and unlocks, the notice "Condizioni Modificate:", the counters of a reduction and the end
-// sound. The core calls it; the window layer implements it (a test records the calls). Every
-// call has an empty default, so a front end without windows implements nothing.
+// and unlocks, the notice "Condizioni Modificate:", the engine's and the reduction's counters
+// and the end sound. The core calls it; the window layer implements it (a test records the
+// calls). Every call has an empty default, so a front end without windows implements nothing.
+//
+// The driver runs on a worker thread: an implementation hands each call over to its window
+// thread, in order, without waiting, except SulThreadFinestra, which runs its work on the
+// window thread and returns when it is done.
 
+#include "engine/Motore.h"
 #include "engine/RiduzioneGaranzia.h"
+
+#include <functional>
 
 namespace numelio {
 
@@ -31,8 +38,16 @@ public:
     virtual void MostraCondizioniModificate(bool /*si*/) {}
     virtual void AggiornaGrigliaCondizioni() {}
     virtual void SuonoFineCalcolo() {}
+    virtual void InizioMotore(const InizioSviluppo& /*inizio*/) {}
+    virtual void AvanzamentoMotore(const ProgressoSviluppo& /*progresso*/) {}
+    // The counters, the status text and the cost after the engine's run.
+    virtual void FineMotore(const RisultatoSviluppo& /*risultato*/) {}
     virtual void AvanzamentoRiduzione(const QuadroRiduzione& /*quadro*/) {}
     virtual void RisultatiRiduzione(const RisultatoRiduzione& /*esito*/) {}
+
+    // Runs `lavoro` where the program's state may be read and written whole (the window
+    // thread) and waits for it: the engine's snapshot, its result, the message form.
+    virtual void SulThreadFinestra(const std::function<void()>& lavoro) { lavoro(); }
 };
 
 } // namespace numelio

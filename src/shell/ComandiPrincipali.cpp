@@ -118,7 +118,7 @@ constexpr Comando AnalizzaSistema[] = {
 constexpr Comando Utilita[] = {
     F(0, "Editor ridotti", {}, "Ridotti", NonMod),
     F(2, "Dividi in quote", {}, "Quote"),
-    S(3, "Musica midi", {}, A::MusicaMidi, "PronosticoMusicaMidi"),
+    S(3, "Musica midi", {}, A::MusicaMidi, "MusicaMidi"),
     S(4, "Inserisci sfondo", {}, A::InserisciSfondo),
     S(5, "Togli sfondo", {}, A::TogliSfondo),
     Sep(6),

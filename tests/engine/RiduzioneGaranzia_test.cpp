@@ -129,14 +129,6 @@ TEST(ObiettivoDiCopertura, RoundsHalfToEven) {
     EXPECT_EQ(ObiettivoDiCopertura(0, 50), 0); // .5 -> 0
 }
 
-TEST(TestoFattore, CutsTheDecimals) {
-    EXPECT_EQ(TestoFattore(3.456f), "3,45  ");
-    EXPECT_EQ(TestoFattore(12.5f), "12,5  ");
-    EXPECT_EQ(TestoFattore(3), "3,    ");
-    EXPECT_EQ(TestoFattore(123.456f), "123,45");
-    EXPECT_EQ(TestoFattore(1234.5f), "1234.5");
-}
-
 TEST_F(RiduzioneTest, StopsAtTheCoverageTarget) {
     // 999 conditioned columns of 13 numbers at 90 %: the target is 900.
     auto colonne = Integrale(13);

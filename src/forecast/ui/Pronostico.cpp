@@ -11,6 +11,7 @@
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/LettoreMidi.h"
 #include "forecast/ui/StatComputer.h"
+#include "systems/FileColonne.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -443,6 +444,13 @@ void Pronostico::showEvent(QShowEvent* e) {
     if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
 }
 
+bool Pronostico::event(QEvent* e) {
+    // The forecast statistics follow the draws in play, which other windows may have changed.
+    if (e->type() == QEvent::WindowActivate && StatistichePronosticoVisibili())
+        MostraStatistichePronostico();
+    return QWidget::event(e);
+}
+
 void Pronostico::MostraContatori(const ContatoriTavola& c) {
     labba_[ContatoreInGioco]->setText(QString::number(c.InGioco));
     labba_[ContatoreIntegrali]->setText(QString::number(c.Integrali));
@@ -510,6 +518,30 @@ void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso)
             tempoStimato_->setText(s);
             tempoTrascorso_->setText(t);
         });
+}
+
+void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
+    for (const auto& c : inizio.contatori)
+        Contatore(c.indice, c.testo);
+    SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
+        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    });
+    Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+    Avanzamento(true, 0);
+}
+
+void Pronostico::MostraProgresso(const ProgressoSviluppo& progresso) {
+    Avanzamento(true, progresso.frazione);
+    for (const auto& c : progresso.contatori3_4_5)
+        Contatore(c.indice, c.testo);
+    if (progresso.TempoStimato && progresso.TempoTrascorso)
+        Tempi(*progresso.TempoStimato, *progresso.TempoTrascorso);
+}
+
+void Pronostico::MostraFine(const RisultatoSviluppo& risultato) {
+    Avanzamento(false, 0);
+    for (const auto& c : risultato.testiFinali)
+        Contatore(c.indice, c.testo);
 }
 
 // ---- lock ----
@@ -592,9 +624,11 @@ void Pronostico::SviluppaPronostico() {
     }
     stato_.FinestraCalcolo = 0;
     MostraSviluppoInCorso(true);
+    if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(false);
     servizi_.SviluppaSistema([this] {
         stato_.TestoScambio.clear();
         MostraSviluppoInCorso(false);
+        if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(true);
         labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
         labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
         if ((stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
@@ -604,17 +638,10 @@ void Pronostico::SviluppaPronostico() {
 }
 
 void Pronostico::SvuotaColonneSistema() {
-    if (servizi_.AzzeraColonne) {
+    if (servizi_.AzzeraColonne)
         servizi_.AzzeraColonne();
-    } else {
-        // The least emptying of the system the board needs when no system files are at hand.
-        stato_.RisultatiSegni.fill(0);
-        stato_.ColonneInMemoria = stato_.ColonneTotali = 0;
-        stato_.ColonneFinali = stato_.ColonneCondizionate = 0;
-        stato_.SistemaSviluppato = false;
-        stato_.ColonneNonSalvate = false;
-        stato_.TestoCosto.clear();
-    }
+    else
+        AzzeraColonne(stato_);
     for (int i : {ContatoreRidotte, ContatoreCondizionate, ContatoreEliminate})
         labba_[static_cast<size_t>(i)]->setText("0");
 }
@@ -688,8 +715,12 @@ void Pronostico::CalcSviluppo(int indice) {
     case 3:
         if (stato_.SviluppoInCorso) break;
         apri("GestioneSistemi");
-        labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
         AggiornaPronostico();
+        labba_[ContatoreGaranzia]->setText(stato_.GaranziaSistema > 20 ? QString("0")
+                                           : stato_.GaranziaSistema > 0
+                                               ? QString::fromStdString(Str(stato_.GaranziaSistema))
+                                               : QString("6"));
+        if (servizi_.ScriviPannello) servizi_.ScriviPannello(1, "Previsione Colonne = 0");
         break;
     case 4:
         if (stato_.SviluppoInCorso) break;

@@ -8,6 +8,7 @@
 // the hooks in ServiziPronostico, which the main window's registration fills in; a hook left
 // empty makes its command do nothing.
 
+#include "engine/Motore.h"
 #include "forecast/Cruscotto.h"
 #include "forecast/StatistichePronostico.h"
 
@@ -58,6 +59,10 @@ struct ServiziPronostico {
     std::function<std::string()> ScegliRidottoPersonale;
     // The main window's "Musica midi" command is enabled while the music frame is closed.
     std::function<void(bool)> AbilitaMusica;
+    // The window of the conditions in force, disabled while a development started here runs.
+    std::function<void(bool)> AbilitaCondizioni;
+    // A panel (1 to 4) of the main window's status bar.
+    std::function<void(int, const std::string&)> ScriviPannello;
     // The program's message form.
     Messaggi* messaggi = nullptr;
 };
@@ -96,6 +101,13 @@ public:
     void Avanzamento(bool visibile, double frazione) override;
     void Tempi(const std::string& stimato, const std::string& trascorso) override;
 
+    // The engine's reports of a run, from any thread: the start, each progress step and the end
+    // (the counters it leaves, and the cost once ApplicaRisultatoSviluppo has computed it; the
+    // bar is hidden).
+    void MostraInizio(const InizioSviluppo& inizio);
+    void MostraProgresso(const ProgressoSviluppo& progresso);
+    void MostraFine(const RisultatoSviluppo& risultato);
+
     void ImpostaCaption(const std::string& NomeSistema);
     void ImpostaSuperStar(bool giocata);
 
@@ -114,6 +126,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

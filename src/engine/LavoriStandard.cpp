@@ -1,0 +1,94 @@
+#include "engine/LavoriStandard.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/Combinazioni.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "engine/AvvioSviluppo.h"
+#include "engine/MescolaLeColonne.h"
+#include "engine/Motore.h"
+#include "engine/RiduzioneGaranzia.h"
+
+#include <algorithm>
+
+namespace numelio {
+
+namespace {
+
+// The engine's progress goes to the development's windows; the stop request is the state's.
+class AvanzamentoDriver : public AvanzamentoSviluppo {
+public:
+    AvanzamentoDriver(const StatoProgramma& s, SchermoSviluppo& schermo)
+        : s_(s), schermo_(schermo) {}
+    void Inizio(const InizioSviluppo& i) override { schermo_.InizioMotore(i); }
+    void Avanzamento(const ProgressoSviluppo& p) override { schermo_.AvanzamentoMotore(p); }
+    bool StopRichiesto() override { return s_.InterrompiCalcolo.load(); }
+
+private:
+    const StatoProgramma& s_;
+    SchermoSviluppo& schermo_;
+};
+
+// The message form answers on the window thread.
+class MessaggiDallaFinestra : public Messaggi {
+public:
+    MessaggiDallaFinestra(Messaggi& m, SchermoSviluppo& schermo) : m_(m), schermo_(schermo) {}
+    int Avviso(int modo, const std::string& titolo, const RigheAvviso& righe) override {
+        int risposta = 0;
+        schermo_.SulThreadFinestra([&] { risposta = m_.Avviso(modo, titolo, righe); });
+        return risposta;
+    }
+
+private:
+    Messaggi& m_;
+    SchermoSviluppo& schermo_;
+};
+
+} // namespace
+
+LavoriStandard::LavoriStandard(StatoProgramma& stato, const CartellaProgramma& cartella,
+                               Messaggi& messaggi, SchermoSviluppo& schermo)
+    : stato_(stato), cartella_(cartella), messaggi_(messaggi), schermo_(schermo) {}
+
+void LavoriStandard::SviluppoS() {
+    AvviaSviluppo(stato_, [this] { SviluppaColonne(); });
+}
+
+void LavoriStandard::SviluppaColonne() {
+    IngressoSviluppo ingresso;
+    schermo_.SulThreadFinestra([&] {
+        ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
+        ingresso.Thread = Thread;
+        // The store must hold the run's columns up to its capacity.
+        int n = 0;
+        for (int k = 1; k <= stato_.NumeroMassimo; ++k)
+            n += stato_.NumeriPronostico[k] > 0;
+        const int64_t servono = std::min<int64_t>(stato_.CapacitaColonne, Binomiale(n, 6));
+        if (stato_.Memoria.Capacita() < servono)
+            stato_.Memoria.Alloca(static_cast<int32_t>(servono));
+    });
+    AvanzamentoDriver avanzamento(stato_, schermo_);
+    const RisultatoSviluppo risultato =
+        numelio::SviluppaColonne(ingresso, stato_.Memoria, avanzamento);
+    schermo_.SulThreadFinestra([&] {
+        ApplicaRisultatoSviluppo(stato_, risultato);
+        MostraAvvisoSviluppo(risultato, messaggi_);
+    });
+    schermo_.FineMotore(risultato);
+}
+
+void LavoriStandard::SwiluppoRid() {
+    MessaggiDallaFinestra messaggi(messaggi_, schermo_);
+    AmbienteRiduzione ambiente;
+    ambiente.cartella = &cartella_;
+    ambiente.messaggi = &messaggi;
+    ambiente.avanzamento = [this](const QuadroRiduzione& q) { schermo_.AvanzamentoRiduzione(q); };
+    const RisultatoRiduzione esito = numelio::SwiluppoRid(stato_, ambiente);
+    schermo_.RisultatiRiduzione(esito);
+}
+
+void LavoriStandard::MescolaLeColonne() {
+    numelio::MescolaLeColonne(stato_);
+}
+
+} // namespace numelio

@@ -1,0 +1,126 @@
+#pragma once
+// Opening, saving and starting anew the current system, as the Sistemi menu, the save
+// questions and the systems manager run them. A system is the pair zuv/<name>.sse (settings
+// and conditions) and zuv/<name>.cna (columns), named by NomeSistema.
+//
+// Saving writes both files whole under temporary names and puts them in place together, so a
+// full disk or a missing folder never leaves half a system; a failure is reported and the
+// system stays marked modified. Opening reads the settings file into a fresh copy and checks
+// the columns file before anything changes: a damaged file is refused with a message and the
+// current system stays as it was.
+//
+// The long parts (columns to and from disk) report progress and stop when ProseguiCaricamento
+// turns false; the steps without messages or windows (ScriviSistema, ApriSistema) may run off
+// the window thread, the rest runs on it.
+
+#include "common/Messaggi.h"
+#include "systems/FileColonne.h"
+#include "systems/FileSistema.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace numelio {
+
+struct StatoProgramma;
+class CartellaProgramma;
+class FinestreSistema;
+
+std::filesystem::path FileSistemaDi(const CartellaProgramma& cartella, const std::string& nome);
+std::filesystem::path FileColonneDi(const CartellaProgramma& cartella, const std::string& nome);
+std::filesystem::path FileLavoroDi(const CartellaProgramma& cartella);
+
+// ---- saving ----
+
+enum class EsitoSalvataggio { Salvato, Rifiutato, Annullato, Errore };
+
+struct RisultatoSalvataggio {
+    EsitoSalvataggio esito = EsitoSalvataggio::Salvato;
+    std::string messaggio;
+    bool colonneScritte = false;
+    explicit operator bool() const { return esito == EsitoSalvataggio::Salvato; }
+};
+
+// Whether a save writes the columns file: with the option on, when the columns have not been
+// written since they were produced, and always under a new name.
+bool SalvaAncheColonne(const StatoProgramma& stato, bool nuovoNome);
+
+// Writes the settings file and, when asked, the columns file; no message, no window. On
+// success the system counts as saved; on a cancel nothing changes on disk or in memory; on
+// a failure nothing changes on disk and the system is marked modified.
+RisultatoSalvataggio ScriviSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                                   bool conColonne, AvanzamentoFile* avanzamento = nullptr);
+
+// The notice for a refused or failed save (nothing for a save or a cancel).
+void MostraEsitoSalvataggio(const RisultatoSalvataggio& esito, const std::string& nome,
+                            Messaggi& messaggi);
+
+// The save of the menus: refuses the name "archivio" with its notice, writes (see
+// ScriviSistema; the columns behind the windows' progress), and reports a failure.
+RisultatoSalvataggio SalvaSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                                  Messaggi& messaggi, FinestreSistema& finestre,
+                                  bool nuovoNome = false);
+
+// ---- opening ----
+
+enum class EsitoLettura { Aperto, Annullato, Guasto };
+
+struct RisultatoApertura {
+    EsitoLettura esito = EsitoLettura::Aperto;
+    FaseLettura fase = FaseLettura::Vuoto;
+    std::string dettaglio;          // why a file was refused, with its line
+    bool colonneMancanti = false;   // opened without columns: the columns file is missing
+    bool colonneAnnullate = false;  // the load of the columns was stopped
+    bool soloCalcoloSpento = false; // the system is not integral
+    bool azzerato = false;          // the conditions were reset
+};
+
+// Reads the system NomeSistema as ModoRielaborazione says (0 everything, 1 its columns for a
+// rework, 10 only its settings and conditions over the current columns); no message, no window.
+RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                              AvanzamentoFile* avanzamento = nullptr);
+
+// The notices and repaints that follow ApriSistema, on the window thread.
+void ConcludiApertura(StatoProgramma& stato, const RisultatoApertura& esito, Messaggi& messaggi,
+                      FinestreSistema& finestre);
+
+// Both in a row.
+RisultatoApertura LeggiSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                               Messaggi& messaggi, FinestreSistema& finestre,
+                               AvanzamentoFile* avanzamento = nullptr);
+inline RisultatoApertura LeggiSistemaPrecedente(StatoProgramma& stato,
+                                                const CartellaProgramma& cartella,
+                                                Messaggi& messaggi, FinestreSistema& finestre,
+                                                AvanzamentoFile* avanzamento = nullptr) {
+    return LeggiSistema(stato, cartella, messaggi, finestre, avanzamento);
+}
+
+// ---- the questions and the menu commands ----
+
+// The closing question: when the system is modified, asks whether to save it. Sets
+// ChiusuraAnnullata to 1 on "Annulla", and also when the save failed, so that the program
+// does not end and lose the system.
+void ChiediSalvaSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                        Messaggi& messaggi, FinestreSistema& finestre, int& ChiusuraAnnullata);
+
+// The question before a new or another system replaces the current one: "Sì" saves, "No"
+// drops the working file, "Annulla" (or a failed save) sets DevoChiudere to 1.
+void SalvareIlFile(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
+                   FinestreSistema& finestre, int& DevoChiudere);
+
+// "Nuovo": after the save question, a new empty system under the first free default name.
+// False when the player kept the current one.
+bool NuovoSistema(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
+                  FinestreSistema& finestre);
+
+// "Salva col nome", given the answer of the name window: refuses "archivio" and names that
+// are not plain file names, asks before replacing another system, saves with the columns
+// under the new name. Returns true when the system was saved.
+bool SalvaColNome(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
+                  FinestreSistema& finestre, const std::string& risposta);
+
+// The reserved name of the draw archive saved as a system.
+inline constexpr const char* NomeArchivio = "archivio";
+
+} // namespace numelio

@@ -1,0 +1,235 @@
+#include "common/StatoProgramma.h"
+#include "engine/SviluppaSistema.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace numelio {
+namespace {
+
+struct Registro {
+    std::vector<std::string> voci;
+    std::string Testo() const {
+        std::string t;
+        for (const auto& v : voci)
+            t += (t.empty() ? "" : " ") + v;
+        return t;
+    }
+};
+
+struct LavoriProva : LavoriSviluppo {
+    StatoProgramma& s;
+    Registro& r;
+    bool fermaSviluppo = false;
+    bool fallisceSviluppo = false;
+    int32_t indovinateDurante = -1;
+    LavoriProva(StatoProgramma& st, Registro& reg) : s(st), r(reg) {}
+    void SviluppoS() override {
+        r.voci.push_back("SviluppoS");
+        indovinateDurante = s.IndovinateMax[3];
+        EXPECT_TRUE(s.SviluppoInCorso);
+        if (fermaSviluppo) s.InterrompiCalcolo = true;
+        if (fallisceSviluppo) throw std::runtime_error("guasto");
+        s.ColonneInMemoria = 10;
+    }
+    void SvilRicalcolaSistema() override { r.voci.push_back("Ricalcola"); }
+    void SwiluppoRid() override { r.voci.push_back("Rid"); }
+    void SviluppoOrtogonale() override { r.voci.push_back("Ortogonale"); }
+    void MescolaLeColonne() override { r.voci.push_back("Mescola"); }
+};
+
+struct SchermoProva : SchermoSviluppo {
+    Registro& r;
+    explicit SchermoProva(Registro& reg) : r(reg) {}
+    void BloccaComandi() override { r.voci.push_back("blocca"); }
+    void SbloccaComandi() override { r.voci.push_back("sblocca"); }
+    void AbilitaBarra(bool si) override { r.voci.push_back(si ? "barra+" : "barra-"); }
+    void MostraStatisticheInCorso(bool si) override { r.voci.push_back(si ? "stat+" : "stat-"); }
+    void AbilitaMenuSistema(bool si) override { r.voci.push_back(si ? "menu+" : "menu-"); }
+    void AbilitaPronostico() override { r.voci.push_back("pronostico"); }
+    void AzzeraEliminate() override { r.voci.push_back("eliminate0"); }
+    void MostraCondizioniModificate(bool) override { r.voci.push_back("etichetta-"); }
+    void SuonoFineCalcolo() override { r.voci.push_back("suono"); }
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    StatoProgramma s;
+    Registro reg;
+    SchermoProva schermo{reg};
+    LavoriProva lavori{s, reg};
+
+    void SetUp() override {
+        for (int n = 1; n <= 10; ++n)
+            s.NumeriPronostico[n] = 1;
+        s.OpzioneGaranzia = 1;
+        s.CoperturaSistema = 100;
+    }
+    // Only the worker steps, in their order.
+    std::string Lavori() const {
+        std::string t;
+        for (const auto& v : reg.voci)
+            if (!v.empty() && std::isupper(static_cast<unsigned char>(v[0])))
+                t += (t.empty() ? "" : " ") + v;
+        return t;
+    }
+    EsitoDriver Esegui() { return SviluppaSistema(s, schermo, lavori); }
+};
+
+TEST_F(DriverTest, FewerThanSixNumbersDoNothing) {
+    for (int n = 6; n <= 10; ++n)
+        s.NumeriPronostico[n] = 0;
+    s.FinestraCalcolo = 3;
+    EXPECT_EQ(Esegui(), EsitoDriver::PochiNumeri);
+    EXPECT_TRUE(reg.voci.empty());
+    EXPECT_FALSE(s.SviluppoInCorso);
+    EXPECT_EQ(s.LarghezzaAvanzamento, LarghezzaAvanzamentoDi(3));
+    EXPECT_EQ(s.FinestraCalcolo, 3);
+}
+
+TEST_F(DriverTest, SixNumbersOfWhichFourFixed) {
+    for (int n = 7; n <= 10; ++n)
+        s.NumeriPronostico[n] = 0;
+    for (int n = 1; n <= 4; ++n)
+        s.NumeriPronostico[n] = 2;
+    EXPECT_EQ(Esegui(), EsitoDriver::Completato);
+    EXPECT_EQ(Lavori(), "SviluppoS");
+}
+
+TEST_F(DriverTest, LockOnlyWithBlocca) {
+    s.TestoScambio = "Blocca";
+    s.FinestraCalcolo = 7;
+    s.CondizModificate = true;
+    Esegui();
+    EXPECT_EQ(reg.Testo(),
+              "eliminate0 blocca etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
+              "pronostico");
+    EXPECT_EQ(s.FinestraCalcolo, 0);
+    EXPECT_FALSE(s.CondizModificate);
+    EXPECT_FALSE(s.SviluppoInCorso);
+    for (const char* t : {"blocca", "Ok"}) {
+        reg.voci.clear();
+        s.TestoScambio = t;
+        Esegui();
+        EXPECT_EQ(reg.Testo(), "eliminate0 etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
+                               "pronostico");
+    }
+}
+
+TEST_F(DriverTest, DecisionTable) {
+    struct Caso {
+        const char* nome;
+        int ortogonale;
+        uint8_t rielaborazione;
+        int garanzia;
+        float copertura;
+        int slotInVigore; // -1 none
+        int quadro;       // -1 none
+        int mescola;
+        const char* lavori;
+    };
+    const Caso casi[] = {
+        {"integral", 0, 0, 1, 100, -1, -1, 0, "SviluppoS"},
+        {"guarantee at 100", 0, 0, 3, 100, -1, -1, 0, "SviluppoS"},
+        {"integral below 100", 0, 0, 1, 99.5f, -1, -1, 0, "SviluppoS"},
+        {"reduction", 0, 0, 3, 90, -1, -1, 0, "SviluppoS Rid"},
+        {"rework", 0, 1, 1, 100, -1, -1, 0, "Ricalcola"},
+        {"rework and reduction", 0, 1, 4, 80, -1, -1, 1, "Ricalcola Rid Mescola"},
+        {"orthogonal alone", 3, 0, 4, 80, -1, -1, 1, "Ortogonale Mescola"},
+        {"orthogonal, condition", 3, 0, 4, 80, 111, -1, 0, "SviluppoS"},
+        {"orthogonal, slot 155", 3, 0, 4, 80, 155, -1, 0, "SviluppoS"},
+        {"orthogonal, board", 3, 1, 4, 80, -1, 5, 0, "SviluppoS"},
+        {"shuffle", 0, 0, 1, 100, -1, -1, 1, "SviluppoS Mescola"},
+    };
+    for (const Caso& c : casi) {
+        StatoProgramma st;
+        Registro r;
+        SchermoProva sc(r);
+        LavoriProva lv(st, r);
+        for (int n = 1; n <= 10; ++n)
+            st.NumeriPronostico[n] = 1;
+        st.ModoOrtogonale = c.ortogonale;
+        st.ModoRielaborazione = c.rielaborazione;
+        st.OpzioneGaranzia = c.garanzia;
+        st.CoperturaSistema = c.copertura;
+        st.MescolaColonne = c.mescola;
+        if (c.slotInVigore == 111) {
+            st.Condizioni.AttivazioneCondiz[111] = 1;
+            st.Condizioni.ValoriSomma[1][150] = 1;
+        } else if (c.slotInVigore == 155) {
+            st.Condizioni.AttivazioneCondiz[155] = 1;
+            st.Condizioni.ValoriDistTraNumeri[11][3] = 1;
+        }
+        if (c.quadro >= 0) st.QuadroAttivo[c.quadro] = 1;
+        SviluppaSistema(st, sc, lv);
+        std::string t;
+        for (const auto& v : r.voci)
+            if (std::isupper(static_cast<unsigned char>(v[0]))) t += (t.empty() ? "" : " ") + v;
+        EXPECT_EQ(t, c.lavori) << c.nome;
+        const bool pronostico =
+            std::find(r.voci.begin(), r.voci.end(), "pronostico") != r.voci.end();
+        EXPECT_EQ(pronostico, c.rielaborazione == 0) << c.nome;
+    }
+}
+
+TEST_F(DriverTest, AStoppedRunSkipsTheReduction) {
+    s.OpzioneGaranzia = 3;
+    s.CoperturaSistema = 90;
+    s.AvvisoFineCalcolo = 1;
+    s.MescolaColonne = 1;
+    lavori.fermaSviluppo = true;
+    EXPECT_EQ(Esegui(), EsitoDriver::Interrotto);
+    EXPECT_EQ(Lavori(), "SviluppoS Mescola");
+    EXPECT_NE(std::find(reg.voci.begin(), reg.voci.end(), "menu-"), reg.voci.end());
+    EXPECT_EQ(reg.voci.back(), "suono");
+}
+
+TEST_F(DriverTest, AFailingStepStillUnlocks) {
+    s.TestoScambio = "Blocca";
+    lavori.fallisceSviluppo = true;
+    EXPECT_EQ(Esegui(), EsitoDriver::Interrotto);
+    EXPECT_EQ(reg.Testo(),
+              "eliminate0 blocca etichetta- barra- SviluppoS stat- menu- sblocca barra+ "
+              "pronostico");
+    EXPECT_FALSE(s.SviluppoInCorso);
+}
+
+TEST_F(DriverTest, CountOnlyAndEmptyRuns) {
+    s.ModoSoloCalcolo = 1;
+    Esegui();
+    EXPECT_NE(std::find(reg.voci.begin(), reg.voci.end(), "menu-"), reg.voci.end());
+}
+
+TEST_F(DriverTest, StatisticsCommandDuringTheEngineOnly) {
+    s.OpzioniSviluppo = 3;
+    Esegui();
+    EXPECT_EQ(reg.Testo(), "eliminate0 etichetta- barra- stat+ SviluppoS stat- menu+ sblocca "
+                           "barra+ pronostico");
+    reg.voci.clear();
+    s.ModoOrtogonale = 2;
+    Esegui();
+    EXPECT_EQ(std::find(reg.voci.begin(), reg.voci.end(), "stat+"), reg.voci.end());
+}
+
+TEST_F(DriverTest, BoardMaximaHold10000DuringTheRun) {
+    s.IndovinateMax[3] = 0;
+    s.IndovinateMax[4] = 10000;
+    s.PuntiTraMax[5] = 7;
+    Esegui();
+    EXPECT_EQ(lavori.indovinateDurante, 10000);
+    EXPECT_EQ(s.IndovinateMax[3], 0);
+    EXPECT_EQ(s.IndovinateMax[4], 0);
+    EXPECT_EQ(s.PuntiTraMax[5], 7);
+    EXPECT_EQ(s.PuntiTraMax[1], 0);
+}
+
+TEST_F(DriverTest, RefusesASecondDevelopment) {
+    s.SviluppoInCorso = true;
+    EXPECT_EQ(Esegui(), EsitoDriver::Rifiutato);
+    EXPECT_TRUE(reg.voci.empty());
+    EXPECT_TRUE(s.SviluppoInCorso);
+}
+
+} // namespace
+} // namespace numelio

@@ -1,0 +1,109 @@
+#include "systems/BloccoAndOr.h"
+#include "systems/LettoreControllato.h"
+
+#include <gtest/gtest.h>
+
+namespace numelio {
+namespace {
+
+int64_t Righe(const std::string& byte) {
+    int64_t n = 0;
+    for (size_t p = byte.find("\r\n"); p != std::string::npos; p = byte.find("\r\n", p + 2))
+        ++n;
+    return n;
+}
+
+std::unique_ptr<TabelleQuadri> Vuote() {
+    auto q = std::make_unique<TabelleQuadri>();
+    for (int k = 1; k <= 20; ++k)
+        q->QuadriFiltro[k].assign(1, 0);
+    return q;
+}
+
+void Colonne(TabelleQuadri& q, int k, int colonne) {
+    q.ColonneQuadro[k] = colonne;
+    q.QuadriFiltro[k].assign(IndiceQuadro(colonne, 49, 49) + 1, 0);
+}
+
+TEST(BloccoAndOr, TwentyEmptyBoardsAre42Lines) {
+    auto q = Vuote();
+    ScrittoreTesto w;
+    ASSERT_TRUE(SalvaQuadri(w, *q, 49));
+    EXPECT_EQ(Righe(w.Byte()), 42);
+    auto letto = Vuote();
+    letto->QuadriFiltro[4].assign(7, 1); // a count of 0 leaves the board's array alone
+    LettoreTesto l(w.Byte());
+    LettoreControllato f(l);
+    CaricaQuadri(f, *letto, 49);
+    EXPECT_EQ(letto->ColonneQuadro, (std::array<int32_t, 21>{}));
+    EXPECT_EQ(letto->QuadriFiltro[4], std::vector<uint8_t>(7, 1));
+    EXPECT_TRUE(f.FineFile());
+}
+
+TEST(BloccoAndOr, FilterColumnsEmptyAndFullRoundTrip) {
+    auto q = Vuote();
+    Colonne(*q, 2, 2);
+    for (int n = 1; n <= 49; ++n)
+        q->QuadriFiltro[2][IndiceQuadro(2, n, 49)] = 1;
+    q->PresenzeQuadro[2][2] = {1, 0, 1, 0, 1, 0, 1};
+    q->QuadroAttivo[2] = 1;
+    q->QuadriOrAmmessi[0] = 1;
+    q->LogicaQuadro[2] = 1;
+    q->IndovinateMin[2] = 1;
+    q->IndovinateMax[2] = 2;
+    q->PuntiTraMin[2] = -3;
+    q->PuntiTraMax[2] = 300;
+    ScrittoreTesto w;
+    ASSERT_TRUE(SalvaQuadri(w, *q, 49));
+    EXPECT_EQ(Righe(w.Byte()), 46);
+    EXPECT_NE(w.Byte().find("\r\n 2 \r\n 0 \r\n 0  0  0  0  0  0  0 \r\n 1  2  3 "),
+              std::string::npos);
+    EXPECT_NE(w.Byte().find(" 48  49  0 \r\n 1  0  1  0  1  0  1 \r\n"), std::string::npos);
+
+    auto letto = Vuote();
+    LettoreTesto l(w.Byte() + " 77 ");
+    LettoreControllato f(l);
+    CaricaQuadri(f, *letto, 49);
+    EXPECT_EQ(letto->QuadriFiltro[2], q->QuadriFiltro[2]);
+    EXPECT_EQ(letto->PresenzeQuadro[2][2], q->PresenzeQuadro[2][2]);
+    EXPECT_EQ(letto->PuntiTraMin[2], -3);
+    EXPECT_EQ(letto->PuntiTraMax[2], 300);
+    EXPECT_EQ(f.Intero(0, 100, "dopo"), 77); // the next value belongs to the caller
+}
+
+TEST(BloccoAndOr, AThousandFilterColumnsAtMost) {
+    auto q = Vuote();
+    Colonne(*q, 20, 1000);
+    ScrittoreTesto w;
+    EXPECT_TRUE(SalvaQuadri(w, *q, 49));
+    EXPECT_EQ(Righe(w.Byte()), 42 + 2000);
+    Colonne(*q, 20, 1001);
+    ScrittoreTesto w2;
+    EXPECT_FALSE(SalvaQuadri(w2, *q, 49));
+    EXPECT_TRUE(w2.Byte().empty());
+}
+
+TEST(BloccoAndOr, DamagedBlocksAreRefused) {
+    auto q = Vuote();
+    Colonne(*q, 1, 1);
+    ScrittoreTesto w;
+    ASSERT_TRUE(SalvaQuadri(w, *q, 49));
+    const std::string buono = w.Byte();
+    const size_t conteggio = buono.find("\r\n 1 \r\n 0 \r\n");
+    ASSERT_NE(conteggio, std::string::npos);
+    const std::string casi[] = {
+        buono.substr(0, conteggio) + "\r\n 1001 \r\n",         // count above 1,000
+        buono.substr(0, conteggio) + "\r\n 1 \r\n 50  0 \r\n", // number above 49
+        buono.substr(0, buono.size() - 20),                    // ends inside the block
+        " 256 " + buono.substr(3),                             // byte above 255
+    };
+    for (const std::string& c : casi) {
+        auto letto = Vuote();
+        LettoreTesto l(c);
+        LettoreControllato f(l);
+        EXPECT_THROW(CaricaQuadri(f, *letto, 49), ErroreLettura) << c.substr(0, 40);
+    }
+}
+
+} // namespace
+} // namespace numelio
