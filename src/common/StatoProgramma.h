@@ -192,6 +192,7 @@ struct StatoProgramma {
     std::string IndirizzoAggiornamento;         // the program's update page
     std::string IndirizzoSito;
     std::string IndirizzoEmail;
+    std::string CartellaEsportazione;           // the maintainer's export of the update files
 };
 
 // The start values the main window's load step gives the shared tables, before any window
