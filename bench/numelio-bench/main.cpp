@@ -1,18 +1,196 @@
 // numelio-bench: runs the program's core work from the command line, without windows, and
 // prints one line per scenario. It links the core alone.
+//
+//   numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R]
+//
+// runs a development of the 49 numbers on the engine (or, with --plain, on a deliberately plain
+// single-thread loop that computes every measure from scratch, the yardstick of the engine's
+// speed) and prints "scenario X: examined N accepted M stored K seconds S" (the best of R runs).
 
 #include "ScenariSviluppo.h"
+#include "common/Combinazioni.h"
+#include "common/MemoriaColonne.h"
+#include "common/Nomi.h"
 #include "common/StatoProgramma.h"
+#include "engine/Motore.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
+using namespace numelio;
+
 int Uso() {
-    std::fprintf(stderr, "uso: numelio-bench develop SCENARIO [--threads N]\n");
+    std::fprintf(stderr,
+                 "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R]\n"
+                 "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
+                 "               F riduzione a garanzia\n");
     return 2;
+}
+
+// The scenarios, all over the 49 numbers with nothing fixed.
+bool PreparaScenario(char scenario, IngressoSviluppo& in) {
+    in.NumeroMassimo = 49;
+    for (int x = 1; x <= 49; ++x)
+        in.NumeriPronostico[x] = 1;
+    RiempiNumeroPari(in.NumeroPari);
+    in.Condizioni.ImpostaSchemiIniziali();
+    in.OpzioneGaranzia = 1;
+    in.PuntiUgualiMax.fill(11111);
+    in.ConsecUgualiMax.fill(11111);
+    TabelleCondizioni& t = in.Condizioni;
+    switch (scenario) {
+    case 'A':
+        return true;
+    case 'B':
+        t.AttivazioneCondiz[111] = 1;
+        for (int v = 120; v <= 180; ++v)
+            t.ValoriSomma[1][v] = 1;
+        t.AttivazioneCondiz[1] = 1;
+        for (int v = 2; v <= 4; ++v)
+            t.ValoriConteggio[1][v] = 1;
+        return true;
+    case 'C':
+        t.AttivazioneCondiz[0] = 1;
+        in.NumColonneFiltro = 49;
+        in.NumeriFiltro.Ridimensiona(50, 91);
+        in.PuntiFiltro.Ridimensiona(50, 7);
+        in.ConsecutiviFiltro.Ridimensiona(50, 7);
+        in.LivelliFiltro.Ridimensiona(50, 14);
+        for (int j = 0; j <= 48; ++j) {
+            for (int i = 0; i <= 5; ++i)
+                in.NumeriFiltro(j + 1, (j + 8 * i) % 49 + 1) = 1;
+            for (int v = 0; v <= 6; ++v) {
+                in.PuntiFiltro(j + 1, v) = v <= 2 ? 1 : 0;
+                in.ConsecutiviFiltro(j + 1, v) = 1;
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Conteggi {
+    int64_t esaminate = 0, accettate = 0, memorizzate = 0;
+};
+
+// The yardstick: six nested loops over 1..49, every measure computed from scratch for every
+// column, accepted columns written to a plain array.
+Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
+    Conteggi k;
+    bool membro[49][50] = {};
+    for (int j = 0; j <= 48; ++j)
+        for (int i = 0; i <= 5; ++i)
+            membro[j][(j + 8 * i) % 49 + 1] = true;
+    uint8_t* scrivi = uscita.data();
+    int c[6];
+    for (c[0] = 1; c[0] <= 44; ++c[0])
+        for (c[1] = c[0] + 1; c[1] <= 45; ++c[1])
+            for (c[2] = c[1] + 1; c[2] <= 46; ++c[2])
+                for (c[3] = c[2] + 1; c[3] <= 47; ++c[3])
+                    for (c[4] = c[3] + 1; c[4] <= 48; ++c[4])
+                        for (c[5] = c[4] + 1; c[5] <= 49; ++c[5]) {
+                            ++k.esaminate;
+                            bool buona = true;
+                            if (scenario == 'B') {
+                                int somma = 0, pari = 0;
+                                for (int p = 0; p < 6; ++p) {
+                                    somma += c[p];
+                                    pari += c[p] % 2 == 0;
+                                }
+                                buona = somma >= 120 && somma <= 180 && pari >= 2 && pari <= 4;
+                            } else if (scenario == 'C') {
+                                for (int j = 0; j <= 48 && buona; ++j) {
+                                    int punti = 0;
+                                    for (int p = 0; p < 6; ++p)
+                                        punti += membro[j][c[p]];
+                                    buona = punti <= 2;
+                                }
+                            }
+                            if (!buona) continue;
+                            ++k.accettate;
+                            for (int p = 0; p < 6; ++p)
+                                *scrivi++ = static_cast<uint8_t>(c[p]);
+                        }
+    k.memorizzate = k.accettate;
+    return k;
+}
+
+class SenzaFinestre : public AvanzamentoSviluppo {
+public:
+    bool StopRichiesto() override { return false; }
+};
+
+int Sviluppa(int argc, char* argv[]) {
+    if (argc < 3 || std::strlen(argv[2]) != 1) return Uso();
+    const char scenario = argv[2][0];
+    int thread = 0, ripetizioni = 1;
+    bool semplice = false;
+    for (int a = 3; a < argc; ++a) {
+        const std::string opzione = argv[a];
+        if (opzione == "--threads" && a + 1 < argc)
+            thread = std::atoi(argv[++a]);
+        else if (opzione == "--repeat" && a + 1 < argc)
+            ripetizioni = std::max(1, std::atoi(argv[++a]));
+        else if (opzione == "--plain")
+            semplice = true;
+        else
+            return Uso();
+    }
+    IngressoSviluppo in;
+    if (!PreparaScenario(scenario, in)) return Uso();
+    const int64_t integrali = Binomiale(49, 6);
+    in.CapacitaColonne = static_cast<int32_t>(integrali);
+    in.Thread = thread;
+    in.FileLavoro = std::filesystem::temp_directory_path() /
+                    ("numelio-bench-" + std::to_string(::getpid()) + ".zuv");
+
+    MemoriaColonne memoria;
+    std::vector<uint8_t> uscita;
+    if (semplice)
+        uscita.resize(static_cast<size_t>(integrali) * 6);
+    else {
+        // The program allocates its store once and keeps it: its pages are in place after the
+        // first development, as the plain loop's array is after its resize.
+        memoria.Alloca(in.CapacitaColonne);
+        std::memset(memoria.Riga(0), 1, memoria.Byte());
+    }
+
+    double migliore = 1e30;
+    Conteggi k;
+    for (int r = 0; r < ripetizioni; ++r) {
+        const auto inizio = std::chrono::steady_clock::now();
+        if (semplice) {
+            k = CicloSemplice(scenario, uscita);
+        } else {
+            SenzaFinestre finestre;
+            RisultatoSviluppo esito = SviluppaColonne(in, memoria, finestre);
+            if (esito.esito != EsitoSviluppo::Completato) {
+                std::fprintf(stderr, "sviluppo non riuscito\n");
+                return 1;
+            }
+            k.esaminate = esito.contatori.ColonneEsaminate;
+            k.accettate = esito.contatori.ColonneCondizionate;
+            k.memorizzate = esito.contatori.ColonneInMemoria + esito.contatori.ColonneInFile;
+        }
+        const double secondi =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        migliore = std::min(migliore, secondi);
+    }
+    std::error_code ec;
+    std::filesystem::remove(in.FileLavoro, ec);
+    std::printf("scenario %c: examined %lld accepted %lld stored %lld seconds %.3f\n", scenario,
+                static_cast<long long>(k.esaminate), static_cast<long long>(k.accettate),
+                static_cast<long long>(k.memorizzate), migliore);
+    return 0;
 }
 
 } // namespace
@@ -20,10 +198,10 @@ int Uso() {
 int main(int argc, char* argv[]) {
     if (argc < 2) return Uso();
     const std::string comando = argv[1];
-    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F")
-        return numelio::bench::ScenarioF();
+    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F") return bench::ScenarioF();
+    if (comando == "develop") return Sviluppa(argc, argv);
     if (comando == "state") {
-        numelio::StatoProgramma stato;
+        StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);
         return 0;
     }

@@ -171,6 +171,7 @@ struct StatoProgramma {
     std::vector<int32_t> CoordinateFinestre;    // two slots per window
     std::string IndirizzoSito;
     std::string IndirizzoEmail;
+    std::string CartellaEsportazione;           // the maintainer's export of the update files
 };
 
 // The start values the main window's load step gives the shared tables, before any window

@@ -6,13 +6,19 @@
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
+#include "engine/EsameColonne.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace numelio {
 
@@ -28,6 +34,7 @@ constexpr int ErroreFileInaccessibile = 75;
 constexpr int ErroreDispositivo = 57;
 constexpr int ErroreMemoria = 7;
 constexpr int ErroreInterno = 51;
+constexpr int ErroreIndice = 9;
 
 struct Fallimento {
     int numero;
@@ -52,12 +59,19 @@ public:
     }
 
     void Aggiungi(const uint8_t* sei) {
+        char riga[6 * 5 + 2];
+        char* p = riga;
         for (int k = 0; k < 6; ++k) {
-            char testo[8];
-            const int n = std::snprintf(testo, sizeof testo, " %d ", sei[k]);
-            buffer_.append(testo, static_cast<size_t>(n));
+            const int v = sei[k];
+            *p++ = ' ';
+            if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
+            if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+            *p++ = static_cast<char>('0' + v % 10);
+            *p++ = ' ';
         }
-        buffer_.append("\r\n");
+        *p++ = '\r';
+        *p++ = '\n';
+        buffer_.append(riga, static_cast<size_t>(p - riga));
         ++righe_;
         if (buffer_.size() >= Capienza) Scarica();
     }
@@ -174,6 +188,27 @@ std::string TestoFattoreRiduzione(float f) {
     return r;
 }
 
+ProgressoSviluppo ProgressoDi(const ContatoriSviluppo& c, int64_t totale, int32_t finestra,
+                              double trascorsi) {
+    ProgressoSviluppo p;
+    p.contatori = c;
+    p.ColonneDaEsaminare = totale;
+    if (totale >= 1)
+        p.frazione = static_cast<double>(c.ColonneEsaminate) / static_cast<double>(totale);
+    if (auto scala = ScalaBarraDi(finestra))
+        p.AvanzamentoCalcolo = Currency::DaDouble(p.frazione * *scala);
+    p.TestoSegno = "Sistema" + Str(c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate);
+    p.contatori3_4_5 = {{4, Str(c.ColonneCondizionate)},
+                        {3, Str(c.ColonneFinali)},
+                        {5, Str(c.ColonneEsaminate -
+                                (c.ColonneFinali != 0 ? c.ColonneFinali : c.ColonneCondizionate))}};
+    if (auto stima = StimaTempoTotale(trascorsi, c.ColonneEsaminate, totale)) {
+        p.TempoStimato = TestoTempo(*stima);
+        p.TempoTrascorso = TestoTempo(static_cast<int64_t>(std::nearbyint(trascorsi)));
+    }
+    return p;
+}
+
 // ---- snapshot and write-back -----------------------------------------------------------------
 
 IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& FileLavoro) {
@@ -182,6 +217,7 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.NumeriPronostico = s.NumeriPronostico;
     i.NumeriFissi = s.NumeriFissi;
     i.NumeroPari = s.NumeroPari;
+    i.RitardoAttuale = s.RitardoAttuale;
     i.Condizioni = s.Condizioni;
     i.NumColonneFiltro = s.NumColonneFiltro;
     i.NumeriFiltro = s.NumeriFiltro;
@@ -236,6 +272,109 @@ void MostraAvvisoSviluppo(const RisultatoSviluppo& r, Messaggi& m) {
 
 // ---- the run ---------------------------------------------------------------------------------
 
+namespace {
+
+// The blocks of the enumeration, in lexicographic order, examined by the workers while the
+// calling thread takes them in order.
+class Esecuzione {
+public:
+    Esecuzione(const PianoSviluppo& piano, int thread) : piano_(piano) {
+        for (int i1 = 1; i1 <= piano.n - 5; ++i1)
+            for (int i2 = i1 + 1; i2 <= piano.n - 4; ++i2) {
+                BloccoColonne b;
+                b.i1 = i1;
+                b.i2 = i2;
+                blocchi_.push_back(std::move(b));
+            }
+        pronti_ = std::vector<uint8_t>(blocchi_.size(), 0);
+        const int quanti = std::min<int>(thread, static_cast<int>(blocchi_.size()));
+        if (quanti >= 2)
+            for (int w = 0; w < quanti; ++w)
+                lavoratori_.emplace_back([this] { Lavora(); });
+    }
+    ~Esecuzione() {
+        fermo_ = true;
+        for (auto& t : lavoratori_)
+            t.join();
+    }
+
+    size_t Blocchi() const { return blocchi_.size(); }
+
+    // Block j, examined; waits for a worker or examines it here when there is none.
+    BloccoColonne& Prendi(size_t j) {
+        if (lavoratori_.empty()) {
+            EsaminaBlocco(piano_, blocchi_[j]);
+            return blocchi_[j];
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        pronto_.wait(lock, [&] { return pronti_[j] != 0; });
+        if (guasto_) throw std::bad_alloc();
+        return blocchi_[j];
+    }
+    // Block j was taken: its buffer goes back to the pool, so that the workers do not map and
+    // unmap fresh memory block after block.
+    void Rilascia(size_t j) {
+        BloccoColonne& b = blocchi_[j];
+        if (!b.accettate) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        liberi_.push_back({std::move(b.accettate), b.capienza});
+        b.capienza = 0;
+    }
+    void Ferma() { fermo_ = true; }
+
+private:
+    void Lavora() {
+        for (;;) {
+            const size_t j = prossimo_.fetch_add(1);
+            if (j >= blocchi_.size()) return;
+            bool riuscito = true;
+            if (!fermo_) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (!liberi_.empty()) {
+                        blocchi_[j].accettate = std::move(liberi_.back().first);
+                        blocchi_[j].capienza = liberi_.back().second;
+                        liberi_.pop_back();
+                    }
+                }
+                try {
+                    EsaminaBlocco(piano_, blocchi_[j]);
+                } catch (...) {
+                    riuscito = false;
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                pronti_[j] = 1;
+                if (!riuscito) {
+                    guasto_ = true;
+                    fermo_ = true;
+                }
+            }
+            pronto_.notify_all();
+        }
+    }
+
+    const PianoSviluppo& piano_;
+    std::vector<BloccoColonne> blocchi_;
+    std::vector<uint8_t> pronti_;
+    std::vector<std::pair<std::unique_ptr<uint8_t[]>, int64_t>> liberi_;
+    std::atomic<size_t> prossimo_{0};
+    std::atomic<bool> fermo_{false};
+    bool guasto_ = false;
+    std::mutex mutex_;
+    std::condition_variable pronto_;
+    std::vector<std::thread> lavoratori_;
+};
+
+int ThreadDaUsare(int32_t richiesti) {
+    if (richiesti >= 1) return richiesti;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(n);
+}
+
+} // namespace
+
 RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& memoria,
                                   AvanzamentoSviluppo& avanzamento) {
     RisultatoSviluppo r;
@@ -243,7 +382,7 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     ScrittoreLavoro lavoro(in.FileLavoro);
     const auto inizio = std::chrono::steady_clock::now();
 
-    // Prologue: the run's options and title.
+    // The run's options and title.
     r.OpzioneGaranzia = in.OpzioneGaranzia == 0 ? 1 : in.OpzioneGaranzia;
     r.DifferenzaColonne = in.DifferenzaColonne;
     r.TipoSistema = in.TipoSistema;
@@ -254,16 +393,11 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     if (in.GaranziaSistema >= 21) r.DifferenzaColonne = in.GaranziaSistema - 20;
     if (r.DifferenzaColonne >= 1) r.TipoSistema = "Differ. tra Colonne:" + Str(r.DifferenzaColonne);
 
-    std::array<int32_t, 91> ordinati{};
-    int n = 0;
-    const int massimo = std::clamp(in.NumeroMassimo, 0, 90);
-    for (int k = 1; k <= massimo; ++k)
-        if (in.NumeriPronostico[k] >= 1) ordinati[++n] = k;
-    const int64_t totale = n >= 6 ? Binomiale(n, 6) : 1;
-
-    int64_t esaminate = 0;
+    int64_t totale = 0;
     bool interrotto = false;
     try {
+        const PianoSviluppo piano = PreparaPiano(in);
+        totale = piano.ColonneDaEsaminare;
         lavoro.Apri();
 
         InizioSviluppo avvio;
@@ -271,79 +405,57 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
         avvio.sfondoRiduzione = r.OpzioneGaranzia >= 2 || r.DifferenzaColonne >= 1;
         if (r.DifferenzaColonne >= 1) avvio.contatori.push_back({7, "0"});
         avanzamento.Inizio(avvio);
+        interrotto = avanzamento.StopRichiesto();
 
-        if (avanzamento.StopRichiesto()) interrotto = true;
         if (in.ColonneIniziali > 0) {
             c.ColonneInMemoria = in.ColonneIniziali;
             c.ColonneFinali = in.ColonneIniziali;
         }
 
         auto passo = [&] {
-            ProgressoSviluppo p;
-            p.contatori = c;
-            p.contatori.ColonneEsaminate = esaminate;
-            p.ColonneDaEsaminare = totale;
-            p.frazione = static_cast<double>(esaminate) / static_cast<double>(totale);
-            if (auto scala = ScalaBarraDi(in.FinestraCalcolo))
-                p.AvanzamentoCalcolo = Currency::DaDouble(p.frazione * *scala);
-            p.TestoSegno =
-                "Sistema" + Str(c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate);
-            p.contatori3_4_5 = {
-                {4, Str(c.ColonneCondizionate)},
-                {3, Str(c.ColonneFinali)},
-                {5, Str(esaminate -
-                        (c.ColonneFinali != 0 ? c.ColonneFinali : c.ColonneCondizionate))}};
+            if (c.ColonneEsaminate < 1 || totale < 1) return;
             const double trascorsi =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            if (auto stima = StimaTempoTotale(trascorsi, esaminate, totale)) {
-                p.TempoStimato = TestoTempo(*stima);
-                p.TempoTrascorso = TestoTempo(static_cast<int64_t>(std::nearbyint(trascorsi)));
-            }
-            if (esaminate >= 1) avanzamento.Avanzamento(p);
+            avanzamento.Avanzamento(ProgressoDi(c, totale, in.FinestraCalcolo, trascorsi));
         };
 
-        int64_t contatore = 0;
-        const int64_t peso = 0;
-        std::array<int, 7> i{};
-        std::array<uint8_t, 6> col{};
-        if (!interrotto && n >= 6) {
-            for (i[1] = 1; i[1] <= n - 5 && !interrotto; ++i[1])
-                for (i[2] = i[1] + 1; i[2] <= n - 4 && !interrotto; ++i[2])
-                    for (i[3] = i[2] + 1; i[3] <= n - 3 && !interrotto; ++i[3])
-                        for (i[4] = i[3] + 1; i[4] <= n - 2 && !interrotto; ++i[4])
-                            for (i[5] = i[4] + 1; i[5] <= n - 1 && !interrotto; ++i[5])
-                                for (i[6] = i[5] + 1; i[6] <= n && !interrotto; ++i[6]) {
-                                    int fissi = 0;
-                                    for (int p = 1; p <= 6; ++p) {
-                                        col[p - 1] = static_cast<uint8_t>(ordinati[i[p]]);
-                                        if (in.NumeriPronostico[ordinati[i[p]]] == 2) ++fissi;
-                                    }
-                                    if (in.NumeriFissi == 0 || fissi == in.NumeriFissi) {
-                                        ++c.ColonneCondizionate;
-                                        if (in.ModoSoloCalcolo == 0) {
-                                            if (c.ColonneInMemoria < in.CapacitaColonne) {
-                                                ++c.ColonneInMemoria;
-                                                std::copy(col.begin(), col.end(),
-                                                          memoria.Riga(static_cast<int32_t>(
-                                                              c.ColonneInMemoria)));
-                                            } else {
-                                                lavoro.Aggiungi(col.data());
-                                            }
-                                        }
-                                    }
-                                    contatore += peso + 1;
-                                    if (contatore >= PassoAvanzamento) {
-                                        contatore = 0;
-                                        passo();
-                                        if (avanzamento.StopRichiesto()) {
-                                            interrotto = true;
-                                            break;
-                                        }
-                                    }
-                                    ++esaminate;
-                                }
+        // The rows the run may write: up to CapacitaColonne, and never past the store.
+        auto memorizza = [&](const uint8_t* sei, int64_t quante) {
+            const int64_t spazio = std::max<int64_t>(0, in.CapacitaColonne - c.ColonneInMemoria);
+            const int64_t inMemoria = std::min(quante, spazio);
+            if (inMemoria > 0) {
+                if (c.ColonneInMemoria + inMemoria > memoria.Capacita())
+                    throw Fallimento{ErroreIndice};
+                std::memcpy(memoria.Riga(static_cast<int32_t>(c.ColonneInMemoria + 1)), sei,
+                            static_cast<size_t>(inMemoria) * 6);
+                c.ColonneInMemoria += inMemoria;
+            }
+            for (int64_t k = inMemoria; k < quante; ++k)
+                lavoro.Aggiungi(sei + k * 6);
+        };
+        const bool memorizzaTutte =
+            in.ModoSoloCalcolo == 0 || (in.CoperturaSistema < 100 && r.OpzioneGaranzia >= 2);
+
+        if (!interrotto && totale >= 1) {
+            Esecuzione esecuzione(piano, ThreadDaUsare(in.Thread));
+            int64_t contatore = 0;
+            for (size_t j = 0; j < esecuzione.Blocchi() && !interrotto; ++j) {
+                BloccoColonne& b = esecuzione.Prendi(j);
+                c.ColonneCondizionate += b.numAccettate;
+                if (memorizzaTutte && b.numAccettate > 0) memorizza(b.Colonna(0), b.numAccettate);
+                c.ColonneEsaminate += b.esaminate;
+                contatore += b.esaminate * (piano.PesoColonna + 1);
+                esecuzione.Rilascia(j);
+                if (contatore >= PassoAvanzamento) {
+                    contatore %= PassoAvanzamento;
+                    passo();
+                    if (avanzamento.StopRichiesto()) {
+                        esecuzione.Ferma();
+                        interrotto = true;
+                    }
+                }
+            }
         }
-        c.ColonneEsaminate = esaminate;
         passo();
         passo();
         lavoro.Chiudi();
@@ -361,13 +473,12 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     if (r.esito != EsitoSviluppo::Fallito && interrotto) r.esito = EsitoSviluppo::Interrotto;
     if (r.esito == EsitoSviluppo::Fallito) r.ChiudiRicalcolo = true;
 
-    // End of the run.
+    // The end of the run.
     if (in.ModoSoloCalcolo == 0)
         c.ColonneTotali = c.ColonneFinali >= 1 ? c.ColonneFinali : c.ColonneCondizionate;
     if (r.esito != EsitoSviluppo::Completato) {
         c = ContatoriSviluppo{};
-        if (memoria.Allocata())
-            std::fill(memoria.Riga(0), memoria.Riga(0) + memoria.Byte(), uint8_t{0});
+        if (memoria.Allocata()) std::memset(memoria.Riga(0), 0, memoria.Byte());
         lavoro.Svuota();
         r.testiFinali = {{9, "0"}, {8, "0"}, {5, "0"}, {4, "0"}, {3, "0"}, {2, "0"}};
         r.TestoStato = "Colonne finali = 0";

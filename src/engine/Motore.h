@@ -51,6 +51,7 @@ struct IngressoSviluppo {
     std::array<int32_t, 91> NumeriPronostico{};
     int32_t NumeriFissi = 0;
     std::array<uint8_t, 91> NumeroPari{};
+    std::array<int32_t, 91> RitardoAttuale{}; // current delay of each number ("Somma Ritardi")
 
     // The conditions.
     TabelleCondizioni Condizioni;
@@ -215,6 +216,9 @@ std::string TestoTempo(int64_t secondi);
 // The estimated total seconds, elapsed x total / examined rounded half to even; nullopt when
 // nothing was examined yet or the result does not fit.
 std::optional<int64_t> StimaTempoTotale(double trascorsi, int64_t esaminate, int64_t totale);
+// What a progress step shows after `trascorsi` seconds with the counters at hand.
+ProgressoSviluppo ProgressoDi(const ContatoriSviluppo& contatori, int64_t ColonneDaEsaminare,
+                              int32_t FinestraCalcolo, double trascorsi);
 // The reduction factor text of Labba(8): "2,5   ", "12,5  ", "142,85", "1234.5".
 std::string TestoFattoreRiduzione(float fattore);
 

@@ -4,6 +4,7 @@
 #include "common/StatoProgramma.h"
 #include "shell/ServiziAvvio.h"
 #include "systems/AzzeraCondizioni.h"
+#include "systems/ElencoSistemi.h"
 #include "systems/FinestreSistema.h"
 #include "systems/LettoreControllato.h"
 
@@ -15,11 +16,12 @@ namespace numelio {
 
 namespace fs = std::filesystem;
 
+// Names are shown in lower case while saved files may bear capitals.
 fs::path FileSistemaDi(const CartellaProgramma& c, const std::string& nome) {
-    return c("zuv/" + nome + ".sse");
+    return c("zuv") / FileDelSistema(c, nome, ".sse");
 }
 fs::path FileColonneDi(const CartellaProgramma& c, const std::string& nome) {
-    return c("zuv/" + nome + ".cna");
+    return c("zuv") / FileDelSistema(c, nome, ".cna");
 }
 fs::path FileLavoroDi(const CartellaProgramma& c) {
     return c("zuv/zuv.zuv");

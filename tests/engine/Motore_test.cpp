@@ -122,6 +122,100 @@ TEST_F(MotoreTest, DiskFullTakesTheFailurePathOnce) {
     EXPECT_EQ(stato.RichiestaChiusura, 200);
 }
 
+TEST_F(MotoreTest, StopAtAProgressStepEmptiesTheSystem) {
+    for (int x = 1; x <= 30; ++x)
+        ingresso.NumeriPronostico[x] = 1; // 593,775 columns: one step
+    ingresso.CapacitaColonne = 1000;      // and a working file
+    avanzamento.stopAllaDomanda = 2;
+    RisultatoSviluppo r = Sviluppa();
+    EXPECT_EQ(r.esito, EsitoSviluppo::Interrotto);
+    // The step that saw the stop, then the two of the end of the run.
+    ASSERT_EQ(avanzamento.passi.size(), 3u);
+    EXPECT_GE(avanzamento.passi[0].contatori.ColonneEsaminate, 500000);
+    EXPECT_EQ(r.contatori.ColonneInMemoria, 0);
+    EXPECT_EQ(r.contatori.ColonneTotali, 0);
+    EXPECT_EQ(memoria(1, 1), 0);
+    EXPECT_EQ(cartella.Leggi("zuv.zuv"), "");
+    EXPECT_EQ(r.testiFinali.back(), (TestoContatore{2, "0"}));
+
+    StatoProgramma stato;
+    ApplicaRisultatoSviluppo(stato, r);
+    EXPECT_TRUE(stato.InterrompiCalcolo);
+    EXPECT_EQ(stato.RichiestaChiusura, 0); // a stop lets an immediate recalculation go on
+}
+
+TEST_F(MotoreTest, CompletedRunShowsItsCountsAndEstimates) {
+    for (int x = 1; x <= 30; ++x)
+        ingresso.NumeriPronostico[x] = 1;
+    ingresso.CapacitaColonne = 1000;
+    RisultatoSviluppo r = Sviluppa();
+    EXPECT_EQ(r.esito, EsitoSviluppo::Completato);
+    EXPECT_EQ(r.contatori.ColonneEsaminate, 593775);
+    EXPECT_EQ(r.contatori.ColonneInMemoria + r.contatori.ColonneInFile, 593775);
+    ASSERT_EQ(avanzamento.inizi.size(), 1u);
+    EXPECT_EQ(avanzamento.inizi[0].TempoStimato, "00.00.00.00");
+    // One step on the way and the two of the end.
+    ASSERT_EQ(avanzamento.passi.size(), 3u);
+    EXPECT_EQ(avanzamento.passi.back().contatori.ColonneEsaminate, 593775);
+    EXPECT_EQ(avanzamento.passi.back().AvanzamentoCalcolo, Currency::DaIntero(4290));
+    EXPECT_TRUE(avanzamento.passi.back().TempoStimato.has_value());
+    EXPECT_EQ(r.TestoStato, "Colonne finali =  593775");
+    EXPECT_EQ(r.ColonneDaPagare, 593775);
+    EXPECT_EQ(r.TipoSistema, "Sistema Condizionato"); // the store could not hold them all
+    // The working file holds the columns after the first thousand, in order.
+    const std::string file = cartella.Leggi("zuv.zuv");
+    EXPECT_EQ(file.substr(0, 22), " 1  2  3  7  12  30 \r\n");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 592775);
+    EXPECT_EQ(file.substr(file.size() - 26), " 25  26  27  28  29  30 \r\n");
+}
+
+TEST_F(MotoreTest, CountOnlyStoresNothing) {
+    Gioca({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ingresso.ModoSoloCalcolo = 1;
+    RisultatoSviluppo r = Sviluppa();
+    EXPECT_EQ(r.contatori.ColonneCondizionate, 210);
+    EXPECT_EQ(r.contatori.ColonneInMemoria, 0);
+    EXPECT_EQ(r.contatori.ColonneTotali, 0);
+}
+
+TEST_F(MotoreTest, KeptColumnsOfABuiltInTableStayAtTheHead) {
+    Gioca({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    for (int c = 1; c <= 120; ++c)
+        memoria(c, 1) = 99;
+    ingresso.ColonneIniziali = 120;
+    RisultatoSviluppo r = Sviluppa();
+    EXPECT_EQ(r.contatori.ColonneEsaminate, 210);
+    EXPECT_EQ(r.contatori.ColonneInMemoria, 330);
+    EXPECT_EQ(r.contatori.ColonneFinali, 120);
+    EXPECT_EQ(memoria(120, 1), 99);
+    EXPECT_EQ(memoria(121, 6), 6);
+}
+
+TEST_F(MotoreTest, ProgressTexts) {
+    ContatoriSviluppo c;
+    c.ColonneEsaminate = 105;
+    ProgressoSviluppo p = ProgressoDi(c, 210, 0, 0);
+    EXPECT_EQ(p.AvanzamentoCalcolo, Currency::DaIntero(2145));
+    EXPECT_EQ(ProgressoDi(c, 210, 6, 0).AvanzamentoCalcolo, Currency::DaIntero(1200));
+    EXPECT_EQ(ProgressoDi(c, 210, 26, 0).AvanzamentoCalcolo, std::nullopt);
+
+    c.ColonneEsaminate = 500000;
+    EXPECT_EQ(ProgressoDi(c, 13983816, 0, 0).AvanzamentoCalcolo, Currency::DaGrezzo(1533916));
+    EXPECT_EQ(ProgressoDi(c, 13983816, 3, 0).AvanzamentoCalcolo, Currency::DaGrezzo(858135));
+
+    c.ColonneEsaminate = 1000;
+    c.ColonneCondizionate = 120;
+    p = ProgressoDi(c, 4000, 6, 30);
+    EXPECT_EQ(p.TestoSegno, "Sistema 120");
+    EXPECT_EQ(p.contatori3_4_5, (std::vector<TestoContatore>{{4, " 120"}, {3, " 0"}, {5, " 880"}}));
+    EXPECT_EQ(p.TempoStimato, "0.0.2.0");
+    EXPECT_EQ(p.TempoTrascorso, "0.0.0.30");
+    c.ColonneFinali = 40;
+    p = ProgressoDi(c, 4000, 6, 30);
+    EXPECT_EQ(p.TestoSegno, "Sistema 40");
+    EXPECT_EQ(p.contatori3_4_5[2], (TestoContatore{5, " 960"}));
+}
+
 TEST_F(MotoreTest, TimeTexts) {
     const std::pair<int64_t, const char*> casi[] = {{59, "0.0.0.59"},    {60, "0.0.1.0"},
                                                     {3599, "0.0.59.59"}, {3600, "0.1.0.0"},

@@ -624,9 +624,11 @@ void Pronostico::SviluppaPronostico() {
     }
     stato_.FinestraCalcolo = 0;
     MostraSviluppoInCorso(true);
+    if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(false);
     servizi_.SviluppaSistema([this] {
         stato_.TestoScambio.clear();
         MostraSviluppoInCorso(false);
+        if (servizi_.AbilitaCondizioni) servizi_.AbilitaCondizioni(true);
         labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
         labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
         if ((stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
@@ -713,8 +715,12 @@ void Pronostico::CalcSviluppo(int indice) {
     case 3:
         if (stato_.SviluppoInCorso) break;
         apri("GestioneSistemi");
-        labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
         AggiornaPronostico();
+        labba_[ContatoreGaranzia]->setText(stato_.GaranziaSistema > 20 ? QString("0")
+                                           : stato_.GaranziaSistema > 0
+                                               ? QString::fromStdString(Str(stato_.GaranziaSistema))
+                                               : QString("6"));
+        if (servizi_.ScriviPannello) servizi_.ScriviPannello(1, "Previsione Colonne = 0");
         break;
     case 4:
         if (stato_.SviluppoInCorso) break;

@@ -59,6 +59,10 @@ struct ServiziPronostico {
     std::function<std::string()> ScegliRidottoPersonale;
     // The main window's "Musica midi" command is enabled while the music frame is closed.
     std::function<void(bool)> AbilitaMusica;
+    // The window of the conditions in force, disabled while a development started here runs.
+    std::function<void(bool)> AbilitaCondizioni;
+    // A panel (1 to 4) of the main window's status bar.
+    std::function<void(int, const std::string&)> ScriviPannello;
     // The program's message form.
     Messaggi* messaggi = nullptr;
 };
@@ -98,7 +102,8 @@ public:
     void Tempi(const std::string& stimato, const std::string& trascorso) override;
 
     // The engine's reports of a run, from any thread: the start, each progress step and the end
-    // (the counters it leaves; the bar is hidden).
+    // (the counters it leaves, and the cost once ApplicaRisultatoSviluppo has computed it; the
+    // bar is hidden).
     void MostraInizio(const InizioSviluppo& inizio);
     void MostraProgresso(const ProgressoSviluppo& progresso);
     void MostraFine(const RisultatoSviluppo& risultato);

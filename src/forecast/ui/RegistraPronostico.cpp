@@ -42,6 +42,12 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
     };
     sv.AbilitaMenuSistema = [&z] { z.AbilitaMenuSistema(); };
     sv.AbilitaMusica = [&z](bool si) { z.ImpostaAbilitato("MenuColVincenti(3)", si); };
+    sv.AbilitaCondizioni = [&z](bool si) {
+        if (z.CondizioniInGioco()) z.CondizioniInGioco()->setEnabled(si);
+    };
+    sv.ScriviPannello = [&z](int pannello, const std::string& testo) {
+        z.ScriviPannello(pannello, QString::fromStdString(testo));
+    };
     return sv;
 }
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -121,6 +122,12 @@ StatComputer::StatComputer(StatoProgramma& stato, const CartellaProgramma& carte
     framSviluppo_ = new QGroupBox(this);
     framSviluppo_->setObjectName("FramSviluppo");
     auto* ls = new QVBoxLayout(framSviluppo_);
+    pictCalcolo_ = new QProgressBar(framSviluppo_);
+    pictCalcolo_->setObjectName("PictCalcolo");
+    pictCalcolo_->setRange(0, 2400);
+    pictCalcolo_->setTextVisible(false);
+    pictCalcolo_->setFixedHeight(12);
+    ls->addWidget(pictCalcolo_);
     labSegno_ = new QLabel(framSviluppo_);
     labSegno_->setObjectName("LabSegno");
     ls->addWidget(labSegno_);

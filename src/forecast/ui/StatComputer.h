@@ -35,6 +35,9 @@ public:
     QPushButton* Inserisci() const { return commPron_; }
     QSlider* Banda(int indice) const { return slider_[static_cast<size_t>(indice)]; }
     QLabel* EtichettaBanda(int indice) const { return labelPro_[static_cast<size_t>(indice)]; }
+    // The progress of an immediate development started from this window.
+    QProgressBar* Barra() const { return pictCalcolo_; }
+    QLabel* Segno() const { return labSegno_; }
 
     void CommComputer(int indice);
     void CommPron();
@@ -64,6 +67,7 @@ private:
     QPushButton* commPron_ = nullptr;
     QGroupBox* framSviluppo_ = nullptr;
     QLabel* labSegno_ = nullptr;
+    QProgressBar* pictCalcolo_ = nullptr;
     QTimer* orologio_ = nullptr;
 };
 

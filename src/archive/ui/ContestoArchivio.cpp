@@ -1,0 +1,51 @@
+#include "archive/ui/ContestoArchivio.h"
+
+#include "archive/FileArchivio.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace numelio {
+
+namespace {
+
+constexpr int TwipPerPixel = 15;
+
+bool SulloSchermo(const QWidget* finestra, int sinistra, int alto) {
+    const QScreen* schermo =
+        finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (!schermo) return false;
+    const QRect r = schermo->availableGeometry();
+    return sinistra < r.width() * TwipPerPixel - 1500 && alto < r.height() * TwipPerPixel - 2000;
+}
+
+} // namespace
+
+void RipristinaPosizione(QWidget* finestra, const StatoProgramma& stato, size_t slotSinistra) {
+    if (stato.CoordinateFinestre.size() <= slotSinistra + 1) return;
+    const int sinistra = stato.CoordinateFinestre[slotSinistra];
+    const int alto = stato.CoordinateFinestre[slotSinistra + 1];
+    if (sinistra <= 0 && alto <= 0) return;
+    if (SulloSchermo(finestra, sinistra, alto))
+        finestra->move(sinistra / TwipPerPixel, alto / TwipPerPixel);
+}
+
+void SalvaPosizione(const QWidget* finestra, StatoProgramma& stato, size_t slotSinistra) {
+    const int sinistra = finestra->x() * TwipPerPixel, alto = finestra->y() * TwipPerPixel;
+    if (!SulloSchermo(finestra, sinistra, alto)) return;
+    if (stato.CoordinateFinestre.size() <= slotSinistra + 1)
+        stato.CoordinateFinestre.resize(slotSinistra + 2, 0);
+    stato.CoordinateFinestre[slotSinistra] = sinistra;
+    stato.CoordinateFinestre[slotSinistra + 1] = alto;
+}
+
+void SegnalaRigheNonValide(Messaggi& messaggi) {
+    ArchiviInMemoria().ImpostaSegnalatore(
+        [&messaggi](const std::filesystem::path& p, const std::vector<RigaScartata>& s) {
+            messaggi.Avviso(113, "Archivio:",
+                            {"", "Archivio danneggiato: " + p.filename().string(),
+                             DescriviScartate(p, s), "Le altre estrazioni sono state lette."});
+        });
+}
+
+} // namespace numelio

@@ -1,0 +1,746 @@
+#include "engine/EsameColonne.h"
+
+#include "common/Arrotondamenti.h"
+#include "common/Combinazioni.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace numelio {
+
+namespace {
+
+// A cell of a row of states; a measure beyond the row is not allowed.
+template <class Riga> inline uint8_t Cella(const Riga& riga, int v) {
+    return (v >= 0 && static_cast<size_t>(v) < riga.size())
+               ? static_cast<uint8_t>(riga[static_cast<size_t>(v)])
+               : 0;
+}
+template <class Riga> inline int32_t Livello(const Riga& riga, int v) {
+    return (v >= 0 && static_cast<size_t>(v) < riga.size())
+               ? static_cast<int32_t>(riga[static_cast<size_t>(v)])
+               : 0;
+}
+
+// The per-column accounts of the verdict.
+struct Conti {
+    std::array<int32_t, 41> recuperi{};
+    std::array<int32_t, 16> errori{};
+    std::array<int32_t, 16> punti{};
+    bool usati = false;
+
+    void Azzera() {
+        if (!usati) return;
+        recuperi.fill(0);
+        errori.fill(0);
+        punti.fill(0);
+        usati = false;
+    }
+};
+
+inline void Recupero(Conti& k, int32_t livello) {
+    if (livello >= 0 && livello <= 40) ++k.recuperi[static_cast<size_t>(livello)];
+    k.usati = true;
+}
+
+// Records the outcome of one test; false rejects the column.
+inline bool Registra(const PianoSviluppo& p, Conti& k, const ComeRegistrare& r, int v,
+                     uint8_t cella, int32_t livello) {
+    if (cella == 0) {
+        if (!r.link) return false;
+        for (int l = 1; l <= p.link.UltimoLink; ++l)
+            if (p.t.PosizioneLink[static_cast<size_t>(l)][static_cast<size_t>(r.slot)] >= 1)
+                ++k.errori[static_cast<size_t>(l)];
+        k.usati = true;
+        return true;
+    }
+    if (cella == 2) Recupero(k, livello);
+    if (r.punti) {
+        for (int b = 1; b <= p.link.UltimoQuadroPunti; ++b)
+            if (p.t.PosizionePunti[static_cast<size_t>(b)][static_cast<size_t>(r.slot)] >= 1)
+                k.punti[static_cast<size_t>(b)] += v;
+        k.usati = true;
+    }
+    return true;
+}
+
+// A column under test: its numbers and the values every test shares.
+struct Colonna {
+    std::array<int32_t, 7> c{};
+    MascheraNumeri maschera = 0;
+    unsigned parita = 0; // bit p - 1 set when position p is even
+    int somma = 0;
+    int sommaPari = 0;
+    int contaPari = 0;
+    // Digits, on first need.
+    bool cifre = false;
+    bool filtriProvati = false; // the filter family was settled before the column's tests
+
+    void Prendi(const struct Parziale& q);
+    std::array<int32_t, 10> presenze{};
+    int sommaDecine = 0, sommaUnita = 0;
+};
+
+// The running values of the first numbers of a column, kept level by level.
+struct Parziale {
+    int somma = 0;
+    int sommaPari = 0;
+    int contaPari = 0;
+    unsigned parita = 0;
+    MascheraNumeri maschera = 0;
+};
+
+void Colonna::Prendi(const Parziale& q) {
+    somma = q.somma;
+    sommaPari = q.sommaPari;
+    contaPari = q.contaPari;
+    parita = q.parita;
+    maschera = q.maschera;
+}
+
+// Number v enters the column at `posizione`.
+inline void Entra(const PianoSviluppo& p, Colonna& x, Parziale& q, int posizione, int v) {
+    x.c[static_cast<size_t>(posizione)] = v;
+    const int pari = p.NumeroPari[static_cast<size_t>(v)];
+    q.somma += v;
+    q.sommaPari += pari ? v : 0;
+    q.contaPari += pari;
+    q.parita |= static_cast<unsigned>(pari) << (posizione - 1);
+    q.maschera |= MascheraNumeri{1} << v;
+}
+
+void CalcolaCifre(Colonna& x) {
+    x.presenze.fill(0);
+    x.sommaDecine = x.sommaUnita = 0;
+    for (int p = 1; p <= 6; ++p) {
+        const int n = x.c[static_cast<size_t>(p)];
+        const int d = n / 10, u = n % 10;
+        if (n <= 9)
+            ++x.presenze[static_cast<size_t>(n)];
+        else {
+            ++x.presenze[static_cast<size_t>(d)];
+            ++x.presenze[static_cast<size_t>(u)];
+        }
+        x.sommaDecine += d;
+        x.sommaUnita += u;
+    }
+    x.cifre = true;
+}
+
+// Points and longest run of hits of a column against a filter column: a run goes on while no
+// number of the filter column stands between two hits.
+inline void PuntiEConsecutivi(MascheraNumeri colonna, MascheraNumeri filtro, int& punti,
+                              int& piuLunga) {
+    MascheraNumeri colpiti = colonna & filtro;
+    punti = std::popcount(colpiti);
+    piuLunga = 0;
+    int corsa = 0;
+    MascheraNumeri sotto = 0; // the bits up to and including the last hit
+    while (colpiti) {
+        const int h = std::countr_zero(colpiti);
+        colpiti &= colpiti - 1;
+        const MascheraNumeri primaDiH = (MascheraNumeri{1} << h) - 1;
+        ++corsa;
+        if (filtro & primaDiH & ~sotto) corsa = 1;
+        piuLunga = std::max(piuLunga, corsa);
+        sotto = primaDiH | (MascheraNumeri{1} << h);
+    }
+}
+
+bool ProvaFiltri(const PianoSviluppo& p, const Colonna& x, Conti& k) {
+    std::array<int32_t, 7> puntiUguali{}, consecUguali{};
+    for (const FiltroPreparato& f : p.filtri) {
+        int punti, corsa = 0;
+        if (f.provaConsecutivi || p.ControlloUguali)
+            PuntiEConsecutivi(x.maschera, f.numeri, punti, corsa);
+        else
+            punti = std::popcount(x.maschera & f.numeri);
+        ++puntiUguali[static_cast<size_t>(punti)];
+        ++consecUguali[static_cast<size_t>(corsa)];
+        if (f.provaPunti) {
+            const uint8_t s = f.punti[static_cast<size_t>(punti)];
+            if (s == 0) return false;
+            if (s == 2) Recupero(k, f.livelli[static_cast<size_t>(punti)]);
+        }
+        if (f.provaConsecutivi) {
+            const uint8_t s = f.consecutivi[static_cast<size_t>(corsa)];
+            if (s == 0) return false;
+            if (s == 2) Recupero(k, f.livelli[static_cast<size_t>(7 + corsa)]);
+        }
+    }
+    if (p.ControlloUguali)
+        for (int v = 0; v <= 6; ++v)
+            if (consecUguali[static_cast<size_t>(v)] > p.ConsecUgualiMax[static_cast<size_t>(v)] ||
+                puntiUguali[static_cast<size_t>(v)] > p.PuntiUgualiMax[static_cast<size_t>(v)])
+                return false;
+    return true;
+}
+
+// The positions of the fifteen pairs of the distance tests.
+constexpr int CoppiaI[16] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5};
+constexpr int CoppiaJ[16] = {0, 2, 3, 4, 5, 6, 3, 4, 5, 6, 4, 5, 6, 5, 6, 6};
+
+bool ProvaValori(const PianoSviluppo& p, Colonna& x, Conti& k) {
+    const TabelleCondizioni& t = p.t;
+    const auto& c = x.c;
+    for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
+        const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
+        auto perSlot = [&](int slot, int v, uint8_t cella) {
+            return Registra(p, k, p.registra[static_cast<size_t>(slot)], v, cella,
+                            t.LivelloCondiz[static_cast<size_t>(slot)]);
+        };
+        switch (codice) {
+        case 1:
+            if (std::popcount(x.maschera & p.fissi) != p.NumeriFissi) return false;
+            break;
+        case 2:
+            if (!x.filtriProvati && !ProvaFiltri(p, x, k)) return false;
+            break;
+        case 3:
+            for (int i = 1; i <= p.liste.NumSchemiInVigore; ++i) {
+                const int s = p.liste.SchemiInVigore[static_cast<size_t>(i)];
+                const int m = p.AccordoSchema[static_cast<size_t>(s)][x.parita];
+                const auto& riga = t.ValoriConteggio[static_cast<size_t>(50 + s)];
+                if (!Registra(
+                        p, k, p.registra[static_cast<size_t>(50 + s)], m,
+                        riga[static_cast<size_t>(m)],
+                        t.LivelliConteggio[static_cast<size_t>(50 + s)][static_cast<size_t>(m)]))
+                    return false;
+            }
+            break;
+        case 4:
+            if (!perSlot(111, x.somma, Cella(t.ValoriSomma[1], x.somma))) return false;
+            break;
+        case 5:
+            if (!perSlot(112, x.sommaPari, Cella(t.ValoriSomma[2], x.sommaPari))) return false;
+            break;
+        case 6: {
+            const int v = x.somma - x.sommaPari;
+            if (!perSlot(113, v, Cella(t.ValoriSomma[3], v))) return false;
+            break;
+        }
+        case 7: {
+            int v = 0;
+            for (int q = 1; q <= 6; ++q)
+                v += p.RitardoAttuale[static_cast<size_t>(c[static_cast<size_t>(q)])];
+            if (!perSlot(114, v, Cella(t.ValoriSomma[4], v))) return false;
+            break;
+        }
+        case 8: {
+            const int v = c[6] - c[1];
+            if (!perSlot(115, v, Cella(t.ValoriDistanza[1], v))) return false;
+            break;
+        }
+        case 9:
+        case 10: {
+            int minima = 1000, massima = 0;
+            for (int q = 2; q <= 6; ++q) {
+                const int d = c[static_cast<size_t>(q)] - c[static_cast<size_t>(q - 1)];
+                minima = std::min(minima, d);
+                massima = std::max(massima, d);
+            }
+            const int v = codice == 9 ? minima : massima;
+            const int riga = codice == 9 ? 2 : 3;
+            if (!perSlot(107 + codice, v, Cella(t.ValoriDistanza[static_cast<size_t>(riga)], v)))
+                return false;
+            break;
+        }
+        case 11: {
+            const int v = (c[6] - c[1] + 2) / 5; // the nearest integer of a fifth (never a half)
+            if (!perSlot(118, v, Cella(t.ValoriDistanza[4], v))) return false;
+            break;
+        }
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17: {
+            const int pos = codice - 11;
+            const int v = c[static_cast<size_t>(pos)];
+            if (!perSlot(codice + 107, v, Cella(t.ValoriCasella[static_cast<size_t>(pos)], v)))
+                return false;
+            break;
+        }
+        case 18: {
+            const int v = x.somma / 6;
+            if (!perSlot(125, v, Cella(t.ValoriBaricentro[1], v))) return false;
+            break;
+        }
+        case 19: {
+            const int v = x.contaPari > 0 ? x.sommaPari / x.contaPari : 0;
+            if (!perSlot(126, v, Cella(t.ValoriBaricentro[2], v))) return false;
+            break;
+        }
+        case 20: {
+            const int dispari = 6 - x.contaPari;
+            const int v = dispari > 0 ? (x.somma - x.sommaPari) / dispari : 0;
+            if (!perSlot(127, v, Cella(t.ValoriBaricentro[3], v))) return false;
+            break;
+        }
+        case 21:
+        case 22:
+        case 23: {
+            if (!x.cifre) CalcolaCifre(x);
+            const int v = codice == 21   ? x.sommaDecine
+                          : codice == 22 ? x.sommaUnita
+                                         : x.sommaDecine + x.sommaUnita;
+            if (!perSlot(codice + 107, v,
+                         Cella(t.ValoriDecineUnita[static_cast<size_t>(codice - 21)], v)))
+                return false;
+            break;
+        }
+        case 24: {
+            if (!x.cifre) CalcolaCifre(x);
+            int v = 0;
+            for (int d = 0; d <= 9; ++d)
+                v += x.presenze[static_cast<size_t>(d)] >= 1 ? 1 : 0;
+            if (!Registra(p, k, p.registra[110], v, Cella(t.ValoriNumeroCifre, v),
+                          Livello(t.LivelliNumeroCifre, v)))
+                return false;
+            break;
+        }
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34: {
+            if (!x.cifre) CalcolaCifre(x);
+            const int d = codice - 25;
+            const int v = x.presenze[static_cast<size_t>(d)];
+            if (!Registra(p, k, p.registra[static_cast<size_t>(131 + d)], v,
+                          Cella(t.ValoriPresenzaCifra[static_cast<size_t>(d)], v),
+                          Livello(t.LivelliPresenzaCifra[static_cast<size_t>(d)], v)))
+                return false;
+            break;
+        }
+        case 35:
+        case 36: {
+            const int s1 = c[1] + c[6], s2 = c[2] + c[5], s3 = c[3] + c[4];
+            const int a = std::abs(s1 - s2), b = std::abs(s1 - s3), d = std::abs(s2 - s3);
+            const int v = codice == 35 ? std::min({a, b, d}) : std::max({a, b, d});
+            if (!perSlot(codice + 73, v,
+                         Cella(t.ValoriDiffSomme[static_cast<size_t>(codice - 35)], v)))
+                return false;
+            break;
+        }
+        default:
+            if (codice >= 37 && codice <= 51) {
+                const int q = codice - 36;
+                const int v =
+                    c[static_cast<size_t>(CoppiaJ[q])] - c[static_cast<size_t>(CoppiaI[q])];
+                if (!perSlot(codice + 108, v,
+                             Cella(t.ValoriDistTraNumeri[static_cast<size_t>(q)], v)))
+                    return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool ProvaConteggi(const PianoSviluppo& p, const Colonna& x, Conti& k) {
+    const TabelleCondizioni& t = p.t;
+    for (int i = 1; i <= p.liste.NumCodici; ++i) {
+        const int codice = p.liste.ListaCodici[static_cast<size_t>(i)];
+        if (codice <= 33 && ((codice >= 1 && codice <= 4) || (codice >= 9 && codice <= 11) ||
+                             (codice >= 15 && codice <= 18) || codice >= 21)) {
+            const int m = p.MisuraParita[static_cast<size_t>(codice)][x.parita];
+            if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], m,
+                          t.ValoriConteggio[static_cast<size_t>(codice)][static_cast<size_t>(m)],
+                          t.LivelliConteggio[static_cast<size_t>(codice)][static_cast<size_t>(m)]))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Verdetto(const PianoSviluppo& p, const Conti& k) {
+    const TabelleCondizioni& t = p.t;
+    for (int L = 1; L <= p.livelli.LivelloPiuAlto; ++L) {
+        if (p.livelli.PerLivello[static_cast<size_t>(L)] < 1) continue;
+        const int32_t r = k.recuperi[static_cast<size_t>(L)];
+        if (r < t.LivelloMin[static_cast<size_t>(L)] || r > t.LivelloMax[static_cast<size_t>(L)])
+            return false;
+    }
+    for (int g = 1; g <= p.livelli.SommaPiuAlta; ++g) {
+        int32_t totale = 0;
+        for (int L = 1; L <= 40; ++L)
+            if (t.SommaLivelloMembri[static_cast<size_t>(L)][static_cast<size_t>(g)] == 1)
+                totale += k.recuperi[static_cast<size_t>(L)];
+        if (totale < t.SommaLivelloMin[static_cast<size_t>(g)] ||
+            totale > t.SommaLivelloMax[static_cast<size_t>(g)])
+            return false;
+    }
+    if (p.link.NumLink >= 1) {
+        int32_t errori = 0, sbagliati = 0;
+        for (int l = 1; l <= p.link.UltimoLink; ++l) {
+            if (t.LinkUsato[static_cast<size_t>(l)] != 1) continue;
+            const int32_t e = k.errori[static_cast<size_t>(l)];
+            const int32_t da = t.ErroriLink[0][static_cast<size_t>(l)],
+                          a = t.ErroriLink[1][static_cast<size_t>(l)];
+            if (e < da) {
+                ++sbagliati;
+                errori += da - e;
+            } else if (e > a) {
+                ++sbagliati;
+                errori += e - a;
+            }
+        }
+        if (errori < t.ErroriTotaliMin || errori > t.ErroriTotaliMax) return false;
+        if (sbagliati < t.LinkSbagliatiMin || sbagliati > t.LinkSbagliatiMax) return false;
+    }
+    if (p.link.NumPunti >= 1) {
+        int32_t sbagliati = 0;
+        for (int b = 1; b <= p.link.UltimoQuadroPunti; ++b) {
+            if (t.QuadroPuntiUsato[static_cast<size_t>(b)] != 1) continue;
+            const int32_t v = k.punti[static_cast<size_t>(b)];
+            if (v < t.PuntiIndovinati[0][static_cast<size_t>(b)] ||
+                v > t.PuntiIndovinati[1][static_cast<size_t>(b)])
+                ++sbagliati;
+        }
+        if (sbagliati < t.QuadriSbagliatiMin || sbagliati > t.QuadriSbagliatiMax) return false;
+    }
+    return true;
+}
+
+inline bool Esamina(const PianoSviluppo& p, Colonna& x, Conti& k) {
+    x.cifre = false;
+    k.Azzera();
+    if (!ProvaValori(p, x, k)) return false;
+    if (!ProvaConteggi(p, x, k)) return false;
+    return !p.verdetto || Verdetto(p, k);
+}
+
+// The parity count measures of a column, from its parity bits.
+void MisurePerParita(unsigned bits, const TabelleCondizioni& t,
+                     std::array<std::array<uint8_t, 64>, 34>& m) {
+    int P[7];
+    for (int q = 1; q <= 6; ++q)
+        P[q] = (bits >> (q - 1)) & 1;
+    int pari = 0;
+    for (int q = 1; q <= 6; ++q)
+        pari += P[q];
+    // Groups of equal parity, changes, and the longest streak of changes.
+    int pariConsecutivi = 0, dispariConsecutivi = 0, intPari = 0, intDispari = 0,
+        intConsecutive = 0;
+    std::array<int, 9> gruppi{};
+    int corsa = 1, serie = 0;
+    for (int q = 2; q <= 7; ++q) {
+        const bool fine = q == 7 || P[q] != P[q - 1];
+        if (fine) {
+            if (P[q - 1] == 1)
+                pariConsecutivi = std::max(pariConsecutivi, corsa);
+            else
+                dispariConsecutivi = std::max(dispariConsecutivi, corsa);
+            ++gruppi[static_cast<size_t>(corsa)];
+            corsa = 1;
+        } else {
+            ++corsa;
+        }
+        if (q <= 6) {
+            if (P[q] != P[q - 1]) {
+                (P[q] == 1 ? intPari : intDispari) += 1;
+                intConsecutive = std::max(intConsecutive, ++serie);
+            } else {
+                serie = 0;
+            }
+        }
+    }
+    const int dirette = (P[1] == P[6]) + (P[2] == P[5]) + (P[3] == P[4]);
+    const int inverse = (P[1] == P[4]) + (P[2] == P[5]) + (P[3] == P[6]);
+    auto metti = [&](int codice, int v) {
+        m[static_cast<size_t>(codice)][bits] = static_cast<uint8_t>(v);
+    };
+    metti(1, pari);
+    metti(2, pariConsecutivi);
+    metti(3, 6 - pari);
+    metti(4, dispariConsecutivi);
+    metti(9, dirette + inverse);
+    metti(10, dirette);
+    metti(11, inverse);
+    metti(15, intPari + intDispari);
+    metti(16, intPari);
+    metti(17, intDispari);
+    metti(18, intConsecutive);
+    metti(21, gruppi[2] + gruppi[4] + gruppi[6]);
+    metti(22, gruppi[1] + gruppi[3] + gruppi[5]);
+    for (int s = 1; s <= 11; ++s) {
+        const int L = t.SchemiSequele[static_cast<size_t>(s)][0];
+        int conta = 0;
+        if (L >= 1 && L <= 6)
+            for (int inizio = 1; inizio <= 7 - L; ++inizio) {
+                bool ok = true;
+                for (int q = 1; q <= L && ok; ++q) {
+                    const int cella =
+                        t.SchemiSequele[static_cast<size_t>(s)][static_cast<size_t>(q)];
+                    ok = cella == 2 || cella == P[inizio + q - 1];
+                }
+                conta += ok ? 1 : 0;
+            }
+        metti(22 + s, conta);
+    }
+}
+
+template <size_t N> bool TuttiUno(const std::array<uint8_t, N>& riga) {
+    return std::all_of(riga.begin(), riga.end(), [](uint8_t v) { return v == 1; });
+}
+
+} // namespace
+
+PianoSviluppo PreparaPiano(const IngressoSviluppo& in) {
+    PianoSviluppo p;
+    p.t = in.Condizioni;
+    const int massimo = std::clamp(in.NumeroMassimo, 0, 63);
+    for (int k = 1; k <= massimo; ++k)
+        if (in.NumeriPronostico[static_cast<size_t>(k)] >= 1) {
+            p.NumeriOrdinati[static_cast<size_t>(++p.n)] = k;
+            if (in.NumeriPronostico[static_cast<size_t>(k)] == 2) p.fissi |= MascheraNumeri{1} << k;
+        }
+    p.ColonneDaEsaminare = p.n >= 6 ? Binomiale(p.n, 6) : 0;
+    p.NumeriFissi = in.NumeriFissi;
+    p.NumeroPari = in.NumeroPari;
+    p.RitardoAttuale = in.RitardoAttuale;
+
+    ColonneFiltroInGioco filtri;
+    filtri.NumColonneFiltro = in.NumColonneFiltro;
+    filtri.NumeriFiltro = &in.NumeriFiltro;
+    filtri.PuntiFiltro = &in.PuntiFiltro;
+    filtri.ConsecutiviFiltro = &in.ConsecutiviFiltro;
+    filtri.LivelliFiltro = &in.LivelliFiltro;
+    p.link = ContaLivelliLink(p.t);
+    p.liste = PreparaCondizioni(p.t, in.NumeroMassimo, in.NumeriFissi, filtri);
+    p.livelli = ElencaValoriAttivi(p.t, in.NumeroMassimo, filtri, p.liste);
+
+    auto riga = [](const auto& tabella, int f, size_t colonne) -> decltype(tabella.Riga(0)) {
+        if (f < 0 || static_cast<size_t>(f) >= tabella.Righe() || tabella.Colonne() < colonne)
+            return nullptr;
+        return tabella.Riga(static_cast<size_t>(f));
+    };
+    for (int f = 1; f <= p.liste.NumFiltriAttivi; ++f) {
+        FiltroPreparato fp;
+        if (const uint8_t* numeri = riga(in.NumeriFiltro, f, 91))
+            for (int x = 1; x <= massimo; ++x)
+                if (numeri[x] == 1) fp.numeri |= MascheraNumeri{1} << x;
+        const uint8_t* punti = riga(in.PuntiFiltro, f, 7);
+        const uint8_t* consecutivi = riga(in.ConsecutiviFiltro, f, 7);
+        const int32_t* livelli = riga(in.LivelliFiltro, f, 14);
+        for (int v = 0; v <= 6; ++v) {
+            fp.punti[static_cast<size_t>(v)] = punti ? punti[v] : 0;
+            fp.consecutivi[static_cast<size_t>(v)] = consecutivi ? consecutivi[v] : 0;
+        }
+        if (livelli)
+            for (int v = 0; v <= 13; ++v)
+                fp.livelli[static_cast<size_t>(v)] = livelli[v];
+        // A row of nothing but "allowed" can neither reject nor count a recovery.
+        fp.provaPunti =
+            p.liste.PuntiFiltroUsati[static_cast<size_t>(f)] == 1 && !TuttiUno(fp.punti);
+        fp.provaConsecutivi = p.liste.ConsecutiviFiltroUsati[static_cast<size_t>(f)] == 1 &&
+                              !TuttiUno(fp.consecutivi);
+        if (fp.provaPunti)
+            for (int v = 0; v <= 6; ++v)
+                if (fp.punti[static_cast<size_t>(v)] == 0)
+                    fp.puntiRifiutati |= static_cast<uint8_t>(1u << v);
+        p.potaFiltri = p.potaFiltri || fp.puntiRifiutati != 0;
+        p.filtri.push_back(fp);
+    }
+    p.PuntiUgualiMax = in.PuntiUgualiMax;
+    p.ConsecUgualiMax = in.ConsecUgualiMax;
+    for (int v = 0; v <= 6; ++v)
+        p.ControlloUguali = p.ControlloUguali ||
+                            in.PuntiUgualiMax[static_cast<size_t>(v)] != 11111 ||
+                            in.ConsecUgualiMax[static_cast<size_t>(v)] != 11111;
+
+    for (unsigned bits = 0; bits < 64; ++bits) {
+        MisurePerParita(bits, p.t, p.MisuraParita);
+        for (int s = 1; s <= 11; ++s) {
+            int m = 0;
+            for (int q = 1; q <= 6; ++q)
+                m += p.t.SchemiPariDispari[static_cast<size_t>(s)][static_cast<size_t>(q)] ==
+                     ((bits >> (q - 1)) & 1);
+            p.AccordoSchema[static_cast<size_t>(s)][bits] = static_cast<uint8_t>(m);
+        }
+    }
+
+    for (int s = 0; s <= 200; ++s) {
+        ComeRegistrare& r = p.registra[static_cast<size_t>(s)];
+        r.slot = static_cast<int16_t>(s);
+        r.link = p.t.LinkCondiz[static_cast<size_t>(s)] == 1;
+        r.punti = p.t.PuntiCondiz[static_cast<size_t>(s)] == 1;
+    }
+    bool livelliLimitati = false;
+    for (int L = 1; L <= p.livelli.LivelloPiuAlto; ++L)
+        livelliLimitati = livelliLimitati || p.livelli.PerLivello[static_cast<size_t>(L)] >= 1;
+    p.verdetto = livelliLimitati || p.livelli.SommaPiuAlta >= 1 || p.link.NumLink >= 1 ||
+                 p.link.NumPunti >= 1;
+
+    for (int i = 1; i <= p.n; ++i) {
+        p.SommaOrdinati[static_cast<size_t>(i)] =
+            p.SommaOrdinati[static_cast<size_t>(i - 1)] + p.NumeriOrdinati[static_cast<size_t>(i)];
+        p.pronostico |= MascheraNumeri{1} << p.NumeriOrdinati[static_cast<size_t>(i)];
+    }
+    for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
+        const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
+        if (codice == 1) p.potaFissi = true;
+        if (codice == 4 && !p.registra[111].link) p.potaSomma = true;
+    }
+    p.filtriSoloPunti = !p.ControlloUguali;
+    for (const FiltroPreparato& f : p.filtri)
+        p.filtriSoloPunti =
+            p.filtriSoloPunti && !f.provaConsecutivi &&
+            std::none_of(f.punti.begin(), f.punti.end(), [](uint8_t v) { return v == 2; });
+    for (int v = 0; v <= 280; ++v)
+        p.SommeAmmesse[static_cast<size_t>(v + 1)] =
+            p.SommeAmmesse[static_cast<size_t>(v)] +
+            (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0 ? 1 : 0);
+
+    int64_t quadri = 0;
+    for (int q = 1; q <= 20; ++q)
+        if (in.QuadroAttivo[static_cast<size_t>(q)] == 1)
+            quadri += std::max<int64_t>(
+                0, static_cast<int64_t>(in.QuadriFiltro[static_cast<size_t>(q)].size()) - 1);
+    p.PesoColonna = static_cast<int32_t>(
+        ArrotondaPari(static_cast<double>(p.liste.NumFiltriAttivi + quadri) / 10));
+    if (in.OpzioniSviluppo >= 1) p.PesoColonna += 5;
+    if (in.ModoOrtogonale >= 1) p.PesoColonna += 500;
+    return p;
+}
+
+// Whether every column that starts with the k numbers at hand (the last of them at index i of
+// the forecast) is rejected whatever its other 6 - k numbers.
+inline bool TutteRifiutate(const PianoSviluppo& p, int k, int i, int c, int somma,
+                           MascheraNumeri maschera) {
+    const int resto = 6 - k;
+    if (p.potaFissi) {
+        // A fixed number below the last one taken is missing for good.
+        const MascheraNumeri finoA = (MascheraNumeri{2} << c) - 1;
+        if ((p.fissi & finoA & ~maschera) != 0) return true;
+    }
+    if (p.potaSomma) {
+        const int minima = somma + p.SommaOrdinati[static_cast<size_t>(i + resto)] -
+                           p.SommaOrdinati[static_cast<size_t>(i)];
+        const int massima = somma + p.SommaOrdinati[static_cast<size_t>(p.n)] -
+                            p.SommaOrdinati[static_cast<size_t>(p.n - resto)];
+        const int da = std::clamp(minima, 0, 281), a = std::clamp(massima + 1, 0, 281);
+        if (p.SommeAmmesse[static_cast<size_t>(a)] - p.SommeAmmesse[static_cast<size_t>(da)] == 0 &&
+            minima <= 280)
+            return true;
+    }
+    if (p.potaFiltri) {
+        const MascheraNumeri dopo = p.pronostico & ~((MascheraNumeri{2} << c) - 1);
+        for (const FiltroPreparato& f : p.filtri) {
+            if (f.puntiRifiutati == 0) continue;
+            const int ora = std::popcount(maschera & f.numeri);
+            const int ancora = std::min(resto, std::popcount(dopo & f.numeri));
+            const unsigned possibili = ((2u << (ora + ancora)) - 1) & ~((1u << ora) - 1);
+            if ((possibili & ~static_cast<unsigned>(f.puntiRifiutati)) == 0) return true;
+        }
+    }
+    return false;
+}
+
+// The hot loop, built a second time for processors with a popcount instruction, which the
+// filter columns use for every column.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define NUMELIO_CLONI __attribute__((target_clones("popcnt", "default"), flatten))
+#else
+#define NUMELIO_CLONI
+#endif
+
+NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
+    const int n = p.n;
+    Colonna x;
+    Conti k;
+    k.usati = true;
+    b.esaminate = 0;
+    b.numAccettate = 0;
+    const int64_t colonne = Binomiale(n - b.i2, 4);
+    if (colonne <= 0) return;
+    if (b.capienza < colonne || !b.accettate) {
+        b.accettate.reset(new uint8_t[static_cast<size_t>(colonne) * 6]);
+        b.capienza = colonne;
+    }
+    uint8_t* scrivi = b.accettate.get();
+
+    // parziali[k]: the running values of the first k numbers.
+    std::array<Parziale, 7> parziali{};
+    auto entra = [&](int livello, int indice) {
+        parziali[static_cast<size_t>(livello)] = parziali[static_cast<size_t>(livello - 1)];
+        Entra(p, x, parziali[static_cast<size_t>(livello)], livello,
+              p.NumeriOrdinati[static_cast<size_t>(indice)]);
+    };
+    const bool pota = p.potaFissi || p.potaSomma || p.potaFiltri;
+    auto potata = [&](int livello, int indice) {
+        const Parziale& q = parziali[static_cast<size_t>(livello)];
+        return pota && TutteRifiutate(p, livello, indice, x.c[static_cast<size_t>(livello)],
+                                      q.somma, q.maschera);
+    };
+
+    entra(1, b.i1);
+    entra(2, b.i2);
+    if (potata(2, b.i2)) {
+        b.esaminate = colonne;
+        return;
+    }
+    for (int i3 = b.i2 + 1; i3 <= n - 3; ++i3) {
+        entra(3, i3);
+        if (potata(3, i3)) {
+            b.esaminate += Binomiale(n - i3, 3);
+            continue;
+        }
+        for (int i4 = i3 + 1; i4 <= n - 2; ++i4) {
+            entra(4, i4);
+            if (potata(4, i4)) {
+                const int64_t r = n - i4;
+                b.esaminate += r * (r - 1) / 2;
+                continue;
+            }
+            for (int i5 = i4 + 1; i5 <= n - 1; ++i5) {
+                entra(5, i5);
+                if (potata(5, i5)) {
+                    b.esaminate += n - i5;
+                    continue;
+                }
+                // The numbers that, as the sixth, make some filter column reject the column.
+                MascheraNumeri rifiutaSesto = 0;
+                if (p.filtriSoloPunti)
+                    for (const FiltroPreparato& f : p.filtri) {
+                        const int ora = std::popcount(parziali[5].maschera & f.numeri);
+                        if ((f.puntiRifiutati >> ora) & 1) rifiutaSesto |= ~f.numeri;
+                        if ((f.puntiRifiutati >> (ora + 1)) & 1) rifiutaSesto |= f.numeri;
+                    }
+                x.filtriProvati = p.filtriSoloPunti;
+                for (int i6 = i5 + 1; i6 <= n; ++i6) {
+                    entra(6, i6);
+                    ++b.esaminate;
+                    if ((rifiutaSesto >> x.c[6]) & 1) continue;
+                    x.Prendi(parziali[6]);
+                    if (Esamina(p, x, k)) {
+                        for (int q = 1; q <= 6; ++q)
+                            *scrivi++ = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
+                        ++b.numAccettate;
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {
+    Colonna x;
+    Conti k;
+    k.usati = true;
+    Parziale q;
+    for (int pos = 1; pos <= 6; ++pos)
+        Entra(p, x, q, pos, colonna[static_cast<size_t>(pos)]);
+    x.Prendi(q);
+    return Esamina(p, x, k);
+}
+
+} // namespace numelio

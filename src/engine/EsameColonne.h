@@ -1,0 +1,109 @@
+#pragma once
+// The column tests of a development, prepared once per run and then applied to every column
+// by any number of workers at once.
+//
+// PianoSviluppo is built from the run's snapshot before the first column: the forecast in
+// ascending order, the run lists of the conditions in force, and every table a test reads,
+// turned into the form the hot loop wants (filter columns and fixed numbers as 64-bit masks of
+// numbers, so that points are a popcount; the measures that depend only on the parities of the
+// six positions as 64-entry tables). After that it is only read.
+//
+// EsaminaBlocco walks one block of the enumeration (the columns that start with a given pair of
+// forecast numbers), in lexicographic order, and hands back the columns that pass every test
+// and the verdict, in the same order. The outcome of a column depends only on the column and
+// the plan, so blocks can be examined in any order on any thread.
+
+#include "engine/ListeCondizioni.h"
+#include "engine/Motore.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace numelio {
+
+using MascheraNumeri = uint64_t; // bit x set for number x (1 to 63)
+
+// How a condition slot takes part in links and point boards.
+struct ComeRegistrare {
+    int16_t slot = 0;
+    bool link = false;  // a failure counts against the links instead of rejecting
+    bool punti = false; // the measure adds to point boards
+};
+
+struct FiltroPreparato {
+    MascheraNumeri numeri = 0;
+    std::array<uint8_t, 7> punti{};       // cell by points
+    std::array<uint8_t, 7> consecutivi{}; // cell by longest run
+    std::array<int32_t, 14> livelli{};    // 0..6 points, 7..13 longest run
+    bool provaPunti = false;              // some cell can reject or count a recovery
+    bool provaConsecutivi = false;
+    uint8_t puntiRifiutati = 0; // bit v set when points v reject the column
+};
+
+struct PianoSviluppo {
+    // The forecast numbers in ascending order, entries 1 to n.
+    int n = 0;
+    std::array<int32_t, 91> NumeriOrdinati{};
+    int64_t ColonneDaEsaminare = 0;
+
+    ListeCondizioni liste;
+    LivelliLink link;
+    ValoriAttivi livelli;
+    TabelleCondizioni t; // the run's copy, links and boards cleared where nothing is behind them
+
+    std::array<uint8_t, 91> NumeroPari{};
+    std::array<int32_t, 91> RitardoAttuale{};
+    MascheraNumeri fissi = 0;
+    int32_t NumeriFissi = 0;
+
+    std::vector<FiltroPreparato> filtri; // 0 .. NumFiltriAttivi - 1
+    bool ControlloUguali = false;
+    std::array<int32_t, 7> PuntiUgualiMax{};
+    std::array<int32_t, 7> ConsecUgualiMax{};
+
+    // By the parity bits of a column (bit p - 1 set when position p is even): the agreement of
+    // each even/odd scheme (1..11) and the measure of each parity count code (1..33).
+    std::array<std::array<uint8_t, 64>, 12> AccordoSchema{};
+    std::array<std::array<uint8_t, 64>, 34> MisuraParita{};
+
+    std::array<ComeRegistrare, 201> registra{};
+    bool verdetto = false; // some step of the verdict can reject
+
+    int32_t PesoColonna = 0;
+
+    // Cutting the enumeration short: a partial column whose every completion some test is
+    // bound to reject is counted as examined and skipped whole. Only tests whose failure always
+    // rejects (no link) take part.
+    MascheraNumeri pronostico = 0;
+    std::array<int32_t, 92> SommaOrdinati{}; // sum of NumeriOrdinati(1..i)
+    bool potaFissi = false;
+    bool potaFiltri = false;
+    // The filter columns test nothing but points, without recoveries: the outcome of the whole
+    // family is then settled for all the last numbers of a partial column of five at once.
+    bool filtriSoloPunti = false;
+    bool potaSomma = false;
+    std::array<int32_t, 282> SommeAmmesse{}; // how many sums below v have a cell other than 0
+};
+
+PianoSviluppo PreparaPiano(const IngressoSviluppo& ingresso);
+
+// The columns of one block: those whose first two numbers are NumeriOrdinati(i1) and (i2).
+struct BloccoColonne {
+    int i1 = 0, i2 = 0;
+    int64_t esaminate = 0;
+    // Six numbers per accepted column, in order. EsaminaBlocco makes room for every column of
+    // the block when `capienza` (in columns) is short of it, so a buffer can be handed on.
+    std::unique_ptr<uint8_t[]> accettate;
+    int64_t capienza = 0;
+    int64_t numAccettate = 0;
+    const uint8_t* Colonna(int64_t k) const { return accettate.get() + k * 6; }
+};
+
+void EsaminaBlocco(const PianoSviluppo& piano, BloccoColonne& blocco);
+
+// The outcome of one column, for a test or a caller with a single column in hand.
+bool ColonnaAccettata(const PianoSviluppo& piano, const std::array<int32_t, 7>& colonna);
+
+} // namespace numelio

@@ -1,0 +1,55 @@
+#pragma once
+// The immediate recalculation of one window: its launcher code (FinestraCalcolo), its progress
+// bar and count label, and the grid it disables while its development runs. The window calls
+// Cambiato() after each change and Ferma() from its "OK" and "Annulla"; closing the window
+// while its run lasts stops the run and is refused once, the second close is accepted.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace numelio {
+
+class ControlloreCalcolo;
+
+class CalcoloImmediato : public QObject {
+    Q_OBJECT
+public:
+    struct Impostazioni {
+        int codice = 0;                // FinestraCalcolo of the window
+        QProgressBar* barra = nullptr; // PictCalcolo
+        QLabel* segno = nullptr;       // LabSegno
+        std::function<void(bool)> abilitaGriglia;
+        bool blocca = false; // lock the main commands as the forecast window does
+    };
+
+    CalcoloImmediato(ControlloreCalcolo& controllore, QWidget* finestra, Impostazioni impostazioni);
+    ~CalcoloImmediato() override;
+
+    // A setting of the window changed: re-develop when immediate recalculation is on.
+    void Cambiato();
+    // "OK" or "Annulla": the loop ends after the run in progress, which is stopped.
+    void Ferma();
+    bool InCorso() const;
+
+    const Impostazioni& Dati() const { return dati_; }
+
+    // Called by the controller around each run.
+    void PrimaDelCalcolo();
+    void DopoIlCalcolo();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    ControlloreCalcolo& controllore_;
+    QPointer<QWidget> finestra_;
+    Impostazioni dati_;
+    bool chiusuraRifiutata_ = false;
+};
+
+} // namespace numelio

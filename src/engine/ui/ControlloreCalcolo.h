@@ -1,0 +1,67 @@
+#pragma once
+// Runs developments off the window thread, one at a time, and drives the immediate
+// recalculation of the windows that re-develop the system after each change ("Calcolo
+// Immediato:"). Each such window owns a CalcoloImmediato that names its launcher code and its
+// progress widgets; a change asks the controller for a run. A change during a run stops it and
+// the newest request wins: the run starts again for the window that asked last.
+
+#include "engine/SviluppaSistema.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QThread;
+
+namespace numelio {
+
+struct StatoProgramma;
+class CartellaProgramma;
+class Messaggi;
+class SchermoFinestre;
+class CalcoloImmediato;
+class ZUVNumelio;
+
+class ControlloreCalcolo : public QObject {
+    Q_OBJECT
+public:
+    ControlloreCalcolo(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
+                       QObject* parent = nullptr);
+    ~ControlloreCalcolo() override;
+
+    // The main window's controller, made on first use.
+    static ControlloreCalcolo& Di(ZUVNumelio& principale);
+
+    SchermoFinestre& Schermo() const { return *schermo_; }
+    StatoProgramma& Stato() const { return stato_; }
+
+    // One development (the driver) on a worker thread; `fine` runs on the window thread when it
+    // has ended. False, and nothing starts, while a development runs.
+    bool Sviluppa(std::function<void(EsitoDriver)> fine = {});
+    bool InCorso() const;
+
+    // A window asks for an immediate recalculation; see CalcoloImmediato.
+    void Richiedi(CalcoloImmediato* finestra);
+    // The window whose immediate recalculation loop is running, if any.
+    CalcoloImmediato* Attivo() const;
+
+    // Worker threads of the engine (0 every core).
+    int32_t Thread = 0;
+
+signals:
+    void SviluppoFinito(numelio::EsitoDriver esito);
+
+private:
+    void AvviaCiclo(CalcoloImmediato* finestra);
+    void Iterazione(CalcoloImmediato* finestra);
+
+    StatoProgramma& stato_;
+    const CartellaProgramma& cartella_;
+    Messaggi& messaggi_;
+    SchermoFinestre* schermo_;
+    QThread* lavoro_ = nullptr;
+    QPointer<CalcoloImmediato> attivo_;
+    QPointer<CalcoloImmediato> inAttesa_;
+};
+
+} // namespace numelio

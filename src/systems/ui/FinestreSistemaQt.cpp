@@ -1,0 +1,108 @@
+#include "systems/ui/FinestreSistemaQt.h"
+
+#include "common/StatoProgramma.h"
+#include "forecast/ui/GrigliaPronostico.h"
+#include "forecast/ui/Pronostico.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ZUVNumelio.h"
+#include "systems/ui/FineApri.h"
+#include "systems/ui/LavoroInDisparte.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace numelio {
+
+namespace {
+
+Pronostico* FinestraPronostico(ZUVNumelio& z) {
+    if (!z.Pronostico()) return nullptr;
+    return qobject_cast<Pronostico*>(z.Pronostico()->widget());
+}
+
+} // namespace
+
+void FinestreSistemaQt::AggiornaGrigliaCondizioni() {
+    principale_.Registro().Esegui("AggiornaGrigliaCondizioni", principale_.Stato(),
+                                  principale_.Cartella(), principale_);
+}
+
+void FinestreSistemaQt::AggiornaPronostico() {
+    if (Pronostico* p = FinestraPronostico(principale_))
+        p->AggiornaPronostico();
+    else
+        principale_.Registro().Esegui("AggiornaPronostico", principale_.Stato(),
+                                      principale_.Cartella(), principale_);
+    const StatoProgramma& s = principale_.Stato();
+    principale_.ScriviPannello(4, "Colonne finali = " + QString::number(s.ColonneFinali >= 1
+                                                                            ? s.ColonneFinali
+                                                                            : s.ColonneCondizionate)
+                                                            .prepend(' '));
+}
+
+void FinestreSistemaQt::CondizioniAzzerate() {
+    EvidenziaGaranzia(false);
+    principale_.ScriviPannello(1, "Previsione Colonne = 0");
+    SoloCalcolo(true);
+}
+
+void FinestreSistemaQt::ComandiColonne(bool abilitati) {
+    if (abilitati)
+        principale_.AbilitaMenuSistema();
+    else
+        principale_.DisabilitaMenuSistema();
+}
+
+void FinestreSistemaQt::ColonneAzzerate() {
+    if (Pronostico* p = FinestraPronostico(principale_))
+        for (int i : {3, 4, 5})
+            if (QLabel* l = p->Etichetta(i)) l->setText("0");
+    principale_.ScriviPannello(4, "Colonne finali = 0");
+}
+
+void FinestreSistemaQt::SoloCalcolo(bool abilitato) {
+    principale_.ImpostaAbilitato("SoloCalcolo", abilitato);
+}
+
+void FinestreSistemaQt::EvidenziaGaranzia(bool garantito) {
+    Pronostico* p = FinestraPronostico(principale_);
+    if (!p || !p->Etichetta(3)) return;
+    QLabel* l = p->Etichetta(3);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, garantito ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    l->setPalette(pal);
+}
+
+void FinestreSistemaQt::CapitoloNome() {
+    principale_.CapitoloNome();
+}
+
+void FinestreSistemaQt::Rielaborazione(bool attiva) {
+    Pronostico* p = FinestraPronostico(principale_);
+    if (!p) return;
+    if (p->Griglia()) p->Griglia()->setEnabled(!attiva);
+    for (int i : {13, 14})
+        if (QPushButton* b = p->Comando(i)) b->setEnabled(!attiva);
+}
+
+void FinestreSistemaQt::FineRielaborazione() {
+    Rielaborazione(false);
+}
+void FinestreSistemaQt::InizioRielaborazione() {
+    Rielaborazione(true);
+}
+
+void FinestreSistemaQt::SalvaInAvanzamento(const std::string&,
+                                           const std::function<void(AvanzamentoFile*)>& lavoro) {
+    StatoProgramma& s = principale_.Stato();
+    AvanzamentoCondiviso avanzamento;
+    FineApri finestra(s, avanzamento, &principale_);
+    finestra.show();
+    EseguiInDisparte([&] { lavoro(&avanzamento); });
+    s.FileInCorso = false;
+    finestra.close();
+}
+
+} // namespace numelio

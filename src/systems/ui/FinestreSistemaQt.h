@@ -1,0 +1,38 @@
+#pragma once
+// The system files' hooks over the real windows: the main window's menus, toolbar and status
+// bar, the forecast window and the conditions overview (reached through the window registry),
+// and the progress window of a columns save run off the window thread.
+
+#include "systems/FinestreSistema.h"
+
+namespace numelio {
+
+class ZUVNumelio;
+
+class FinestreSistemaQt : public FinestreSistema {
+public:
+    explicit FinestreSistemaQt(ZUVNumelio& principale) : principale_(principale) {}
+
+    void AggiornaGrigliaCondizioni() override;
+    void AggiornaPronostico() override;
+    void CondizioniAzzerate() override;
+    void ComandiColonne(bool abilitati) override;
+    void ColonneAzzerate() override;
+    void SoloCalcolo(bool abilitato) override;
+    void EvidenziaGaranzia(bool garantito) override;
+    void CapitoloNome() override;
+    void FineRielaborazione() override;
+    void SalvaInAvanzamento(const std::string& nome,
+                            const std::function<void(AvanzamentoFile*)>& lavoro) override;
+
+    // The forecast window in rework mode: its board and the mark-all and clear-all buttons
+    // locked, so that the forecast of the reworked columns cannot change.
+    void InizioRielaborazione();
+
+private:
+    void Rielaborazione(bool attiva);
+
+    ZUVNumelio& principale_;
+};
+
+} // namespace numelio

@@ -1,0 +1,410 @@
+#include "systems/ui/GestioneSistemi.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "systems/ElencoSistemi.h"
+#include "systems/SistemaCorrente.h"
+#include "systems/ui/FinestreSistemaQt.h"
+#include "systems/ui/LavoroInDisparte.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace numelio {
+
+namespace {
+
+const QColor Ciano(128, 255, 255); // palette colour 11, the current cell
+const QColor Giallino(255, 255, 192);
+
+// Slot of CoordinateFinestre that keeps "Chiudi all'apertura del sistema:".
+constexpr size_t SlotChiudi = 21;
+
+} // namespace
+
+GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella,
+                                 Messaggi& messaggi, FinestreSistemaQt* finestre, QWidget* parent)
+    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
+      finestre_(finestre) {
+    setObjectName("GestioneSistemi");
+    setWindowTitle("Gestione sistemi:");
+    setModal(true);
+
+    frame2_ = new QGroupBox("Apertura sistemi:", this);
+    elenco_ = new QTableWidget(0, 3, frame2_);
+    elenco_->setObjectName("MSFGestioneS");
+    elenco_->horizontalHeader()->hide();
+    elenco_->verticalHeader()->hide();
+    elenco_->setColumnWidth(0, 110);
+    elenco_->setColumnWidth(1, 150);
+    elenco_->setColumnWidth(2, 80);
+    elenco_->verticalHeader()->setDefaultSectionSize(30);
+    elenco_->setSelectionMode(QAbstractItemView::NoSelection);
+    elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    elenco_->setMinimumSize(360, 300);
+    elenco_->installEventFilter(this);
+    text1_ = new QLineEdit(frame2_);
+    text1_->setObjectName("Text1");
+    text1_->setReadOnly(true);
+    auto* l2 = new QVBoxLayout(frame2_);
+    l2->addWidget(elenco_);
+    l2->addWidget(text1_);
+
+    apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
+    apri_->setObjectName("CommApri");
+    elimina_ = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), "Elimina", this);
+    elimina_->setObjectName("CommGestione");
+    elimina_->setToolTip(" Elimina sistema evidenziato ");
+    chiudi_ = new QPushButton("Chiudi", this);
+    chiudi_->setObjectName("CommApriEsci");
+    annullaCarico_ = new QPushButton("Annulla", this);
+    annullaCarico_->setObjectName("CommAnnCaric");
+    annullaCarico_->hide();
+    aiuto_ = new QPushButton("?", this);
+    aiuto_->setObjectName("ImageHelp");
+    aiuto_->setToolTip(" Help ");
+    aiuto_->setFixedWidth(28);
+    for (QPushButton* b : {apri_, elimina_, chiudi_, annullaCarico_, aiuto_})
+        b->setAutoDefault(false);
+
+    aprChiudi_ = new QCheckBox("Chiudi all'apertura del sistema:", this);
+    aprChiudi_->setObjectName("CheckAprChiudi");
+    rical_ = new QCheckBox("Rielabora Sistema:", this);
+    rical_->setObjectName("CheckRical");
+    rical_->setToolTip(" Nella rielaborazione non e possibile modificare il pronostico! ");
+
+    pictCalcolo_ = new QProgressBar(this);
+    pictCalcolo_->setObjectName("PictCalcolo");
+    pictCalcolo_->setRange(0, 1000);
+    pictCalcolo_->setTextVisible(false);
+    pictCalcolo_->setStyleSheet("QProgressBar { background: rgb(0, 128, 128); }");
+    pictCalcolo_->hide();
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+    auto* l1 = new QGridLayout(frame1);
+    l1->addWidget(apri_, 0, 0);
+    l1->addWidget(annullaCarico_, 0, 0);
+    l1->addWidget(elimina_, 0, 1);
+    l1->addWidget(chiudi_, 0, 2);
+    l1->addWidget(aiuto_, 0, 3);
+    l1->addWidget(aprChiudi_, 1, 0, 1, 4);
+    l1->addWidget(rical_, 2, 0, 1, 4);
+    l1->addWidget(pictCalcolo_, 3, 0, 1, 4);
+
+    frame3_ = new QGroupBox(this);
+    frame3_->setObjectName("Frame3");
+    const char* testi[3] = {
+        "Rielabora il sistema colonnare senza inserire le condizioni.",
+        "Rielabora il sistema colonnare con le proprie condizioni.",
+        "Rielabora il sistema colonnare con le condizioni di un altro sistema."};
+    gruppoOpzioni_ = new QButtonGroup(this);
+    auto* l3 = new QVBoxLayout(frame3_);
+    for (int i = 0; i < 3; ++i) {
+        opzioni_[i] = new QRadioButton(testi[i], frame3_);
+        opzioni_[i]->setObjectName(QString("OptRielaborazione%1").arg(i));
+        gruppoOpzioni_->addButton(opzioni_[i], i);
+        l3->addWidget(opzioni_[i]);
+    }
+    opzioni_[0]->setChecked(true);
+    label1_ = new QLabel(" Apri prima il file colonnare!", frame3_);
+    label1_->setObjectName("Label1");
+    label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+    label1_->hide();
+    l3->addWidget(label1_);
+    l3->addStretch();
+    frame3_->hide();
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(frame2_);
+    sinistra->addWidget(frame1);
+    auto* tutto = new QHBoxLayout(this);
+    tutto->addLayout(sinistra);
+    tutto->addWidget(frame3_);
+    tutto->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (avanzamento_) pictCalcolo_->setValue(static_cast<int>(avanzamento_->Frazione() * 1000));
+    });
+
+    connect(apri_, &QPushButton::clicked, this, &GestioneSistemi::Apri);
+    connect(elimina_, &QPushButton::clicked, this, &GestioneSistemi::Elimina);
+    connect(chiudi_, &QPushButton::clicked, this, &GestioneSistemi::close);
+    connect(annullaCarico_, &QPushButton::clicked, this,
+            [this] { stato_.ProseguiCaricamento = false; });
+    connect(elenco_, &QTableWidget::cellDoubleClicked, this, [this] {
+        stato_.CodiceScambio = 981;
+        Apri();
+    });
+    connect(elenco_, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int riga, int colonna) {
+                if (riempimento_) return;
+                if (colonna == 0)
+                    ColoraElenco();
+                else if (QTableWidgetItem* it = elenco_->item(riga, colonna))
+                    it->setBackground(QBrush());
+                CambioRiga();
+            });
+    connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
+    connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,
+            [this](int i) { label1_->setVisible(i == 2); });
+    connect(aprChiudi_, &QCheckBox::toggled, this, [this](bool v) {
+        chiudiAllApertura_ = v ? 1 : 0;
+        if (stato_.CoordinateFinestre.size() > SlotChiudi)
+            stato_.CoordinateFinestre[SlotChiudi] = chiudiAllApertura_;
+    });
+
+    if (stato_.CoordinateFinestre.size() > SlotChiudi) {
+        int32_t& slot = stato_.CoordinateFinestre[SlotChiudi];
+        if (slot != 0 && slot != 1) slot = 1;
+        chiudiAllApertura_ = slot;
+    }
+    aprChiudi_->setChecked(chiudiAllApertura_ == 1);
+    stato_.ProseguiCaricamento = false;
+    ElencaSistemi();
+    apri_->setFocus();
+}
+
+GestioneSistemi::~GestioneSistemi() = default;
+
+void GestioneSistemi::ElencaSistemi() {
+    riempimento_ = true;
+    const auto voci = numelio::ElencaSistemi(cartella_);
+    elenco_->setRowCount(std::max<int>(1, static_cast<int>(voci.size())));
+    for (int r = 0; r < elenco_->rowCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            elenco_->setItem(r, c, new QTableWidgetItem);
+    for (size_t i = 0; i < voci.size(); ++i) {
+        const int r = static_cast<int>(i);
+        elenco_->item(r, 0)->setText(QString::fromStdString(voci[i].titolo));
+        elenco_->item(r, 1)->setText(QString::fromStdString(voci[i].nome));
+        elenco_->item(r, 2)->setText(" " + QString::number(voci[i].colonne));
+    }
+    for (int r = 0; r < elenco_->rowCount(); ++r) {
+        elenco_->item(r, 0)->setTextAlignment(Qt::AlignCenter);
+        elenco_->item(r, 1)->setTextAlignment(Qt::AlignCenter);
+        elenco_->item(r, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    ultimaRiga_ = voci.size() <= 1;
+    ColoraElenco();
+    elenco_->setCurrentCell(0, 1);
+    riempimento_ = false;
+    CambioRiga();
+}
+
+void GestioneSistemi::ColoraElenco() {
+    for (int r = 0; r < elenco_->rowCount(); ++r)
+        if (QTableWidgetItem* it = elenco_->item(r, 0))
+            it->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
+}
+
+int64_t GestioneSistemi::TotaleCorrente() const {
+    const int r = elenco_->currentRow();
+    QTableWidgetItem* it = r >= 0 ? elenco_->item(r, 2) : nullptr;
+    return it ? it->text().trimmed().toLongLong() : 0;
+}
+
+std::string GestioneSistemi::NomeCorrente() {
+    if (elenco_->currentColumn() != 1) elenco_->setCurrentCell(elenco_->currentRow(), 1);
+    QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), 1);
+    return it ? it->text().toStdString() : std::string();
+}
+
+void GestioneSistemi::CambioRiga() {
+    if (TotaleCorrente() > 0) {
+        rical_->setEnabled(true);
+    } else {
+        rical_->setEnabled(false);
+    }
+    if (riempimento_) return;
+    const int r = elenco_->currentRow();
+    if (QTableWidgetItem* it = elenco_->item(r, elenco_->currentColumn());
+        it && elenco_->currentColumn() > 0)
+        it->setBackground(Ciano);
+    if (QTableWidgetItem* nome = elenco_->item(r, 1)) text1_->setText(nome->text());
+}
+
+void GestioneSistemi::AlternaRielabora() {
+    frame3_->setVisible(rical_->isChecked());
+}
+
+void GestioneSistemi::StatoCaricamento(bool c) {
+    caricamento_ = c;
+    pictCalcolo_->setValue(0);
+    pictCalcolo_->setVisible(c);
+    aprChiudi_->setVisible(!c);
+    apri_->setVisible(!c);
+    annullaCarico_->setVisible(c);
+    frame2_->setEnabled(!c);
+    chiudi_->setEnabled(!c);
+    elimina_->setEnabled(!c);
+    setCursor(c ? Qt::WaitCursor : Qt::ArrowCursor);
+    annullaCarico_->setCursor(Qt::ArrowCursor);
+    if (c) annullaCarico_->setFocus();
+}
+
+void GestioneSistemi::LeggiCorrente() {
+    AvanzamentoCondiviso avanzamento;
+    avanzamento_ = &avanzamento;
+    timer_->start();
+    RisultatoApertura r;
+    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento); });
+    timer_->stop();
+    avanzamento_ = nullptr;
+    if (finestre_) {
+        ConcludiApertura(stato_, r, messaggi_, *finestre_);
+    } else {
+        FinestreSistema nessuna;
+        ConcludiApertura(stato_, r, messaggi_, nessuna);
+    }
+}
+
+void GestioneSistemi::Apri() {
+    if (caricamento_) return;
+    const std::string nome = NomeCorrente();
+    if (nome == NomeArchivio) {
+        const int risposta = messaggi_.Avviso(
+            101, "Avviso:",
+            {"La copia dell'archivio può essere caricato",
+             "solo nella modalità ''Rielabora Sistema''",
+             "Caricare la copia dell'archivio in modalità ''Rielabora Sistema''?", ""});
+        if (risposta % 10 != 1) return;
+        rical_->setChecked(true);
+    }
+    if (!attesaCondizioni_) {
+        if (TotaleCorrente() > 0 && rical_->isChecked()) {
+            stato_.ModoCalcolo = 1;
+            stato_.ModoRielaborazione = 1;
+            if (finestre_) finestre_->InizioRielaborazione();
+        } else {
+            stato_.ModoRielaborazione = 0;
+            if (finestre_) finestre_->FineRielaborazione();
+        }
+    }
+    StatoCaricamento(true);
+    stato_.NomeSistema = nome;
+    if (attesaCondizioni_) {
+        // Second step: the conditions of this system over the columns system opened first.
+        attesaCondizioni_ = false;
+        stato_.ModoRielaborazione = 10;
+        LeggiCorrente();
+        stato_.ModoRielaborazione = 1;
+        stato_.NomeSistema = nomeColonnare_;
+        stato_.ColonneInMemoria = memoriaColonnare_;
+        stato_.ColonneTotali = totaleColonnare_;
+        if (finestre_) {
+            finestre_->CapitoloNome();
+            finestre_->ComandiColonne(stato_.ColonneInMemoria >= 1);
+        }
+        label1_->setText(" Apri prima il file colonnare!");
+        label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+    } else if (stato_.ModoRielaborazione == 1) {
+        const int opzione = gruppoOpzioni_->checkedId();
+        if (opzione == 1) {
+            stato_.ModoRielaborazione = 0;
+            LeggiCorrente();
+            stato_.ModoRielaborazione = 1;
+        } else {
+            LeggiCorrente();
+            if (opzione == 2) {
+                attesaCondizioni_ = true;
+                nomeColonnare_ = stato_.NomeSistema;
+                memoriaColonnare_ = stato_.ColonneInMemoria;
+                totaleColonnare_ = stato_.ColonneTotali;
+                label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
+                label1_->setStyleSheet("color: rgb(255, 255, 192); background: red;");
+            }
+        }
+        if (finestre_) finestre_->CapitoloNome();
+    } else {
+        LeggiCorrente();
+        if (finestre_) finestre_->CapitoloNome();
+    }
+    StatoCaricamento(false);
+    stato_.ColonneDaRielaborare = stato_.ColonneTotali;
+    stato_.ProseguiCaricamento = false;
+    if (chiudiAllApertura_ == 1 && !attesaCondizioni_) close();
+}
+
+void GestioneSistemi::Elimina() {
+    if (caricamento_) return;
+    const std::string nome = NomeCorrente();
+    if (!nome.empty()) {
+        const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
+                                              {"", "", "Eliminare questo sistema = " + nome, ""});
+        if (risposta != 1) return;
+        EliminaFileSistema(cartella_, nome);
+        if (SchedaPartecipantiPiena(cartella_, nome) &&
+            messaggi_.Avviso(103, "Scheda Partecipanti:",
+                             {"Il sistema che si a eliminato a una scheda",
+                              "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?",
+                              ""}) == 1)
+            EliminaSchedaPartecipanti(cartella_, nome);
+    }
+    if (elenco_->rowCount() <= 1 || ultimaRiga_) {
+        for (int c = 0; c < 3; ++c)
+            if (QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), c)) it->setText("");
+        ultimaRiga_ = true;
+        text1_->clear();
+    } else {
+        TogliRigaElenco();
+    }
+}
+
+void GestioneSistemi::TogliRigaElenco() {
+    riempimento_ = true;
+    const int riga = elenco_->currentRow();
+    elenco_->removeRow(riga);
+    ColoraElenco();
+    elenco_->setCurrentCell(std::min(riga, elenco_->rowCount() - 1), 1);
+    ultimaRiga_ = elenco_->rowCount() == 1;
+    riempimento_ = false;
+    CambioRiga();
+}
+
+bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {
+    if (o == elenco_ && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Delete) {
+            Elimina();
+            return true;
+        }
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            Apri();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void GestioneSistemi::closeEvent(QCloseEvent* e) {
+    if (caricamento_) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void GestioneSistemi::reject() {
+    if (!caricamento_) QDialog::reject();
+}
+
+} // namespace numelio

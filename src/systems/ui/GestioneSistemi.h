@@ -1,0 +1,105 @@
+#pragma once
+// "Gestione sistemi:": the modal window that lists the saved systems of the folder zuv/ (title,
+// name, columns) and opens one as the current system, plainly or in one of the three rework
+// modes, or deletes one with its columns file and, on request, its participants sheet.
+//
+// Opening runs off the window thread (the columns file may hold millions of lines) while the
+// window shows the progress and only "Annulla" stays usable. Enter or a double click on the
+// list opens the highlighted system, Delete deletes it, the arrow keys move through the list.
+
+#include <QDialog>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+namespace numelio {
+
+struct StatoProgramma;
+class CartellaProgramma;
+class Messaggi;
+class FinestreSistemaQt;
+class AvanzamentoCondiviso;
+
+class GestioneSistemi : public QDialog {
+    Q_OBJECT
+public:
+    GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
+                    FinestreSistemaQt* finestre, QWidget* parent = nullptr);
+    ~GestioneSistemi() override;
+
+    QTableWidget* MSFGestioneS() const { return elenco_; }
+    QLineEdit* Text1() const { return text1_; }
+    QPushButton* CommApri() const { return apri_; }
+    QPushButton* CommGestione() const { return elimina_; }
+    QPushButton* CommApriEsci() const { return chiudi_; }
+    QPushButton* CommAnnCaric() const { return annullaCarico_; }
+    QCheckBox* CheckAprChiudi() const { return aprChiudi_; }
+    QCheckBox* CheckRical() const { return rical_; }
+    QRadioButton* OptRielaborazione(int i) const { return opzioni_[i]; }
+    QGroupBox* Frame3() const { return frame3_; }
+    QLabel* Label1() const { return label1_; }
+    bool InAttesaCondizioni() const { return attesaCondizioni_; }
+
+    // The commands, as the buttons and keys run them.
+    void Apri();
+    void Elimina();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void ElencaSistemi();
+    void TogliRigaElenco();
+    void CambioRiga();
+    void ColoraElenco();
+    void StatoCaricamento(bool caricamento);
+    void AlternaRielabora();
+    void LeggiCorrente(); // the open itself, off the window thread
+    std::string NomeCorrente();
+    int64_t TotaleCorrente() const;
+
+    StatoProgramma& stato_;
+    const CartellaProgramma& cartella_;
+    Messaggi& messaggi_;
+    FinestreSistemaQt* finestre_;
+
+    QGroupBox* frame2_;
+    QTableWidget* elenco_;
+    QLineEdit* text1_;
+    QPushButton* apri_;
+    QPushButton* elimina_;
+    QPushButton* chiudi_;
+    QPushButton* annullaCarico_;
+    QPushButton* aiuto_;
+    QCheckBox* aprChiudi_;
+    QCheckBox* rical_;
+    QGroupBox* frame3_;
+    QRadioButton* opzioni_[3];
+    QButtonGroup* gruppoOpzioni_;
+    QLabel* label1_;
+    QProgressBar* pictCalcolo_;
+    QTimer* timer_;
+
+    bool ultimaRiga_ = false; // StatoElenco "Ultima"
+    bool riempimento_ = false;
+    bool attesaCondizioni_ = false;
+    bool caricamento_ = false;
+    std::string nomeColonnare_;
+    int64_t memoriaColonnare_ = 0;
+    int64_t totaleColonnare_ = 0;
+    int32_t chiudiAllApertura_ = 1;
+    AvanzamentoCondiviso* avanzamento_ = nullptr;
+};
+
+} // namespace numelio

@@ -1,0 +1,174 @@
+// The windows of the draw archive over a program folder of real draws: their controls and
+// texts, and what their buttons do to the files. With NUMELIO_SCREENSHOTS set to a folder, each
+// window is also saved there as a picture.
+
+#include "../AiutoArchivio.h"
+#include "archive/Ritardi.h"
+#include "archive/ui/ArchivioCambia.h"
+#include "archive/ui/ColonneUsciteTutte.h"
+#include "archive/ui/CopiaArchivio.h"
+#include "archive/ui/Ricerca.h"
+#include "archive/ui/Ricercapersonale.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace numelio;
+
+namespace {
+
+void Foto(QWidget& w, const char* nome) {
+    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
+    w.show();
+    QTest::qWait(50);
+    if (!cartella.isEmpty()) w.grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
+}
+
+std::string Spedito(const char* nome) {
+    return test::LeggiFile(std::string(NUMELIO_SOURCE_DIR) + "/data/archivii/" + nome);
+}
+
+} // namespace
+
+class FinestreArchivio : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::CartellaArchivio> c;
+    std::unique_ptr<StatoProgramma> stato;
+    MessaggiSilenziosi messaggi{1};
+    ContestoArchivio Contesto() { return {*stato, c->cartella, messaggi}; }
+
+private slots:
+    void init() {
+        c = std::make_unique<test::CartellaArchivio>();
+        stato = std::make_unique<StatoProgramma>();
+        stato->NumeroMassimo = 49;
+        for (const char* n : {"germania.cna", "polonia.cna"})
+            c->Scrivi(std::string("archivii/") + n, Spedito(n));
+        c->Scrivi("vosk/archivio.cna", Spedito("germania.cna"));
+        c->Scrivi("vosk/archivio2.cna", Spedito("germania.cna"));
+        messaggi = MessaggiSilenziosi(1);
+    }
+
+    void ArchivioCambiaSwitchesToPoland() {
+        ArchivioCambia w(Contesto());
+        QCOMPARE(w.windowTitle(), QString("Selezione Archivio:"));
+        auto* germania = w.findChild<QRadioButton*>("Option1_1");
+        QVERIFY(germania && germania->isChecked());
+        QCOMPARE(germania->text(), QString("Germania 6 - 49"));
+        QCOMPARE(w.findChild<QRadioButton*>("Option1_6")->text(),
+                 QString("LaPrimitiva  Spagna  6 - 49"));
+        Foto(w, "ArchivioCambia");
+        w.Scegli(2);
+        w.Scegli(1);
+        w.Scegli(2);
+        w.findChild<QPushButton*>("cmdOK")->click();
+        QCOMPARE(c->Leggi("vosk/tuttigliarchivi.txt"),
+                 std::string(" 2 \r\npolonia.cna\r\n7007\r\n"));
+        QCOMPARE(c->Leggi("vosk/archivio.cna"), Spedito("polonia.cna"));
+        QCOMPARE(stato->EstrazioniBase, std::string("7007"));
+    }
+
+    void ArchivioCambiaReportsAFailedCopy() {
+        ArchivioCambia w(Contesto());
+        w.Scegli(3); // no canada.cna
+        w.show();
+        w.close(); // the close box applies the choice as "OK" does
+        QCOMPARE(messaggi.ultimeRighe[1], std::string("Cambio di archivio non effettuato:"));
+        QVERIFY(!c->Esiste("vosk/tuttigliarchivi.txt"));
+        QCOMPARE(stato->FileArchivioPaese, std::string("germania.cna"));
+    }
+
+    void CopiaArchivioBackupAndRestore() {
+        test::CartellaTemporanea fuori;
+        stato->TestoScambio = "DuplicaArchivio";
+        {
+            CopiaArchivio w(Contesto());
+            QCOMPARE(w.windowTitle(), QString("Copia di riserva Dell'archivio:"));
+            w.MostraCartella(QString::fromStdString(fuori.Percorso().string()));
+            Foto(w, "CopiaArchivio");
+            w.Copia();
+            QCOMPARE(messaggi.ultimeRighe[1], std::string("Copia effettuata con successo:"));
+        }
+        QCOMPARE(stato->TestoScambio, std::string());
+        QCOMPARE(fuori.Leggi("archivio.cna"), Spedito("germania.cna"));
+        CopiaArchivio r(Contesto());
+        QCOMPARE(r.windowTitle(), QString("Ripristina Archivio:"));
+        test::CartellaTemporanea vuota;
+        r.MostraCartella(QString::fromStdString(vuota.Percorso().string()));
+        QVERIFY(r.findChild<QPushButton*>("CommEseg")->isHidden());
+        fuori.Scrivi("archivio.cna", test::Righe({test::RigaDiProva(1), "55-56"}));
+        r.MostraCartella(QString::fromStdString(fuori.Percorso().string()));
+        QVERIFY(!r.findChild<QPushButton*>("CommEseg")->isHidden());
+        r.Copia();
+        QCOMPARE(messaggi.ultimeRighe[1], std::string("Ripristino non effettuato:"));
+        QCOMPARE(c->Leggi("vosk/archivio.cna"), Spedito("germania.cna"));
+    }
+
+    void ColonneUsciteTutteOpensOnTheLatestDraw() {
+        ColonneUsciteTutte w(Contesto());
+        QCOMPARE(w.windowTitle(), QString("Visualizza tutto l'archivio"));
+        QCOMPARE(w.Griglia()->rowCount(), 4780);
+        QCOMPARE(w.Griglia()->currentRow(), 4779);
+        QCOMPARE(w.Griglia()->horizontalHeaderItem(2)->text(), QString("Zusatzzahl"));
+        QCOMPARE(w.Griglia()->item(0, 1)->text(), QString("03-12-13-16-23-41"));
+        QCOMPARE(w.Griglia()->item(0, 2)->text(), QString("00 - 00"));
+        Foto(w, "ColonneUsciteTutte");
+    }
+
+    void RicercaCountsAndWritesTheSelection() {
+        Ricerca w(Contesto());
+        QCOMPARE(w.NumeroEstrazioniArchivio(), 4780);
+        QCOMPARE(w.TestoConteggio(), QString("Concorsi in Gioco =  4780"));
+        QVERIFY(w.DataSchede()->findText("archivio") >= 0);
+        QVERIFY(w.DataSchede()->findText("archivio2") < 0);
+        Foto(w, "Ricerca");
+        w.findChild<QRadioButton*>()->setChecked(false);
+        for (auto* r : w.findChildren<QRadioButton*>())
+            if (r->text() == "Selezione dei concorsi") r->setChecked(true);
+        w.ImpostaIntervallo(4771, 4780);
+        QCOMPARE(w.TestoConteggio(), QString("Concorsi in Gioco =  10"));
+        for (int g = 1; g <= 7; ++g)
+            w.CheGiorno(g)->setChecked(false);
+        QCOMPARE(w.TestoConteggio(), QString("Concorsi in Gioco =  0"));
+        w.SelezionaTutto(true);
+        w.Ok();
+        QCOMPARE(stato->EstrazioniInGioco, 10);
+        QVERIFY(c->Esiste("vosk/Ricerca.txt"));
+        // The next opening reads the settings back.
+        Ricerca di_nuovo(Contesto());
+        QCOMPARE(di_nuovo.TestoConteggio(), QString("Concorsi in Gioco =  10"));
+        di_nuovo.reject();
+        QCOMPARE(stato->EstrazioniInGioco, 10);
+    }
+
+    void RicercapersonaleMarksAndSaves() {
+        Ricercapersonale w(Contesto());
+        QCOMPARE(w.ArchivioCorrente(), std::string("archivio"));
+        QCOMPARE(w.RigheMostrate(), 4780);
+        QVERIFY(!w.BottoneSalva()->isEnabled());
+        w.CambiaCellaCondizione(0, 6); // six even numbers
+        QVERIFY(w.BottoneSalva()->isEnabled());
+        int segnate = 0;
+        for (int r = 0; r < w.RigheMostrate(); ++r)
+            segnate += w.Segnata(r);
+        QVERIFY(segnate > 0 && segnate < 200);
+        Foto(w, "Ricercapersonale");
+        w.SalvaCon("Archivio");
+        QCOMPARE(messaggi.ultimeRighe[1],
+                 std::string("Non e possibile salvare un sistema col nome ''archivio''"));
+        w.SalvaCon("archivio2");
+        QCOMPARE(c->Leggi("vosk/archivio2.cna"), Spedito("germania.cna"));
+        w.SalvaCon("tutti pari");
+        QCOMPARE(w.ArchivioCorrente(), std::string("tutti pari"));
+        QCOMPARE(w.RigheMostrate(), segnate);
+        w.Elimina(); // the answer is "Sì"
+        QVERIFY(!c->Esiste("vosk/tutti pari.cna"));
+        QCOMPARE(w.ArchivioCorrente(), std::string("archivio"));
+    }
+};
+
+QTEST_MAIN(FinestreArchivio)
+#include "tst_FinestreArchivio.moc"

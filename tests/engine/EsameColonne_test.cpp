@@ -1,0 +1,328 @@
+#include "common/Nomi.h"
+#include "engine/EsameColonne.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace numelio {
+namespace {
+
+IngressoSviluppo Base() {
+    IngressoSviluppo in;
+    in.NumeroMassimo = 49;
+    for (int x = 1; x <= 49; ++x)
+        in.NumeriPronostico[x] = 1;
+    RiempiNumeroPari(in.NumeroPari);
+    in.Condizioni.ImpostaSchemiIniziali();
+    in.OpzioneGaranzia = 1;
+    in.PuntiUgualiMax.fill(11111);
+    in.ConsecUgualiMax.fill(11111);
+    return in;
+}
+
+std::array<int32_t, 7> Colonna(std::array<int, 6> n) {
+    std::array<int32_t, 7> c{};
+    for (int p = 0; p < 6; ++p)
+        c[static_cast<size_t>(p + 1)] = n[static_cast<size_t>(p)];
+    return c;
+}
+
+// The value a test measures on a column: the one value that, allowed alone, lets it pass.
+using Consenti = std::function<void(IngressoSviluppo&, int valore)>;
+int Misura(const Consenti& consenti, std::array<int, 6> numeri, int massimo) {
+    int trovato = -1;
+    for (int v = 0; v <= massimo; ++v) {
+        IngressoSviluppo in = Base();
+        consenti(in, v);
+        const PianoSviluppo piano = PreparaPiano(in);
+        // A value outside the family's range leaves the condition out of force.
+        if (piano.liste.NumFamiglie == 0 && piano.liste.NumCodici == 0) continue;
+        if (ColonnaAccettata(piano, Colonna(numeri))) {
+            EXPECT_EQ(trovato, -1) << "two values pass";
+            trovato = v;
+        }
+    }
+    return trovato;
+}
+
+Consenti Riga(int slot, std::function<uint8_t*(TabelleCondizioni&)> riga) {
+    return [slot, riga](IngressoSviluppo& in, int v) {
+        in.Condizioni.AttivazioneCondiz[static_cast<size_t>(slot)] = 1;
+        riga(in.Condizioni)[v] = 1;
+    };
+}
+Consenti Somma(int r) {
+    return Riga(110 + r, [r](TabelleCondizioni& t) { return t.ValoriSomma[r].data(); });
+}
+Consenti Distanza(int r) {
+    return Riga(114 + r, [r](TabelleCondizioni& t) { return t.ValoriDistanza[r].data(); });
+}
+Consenti Baricentro(int r) {
+    return Riga(124 + r, [r](TabelleCondizioni& t) { return t.ValoriBaricentro[r].data(); });
+}
+Consenti DecUni(int r) {
+    return Riga(128 + r, [r](TabelleCondizioni& t) { return t.ValoriDecineUnita[r].data(); });
+}
+Consenti Cifra(int d) {
+    return Riga(131 + d, [d](TabelleCondizioni& t) { return t.ValoriPresenzaCifra[d].data(); });
+}
+Consenti DiffSomme(int r) {
+    return Riga(108 + r, [r](TabelleCondizioni& t) { return t.ValoriDiffSomme[r].data(); });
+}
+Consenti Coppia(int q) {
+    return Riga(144 + q, [q](TabelleCondizioni& t) { return t.ValoriDistTraNumeri[q].data(); });
+}
+Consenti Conteggio(int codice) {
+    return Riga(codice,
+                [codice](TabelleCondizioni& t) { return t.ValoriConteggio[codice].data(); });
+}
+
+struct CasoMisura {
+    const char* nome;
+    Consenti consenti;
+    std::array<int, 6> colonna;
+    int massimo;
+    int atteso;
+};
+
+TEST(EsameColonne, MeasuresOfTheValueSetTests) {
+    const Consenti cifre =
+        Riga(110, [](TabelleCondizioni& t) { return t.ValoriNumeroCifre.data(); });
+    const CasoMisura casi[] = {
+        {"Somma Totale", Somma(1), {1, 2, 3, 4, 5, 6}, 280, 21},
+        {"Somma Pari", Somma(2), {1, 2, 3, 4, 5, 6}, 280, 12},
+        {"Somma Dispari", Somma(3), {1, 2, 3, 4, 5, 6}, 280, 9},
+        {"Somma Pari of six odd", Somma(2), {1, 3, 5, 7, 9, 11}, 280, 0},
+        {"Distanza Estrema", Distanza(1), {1, 2, 3, 4, 5, 6}, 90, 5},
+        {"Distanza Minima", Distanza(2), {1, 2, 3, 4, 5, 6}, 90, 1},
+        {"Distanza Massima", Distanza(3), {1, 2, 3, 4, 5, 49}, 90, 44},
+        {"Distanza Estrema 48", Distanza(1), {1, 2, 3, 4, 5, 49}, 90, 48},
+        {"Distanza Media 9.6", Distanza(4), {1, 2, 3, 4, 5, 49}, 90, 10},
+        {"Distanza Media 8.2", Distanza(4), {3, 10, 17, 24, 31, 44}, 90, 8},
+        {"Distanza Minima 7", Distanza(2), {3, 10, 17, 24, 31, 44}, 90, 7},
+        {"Distanza Massima 13", Distanza(3), {3, 10, 17, 24, 31, 44}, 90, 13},
+        {"Baricentro Totale 3.5", Baricentro(1), {1, 2, 3, 4, 5, 6}, 90, 3},
+        {"Baricentro Totale 46", Baricentro(1), {44, 45, 46, 47, 48, 49}, 90, 46},
+        {"Baricentro Pari 14/3", Baricentro(2), {1, 2, 3, 4, 5, 8}, 90, 4},
+        {"Baricentro Pari none", Baricentro(2), {1, 3, 5, 7, 9, 11}, 90, 0},
+        {"Baricentro Dispari none", Baricentro(3), {2, 4, 6, 8, 10, 12}, 90, 0},
+        {"Presenza 0", Cifra(0), {1, 10, 11, 20, 35, 49}, 7, 2},
+        {"Presenza 1", Cifra(1), {1, 10, 11, 20, 35, 49}, 7, 4},
+        {"Presenza 6", Cifra(6), {1, 10, 11, 20, 35, 49}, 7, 0},
+        {"Presenza 4 of the forties", Cifra(4), {40, 41, 42, 43, 44, 45}, 7, 7},
+        {"Numero di Cifre", cifre, {1, 10, 11, 20, 35, 49}, 10, 7},
+        {"Numero di Cifre 1..6", cifre, {1, 2, 3, 4, 5, 6}, 10, 6},
+        {"Somma Decina", DecUni(0), {1, 10, 11, 20, 35, 49}, 70, 11},
+        {"Somma Unita", DecUni(1), {1, 10, 11, 20, 35, 49}, 70, 16},
+        {"Somma Tot. Dec.Uni.", DecUni(2), {1, 10, 11, 20, 35, 49}, 70, 27},
+        {"Somma Tot. Dec.Uni. 70", DecUni(2), {29, 38, 39, 47, 48, 49}, 70, 70},
+        {"Somma Decina 24", DecUni(0), {40, 41, 42, 43, 44, 45}, 70, 24},
+        {"Diff tra Somme Min", DiffSomme(0), {1, 2, 3, 10, 20, 49}, 45, 9},
+        {"Diff tra Somme Max", DiffSomme(1), {1, 2, 3, 10, 20, 49}, 45, 37},
+        {"Diff tra Somme Max 43", DiffSomme(1), {1, 45, 46, 47, 48, 49}, 45, 43},
+        {"Diff tra Somme Min 0", DiffSomme(0), {1, 45, 46, 47, 48, 49}, 45, 0},
+        {"Diff tra Somme Min 21", DiffSomme(0), {1, 2, 3, 4, 26, 48}, 45, 21},
+        {"Diff tra Somme Max 42", DiffSomme(1), {1, 2, 3, 4, 26, 48}, 45, 42},
+        {"Dist. Tra Numeri 1 2", Coppia(1), {3, 7, 12, 20, 31, 49}, 90, 4},
+        {"Dist. Tra Numeri 1 6", Coppia(5), {3, 7, 12, 20, 31, 49}, 90, 46},
+        {"Dist. Tra Numeri 5 6", Coppia(15), {3, 7, 12, 20, 31, 49}, 90, 18},
+    };
+    for (const CasoMisura& c : casi)
+        EXPECT_EQ(Misura(c.consenti, c.colonna, c.massimo), c.atteso) << c.nome;
+}
+
+TEST(EsameColonne, BoxPositionSeesOnlyItsPosition) {
+    const Consenti terza =
+        Riga(121, [](TabelleCondizioni& t) { return t.ValoriCasella[3].data(); });
+    EXPECT_EQ(Misura(terza, {1, 2, 20, 30, 40, 49}, 90), 20);
+    EXPECT_EQ(Misura(terza, {1, 20, 21, 30, 40, 49}, 90), 21);
+}
+
+TEST(EsameColonne, ParityCountMeasures) {
+    const int codici[13] = {1, 2, 3, 4, 9, 10, 11, 15, 16, 17, 18, 21, 22};
+    const struct {
+        std::array<int, 6> colonna;
+        int misure[13];
+    } casi[] = {
+        {{2, 4, 6, 8, 10, 12}, {6, 6, 0, 0, 6, 3, 3, 0, 0, 0, 0, 1, 0}},
+        {{1, 3, 5, 7, 9, 11}, {0, 0, 6, 6, 6, 3, 3, 0, 0, 0, 0, 1, 0}},
+        {{1, 2, 3, 4, 5, 6}, {3, 1, 3, 1, 0, 0, 0, 5, 3, 2, 5, 0, 6}},
+        {{2, 4, 5, 7, 8, 10}, {4, 2, 2, 2, 4, 3, 1, 2, 1, 1, 1, 3, 0}},
+        {{3, 8, 12, 15, 16, 21}, {3, 2, 3, 1, 4, 2, 2, 4, 2, 2, 3, 1, 4}},
+        {{7, 9, 11, 20, 22, 40}, {3, 3, 3, 3, 0, 0, 0, 1, 1, 0, 1, 0, 2}},
+    };
+    for (const auto& c : casi)
+        for (int k = 0; k < 13; ++k)
+            EXPECT_EQ(Misura(Conteggio(codici[k]), c.colonna, 6), c.misure[k])
+                << "code " << codici[k] << " column " << c.colonna[0] << "..";
+}
+
+TEST(EsameColonne, EvenOddSequencesAndSchemes) {
+    auto sequenza = [](std::vector<int> celle) {
+        return [celle](IngressoSviluppo& in, int v) {
+            in.Condizioni.SchemiSequele[1][0] = static_cast<uint8_t>(celle.size());
+            for (size_t q = 0; q < celle.size(); ++q)
+                in.Condizioni.SchemiSequele[1][q + 1] = static_cast<uint8_t>(celle[q]);
+            Conteggio(23)(in, v);
+        };
+    };
+    EXPECT_EQ(Misura(sequenza({1, 0}), {1, 2, 3, 4, 5, 6}, 6), 2);
+    EXPECT_EQ(Misura(sequenza({1, 0}), {3, 8, 12, 15, 16, 21}, 6), 2);
+    EXPECT_EQ(Misura(sequenza({2}), {3, 8, 12, 15, 16, 21}, 6), 6);
+    EXPECT_EQ(Misura(sequenza({2, 2, 2, 2, 2, 2}), {3, 8, 12, 15, 16, 21}, 6), 1);
+    EXPECT_EQ(Misura(sequenza({0, 0}), {1, 3, 5, 7, 9, 11}, 6), 5);
+    EXPECT_EQ(Misura(sequenza({0, 0}), {1, 2, 3, 4, 5, 6}, 6), 0);
+    EXPECT_EQ(Misura(sequenza({}), {1, 2, 3, 4, 5, 6}, 6), 0);
+
+    auto schema = [](std::array<int, 6> celle) {
+        return [celle](IngressoSviluppo& in, int v) {
+            for (int p = 0; p < 6; ++p)
+                in.Condizioni.SchemiPariDispari[1][static_cast<size_t>(p + 1)] =
+                    static_cast<uint8_t>(celle[static_cast<size_t>(p)]);
+            Conteggio(51)(in, v);
+        };
+    };
+    EXPECT_EQ(Misura(schema({1, 1, 1, 0, 0, 0}), {2, 4, 6, 7, 9, 11}, 6), 6);
+    EXPECT_EQ(Misura(schema({1, 1, 1, 0, 0, 0}), {1, 3, 5, 8, 10, 12}, 6), 0);
+    EXPECT_EQ(Misura(schema({1, 2, 2, 2, 2, 0}), {2, 3, 5, 8, 10, 11}, 6), 2);
+}
+
+TEST(EsameColonne, FilterColumnPointsAndRuns) {
+    // Filter column {5, 10, 15, 20, 25, 30}; the measure is read through the allowed points or
+    // runs.
+    auto filtro = [](bool corsa) {
+        return [corsa](IngressoSviluppo& in, int v) {
+            in.Condizioni.AttivazioneCondiz[0] = 1;
+            in.NumColonneFiltro = 1;
+            in.NumeriFiltro.Ridimensiona(2, 91);
+            in.PuntiFiltro.Ridimensiona(2, 7);
+            in.ConsecutiviFiltro.Ridimensiona(2, 7);
+            in.LivelliFiltro.Ridimensiona(2, 14);
+            for (int x : {5, 10, 15, 20, 25, 30})
+                in.NumeriFiltro(1, x) = 1;
+            (corsa ? in.ConsecutiviFiltro : in.PuntiFiltro)(1, v) = 1;
+        };
+    };
+    EXPECT_EQ(Misura(filtro(false), {5, 10, 12, 15, 40, 45}, 6), 3);
+    EXPECT_EQ(Misura(filtro(true), {5, 10, 12, 15, 40, 45}, 6), 3);
+    EXPECT_EQ(Misura(filtro(false), {5, 15, 25, 31, 40, 45}, 6), 3);
+    EXPECT_EQ(Misura(filtro(true), {5, 15, 25, 31, 40, 45}, 6), 1);
+    EXPECT_EQ(Misura(filtro(true), {1, 2, 3, 4, 6, 7}, 6), 0);
+}
+
+TEST(EsameColonne, EqualScoreLimitOfTheFilterColumns) {
+    IngressoSviluppo in = Base();
+    in.Condizioni.AttivazioneCondiz[0] = 1;
+    in.NumColonneFiltro = 2;
+    in.NumeriFiltro.Ridimensiona(3, 91);
+    in.PuntiFiltro.Ridimensiona(3, 7);
+    in.ConsecutiviFiltro.Ridimensiona(3, 7);
+    for (int f = 1; f <= 2; ++f)
+        for (int x = 1; x <= 6; ++x)
+            in.NumeriFiltro(f, x) = 1;
+    in.PuntiUgualiMax[6] = 1;
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})));
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
+}
+
+TEST(EsameColonne, FixedNumbers) {
+    IngressoSviluppo in = Base();
+    in.NumeriPronostico[7] = in.NumeriPronostico[21] = 2;
+    in.NumeriFissi = 2;
+    const PianoSviluppo piano = PreparaPiano(in);
+    EXPECT_TRUE(ColonnaAccettata(piano, Colonna({3, 7, 12, 21, 30, 44})));
+    EXPECT_FALSE(ColonnaAccettata(piano, Colonna({3, 7, 12, 20, 30, 44})));
+}
+
+TEST(EsameColonne, LinksAbsorbFailuresAndPointBoardsAddMeasures) {
+    // The sum (slot 111) and the even count (code 1) in link 1 (up to one failure) and in point
+    // board 1.
+    IngressoSviluppo in = Base();
+    TabelleCondizioni& t = in.Condizioni;
+    t.AttivazioneCondiz[111] = t.AttivazioneCondiz[1] = 1;
+    t.ValoriSomma[1][141] = 1;
+    t.ValoriConteggio[1][3] = 1;
+    const std::array<int, 6> somma141tre = {10, 20, 21, 22, 33, 35}; // 141, three even
+    const std::array<int, 6> unErrore = {10, 20, 21, 22, 33, 37};    // 143, three even
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(somma141tre)));
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(unErrore)));
+
+    t.LinkUsato[1] = 1;
+    t.LinkCondiz[111] = t.LinkCondiz[1] = 1;
+    t.PosizioneLink[1][111] = t.PosizioneLink[1][1] = 1;
+    t.ErroriLink[0][1] = 0;
+    t.ErroriLink[1][1] = 1;
+    t.ErroriTotaliMax = 0;
+    t.LinkSbagliatiMax = 0;
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(unErrore)));
+    const std::array<int, 6> dueErrori = {10, 20, 22, 24, 33, 35}; // sum 144, four even
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+    t.ErroriTotaliMax = 1; // the link one failure over its range is now tolerated
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+    t.LinkSbagliatiMax = 1;
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+
+    // Point board 1 over both: 141 + 3 points, allowed only from 144 to 144.
+    IngressoSviluppo q = Base();
+    TabelleCondizioni& u = q.Condizioni;
+    u.AttivazioneCondiz[111] = u.AttivazioneCondiz[1] = 1;
+    for (int v = 0; v <= 280; ++v)
+        u.ValoriSomma[1][v] = 1;
+    for (int v = 0; v <= 6; ++v)
+        u.ValoriConteggio[1][v] = 1;
+    u.QuadroPuntiUsato[1] = 1;
+    u.PuntiCondiz[111] = u.PuntiCondiz[1] = 1;
+    u.PosizionePunti[1][111] = u.PosizionePunti[1][1] = 1;
+    u.PuntiIndovinati[0][1] = u.PuntiIndovinati[1][1] = 144;
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(q), Colonna(somma141tre)));
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(q), Colonna(unErrore)));
+}
+
+TEST(EsameColonne, RecoveryLevels) {
+    IngressoSviluppo in = Base();
+    TabelleCondizioni& t = in.Condizioni;
+    t.AttivazioneCondiz[1] = 1;
+    for (int v = 0; v <= 6; ++v)
+        t.ValoriConteggio[1][v] = 1;
+    t.ValoriConteggio[1][3] = 2; // three even numbers: a recovery at level 1
+    t.LivelliConteggio[1][3] = 1;
+    t.LivelloMin[1] = 1;
+    t.LivelloMax[1] = 1;
+    const PianoSviluppo piano = PreparaPiano(in);
+    EXPECT_TRUE(ColonnaAccettata(piano, Colonna({1, 2, 3, 4, 5, 6})));
+    EXPECT_FALSE(ColonnaAccettata(piano, Colonna({1, 2, 3, 4, 5, 7}))); // no hit at level 1
+
+    t.LivelliConteggio[1][3] = 0; // a recovery without level behaves as allowed
+    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
+}
+
+TEST(EsameColonne, ProgressWeight) {
+    const struct {
+        int filtri, opzioni, ortogonale, peso;
+    } casi[] = {{5, 0, 0, 0}, {15, 0, 0, 2}, {25, 0, 0, 2}, {15, 1, 0, 7}, {0, 0, 1, 500}};
+    for (const auto& c : casi) {
+        IngressoSviluppo in = Base();
+        in.Condizioni.AttivazioneCondiz[0] = 1;
+        in.NumColonneFiltro = c.filtri;
+        in.NumeriFiltro.Ridimensiona(static_cast<size_t>(c.filtri) + 1, 91);
+        for (int f = 1; f <= c.filtri; ++f)
+            in.NumeriFiltro(f, f) = 1;
+        in.OpzioniSviluppo = c.opzioni;
+        in.ModoOrtogonale = c.ortogonale;
+        EXPECT_EQ(PreparaPiano(in).PesoColonna, c.peso) << c.filtri;
+    }
+}
+
+TEST(EsameColonne, DelaySumBeyondItsTableIsNotAllowed) {
+    IngressoSviluppo in = Base();
+    const int ritardi[6] = {60, 50, 45, 40, 45, 41};
+    for (int p = 0; p < 6; ++p)
+        in.RitardoAttuale[static_cast<size_t>(p + 1)] = ritardi[p];
+    in.Condizioni.AttivazioneCondiz[114] = 1;
+    for (int v = 0; v <= 280; ++v)
+        in.Condizioni.ValoriSomma[4][v] = 1;
+    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6}))); // 281
+}
+
+} // namespace
+} // namespace numelio

@@ -1,0 +1,283 @@
+// The engine against the plain reference development, on random condition sets over random
+// forecasts of 8 to 16 numbers: the same columns kept, in the same order, and the same counters,
+// whatever the number of threads.
+
+#include "common/Nomi.h"
+#include "engine/EsameColonne.h"
+#include "engine/Motore.h"
+#include "engine/RiferimentoSviluppo.h"
+#include "support/CartellaTemporanea.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace numelio {
+namespace {
+
+class Caso {
+public:
+    explicit Caso(uint32_t seme) : g_(seme) {}
+
+    int Tra(int da, int a) {
+        return da + static_cast<int>(g_() % static_cast<uint32_t>(a - da + 1));
+    }
+    bool Probabile(int percento) { return Tra(1, 100) <= percento; }
+    // A cell: mostly allowed, some not, a few recoveries.
+    uint8_t CellaACaso() {
+        const int r = Tra(1, 100);
+        return r <= 65 ? 1 : r <= 90 ? 0 : 2;
+    }
+    template <class Riga> void RigaACaso(Riga& riga, int da, int a) {
+        for (int v = da; v <= a; ++v)
+            riga[v] = CellaACaso();
+    }
+
+    IngressoSviluppo Ingresso() {
+        IngressoSviluppo in;
+        in.NumeroMassimo = 49;
+        RiempiNumeroPari(in.NumeroPari);
+        in.Condizioni.ImpostaSchemiIniziali();
+        in.OpzioneGaranzia = 1;
+        in.PuntiUgualiMax.fill(11111);
+        in.ConsecUgualiMax.fill(11111);
+        for (int x = 1; x <= 49; ++x)
+            in.RitardoAttuale[x] = Tra(0, 60);
+
+        // The forecast: 8 to 16 numbers, up to two of them fixed.
+        const int quanti = Tra(8, 16);
+        // A narrow or a wide spread, so that both neighbours and far numbers occur.
+        const int alto = Probabile(50) ? 49 : Tra(quanti, 30);
+        int messi = 0;
+        while (messi < quanti) {
+            const int x = Tra(1, alto);
+            if (in.NumeriPronostico[x] == 0) {
+                in.NumeriPronostico[x] = 1;
+                ++messi;
+            }
+        }
+        const int fissi = Probabile(25) ? Tra(1, 2) : 0;
+        for (int k = 0; k < fissi;) {
+            const int x = Tra(1, alto);
+            if (in.NumeriPronostico[x] == 1) {
+                in.NumeriPronostico[x] = 2;
+                ++k;
+            }
+        }
+        in.NumeriFissi = fissi;
+
+        TabelleCondizioni& t = in.Condizioni;
+        std::vector<int> slotInUso;
+        auto accendi = [&](int slot) {
+            t.AttivazioneCondiz[slot] = Probabile(92) ? 1 : 0;
+            t.LivelloCondiz[slot] = Probabile(50) ? Tra(1, 3) : 0;
+            slotInUso.push_back(slot);
+        };
+        const int famiglie = Tra(1, 5);
+        for (int k = 0; k < famiglie; ++k) {
+            switch (Tra(0, 11)) {
+            case 0: { // sums
+                const int r = Tra(1, 4);
+                accendi(110 + r);
+                const int centro = r == 4 ? Tra(60, 240) : Tra(40, 200);
+                for (int v = 0; v <= 280; ++v)
+                    t.ValoriSomma[r][v] = std::abs(v - centro) < Tra(20, 80) ? CellaACaso() : 0;
+                break;
+            }
+            case 1: { // distances
+                const int r = Tra(1, 4);
+                accendi(114 + r);
+                RigaACaso(t.ValoriDistanza[r], 0, 90);
+                break;
+            }
+            case 2: { // box positions
+                const int r = Tra(1, 6);
+                accendi(118 + r);
+                RigaACaso(t.ValoriCasella[r], 0, 90);
+                break;
+            }
+            case 3: { // barycentres
+                const int r = Tra(1, 3);
+                accendi(124 + r);
+                RigaACaso(t.ValoriBaricentro[r], 0, 90);
+                break;
+            }
+            case 4: { // tens and units
+                const int r = Tra(0, 2);
+                accendi(128 + r);
+                RigaACaso(t.ValoriDecineUnita[r], 0, 70);
+                break;
+            }
+            case 5: { // number of digits and digit presence
+                if (Probabile(50)) {
+                    accendi(110);
+                    RigaACaso(t.ValoriNumeroCifre, 0, 10);
+                    for (int v = 0; v <= 10; ++v)
+                        t.LivelliNumeroCifre[v] = Tra(0, 3);
+                } else {
+                    const int d = Tra(0, 9);
+                    accendi(131 + d);
+                    RigaACaso(t.ValoriPresenzaCifra[d], 0, 7);
+                    for (int v = 0; v <= 7; ++v)
+                        t.LivelliPresenzaCifra[d][v] = Tra(0, 3);
+                }
+                break;
+            }
+            case 6: { // differences of sums
+                const int r = Tra(0, 1);
+                accendi(108 + r);
+                RigaACaso(t.ValoriDiffSomme[r], 0, 45);
+                break;
+            }
+            case 7: { // distances between numbers
+                const int q = Tra(1, 15);
+                accendi(144 + q);
+                RigaACaso(t.ValoriDistTraNumeri[q], 0, 90);
+                break;
+            }
+            case 8: { // even/odd schemes
+                const int s = Tra(1, 11);
+                accendi(50 + s);
+                for (int p = 1; p <= 6; ++p)
+                    t.SchemiPariDispari[s][p] = static_cast<uint8_t>(Tra(0, 2));
+                RigaACaso(t.ValoriConteggio[50 + s], 0, 6);
+                for (int v = 0; v <= 6; ++v)
+                    t.LivelliConteggio[50 + s][v] = Tra(0, 3);
+                break;
+            }
+            case 9: { // parity count codes, sequences included
+                static const int codici[] = {1,  2,  3,  4,  9,  10, 11, 15, 16,
+                                             17, 18, 21, 22, 23, 24, 25, 30, 33};
+                const int codice = codici[Tra(0, static_cast<int>(std::size(codici)) - 1)];
+                accendi(codice);
+                RigaACaso(t.ValoriConteggio[codice], 0, 6);
+                for (int v = 0; v <= 6; ++v)
+                    t.LivelliConteggio[codice][v] = Tra(0, 3);
+                if (codice >= 23) {
+                    const int s = codice - 22;
+                    const int L = Tra(0, 4);
+                    t.SchemiSequele[s][0] = static_cast<uint8_t>(L);
+                    for (int q = 1; q <= 6; ++q)
+                        t.SchemiSequele[s][q] = static_cast<uint8_t>(q <= L ? Tra(0, 2) : 3);
+                }
+                break;
+            }
+            default: // filter columns
+                FiltriACaso(in);
+                break;
+            }
+        }
+
+        // Recovery levels and level sums.
+        for (int L = 1; L <= 3; ++L) {
+            t.LivelloMin[L] = Probabile(30) ? Tra(0, 1) : 0;
+            t.LivelloMax[L] = Probabile(40) ? Tra(0, 2) : 100;
+        }
+        if (Probabile(20)) {
+            t.SommaLivelloMembri[1][1] = 1;
+            t.SommaLivelloMembri[2][1] = 1;
+            t.SommaLivelloMin[1] = 0;
+            t.SommaLivelloMax[1] = Tra(0, 2);
+        }
+        // A link or a point board over some of the conditions in force.
+        if (!slotInUso.empty() && Probabile(30)) {
+            t.LinkUsato[1] = 1;
+            for (int s : slotInUso)
+                if (Probabile(70)) {
+                    t.LinkCondiz[s] = 1;
+                    t.PosizioneLink[1][s] = 1;
+                }
+            t.ErroriLink[0][1] = static_cast<int16_t>(Tra(0, 1));
+            t.ErroriLink[1][1] = static_cast<int16_t>(Tra(0, 2));
+            t.ErroriTotaliMin = 0;
+            t.ErroriTotaliMax = Tra(0, 2);
+            t.LinkSbagliatiMin = 0;
+            t.LinkSbagliatiMax = Tra(0, 1);
+        }
+        if (!slotInUso.empty() && Probabile(25)) {
+            const int b = Tra(1, 2);
+            t.QuadroPuntiUsato[b] = 1;
+            for (int s : slotInUso)
+                if (Probabile(70)) {
+                    t.PuntiCondiz[s] = 1;
+                    t.PosizionePunti[b][s] = 1;
+                }
+            t.PuntiIndovinati[0][b] = static_cast<int16_t>(Tra(0, 100));
+            t.PuntiIndovinati[1][b] = static_cast<int16_t>(Tra(100, 400));
+            t.QuadriSbagliatiMin = 0;
+            t.QuadriSbagliatiMax = Tra(0, 1);
+        }
+        return in;
+    }
+
+private:
+    void FiltriACaso(IngressoSviluppo& in) {
+        in.Condizioni.AttivazioneCondiz[0] = Probabile(92) ? 1 : 0;
+        const int quanti = Tra(1, 5);
+        in.NumColonneFiltro = quanti;
+        in.NumeriFiltro.Ridimensiona(static_cast<size_t>(quanti) + 1, 91);
+        in.PuntiFiltro.Ridimensiona(static_cast<size_t>(quanti) + 1, 7);
+        in.ConsecutiviFiltro.Ridimensiona(static_cast<size_t>(quanti) + 1, 7);
+        in.LivelliFiltro.Ridimensiona(static_cast<size_t>(quanti) + 1, 14);
+        for (int f = 1; f <= quanti; ++f) {
+            const bool vuota = f > 1 && Probabile(10);
+            if (!vuota)
+                for (int k = Tra(3, 12); k > 0; --k)
+                    in.NumeriFiltro(f, Tra(1, 49)) = 1;
+            if (Probabile(80))
+                for (int v = 0; v <= 6; ++v)
+                    in.PuntiFiltro(f, v) = CellaACaso();
+            if (Probabile(50))
+                for (int v = 0; v <= 6; ++v)
+                    in.ConsecutiviFiltro(f, v) = CellaACaso();
+            for (int v = 0; v <= 13; ++v)
+                in.LivelliFiltro(f, v) = Tra(0, 3);
+        }
+        if (Probabile(25)) in.PuntiUgualiMax[Tra(0, 6)] = Tra(0, 2);
+        if (Probabile(15)) in.ConsecUgualiMax[Tra(0, 6)] = Tra(0, 2);
+    }
+
+    std::mt19937 g_;
+};
+
+class SenzaStop : public AvanzamentoSviluppo {
+public:
+    bool StopRichiesto() override { return false; }
+};
+
+TEST(MotoreRiferimento, SameColumnsAsThePlainDevelopment) {
+    test::CartellaTemporanea cartella;
+    MemoriaColonne memoria;
+    memoria.Alloca(9000);
+    int conAccettate = 0, conRifiutate = 0;
+    for (uint32_t seme = 1; seme <= 400; ++seme) {
+        Caso caso(seme);
+        IngressoSviluppo in = caso.Ingresso();
+        in.CapacitaColonne = 9000;
+        in.FileLavoro = cartella / "zuv.zuv";
+        in.Thread = static_cast<int32_t>(seme % 4) + 1;
+
+        const test::EsitoRiferimento atteso = test::Riferimento(in).Sviluppa();
+        SenzaStop finestre;
+        const RisultatoSviluppo r = SviluppaColonne(in, memoria, finestre);
+        ASSERT_EQ(r.esito, EsitoSviluppo::Completato) << "seme " << seme;
+        ASSERT_EQ(r.contatori.ColonneEsaminate, atteso.esaminate) << "seme " << seme;
+        ASSERT_EQ(r.contatori.ColonneCondizionate, static_cast<int64_t>(atteso.accettate.size()))
+            << "seme " << seme;
+        ASSERT_EQ(r.contatori.ColonneInMemoria, static_cast<int64_t>(atteso.accettate.size()))
+            << "seme " << seme;
+        for (size_t k = 0; k < atteso.accettate.size(); ++k)
+            for (int p = 0; p < 6; ++p)
+                ASSERT_EQ(memoria(static_cast<int32_t>(k + 1), p + 1),
+                          atteso.accettate[k][static_cast<size_t>(p)])
+                    << "seme " << seme << " colonna " << k + 1;
+        const int64_t accettate = static_cast<int64_t>(atteso.accettate.size());
+        conAccettate += accettate > 0;
+        conRifiutate += accettate < atteso.esaminate;
+    }
+    // The cases must exercise both outcomes, or the comparison proves little.
+    EXPECT_GT(conAccettate, 200);
+    EXPECT_GT(conRifiutate, 300);
+}
+
+} // namespace
+} // namespace numelio

@@ -1,0 +1,398 @@
+#pragma once
+// A deliberately plain development for the tests: every column of the forecast, one at a time,
+// every condition in force evaluated literally from the tables, no shortcut of any kind. The
+// engine must keep exactly the columns this keeps, in the same order.
+
+#include "conditions/InVigore.h"
+#include "engine/ListeCondizioni.h"
+#include "engine/Motore.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace numelio::test {
+
+struct EsitoRiferimento {
+    int64_t esaminate = 0;
+    std::vector<std::array<int, 6>> accettate;
+};
+
+class Riferimento {
+public:
+    explicit Riferimento(const IngressoSviluppo& in) : in_(in), t_(in.Condizioni) {
+        filtri_.NumColonneFiltro = in.NumColonneFiltro;
+        filtri_.NumeriFiltro = &in.NumeriFiltro;
+        filtri_.PuntiFiltro = &in.PuntiFiltro;
+        filtri_.ConsecutiviFiltro = &in.ConsecutiviFiltro;
+        filtri_.LivelliFiltro = &in.LivelliFiltro;
+        link_ = ContaLivelliLink(t_);
+        liste_ = PreparaCondizioni(t_, in.NumeroMassimo, in.NumeriFissi, filtri_);
+        livelli_ = ElencaValoriAttivi(t_, in.NumeroMassimo, filtri_, liste_);
+    }
+
+    EsitoRiferimento Sviluppa() {
+        EsitoRiferimento r;
+        std::vector<int> numeri;
+        for (int x = 1; x <= in_.NumeroMassimo; ++x)
+            if (in_.NumeriPronostico[x] >= 1) numeri.push_back(x);
+        const int n = static_cast<int>(numeri.size());
+        int i[6];
+        for (i[0] = 0; i[0] < n; ++i[0])
+            for (i[1] = i[0] + 1; i[1] < n; ++i[1])
+                for (i[2] = i[1] + 1; i[2] < n; ++i[2])
+                    for (i[3] = i[2] + 1; i[3] < n; ++i[3])
+                        for (i[4] = i[3] + 1; i[4] < n; ++i[4])
+                            for (i[5] = i[4] + 1; i[5] < n; ++i[5]) {
+                                std::array<int, 6> c;
+                                for (int p = 0; p < 6; ++p)
+                                    c[p] = numeri[i[p]];
+                                ++r.esaminate;
+                                if (Accetta(c)) r.accettate.push_back(c);
+                            }
+        return r;
+    }
+
+private:
+    // One test's outcome, recorded as every test records it.
+    bool Registra(int slot, int v, int cella, int livello) {
+        if (cella == 0) {
+            if (t_.LinkCondiz[slot] != 1) return false;
+            for (int k = 1; k <= 15; ++k)
+                if (t_.PosizioneLink[k][slot] >= 1) ++errori_[k];
+            return true;
+        }
+        if (cella == 2 && livello >= 0 && livello <= 40) ++recuperi_[livello];
+        if (t_.PuntiCondiz[slot] == 1)
+            for (int b = 1; b <= 15; ++b)
+                if (t_.PosizionePunti[b][slot] >= 1) punti_[b] += v;
+        return true;
+    }
+    template <class Riga> static int Cella(const Riga& riga, int v) {
+        return v >= 0 && v < static_cast<int>(riga.size()) ? riga[v] : 0;
+    }
+    bool Pari(int x) const { return in_.NumeroPari[x] == 1; }
+
+    bool Accetta(const std::array<int, 6>& c) {
+        recuperi_.fill(0);
+        errori_.fill(0);
+        punti_.fill(0);
+        const int m = in_.NumeroMassimo;
+
+        // Fixed numbers.
+        if (in_.NumeriFissi > 0) {
+            int fissi = 0;
+            for (int x : c)
+                fissi += in_.NumeriPronostico[x] == 2;
+            if (fissi != in_.NumeriFissi) return false;
+        }
+
+        // Filter columns: those before the first one without numbers.
+        if (FiltriInVigore(t_)) {
+            std::array<int, 7> puntiUguali{}, consecUguali{};
+            for (int f = 1; f <= in_.NumColonneFiltro; ++f) {
+                bool qualcuno = false;
+                for (int x = 1; x <= m; ++x)
+                    qualcuno = qualcuno || in_.NumeriFiltro(f, x) == 1;
+                if (!qualcuno) break;
+                int punti = 0, corsa = 0, piuLunga = 0, ultimo = 0;
+                for (int x : c) {
+                    if (in_.NumeriFiltro(f, x) != 1) continue;
+                    ++punti;
+                    ++corsa;
+                    for (int y = ultimo + 1; y < x; ++y)
+                        if (in_.NumeriFiltro(f, y) == 1) corsa = 1;
+                    piuLunga = std::max(piuLunga, corsa);
+                    ultimo = x;
+                }
+                ++puntiUguali[punti];
+                ++consecUguali[piuLunga];
+                bool righePunti = false, righeConsec = false;
+                for (int v = 0; v <= 6; ++v) {
+                    righePunti = righePunti || in_.PuntiFiltro(f, v) != 0;
+                    righeConsec = righeConsec || in_.ConsecutiviFiltro(f, v) != 0;
+                }
+                if (righePunti) {
+                    const int s = in_.PuntiFiltro(f, punti);
+                    if (s == 0) return false;
+                    if (s == 2) ++recuperi_[in_.LivelliFiltro(f, punti)];
+                }
+                if (righeConsec) {
+                    const int s = in_.ConsecutiviFiltro(f, piuLunga);
+                    if (s == 0) return false;
+                    if (s == 2) ++recuperi_[in_.LivelliFiltro(f, 7 + piuLunga)];
+                }
+            }
+            bool limiti = false;
+            for (int v = 0; v <= 6; ++v)
+                limiti =
+                    limiti || in_.PuntiUgualiMax[v] != 11111 || in_.ConsecUgualiMax[v] != 11111;
+            if (limiti)
+                for (int v = 0; v <= 6; ++v)
+                    if (puntiUguali[v] > in_.PuntiUgualiMax[v] ||
+                        consecUguali[v] > in_.ConsecUgualiMax[v])
+                        return false;
+        }
+
+        // Even/odd schemes.
+        for (int s = 1; s <= 11; ++s) {
+            if (!SchemaPariDispariInVigore(t_, s)) continue;
+            int accordo = 0;
+            for (int p = 0; p < 6; ++p)
+                accordo += t_.SchemiPariDispari[s][p + 1] == (Pari(c[p]) ? 1 : 0);
+            if (!Registra(50 + s, accordo, t_.ValoriConteggio[50 + s][accordo],
+                          t_.LivelliConteggio[50 + s][accordo]))
+                return false;
+        }
+
+        int somma = 0, sommaPari = 0, sommaDispari = 0, ritardi = 0, pari = 0;
+        for (int x : c) {
+            somma += x;
+            (Pari(x) ? sommaPari : sommaDispari) += x;
+            pari += Pari(x);
+            ritardi += in_.RitardoAttuale[x];
+        }
+        const int sommePerRiga[5] = {0, somma, sommaPari, sommaDispari, ritardi};
+        for (int k = 1; k <= 4; ++k)
+            if (SommaInVigore(t_, k) &&
+                !PerSlot(110 + k, sommePerRiga[k], Cella(t_.ValoriSomma[k], sommePerRiga[k])))
+                return false;
+
+        int minima = 99, massima = 0;
+        for (int p = 1; p < 6; ++p) {
+            minima = std::min(minima, c[p] - c[p - 1]);
+            massima = std::max(massima, c[p] - c[p - 1]);
+        }
+        const int estrema = c[5] - c[0];
+        const int media = static_cast<int>(std::lround(estrema / 5.0));
+        const int distanze[5] = {0, estrema, minima, massima, media};
+        for (int k = 1; k <= 4; ++k)
+            if (DistanzaInVigore(t_, k, m) &&
+                !PerSlot(114 + k, distanze[k], Cella(t_.ValoriDistanza[k], distanze[k])))
+                return false;
+        for (int k = 1; k <= 6; ++k)
+            if (CasellaInVigore(t_, k, m) &&
+                !PerSlot(118 + k, c[k - 1], Cella(t_.ValoriCasella[k], c[k - 1])))
+                return false;
+        int coppia = 0;
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                ++coppia;
+                const int v = c[b] - c[a];
+                if (DistTraNumeriInVigore(t_, coppia, m) &&
+                    !PerSlot(144 + coppia, v, Cella(t_.ValoriDistTraNumeri[coppia], v)))
+                    return false;
+            }
+        const int baricentri[4] = {0, somma / 6, pari ? sommaPari / pari : 0,
+                                   pari < 6 ? sommaDispari / (6 - pari) : 0};
+        for (int k = 1; k <= 3; ++k)
+            if (BaricentroInVigore(t_, k, m) &&
+                !PerSlot(124 + k, baricentri[k], Cella(t_.ValoriBaricentro[k], baricentri[k])))
+                return false;
+
+        std::array<int, 10> presenze{};
+        int decine = 0, unita = 0;
+        for (int x : c) {
+            if (x < 10)
+                ++presenze[x];
+            else {
+                ++presenze[x / 10];
+                ++presenze[x % 10];
+            }
+            decine += x / 10;
+            unita += x % 10;
+        }
+        const int decUni[3] = {decine, unita, decine + unita};
+        for (int k = 0; k <= 2; ++k)
+            if (DecineUnitaInVigore(t_, k) &&
+                !PerSlot(128 + k, decUni[k], Cella(t_.ValoriDecineUnita[k], decUni[k])))
+                return false;
+        if (NumeroCifreInVigore(t_)) {
+            int diverse = 0;
+            for (int d = 0; d <= 9; ++d)
+                diverse += presenze[d] > 0;
+            if (!Registra(110, diverse, Cella(t_.ValoriNumeroCifre, diverse),
+                          Cella(t_.LivelliNumeroCifre, diverse)))
+                return false;
+        }
+        for (int d = 0; d <= 9; ++d)
+            if (PresenzaCifraInVigore(t_, d) &&
+                !Registra(131 + d, presenze[d], Cella(t_.ValoriPresenzaCifra[d], presenze[d]),
+                          Cella(t_.LivelliPresenzaCifra[d], presenze[d])))
+                return false;
+        {
+            const int s1 = c[0] + c[5], s2 = c[1] + c[4], s3 = c[2] + c[3];
+            const int d[3] = {std::abs(s1 - s2), std::abs(s1 - s3), std::abs(s2 - s3)};
+            const int diff[2] = {std::min({d[0], d[1], d[2]}), std::max({d[0], d[1], d[2]})};
+            for (int k = 0; k <= 1; ++k)
+                if (DiffSommeInVigore(t_, k) &&
+                    !PerSlot(108 + k, diff[k], Cella(t_.ValoriDiffSomme[k], diff[k])))
+                    return false;
+        }
+
+        // Count codes measured on the parities of the six positions.
+        int P[7];
+        for (int p = 1; p <= 6; ++p)
+            P[p] = Pari(c[p - 1]) ? 1 : 0;
+        for (int codice = 1; codice <= 33; ++codice) {
+            const bool misurato = codice <= 4 || (codice >= 9 && codice <= 11) ||
+                                  (codice >= 15 && codice <= 18) || codice >= 21;
+            if (!misurato || !ConteggioInVigore(t_, codice)) continue;
+            const int v = MisuraParita(codice, P);
+            if (!Registra(codice, v, t_.ValoriConteggio[codice][v], t_.LivelliConteggio[codice][v]))
+                return false;
+        }
+
+        return Verdetto();
+    }
+
+    bool PerSlot(int slot, int v, int cella) {
+        return Registra(slot, v, cella, t_.LivelloCondiz[slot]);
+    }
+
+    // Every parity count measure by its definition, position by position.
+    int MisuraParita(int codice, const int P[7]) const {
+        auto gruppoPiuLungo = [&](int parita) {
+            int meglio = 0, corsa = 0;
+            for (int p = 1; p <= 6; ++p) {
+                corsa = P[p] == parita ? corsa + 1 : 0;
+                meglio = std::max(meglio, corsa);
+            }
+            return meglio;
+        };
+        auto cambi = [&](int verso) {
+            int k = 0;
+            for (int p = 2; p <= 6; ++p)
+                k += P[p] != P[p - 1] && (verso < 0 || P[p] == verso);
+            return k;
+        };
+        auto gruppi = [&](bool lunghezzaPari) {
+            int k = 0, inizio = 1;
+            for (int p = 2; p <= 7; ++p)
+                if (p == 7 || P[p] != P[p - 1]) {
+                    const int lunghezza = p - inizio;
+                    k += (lunghezza % 2 == 0) == lunghezzaPari;
+                    inizio = p;
+                }
+            return k;
+        };
+        const int dirette = (P[1] == P[6]) + (P[2] == P[5]) + (P[3] == P[4]);
+        const int inverse = (P[1] == P[4]) + (P[2] == P[5]) + (P[3] == P[6]);
+        int pari = 0;
+        for (int p = 1; p <= 6; ++p)
+            pari += P[p];
+        switch (codice) {
+        case 1:
+            return pari;
+        case 2:
+            return gruppoPiuLungo(1);
+        case 3:
+            return 6 - pari;
+        case 4:
+            return gruppoPiuLungo(0);
+        case 9:
+            return dirette + inverse;
+        case 10:
+            return dirette;
+        case 11:
+            return inverse;
+        case 15:
+            return cambi(-1);
+        case 16:
+            return cambi(1);
+        case 17:
+            return cambi(0);
+        case 18: {
+            int meglio = 0, corsa = 0;
+            for (int p = 2; p <= 6; ++p) {
+                corsa = P[p] != P[p - 1] ? corsa + 1 : 0;
+                meglio = std::max(meglio, corsa);
+            }
+            return meglio;
+        }
+        case 21:
+            return gruppi(true);
+        case 22:
+            return gruppi(false);
+        default: {
+            const int s = codice - 22;
+            const int L = t_.SchemiSequele[s][0];
+            if (L < 1 || L > 6) return 0;
+            int k = 0;
+            for (int inizio = 1; inizio + L - 1 <= 6; ++inizio) {
+                bool ok = true;
+                for (int q = 1; q <= L; ++q) {
+                    const int cella = t_.SchemiSequele[s][q];
+                    ok = ok && (cella == 2 || cella == P[inizio + q - 1]);
+                }
+                k += ok;
+            }
+            return k;
+        }
+        }
+    }
+
+    bool Verdetto() const {
+        for (int L = 1; L <= 40; ++L)
+            if (livelli_.PerLivello[L] >= 1 &&
+                (recuperi_[L] < t_.LivelloMin[L] || recuperi_[L] > t_.LivelloMax[L]))
+                return false;
+        for (int g = 1; g <= 40; ++g) {
+            bool membri = false;
+            int totale = 0;
+            for (int L = 1; L <= 40; ++L)
+                if (t_.SommaLivelloMembri[L][g] == 1) {
+                    membri = true;
+                    totale += recuperi_[L];
+                }
+            if (g <= livelli_.SommaPiuAlta &&
+                (totale < t_.SommaLivelloMin[g] || totale > t_.SommaLivelloMax[g]))
+                return false;
+            (void)membri;
+        }
+        bool link = false;
+        for (int k = 1; k <= 15; ++k)
+            link = link || t_.LinkUsato[k] == 1;
+        if (link) {
+            int errori = 0, sbagliati = 0;
+            for (int k = 1; k <= 15; ++k) {
+                if (t_.LinkUsato[k] != 1) continue;
+                const int e = errori_[k], da = t_.ErroriLink[0][k], a = t_.ErroriLink[1][k];
+                if (e < da || e > a) {
+                    ++sbagliati;
+                    errori += e < da ? da - e : e - a;
+                }
+            }
+            if (errori < t_.ErroriTotaliMin || errori > t_.ErroriTotaliMax) return false;
+            if (sbagliati < t_.LinkSbagliatiMin || sbagliati > t_.LinkSbagliatiMax) return false;
+        }
+        bool quadri = false;
+        for (int b = 1; b <= 15; ++b)
+            quadri = quadri || t_.QuadroPuntiUsato[b] == 1;
+        if (quadri) {
+            int sbagliati = 0;
+            for (int b = 1; b <= 15; ++b)
+                if (t_.QuadroPuntiUsato[b] == 1 &&
+                    (punti_[b] < t_.PuntiIndovinati[0][b] || punti_[b] > t_.PuntiIndovinati[1][b]))
+                    ++sbagliati;
+            if (sbagliati < t_.QuadriSbagliatiMin || sbagliati > t_.QuadriSbagliatiMax)
+                return false;
+        }
+        return true;
+    }
+
+    const IngressoSviluppo& in_;
+    TabelleCondizioni t_;
+    ColonneFiltroInGioco filtri_;
+    LivelliLink link_;
+    ListeCondizioni liste_;
+    ValoriAttivi livelli_;
+    std::array<int, 41> recuperi_{};
+    std::array<int, 16> errori_{};
+    std::array<int, 16> punti_{};
+};
+
+} // namespace numelio::test

@@ -1,0 +1,148 @@
+#include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "engine/ui/CalcoloImmediato.h"
+#include "engine/ui/ControlloreCalcolo.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace numelio;
+
+namespace {
+
+struct Banco {
+    test::CartellaTemporanea tmp;
+    CartellaProgramma cartella{tmp.Percorso()};
+    MessaggiSilenziosi messaggi;
+    StatoProgramma s;
+    ControlloreCalcolo controllore{s, cartella, messaggi};
+
+    explicit Banco(int numeri) {
+        std::filesystem::create_directories(tmp / "zuv");
+        s.CapacitaColonne = 10000;
+        s.Memoria.Alloca(s.CapacitaColonne);
+        for (int n = 1; n <= numeri; ++n)
+            s.NumeriPronostico[n] = 1;
+        s.OpzioneGaranzia = 1;
+        s.CoperturaSistema = 100;
+        s.ModoCalcolo = 1;
+    }
+    // A long run: every column of many numbers, only counted.
+    void Lungo() {
+        for (int n = 1; n <= 44; ++n)
+            s.NumeriPronostico[n] = 1;
+        s.ModoSoloCalcolo = 1;
+    }
+};
+
+struct Finestra {
+    QWidget w;
+    QProgressBar* barra = new QProgressBar(&w);
+    QLabel* segno = new QLabel(&w);
+    bool griglia = true;
+    int corse = 0;
+    CalcoloImmediato* calcolo = nullptr;
+    Finestra(ControlloreCalcolo& c, int codice) {
+        calcolo = new CalcoloImmediato(c, &w, {codice, barra, segno, [this](bool si) {
+                                                   griglia = si;
+                                                   if (!si) ++corse;
+                                               }});
+    }
+};
+
+} // namespace
+
+class TestControlloreCalcolo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationName("numelio-test-controllore"); }
+
+    void unoSviluppoAllaVolta() {
+        Banco b(10);
+        bool finito = false;
+        EsitoDriver esito = EsitoDriver::Rifiutato;
+        QVERIFY(b.controllore.Sviluppa([&](EsitoDriver e) {
+            finito = true;
+            esito = e;
+        }));
+        QVERIFY(!b.controllore.Sviluppa());
+        QTRY_VERIFY(finito);
+        QCOMPARE(esito, EsitoDriver::Completato);
+        QCOMPARE(b.s.ColonneInMemoria, int64_t(210));
+        QVERIFY(!b.s.SviluppoInCorso);
+    }
+
+    void ilRicalcoloRiparteDopoUnaModifica() {
+        Banco b(10);
+        b.Lungo();
+        b.s.OpzioneImmediato = 1;
+        Finestra f(b.controllore, 3);
+        f.calcolo->Cambiato();
+        QVERIFY(f.calcolo->InCorso());
+        QVERIFY(!f.griglia);
+        QCOMPARE(b.s.OpzioneImmediato, 0);
+        QCOMPARE(b.s.FinestraCalcolo, 3);
+        // A change during the run stops it; the loop runs again.
+        f.calcolo->Cambiato();
+        QTRY_VERIFY_WITH_TIMEOUT(f.corse >= 2, 20000);
+        // "OK" ends the loop after its run.
+        f.calcolo->Ferma();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.calcolo->InCorso() && !b.controllore.InCorso(), 20000);
+        QVERIFY(f.griglia);
+        QCOMPARE(b.s.OpzioneImmediato, 1);
+        QVERIFY(!b.s.RicalcoloInCorso);
+        QCOMPARE(b.s.RichiestaChiusura.load(), 0);
+    }
+
+    void laRichiestaPiuRecenteVince() {
+        Banco b(10);
+        b.Lungo();
+        b.s.OpzioneImmediato = 1;
+        Finestra a(b.controllore, 3);
+        Finestra c(b.controllore, 6);
+        a.calcolo->Cambiato();
+        QVERIFY(a.calcolo->InCorso());
+        c.calcolo->Cambiato();
+        QTRY_VERIFY_WITH_TIMEOUT(c.calcolo->InCorso(), 20000);
+        QVERIFY(a.griglia);
+        QCOMPARE(a.corse, 1);
+        QCOMPARE(b.s.FinestraCalcolo, 6);
+        c.calcolo->Ferma();
+        b.s.InterrompiCalcolo = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso(), 20000);
+    }
+
+    void laPrimaChiusuraFermaLaSecondaChiude() {
+        Banco b(10);
+        b.Lungo();
+        b.s.OpzioneImmediato = 1;
+        Finestra f(b.controllore, 3);
+        f.w.show();
+        f.calcolo->Cambiato();
+        QVERIFY(f.calcolo->InCorso());
+        QVERIFY(!f.w.close());
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(b.s.RichiestaChiusura.load(), 200);
+        QVERIFY(f.w.close());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso(), 20000);
+        QCOMPARE(f.corse, 1); // the stopped run did not start again
+        QCOMPARE(b.s.RichiestaChiusura.load(), 0);
+    }
+
+    void senzaCalcoloImmediatoNonParte() {
+        Banco b(10);
+        b.s.OpzioneImmediato = 0;
+        Finestra f(b.controllore, 3);
+        f.calcolo->Cambiato();
+        QVERIFY(!b.controllore.InCorso());
+        QCOMPARE(f.corse, 0);
+    }
+};
+
+QTEST_MAIN(TestControlloreCalcolo)
+#include "tst_ControlloreCalcolo.moc"
