@@ -19,7 +19,8 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     for (int k = 1; k <= n; ++k) {
         const uint8_t* r = Riga(k);
         copiaValori_[static_cast<size_t>(k)].assign(r, r + p.valoreMassimo + 1);
-        copiaLivelli_[static_cast<size_t>(k)] = s.Condizioni.LivelloCondiz[static_cast<size_t>(Slot(k))];
+        copiaLivelli_[static_cast<size_t>(k)] =
+            s.Condizioni.LivelloCondiz[static_cast<size_t>(Slot(k))];
         copiaAttivazione_[static_cast<size_t>(k)] =
             s.Condizioni.AttivazioneCondiz[static_cast<size_t>(Slot(k))];
     }
@@ -30,12 +31,15 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
         if (a != 1 && Vuota(k)) a = 1;
     }
     for (int k = 1; k <= n; ++k)
-        box_[static_cast<size_t>(k)] = s.Condizioni.AttivazioneCondiz[static_cast<size_t>(Slot(k))] == 1;
+        box_[static_cast<size_t>(k)] =
+            s.Condizioni.AttivazioneCondiz[static_cast<size_t>(Slot(k))] == 1;
     immediato_ = s.OpzioneImmediato == 1 && s.ModoOrtogonale == 0;
     Seleziona(s.TipoCondizione >= 1 && s.TipoCondizione <= n ? s.TipoCondizione : 1);
 }
 
-uint8_t* EditoreValori::Riga(int k) const { return profilo_.riga(s_.Condizioni, k); }
+uint8_t* EditoreValori::Riga(int k) const {
+    return profilo_.riga(s_.Condizioni, k);
+}
 
 bool EditoreValori::Vuota(int k) const {
     const uint8_t* r = Riga(k);
@@ -63,22 +67,31 @@ uint8_t EditoreValori::Valore(int k, int v) const {
     if (v < 0 || v > profilo_.valoreMassimo) return 0;
     return Riga(k)[v];
 }
-uint8_t EditoreValori::Valore(int v) const { return Valore(k_, v); }
+uint8_t EditoreValori::Valore(int v) const {
+    return Valore(k_, v);
+}
 
 ColoreValore EditoreValori::Colore(int v) const {
     switch (Valore(v)) {
-    case 1: return ColoreValore::Ammesso;
-    case 2: return ColoreValore::Recupero;
-    default: break;
+    case 1:
+        return ColoreValore::Ammesso;
+    case 2:
+        return ColoreValore::Recupero;
+    default:
+        break;
     }
     // A maximum of 0 means that nothing is reachable, value 0 included.
     if (max_ == 0) return ColoreValore::Grigio;
     return v >= min_ && v <= max_ ? ColoreValore::Bianco : ColoreValore::Grigio;
 }
 
-void EditoreValori::CambiaModo() { modo_ = modo_ == ModoPresenze ? ModoRecupero : ModoPresenze; }
+void EditoreValori::CambiaModo() {
+    modo_ = modo_ == ModoPresenze ? ModoRecupero : ModoPresenze;
+}
 
-bool EditoreValori::SoloRaggiungibili() const { return s_.ValoriRaggiungibili == 1; }
+bool EditoreValori::SoloRaggiungibili() const {
+    return s_.ValoriRaggiungibili == 1;
+}
 
 void EditoreValori::ImpostaSoloRaggiungibili(bool si) {
     s_.ValoriRaggiungibili = si ? 1 : 0;
@@ -87,7 +100,9 @@ void EditoreValori::ImpostaSoloRaggiungibili(bool si) {
     s_.CoordinateFinestre[SlotRaggiungibili] = s_.ValoriRaggiungibili;
 }
 
-bool EditoreValori::PassaSB(int v) const { return !SoloRaggiungibili() || Raggiungibile(v); }
+bool EditoreValori::PassaSB(int v) const {
+    return !SoloRaggiungibili() || Raggiungibile(v);
+}
 
 void EditoreValori::Imposta(int v, uint8_t stato) {
     if (v >= 0 && v <= profilo_.valoreMassimo) Riga(k_)[v] = stato;
@@ -121,9 +136,20 @@ std::pair<int, int> EditoreValori::Segna(int r, int c, int azione) {
 bool EditoreValori::Tasto(char tasto, int r, int c, std::pair<int, int>& corrente) {
     int azione = 0;
     switch (tasto) {
-    case '\b': case '-': case 'C': case 'c': azione = 2; break;
-    case ' ': case '+': case 'S': case 's': azione = 1; break;
-    default: return false;
+    case '\b':
+    case '-':
+    case 'C':
+    case 'c':
+        azione = 2;
+        break;
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
+        azione = 1;
+        break;
+    default:
+        return false;
     }
     corrente = Segna(r, c, azione);
     if (r == 0 || c == 0) corrente = {r, c};
@@ -149,12 +175,23 @@ void EditoreValori::Massivo(int pulsante) {
     for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
         if (!PassaSB(v)) continue;
         switch (pulsante) {
-        case 1: if (v % 2 == 0) riga[v] = m; break;
-        case 2: if (v % 2 == 1) riga[v] = m; break;
-        case 3: riga[v] = 0; break;
-        case 4: if (riga[v] == 0) riga[v] = m; break;
-        case 5: riga[v] = m; break;
-        default: break;
+        case 1:
+            if (v % 2 == 0) riga[v] = m;
+            break;
+        case 2:
+            if (v % 2 == 1) riga[v] = m;
+            break;
+        case 3:
+            riga[v] = 0;
+            break;
+        case 4:
+            if (riga[v] == 0) riga[v] = m;
+            break;
+        case 5:
+            riga[v] = m;
+            break;
+        default:
+            break;
         }
     }
     cambiata_ = true;
@@ -229,8 +266,9 @@ EditoreValori::EsitoConferma EditoreValori::Conferma(Messaggi& messaggi) {
     for (int k = 1; k <= n; ++k) {
         const uint8_t* r = Riga(k);
         const auto& copia = copiaValori_[static_cast<size_t>(k)];
-        cambiata = cambiata || !std::equal(copia.begin(), copia.end(), r) ||
-                   t.LivelloCondiz[static_cast<size_t>(Slot(k))] != copiaLivelli_[static_cast<size_t>(k)];
+        cambiata =
+            cambiata || !std::equal(copia.begin(), copia.end(), r) ||
+            t.LivelloCondiz[static_cast<size_t>(Slot(k))] != copiaLivelli_[static_cast<size_t>(k)];
     }
     for (int k = 1; k <= n; ++k)
         if (!Vuota(k))
@@ -245,7 +283,8 @@ bool EditoreValori::Annulla() {
         const auto& copia = copiaValori_[static_cast<size_t>(k)];
         std::copy(copia.begin(), copia.end(), Riga(k));
         t.LivelloCondiz[static_cast<size_t>(Slot(k))] = copiaLivelli_[static_cast<size_t>(k)];
-        t.AttivazioneCondiz[static_cast<size_t>(Slot(k))] = copiaAttivazione_[static_cast<size_t>(k)];
+        t.AttivazioneCondiz[static_cast<size_t>(Slot(k))] =
+            copiaAttivazione_[static_cast<size_t>(k)];
     }
     return sviluppoEseguito_;
 }

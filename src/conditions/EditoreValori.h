@@ -117,7 +117,7 @@ public:
     // one; "Sì" keeps the window open on that sub-condition in Recupero mode.
     struct EsitoConferma {
         bool chiudi = false;
-        bool cambiata = false; // something differs from the snapshot
+        bool cambiata = false;   // something differs from the snapshot
         int sottocondizione = 0; // with chiudi false: the one that needs a level
     };
     EsitoConferma Conferma(Messaggi& messaggi);

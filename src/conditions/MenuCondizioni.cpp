@@ -33,8 +33,10 @@ const std::map<int, Coppia>& CaptionFisse() {
         {7, {"Consecutivi 2         attivato", "Consecutivi 2         disattivata"}},
         {8, {"Consecutivi 2   P.n attivato", "Consecutivi 2   P.n disattivata"}},
         {15,
-         {"Interruzioni                    attivato", "Interruzioni                    disattivato"}},
-        {16, {"Interruzioni pari              attivato", "Interruzioni pari              disattivato"}},
+         {"Interruzioni                    attivato",
+          "Interruzioni                    disattivato"}},
+        {16,
+         {"Interruzioni pari              attivato", "Interruzioni pari              disattivato"}},
         {17, {"Interruzioni dispari         attivato", "Interruzioni dispari         disattivato"}},
         {18, {"Interr. consecutivi P.n   attivato", "Interr. consecutivi P.n  disattivato"}},
         {38, {"Sequenze 1 attivato", "Sequenze 1 disattivata"}},
@@ -82,17 +84,18 @@ struct DefinizioneMenu {
     const char* captionOff;
 };
 
-const DefinizioneMenu BaCentroo{"BaCentroo", 1, 3, 124, 4, 5, "Tutto attivato", "Tutto disattivato"};
+const DefinizioneMenu BaCentroo{"BaCentroo",        1, 3, 124, 4, 5, "Tutto attivato",
+                                "Tutto disattivato"};
 const DefinizioneMenu Attivac{"Attivac", 1, 6, 118, 7, 8, "Tutto attivato", "Tutto Disattivato"};
 const DefinizioneMenu CMT{"CMT", 1, 2, 62, std::nullopt, std::nullopt, "", ""};
 const DefinizioneMenu Seq3{"Seq3", 1, 4, 0, 5, 6, "Tutto attivato", "Tutto disattivato"};
 const DefinizioneMenu ConsPron{"ConsPron", 1, 3, 47, 4, 5, "Tuto Attivato", "Tutto Disattivato"};
 const DefinizioneMenu DiFTaSomma1{"DiFTaSomma1", 1, 2, 107, std::nullopt, std::nullopt, "", ""};
 const DefinizioneMenu BNVD{"BNVD", 1, 2, 0, std::nullopt, std::nullopt, "", ""};
-const DefinizioneMenu Distanzaa{"Distanzaa", 1, 4, 114, 5, 6, "Tutto attivato",
+const DefinizioneMenu Distanzaa{"Distanzaa",        1, 4, 114, 5, 6, "Tutto attivato",
                                 "Tutto disattivato"};
 const DefinizioneMenu SeqMies{"SeqMies", 1, 11, 0, 12, 13, "Tutto attivato", "Tutto disattivato"};
-const DefinizioneMenu ContaCifre1{"ContaCifre1", 1, 10, 130, 11, 12, "Tutto attivato",
+const DefinizioneMenu ContaCifre1{"ContaCifre1",      1, 10, 130, 11, 12, "Tutto attivato",
                                   "Tutto Disattivato"};
 const DefinizioneMenu Restia{"restia", 0, 7, 100, 10, 11, "Tutto attivato", "Tutto disattivato"};
 const DefinizioneMenu Simm345{"Simm345", 1, 3, 8, 4, 5, "Tutto attivato", "Tutto disattivato"};
@@ -111,10 +114,17 @@ std::string Schema(const StatoProgramma& s, int base, int i) {
     std::string testo;
     for (int p = 1; p <= 6; ++p) {
         switch (t[static_cast<size_t>(i)][static_cast<size_t>(p)]) {
-        case 0: testo += "D"; break;
-        case 1: testo += "P"; break;
-        case 2: testo += sequele ? " * " : " - "; break;
-        default: break;
+        case 0:
+            testo += "D";
+            break;
+        case 1:
+            testo += "P";
+            break;
+        case 2:
+            testo += sequele ? " * " : " - ";
+            break;
+        default:
+            break;
         }
     }
     return testo;
@@ -125,7 +135,8 @@ std::string CaptionVoce(const StatoProgramma& s, const MenuCondizione& m, int in
     if (m.nome == "Attivac")
         return " " + std::to_string(indice) + (on ? "° Casella attivata" : "° Casella disattivata");
     if (m.nome == "ContaCifre1")
-        return "Presenza Cifra N° " + std::to_string(indice - 1) + (on ? "Attivato" : "Disattivato");
+        return "Presenza Cifra N° " + std::to_string(indice - 1) +
+               (on ? "Attivato" : "Disattivato");
     if (m.nome == "restia")
         return " " + std::to_string(indice + 2) + (on ? " Diviso attivata" : " Diviso disattivata");
     if (m.nome == "SeqMies")
@@ -209,36 +220,62 @@ std::optional<std::pair<const DefinizioneMenu*, int>> MenuDellaCella(int c, int 
     using P = std::pair<const DefinizioneMenu*, int>;
     if (c == 0) {
         switch (r) {
-        case 0: return P{&BaCentroo, 0};
-        case 1: return P{&Attivac, 0};
-        case 4: return P{&CMT, 0};
-        case 5: return P{&Seq3, 4};
-        case 6: return P{&ConsPron, 0};
-        case 8: return P{&DiFTaSomma1, 0};
-        case 9: return P{&BNVD, 2};
-        case 10: return P{&Distanzaa, 0};
-        case 11: return P{&BNVD, 18};
-        case 13: return P{&BNVD, 20};
-        case 14: return P{&Seq3, 14};
-        case 16: return P{&BNVD, 0};
-        case 17: return P{&SeqMies, 50};
-        default: return std::nullopt;
+        case 0:
+            return P{&BaCentroo, 0};
+        case 1:
+            return P{&Attivac, 0};
+        case 4:
+            return P{&CMT, 0};
+        case 5:
+            return P{&Seq3, 4};
+        case 6:
+            return P{&ConsPron, 0};
+        case 8:
+            return P{&DiFTaSomma1, 0};
+        case 9:
+            return P{&BNVD, 2};
+        case 10:
+            return P{&Distanzaa, 0};
+        case 11:
+            return P{&BNVD, 18};
+        case 13:
+            return P{&BNVD, 20};
+        case 14:
+            return P{&Seq3, 14};
+        case 16:
+            return P{&BNVD, 0};
+        case 17:
+            return P{&SeqMies, 50};
+        default:
+            return std::nullopt;
         }
     }
     if (c == 1) {
         switch (r) {
-        case 0: return P{&BNVD, 12};
-        case 1: return P{&ContaCifre1, 0};
-        case 3: return P{&Restia, 0};
-        case 5: return P{&Simm345, 0};
-        case 6: return P{&Seq3, 37};
-        case 7: return P{&SeqMies, 22};
-        case 8: return P{&Sommaa, 0};
-        case 10: return P{&Sommdu, 0};
-        case 11: return P{&SDUD, 0};
-        case 12: return P{&BNVD, 33};
-        case 13: return P{&BNVD, 35};
-        default: return std::nullopt;
+        case 0:
+            return P{&BNVD, 12};
+        case 1:
+            return P{&ContaCifre1, 0};
+        case 3:
+            return P{&Restia, 0};
+        case 5:
+            return P{&Simm345, 0};
+        case 6:
+            return P{&Seq3, 37};
+        case 7:
+            return P{&SeqMies, 22};
+        case 8:
+            return P{&Sommaa, 0};
+        case 10:
+            return P{&Sommdu, 0};
+        case 11:
+            return P{&SDUD, 0};
+        case 12:
+            return P{&BNVD, 33};
+        case 13:
+            return P{&BNVD, 35};
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;

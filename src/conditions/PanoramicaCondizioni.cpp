@@ -46,8 +46,8 @@ private:
     bool On(int slot) const { return t_.AttivazioneCondiz[static_cast<size_t>(slot)] == 1; }
 
     Parte Conteggio(int slot, int da = 0) const {
-        return {On(slot), QualcunoNonZero(t_.ValoriConteggio[static_cast<size_t>(slot)].data(), da,
-                                          6)};
+        return {On(slot),
+                QualcunoNonZero(t_.ValoriConteggio[static_cast<size_t>(slot)].data(), da, 6)};
     }
     template <class Riga> Parte Valori(int slot, const Riga& riga, int da, int a) const {
         return {On(slot), QualcunoNonZero(riga.data(), da, a)};
@@ -78,10 +78,18 @@ private:
                 p.push_back({On(0), valori});
                 break;
             }
-            case 3: conteggi(46, 47); break;
-            case 4: conteggi(63, 64); break;
-            case 5: conteggi(5, 8); break;
-            case 6: conteggi(48, 50); break;
+            case 3:
+                conteggi(46, 47);
+                break;
+            case 4:
+                conteggi(63, 64);
+                break;
+            case 5:
+                conteggi(5, 8);
+                break;
+            case 6:
+                conteggi(48, 50);
+                break;
             case 7: {
                 bool valori = false;
                 for (int i = 0; i <= 15; ++i)
@@ -94,18 +102,34 @@ private:
                 for (int k = 0; k <= 1; ++k)
                     p.push_back(Valori(108 + k, t_.ValoriDiffSomme[k], 0, 43));
                 break;
-            case 9: conteggi(3, 4); break;
+            case 9:
+                conteggi(3, 4);
+                break;
             case 10:
                 for (int k = 1; k <= 4; ++k)
                     p.push_back(Valori(114 + k, t_.ValoriDistanza[k], 1, NM));
                 break;
-            case 11: conteggi(19, 20); break;
-            case 12: conteggi(12, 12); break;
-            case 13: conteggi(21, 22); break;
-            case 14: conteggi(15, 18); break;
-            case 15: p.push_back(Valori(110, t_.ValoriNumeroCifre, 0, 10)); break;
-            case 16: conteggi(1, 2); break;
-            case 17: conteggi(51, 61); break;
+            case 11:
+                conteggi(19, 20);
+                break;
+            case 12:
+                conteggi(12, 12);
+                break;
+            case 13:
+                conteggi(21, 22);
+                break;
+            case 14:
+                conteggi(15, 18);
+                break;
+            case 15:
+                p.push_back(Valori(110, t_.ValoriNumeroCifre, 0, 10));
+                break;
+            case 16:
+                conteggi(1, 2);
+                break;
+            case 17:
+                conteggi(51, 61);
+                break;
             case 18: {
                 bool valori = false;
                 for (int v = 0; v <= 300; ++v)
@@ -113,12 +137,15 @@ private:
                 p.push_back({On(141), valori});
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             return p;
         }
         switch (r) {
-        case 0: conteggi(13, 14); break;
+        case 0:
+            conteggi(13, 14);
+            break;
         case 1:
             for (int d = 0; d <= 9; ++d)
                 p.push_back(Valori(131 + d, t_.ValoriPresenzaCifra[d], 0, 7));
@@ -134,13 +161,19 @@ private:
         case 4:
             for (int q = 1; q <= 20; ++q) {
                 const bool attivo = s_.QuadroAttivo[static_cast<size_t>(q)] == 1;
-                p.push_back({attivo, !attivo && QualcunoNonZero(s_.PresenzeQuadro[q][1].data(), 0,
-                                                                6)});
+                p.push_back(
+                    {attivo, !attivo && QualcunoNonZero(s_.PresenzeQuadro[q][1].data(), 0, 6)});
             }
             break;
-        case 5: conteggi(9, 11); break;
-        case 6: conteggi(38, 41); break;
-        case 7: conteggi(23, 33); break;
+        case 5:
+            conteggi(9, 11);
+            break;
+        case 6:
+            conteggi(38, 41);
+            break;
+        case 7:
+            conteggi(23, 33);
+            break;
         case 8:
             for (int k = 1; k <= 4; ++k)
                 p.push_back(Valori(110 + k, t_.ValoriSomma[k], 0, 280));
@@ -158,8 +191,12 @@ private:
             p.push_back(Conteggio(62, 1));
             p.push_back(Valori(79, t_.ValoriDecUniDiff, 1, 12));
             break;
-        case 12: conteggi(34, 35); break;
-        case 13: conteggi(36, 37); break;
+        case 12:
+            conteggi(34, 35);
+            break;
+        case 13:
+            conteggi(36, 37);
+            break;
         case 14: {
             bool valori = false;
             for (int i = 1; i <= 5; ++i)
@@ -176,7 +213,8 @@ private:
             p.push_back({On(78), valori});
             break;
         }
-        default: break;
+        default:
+            break;
         }
         return p;
     }
@@ -189,7 +227,7 @@ private:
             grigio = grigio || p.inForza;
             giallo = giallo || (!p.inForza && p.haValori);
         }
-        q_.colori[c][r] = giallo ? ColoreCella::GialloChiaro
+        q_.colori[c][r] = giallo   ? ColoreCella::GialloChiaro
                           : grigio ? ColoreCella::Grigio
                                    : ColoreCella::Normale;
         q_.spunte[static_cast<size_t>(cella->voceMenu)] = grigio;
@@ -276,8 +314,8 @@ private:
             for (int c = 1; c <= s_.NumColonneFiltro; ++c)
                 for (int v = 0; v <= 13; ++v)
                     if (s_.LivelliFiltro(static_cast<size_t>(c), static_cast<size_t>(v)) != 0)
-                        l.push_back(s_.LivelliFiltro(static_cast<size_t>(c),
-                                                     static_cast<size_t>(v)));
+                        l.push_back(
+                            s_.LivelliFiltro(static_cast<size_t>(c), static_cast<size_t>(v)));
             if (fonte(l, false) && giallo()) return Fine(grigio);
         }
         if (On(79)) {
@@ -324,7 +362,7 @@ private:
                     usato = true;
                     spento = spento || t_.AttivazioneCondiz[static_cast<size_t>(slot)] == 0;
                 }
-        q_.colori[1][riga] = spento ? ColoreCella::Rosso
+        q_.colori[1][riga] = spento  ? ColoreCella::Rosso
                              : usato ? ColoreCella::Grigio
                                      : ColoreCella::Normale;
         q_.spunte[static_cast<size_t>(CellaDi(1, riga)->voceMenu)] = usato;

@@ -11,11 +11,11 @@
 // than their tables hold, as a damaged settings file can leave them) make the repaint fail: the
 // result says so and the caller reports it; nothing is reset.
 
+#include "conditions/CelleCondizioni.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "conditions/CelleCondizioni.h"
 
 namespace numelio {
 

@@ -41,7 +41,9 @@ int SommaRitardi(const StatoProgramma& s, const std::vector<int>& numeri, bool m
     return somma;
 }
 
-bool Pari(const StatoProgramma& s, int n) { return s.NumeroPari[static_cast<size_t>(n)] == 1; }
+bool Pari(const StatoProgramma& s, int n) {
+    return s.NumeroPari[static_cast<size_t>(n)] == 1;
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ std::pair<int, int> IntervalloSomma(const StatoProgramma& s, int k) {
         (Pari(s, n) ? pari : dispari).push_back(n);
     }
     switch (k) {
-    case 1: return {SommaDei(tutti, 6, false), SommaDei(tutti, 6, true)};
+    case 1:
+        return {SommaDei(tutti, 6, false), SommaDei(tutti, 6, true)};
     case 2:
     case 3: {
         const auto& propri = k == 2 ? pari : dispari;
@@ -62,8 +65,10 @@ std::pair<int, int> IntervalloSomma(const StatoProgramma& s, int k) {
         const int minimo = altri.size() >= 6 ? 0 : SommaDei(propri, 6 - altri.size(), false);
         return {minimo, SommaDei(propri, 6, true)};
     }
-    case 4: return {SommaRitardi(s, tutti, false), SommaRitardi(s, tutti, true)};
-    default: return {0, 0};
+    case 4:
+        return {SommaRitardi(s, tutti, false), SommaRitardi(s, tutti, true)};
+    default:
+        return {0, 0};
     }
 }
 
@@ -79,7 +84,9 @@ const ProfiloValori& ProfiloSomma() {
         p.codiceFinestra = 6;
         p.coordinate = 49;
         p.primoValore = [](int k) { return k == 1 ? 1 : 0; };
-        p.riga = [](TabelleCondizioni& t, int k) { return t.ValoriSomma[static_cast<size_t>(k)].data(); };
+        p.riga = [](TabelleCondizioni& t, int k) {
+            return t.ValoriSomma[static_cast<size_t>(k)].data();
+        };
         p.intervallo = IntervalloSomma;
         p.misuraEstrazione = [](const StatoProgramma& s, int k, const int32_t numeri[6],
                                 const std::vector<int64_t>& ritardi) {
@@ -88,7 +95,8 @@ const ProfiloValori& ProfiloSomma() {
                 const int n = numeri[i];
                 const bool pari = n >= 0 && n <= 90 && Pari(s, n);
                 if (k == 1 || (k == 2 && pari) || (k == 3 && !pari)) b += n;
-                if (k == 4 && n >= 1 && static_cast<size_t>(n) < ritardi.size()) b += ritardi[static_cast<size_t>(n)];
+                if (k == 4 && n >= 1 && static_cast<size_t>(n) < ritardi.size())
+                    b += ritardi[static_cast<size_t>(n)];
             }
             if (k == 4) b = std::min<int64_t>(b, 280);
             if (k < 1 || k > 4) b = 0;

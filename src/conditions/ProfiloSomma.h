@@ -4,11 +4,11 @@
 // even numbers), "Somma dispari" (its odd numbers) and "Somma Ritardi" (the current delays of
 // its six numbers over the draws in play). The profile of the window "Somma".
 
+#include "conditions/EditoreValori.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
-
-#include "conditions/EditoreValori.h"
 
 namespace numelio {
 

@@ -1,5 +1,7 @@
 #include "conditions/StatisticheValori.h"
 
+#include "archive/VersioneProgramma.h"
+#include "common/Codifica.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 
@@ -10,7 +12,9 @@ namespace numelio {
 namespace {
 
 // Fixed point at four decimals, halves to the even digit.
-double QuattroDecimali(double x) { return std::nearbyint(x * 10000.0) / 10000.0; }
+double QuattroDecimali(double x) {
+    return std::nearbyint(x * 10000.0) / 10000.0;
+}
 
 } // namespace
 
@@ -54,7 +58,8 @@ std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& s
             x.ritardo = N;
             continue;
         }
-        x.percentuale = QuattroDecimali(static_cast<double>(x.usciti) * 100.0 / static_cast<double>(N));
+        x.percentuale =
+            QuattroDecimali(static_cast<double>(x.usciti) * 100.0 / static_cast<double>(N));
         x.frequenza = QuattroDecimali(static_cast<double>(N) / static_cast<double>(x.usciti));
         const float ciclo = static_cast<float>(static_cast<double>(x.ritardo) / x.frequenza);
         x.ciclo = QuattroDecimali(static_cast<double>(ciclo));
@@ -62,11 +67,17 @@ std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& s
     return r;
 }
 
-std::string DueDecimali(double x) { return FormatoItaliano(x, 2, false); }
+std::string DueDecimali(double x) {
+    return FormatoItaliano(x, 2, false);
+}
 
-std::string QuattroCaratteri(const std::string& t) { return t.substr(0, 4); }
+std::string QuattroCaratteri(const std::string& t) {
+    return t.substr(0, 4);
+}
 
-std::string TestoConteggio(int64_t n) { return " " + std::to_string(n); }
+std::string TestoConteggio(int64_t n) {
+    return " " + std::to_string(n);
+}
 
 ColoreCiclo ColoreDelCiclo(const std::string& testo) {
     std::string t = testo;
@@ -87,6 +98,21 @@ TestiStatistica TestiDi(const StatisticaValore& s) {
     t.ciclo = QuattroCaratteri(DueDecimali(s.ciclo));
     t.percentuale = QuattroCaratteri(DueDecimali(s.percentuale));
     t.colore = ColoreDelCiclo(t.ciclo);
+    return t;
+}
+
+std::string TestoEsportazione(const std::vector<RigaTabella>& righe) {
+    static constexpr size_t Larghezze[8] = {16, 15, 15, 15, 15, 15, 10, 10};
+    std::string t = "ZUV-Pavilorn  Versione: " + TestoVersione() + "\r\n\r\n\r\n";
+    for (const RigaTabella& r : righe) {
+        for (size_t i = 0; i < 8; ++i) {
+            // Widths count characters of the file's 8-bit text.
+            std::string campo = AWindows1252(r[i]).substr(0, Larghezze[i]);
+            campo.resize(Larghezze[i], ' ');
+            t += campo;
+        }
+        t += "\r\n";
+    }
     return t;
 }
 

@@ -6,12 +6,13 @@
 // the others with two decimals (Italian separator), cycle and share cut to four characters;
 // a cycle of 1 or more is orange, of 2 or more red, judged on the text as shown.
 
+#include "archive/RigaVincente.h"
+#include "conditions/EditoreValori.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "archive/RigaVincente.h"
-#include "conditions/EditoreValori.h"
 
 namespace numelio {
 
@@ -19,8 +20,8 @@ struct StatisticaValore {
     int64_t usciti = 0;
     int64_t ritardo = 0;
     int64_t ritardoMassimo = 0;
-    double frequenza = 0;  // mean interval, four decimals
-    double ciclo = 0;      // four decimals
+    double frequenza = 0;   // mean interval, four decimals
+    double ciclo = 0;       // four decimals
     double percentuale = 0; // four decimals
 };
 
@@ -45,6 +46,12 @@ std::string DueDecimali(double x);
 std::string QuattroCaratteri(const std::string& testo);
 ColoreCiclo ColoreDelCiclo(const std::string& testo);
 std::string TestoConteggio(int64_t n);
+
+// The text file of a statistics table: the version line, two empty lines, then one line per
+// row of eight cell texts (row 0 the headings), each left-aligned in its fixed field (16, five
+// of 15, two of 10 characters), CR LF line ends, Windows-1252.
+using RigaTabella = std::array<std::string, 8>;
+std::string TestoEsportazione(const std::vector<RigaTabella>& righe);
 
 // How many developed columns of the store (rows 1 to ColonneInMemoria) take each value of the
 // measure of sub-condition k.

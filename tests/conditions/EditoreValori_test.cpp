@@ -1,7 +1,6 @@
-#include "conditions/EditoreValori.h"
-
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/EditoreValori.h"
 #include "conditions/ProfiloSomma.h"
 
 #include <gtest/gtest.h>

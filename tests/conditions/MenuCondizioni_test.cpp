@@ -1,6 +1,5 @@
-#include "conditions/MenuCondizioni.h"
-
 #include "common/StatoProgramma.h"
+#include "conditions/MenuCondizioni.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ TEST_F(MenuTest, SumMenuCaptionsAndSwitching) {
     EXPECT_EQ(a.menu.voci[0].caption, "Somma totale disattivata");
     EXPECT_TRUE(ScegliVoce(s, a.menu, 5)); // "Tutto attivato"
     EXPECT_EQ(A(111), 1);
-    EXPECT_EQ(A(112), 0); // no values: left alone
+    EXPECT_EQ(A(112), 0);                  // no values: left alone
     EXPECT_TRUE(ScegliVoce(s, a.menu, 6)); // "Tutto disattivato", even with nothing to change
     EXPECT_TRUE(ScegliVoce(s, TastoDestro(s, 1, 8).menu, 6));
     EXPECT_FALSE(ScegliVoce(s, a.menu, 9));

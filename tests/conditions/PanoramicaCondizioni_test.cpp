@@ -1,6 +1,5 @@
-#include "conditions/PanoramicaCondizioni.h"
-
 #include "common/StatoProgramma.h"
+#include "conditions/PanoramicaCondizioni.h"
 
 #include <gtest/gtest.h>
 

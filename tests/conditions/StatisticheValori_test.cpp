@@ -1,7 +1,6 @@
-#include "conditions/StatisticheValori.h"
-
 #include "common/StatoProgramma.h"
 #include "conditions/ProfiloSomma.h"
+#include "conditions/StatisticheValori.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +30,12 @@ TEST_F(StatisticheTest, TotalSumOverTheDrawsInPlay) {
     EXPECT_DOUBLE_EQ(r[21].frequenza, 2.0);
     EXPECT_DOUBLE_EQ(r[21].ciclo, 0.5);
     EXPECT_DOUBLE_EQ(r[21].percentuale, 50.0);
-    EXPECT_EQ(r[279].ritardo, 0);           // only in the newest draw
-    EXPECT_EQ(r[279].ritardoMassimo, 3);    // N - 1
+    EXPECT_EQ(r[279].ritardo, 0);        // only in the newest draw
+    EXPECT_EQ(r[279].ritardoMassimo, 3); // N - 1
     EXPECT_EQ(r[100].ritardo, 2);
-    EXPECT_EQ(r[100].ritardoMassimo, 1);    // the stretch before its first draw counts
+    EXPECT_EQ(r[100].ritardoMassimo, 1); // the stretch before its first draw counts
     EXPECT_EQ(r[50].usciti, 0);
-    EXPECT_EQ(r[50].ritardo, 4);            // never out: N
+    EXPECT_EQ(r[50].ritardo, 4); // never out: N
     EXPECT_EQ(r[50].ritardoMassimo, 0);
 }
 
@@ -97,6 +96,17 @@ TEST_F(StatisticheTest, TextsAndCycleColours) {
     }
     EXPECT_EQ(QuattroCaratteri(DueDecimali(100)), "100,");
     EXPECT_EQ(QuattroCaratteri(DueDecimali(7.5)), "7,50");
+}
+
+TEST_F(StatisticheTest, TextExportFixedFields) {
+    const std::string t = TestoEsportazione(
+        {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
+         {" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}});
+    const auto righe = t.substr(t.find("\r\n\r\n\r\n") + 6);
+    EXPECT_EQ(t.rfind("ZUV-Pavilorn  Versione: ", 0), 0u);
+    const auto seconda = righe.substr(righe.find("\r\n") + 2);
+    EXPECT_EQ(seconda.find("\r\n"), 111u);
+    EXPECT_EQ(seconda.substr(0, 18), std::string(" 3") + std::string(14, ' ') + "21");
 }
 
 TEST_F(StatisticheTest, DistributionOfTheDevelopedColumns) {
