@@ -159,6 +159,7 @@ void SchermoFinestre::FineMotore(const RisultatoSviluppo& r) {
             Contatore(c.indice, c.testo);
         Contatore(ContatoreCosto, stato_.TestoCosto);
         if (principale_) principale_->ScriviPannello(4, QString::fromStdString(r.TestoStato));
+        if (cruscotto_) cruscotto_->Avanzamento(false, 0); // the bar and its track go
     });
 }
 
