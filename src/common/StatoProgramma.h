@@ -61,9 +61,6 @@ struct StatoProgramma {
     TabelleCondizioni Condizioni;
     int32_t TipoCondizione = 0;
     NomiDeiLivelli NomiLivello;
-    // 1 "SB": the bulk buttons of the value-set editors change only the values a column of the
-    // forecast can reach; 0 "TC": every value. Kept as entry 22 of CoordinateFinestre.
-    int32_t ValoriRaggiungibili = 0;
 
     // Filter columns: (column 0..NumColonneFiltro, number 0..90) and their accept tables.
     int32_t NumColonneFiltro = 0;

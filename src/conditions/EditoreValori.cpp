@@ -6,10 +6,6 @@
 
 namespace numelio {
 
-namespace {
-constexpr size_t SlotRaggiungibili = 22;
-}
-
 EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     : s_(s), profilo_(p), box_(static_cast<size_t>(Sottocondizioni()) + 1, false) {
     const int n = Sottocondizioni();
@@ -95,9 +91,6 @@ bool EditoreValori::SoloRaggiungibili() const {
 
 void EditoreValori::ImpostaSoloRaggiungibili(bool si) {
     s_.ValoriRaggiungibili = si ? 1 : 0;
-    if (s_.CoordinateFinestre.size() <= SlotRaggiungibili)
-        s_.CoordinateFinestre.resize(SlotRaggiungibili + 1, 0);
-    s_.CoordinateFinestre[SlotRaggiungibili] = s_.ValoriRaggiungibili;
 }
 
 bool EditoreValori::PassaSB(int v) const {

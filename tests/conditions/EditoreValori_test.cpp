@@ -98,7 +98,7 @@ TEST_F(EditoreTest, MarkingRules) {
     EXPECT_EQ(e.Valore(1), 1);
     EXPECT_EQ(e.Valore(20), 1);
     EXPECT_FALSE(e.Tasto('x', 2, 2, corrente));
-    EXPECT_EQ(s.CoordinateFinestre[22], 0);
+    EXPECT_EQ(s.ValoriRaggiungibili, 0);
 }
 
 TEST_F(EditoreTest, DragsNeverTouchTheCellShowingZero) {
