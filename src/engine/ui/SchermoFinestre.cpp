@@ -65,6 +65,14 @@ void SchermoFinestre::SbloccaComandi() {
     Posta([this] { Menu(true, false); });
 }
 
+void SchermoFinestre::ProteggiSistema() {
+    Posta([this] {
+        if (!principale_) return;
+        principale_->ImpostaAbilitato("MenuFile1", false);
+        principale_->ImpostaAbilitato("Condizion", false);
+    });
+}
+
 void SchermoFinestre::AbilitaBarra(bool si) {
     Posta([this, si] {
         if (principale_ && principale_->Barra()) principale_->Barra()->setEnabled(si);
