@@ -292,7 +292,11 @@ int EseguiComando(const std::vector<std::string>& a) {
         if (a.size() < 2) return Uso();
         const std::filesystem::path cartella = a[1];
         int diverse = 0;
-        for (const auto& [nome, tabelle] : TabelleDaRegola()) {
+        auto famiglie = TabelleDaRegola();
+        if (a[0] == "genera")
+            for (auto& f : TabelleCercate())
+                famiglie.push_back(std::move(f));
+        for (const auto& [nome, tabelle] : famiglie) {
             std::string testo = "# Tabelle costruite da numelio-tabelle genera: non modificare.\n";
             for (const auto& t : tabelle)
                 testo += ScriviTabella(t);
