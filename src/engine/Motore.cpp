@@ -218,6 +218,9 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.NumeriFissi = s.NumeriFissi;
     i.NumeroPari = s.NumeroPari;
     i.RitardoAttuale = s.RitardoAttuale;
+    i.RitardoAmbata = s.RitardoAmbata;
+    i.RitardoAmbi = s.RitardoAmbi;
+    i.MisureRitardiVari = s.MisureRitardiVari;
     i.Condizioni = s.Condizioni;
     i.NumColonneFiltro = s.NumColonneFiltro;
     i.NumeriFiltro = s.NumeriFiltro;
@@ -396,7 +399,8 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     int64_t totale = 0;
     bool interrotto = false;
     try {
-        const PianoSviluppo piano = PreparaPiano(in);
+        const std::unique_ptr<PianoSviluppo> pianoPreparato = PreparaPiano(in);
+        const PianoSviluppo& piano = *pianoPreparato;
         totale = piano.ColonneDaEsaminare;
         lavoro.Apri();
 
