@@ -15,12 +15,6 @@ std::string Minuscolo(std::string s) {
     return s;
 }
 
-std::string SenzaBlanchi(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 } // namespace
 
 MisurePari MisureParita(const std::array<int32_t, 6>& numeri) {

@@ -26,9 +26,7 @@ RisultatoRipristino Ripristina(const CartellaProgramma& cartella,
     while (std::getline(f, riga)) {
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         ++numero;
-        const auto a = riga.find_first_not_of(' ');
-        const std::string pulita =
-            a == std::string::npos ? "" : riga.substr(a, riga.find_last_not_of(' ') - a + 1);
+        const std::string pulita = SenzaBlanchi(riga);
         if (!AnalizzaRiga(pulita)) {
             r.esito = EsitoRipristino::NonValido;
             r.rigaNonValida = numero;

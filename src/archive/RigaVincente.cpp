@@ -45,6 +45,12 @@ std::optional<Estrazione> AnalizzaRiga(std::string_view riga) {
     return e;
 }
 
+std::string SenzaBlanchi(std::string_view s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return "";
+    return std::string(s.substr(a, s.find_last_not_of(" \t") - a + 1));
+}
+
 std::string DueCifre(int32_t n) {
     std::string s = std::to_string(n);
     return n >= 0 && n < 10 ? "0" + s : s;

@@ -41,6 +41,9 @@ inline std::string_view ChiaveRiga(std::string_view riga) {
     return riga.substr(0, 19);
 }
 
+// The text without blanks (and tabs) at both ends.
+std::string SenzaBlanchi(std::string_view testo);
+
 // Two digits with a leading "0" below 10.
 std::string DueCifre(int32_t n);
 

@@ -3,6 +3,8 @@
 // forecast.
 
 #include "common/StatoProgramma.h"
+#include "engine/ui/CollegaPronostico.h"
+#include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
@@ -54,8 +56,12 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
 } // namespace
 
 NUMELIO_REGISTRA_PERMANENTE("Pronostico",
-                            [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z)
-                                -> QWidget* { return new Pronostico(s, c, ServiziDi(s, c, z)); });
+                            [](StatoProgramma& s, const CartellaProgramma& c,
+                               ZUVNumelio& z) -> QWidget* {
+                                auto* p = new Pronostico(s, c, ServiziDi(s, c, z));
+                                CollegaPronostico(*p, ControlloreCalcolo::Di(z));
+                                return p;
+                            });
 
 NUMELIO_REGISTRA_FINESTRA("AggiornaPronostico",
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {

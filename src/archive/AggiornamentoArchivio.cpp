@@ -1,0 +1,112 @@
+#include "archive/AggiornamentoArchivio.h"
+
+#include "archive/EditorArchivio.h"
+#include "archive/FileArchivio.h"
+#include "archive/SceltaArchivio.h"
+#include "archive/SistemaArchivio.h"
+#include "common/FileTesto.h"
+
+#include <sstream>
+
+namespace numelio {
+
+namespace {
+
+std::vector<std::string> RigheDi(const std::string& byte) {
+    std::vector<std::string> righe;
+    std::istringstream in(byte);
+    std::string r;
+    while (std::getline(in, r)) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+} // namespace
+
+std::string IndirizzoServer(const std::string& IndirizzoSito) {
+    std::string s = SenzaBlanchi(IndirizzoSito);
+    if (s.empty()) s = IndirizzoSitoPredefinito;
+    while (!s.empty() && (s.back() == '/' || s.back() == '\\'))
+        s.pop_back();
+    return s;
+}
+
+std::string IndirizzoFileServer(const std::string& IndirizzoSito, const std::string& IdArchivio,
+                                const std::string& file) {
+    bool noto = false;
+    for (const auto& a : ArchiviPaese)
+        noto = noto || IdArchivio == a.id;
+    if (!noto) return "";
+    return IndirizzoServer(IndirizzoSito) + "/archivi/" + IdArchivio + "/" + file;
+}
+
+VersioneServer LeggiVersione(const std::string& byte) {
+    VersioneServer v;
+    const auto righe = RigheDi(byte);
+    LettoreTesto lettore(byte);
+    if (!righe.empty()) lettore.LeggiTesto(v.versione);
+    if (righe.size() > 1) v.estrazioni = SenzaBlanchi(righe[1]);
+    if (righe.size() > 2) v.informazioni = SenzaBlanchi(righe[2]);
+    v.versione = SenzaBlanchi(v.versione);
+    return v;
+}
+
+RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
+                               const std::string& scaricato) {
+    RisultatoUnione r;
+    std::vector<Estrazione> server;
+    int64_t n = 0;
+    for (const auto& riga : RigheDi(scaricato)) {
+        ++n;
+        auto e = AnalizzaRiga(riga);
+        if (!e) {
+            r.esito = EsitoUnione::RigaNonValida;
+            r.riga = n;
+            return r;
+        }
+        server.push_back(std::move(*e));
+    }
+    // A download cut inside its last line leaves it without its line end.
+    if (!scaricato.empty() && scaricato.back() != '\n') {
+        r.esito = EsitoUnione::RigaNonValida;
+        r.riga = n;
+        return r;
+    }
+    if (EstrazioniBase < 0 || static_cast<int64_t>(locale.size()) < EstrazioniBase) {
+        r.esito = EsitoUnione::ArchivioCorto;
+        return r;
+    }
+    const auto base = static_cast<size_t>(EstrazioniBase);
+    const size_t dopo = locale.size() - base;
+    if (dopo > server.size()) {
+        r.esito = EsitoUnione::Conflitto;
+        return r;
+    }
+    for (size_t i = 0; i < dopo; ++i)
+        if (locale[base + i].Chiave() != server[i].Chiave()) {
+            r.esito = EsitoUnione::Conflitto;
+            return r;
+        }
+    if (dopo == server.size()) {
+        r.esito = EsitoUnione::NienteDiNuovo;
+        return r;
+    }
+    std::vector<Estrazione> nuovo(locale.begin(),
+                                  locale.begin() + static_cast<std::ptrdiff_t>(base));
+    nuovo.insert(nuovo.end(), server.begin(), server.end());
+    r.esito = EsitoUnione::Aggiornato;
+    r.nuove = static_cast<int64_t>(server.size() - dopo);
+    r.nuovoArchivio = TestoArchivio(nuovo);
+    return r;
+}
+
+Esito RiportaArchivio(const CartellaProgramma& cartella, const std::string& nuovoArchivio,
+                      const std::string& FileArchivioPaese) {
+    if (Esito e = ScriviFileAtomico(cartella(FileArchivioVincenti), nuovoArchivio); !e) return e;
+    if (Esito e = AggiornaArchivioPaese(cartella, FileArchivioPaese); !e) return e;
+    return CreaSistemaArchivio(cartella);
+}
+
+} // namespace numelio

@@ -1,0 +1,64 @@
+#pragma once
+// The archive editor's data: the last 5,000 draws of the working archive, to which the player
+// appends draws at the end or removes the last ones; nothing inside the archive changes here.
+// A save writes the whole new archive (the older draws, then the shown ones) to a temporary
+// file and puts it in place of the working archive in one step, then rebuilds the archive as a
+// system and refreshes the country's master copy. A save that fails reports why and changes
+// nothing.
+//
+// "Somma ritardi" of each shown draw comes from a delay table run over the shown draws in file
+// order; a draw added by hand continues the same table.
+
+#include "archive/RigaVincente.h"
+#include "common/CartellaProgramma.h"
+#include "common/Esito.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace numelio {
+
+inline constexpr int64_t RigheEditor = 5000;
+
+struct ArchivioEditor {
+    std::vector<Estrazione> righe;     // the shown draws, oldest first
+    std::vector<int32_t> sommaRitardi; // "Somma ritardi" of each shown draw
+    int64_t escluse = 0;               // draws of the archive before the shown ones
+    int64_t caricate = 0;              // draws of the archive when it was loaded
+    std::string UltimaRigaEsclusa;     // the last of them ("" when none)
+    int64_t scartate = 0;              // bad lines of the file, left out
+    bool ArchivioModificato = false;
+
+    // Recomputes sommaRitardi over the shown draws.
+    void RicalcolaRitardi();
+};
+
+ArchivioEditor CaricaArchivioEditor(const CartellaProgramma& cartella);
+
+// The fields as typed (an empty field is 0). The checks, in order: day 1-31, month 1-12, year
+// 1,000 or more, six numbers 1-49, the bonus 1-49 where the game demands one, the six numbers
+// strictly rising. nullopt when one fails.
+struct CampiEstrazione {
+    std::string giorno, mese, anno;
+    std::array<std::string, 6> numeri;
+    std::string bonus;
+};
+std::optional<Estrazione> ControllaNuovaEstrazione(const CampiEstrazione& campi,
+                                                   const std::string& FileArchivioPaese);
+
+void AggiungiEstrazione(ArchivioEditor& a, Estrazione e);
+// Removes the last draw; false when there is none.
+bool EliminaUltimaEstrazione(ArchivioEditor& a);
+
+// The new archive in place, then the archive as a system and the master copy.
+Esito SalvaArchivio(const CartellaProgramma& cartella, const ArchivioEditor& a,
+                    const std::string& FileArchivioPaese);
+
+// Copies the working archive over archivii/<FileArchivioPaese>.
+Esito AggiornaArchivioPaese(const CartellaProgramma& cartella,
+                            const std::string& FileArchivioPaese);
+
+} // namespace numelio
