@@ -104,8 +104,9 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid6_->verticalHeader()->setDefaultSectionSize(20);
     MSFlexGrid6_->horizontalHeader()->setMinimumHeight(34);
-    MSFlexGrid6_->setColumnWidth(0, 80);
-    MSFlexGrid6_->setColumnWidth(1, 118);
+    const QFontMetrics fm(MSFlexGrid6_->font());
+    MSFlexGrid6_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16);
+    MSFlexGrid6_->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16);
     MSFlexGrid6_->setColumnWidth(2, 70);
     for (int c = PrimaColonnaValori; c < ModelloColonneUscite::Colonne; ++c)
         MSFlexGrid6_->setColumnWidth(c, 96);
