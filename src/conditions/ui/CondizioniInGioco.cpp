@@ -9,11 +9,14 @@
 #include "engine/ui/ControlloreCalcolo.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,14 +52,14 @@ CondizioniInGioco::CondizioniInGioco(StatoProgramma& stato, Servizi servizi, QWi
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     griglia_->setSelectionMode(QAbstractItemView::NoSelection);
     griglia_->setMouseTracking(true);
-    griglia_->setColumnWidth(0, 150);
+    griglia_->setColumnWidth(0, 160);
     griglia_->setColumnWidth(1, 150);
     griglia_->setTextElideMode(Qt::ElideNone);
     griglia_->verticalHeader()->setDefaultSectionSize(21);
     griglia_->setStyleSheet("QTableWidget { gridline-color: rgb(192,192,192); }");
     griglia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     griglia_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    griglia_->setFixedSize(302, RigheCelle * 21 + 4);
+    griglia_->setFixedSize(312, RigheCelle * 21 + 4);
     for (int c = 0; c < ColonneCelle; ++c)
         for (int r = 0; r < RigheCelle; ++r) {
             auto* it = new QTableWidgetItem(QString::fromUtf8(
@@ -78,7 +81,19 @@ CondizioniInGioco::CondizioniInGioco(StatoProgramma& stato, Servizi servizi, QWi
     labModificato_->setStyleSheet("color: red; font-weight: bold;");
     labModificato_->setToolTip(" Condizioni modificate dall'ultimo sviluppo effettuato: ");
     labModificato_->hide();
-    l->addWidget(labModificato_);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(labModificato_);
+    basso->addStretch();
+    auto* aiuto = new QPushButton(this);
+    aiuto->setObjectName("ImageHelp");
+    aiuto->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    aiuto->setToolTip(" Help ");
+    aiuto->setFixedSize(24, 24);
+    connect(aiuto, &QPushButton::clicked, this, [this] {
+        if (servizi_.aiuto) servizi_.aiuto();
+    });
+    basso->addWidget(aiuto);
+    l->addLayout(basso);
     l->addStretch();
     setFixedWidth(griglia_->width() + l->contentsMargins().left() + l->contentsMargins().right());
 

@@ -33,6 +33,7 @@ public:
         std::function<void(int voce, bool spuntata)> spunta;
         // F2 to F12 go to the forecast window.
         std::function<void(int tasto)> tastoPronostico;
+        std::function<void()> aiuto;
         // Shows a context menu and returns the index chosen, or -1 (tests answer here).
         std::function<int(const MenuCondizione&)> mostraMenu;
     };

@@ -9,6 +9,7 @@
 #include "conditions/ui/ModelloGrigliaValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
     setModal(true);
     editore_ = std::make_unique<EditoreValori>(stato_, profilo_);
     Costruisci();
+    RipristinaPosizione(this, stato_, profilo_.coordinate);
     caricamento_ = false;
 
     if (editore_->SviluppoImmediato()) {
@@ -223,6 +225,13 @@ void FinestraValori::Costruisci() {
     cancella_[3]->setToolTip(" Azzera condizione ");
     basso->addWidget(cancella_[2]);
     basso->addWidget(cancella_[3]);
+    auto* aiuto = new QPushButton(this);
+    aiuto->setObjectName("ImageHelp");
+    aiuto->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    aiuto->setToolTip(" Help ");
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { ApriAiuto(cartella_, QString::fromStdString(profilo_.caption)); });
+    basso->addWidget(aiuto);
     basso->addStretch();
     basso->addWidget(cancella_[1]);
     basso->addWidget(cancella_[0]);
@@ -465,6 +474,7 @@ void FinestraValori::done(int risultato) {
     }
     if (calcolo_) calcolo_->Ferma();
     stato_.RichiestaChiusura = 200;
+    RicordaPosizione(this, stato_, profilo_.coordinate);
     if (confermato_) {
         MessaggiSilenziosi nessuno(2);
         const auto esito = editore_->Conferma(servizi_.messaggi ? *servizi_.messaggi : nessuno);

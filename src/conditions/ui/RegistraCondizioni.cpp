@@ -10,6 +10,7 @@
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
 #include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "systems/FileColonne.h"
 
