@@ -568,7 +568,7 @@ void Pronostico::AlternaBlocco() {
 
 // ---- development ----
 
-void Pronostico::MostraSviluppoInCorso(bool inCorso) {
+void Pronostico::MostraSviluppoInCorso(bool inCorso, bool tavolaAperta) {
     for (int i : {0, 1, 3, 4, 5, 7})
         comandi_[static_cast<size_t>(i)]->setEnabled(!inCorso);
     comandi_[8]->setVisible(!inCorso);
@@ -577,8 +577,7 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso) {
     comandi_[9]->setVisible(inCorso &&
                             (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3));
     if (inCorso) {
-        // During an immediate recalculation the board stays open for changes.
-        if (!stato_.RicalcoloInCorso) frame1_->setEnabled(false);
+        if (!tavolaAperta) frame1_->setEnabled(false);
         setCursor(Qt::BusyCursor);
         comandi_[2]->setCursor(Qt::ArrowCursor);
     } else {

@@ -3,9 +3,11 @@
 // forecast.
 
 #include "common/StatoProgramma.h"
+#include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
+#include "forecast/ui/SviluppoPronostico.h"
 #include "forecast/ui/Tortaa.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
