@@ -138,6 +138,8 @@ struct StatoProgramma {
     int32_t SalvaColonne = 0;                   // 1 save the columns with the system
     uint8_t SceltaSuono = 0;                    // end sound: 0 "B 1", 1 "B 2"
     int32_t TipoSchedina = 0;                   // 1 "Stampa Schedine", 0 the Italian slips
+    int16_t SpostaSchedina = 0;                 // 1 the built-in slip shifts its marks
+    std::string NomeTaratura;                   // the current slip calibration (vosk/<name>.txr)
 
     // ---- cost and printing ----
     std::string TestoCosto;
@@ -145,6 +147,22 @@ struct StatoProgramma {
     int32_t QuantiSuperStar = 0;
     int32_t QuoteStampa = 0;
     std::string ContestoStampa;
+    // The printers of slips, listings and previews, coupons and the second coupon printer.
+    std::string StampanteSchedine;
+    std::string StampanteTabulato;
+    std::string StampanteCedolina;
+    std::string StampanteCedolina2;
+    // The identity printed in headers: the owner's name, kind (0 a private player, 1 to 4 the
+    // shop kinds, 5 IntestazioneAltro), street, city, label of kind 5 and telephone; two more
+    // values of the same file are only kept and written back.
+    std::string IntestazioneNome;
+    uint8_t IntestazioneTipo = 0;
+    std::string IntestazioneVia;
+    std::string IntestazioneCitta;
+    std::string IntestazioneAltro;
+    std::string IntestazioneRiserva;
+    uint8_t IntestazioneRiservaByte = 0;
+    std::string IntestazioneTelefono;
 
     // ---- the archive and the draws in play ----
     std::string IdArchivio;
@@ -165,7 +183,13 @@ struct StatoProgramma {
     std::string TestoScambio;
     double ValoreScambio = 0;
     int32_t CodiceScambio = 0;
-    std::vector<int32_t> CoordinateFinestre;    // two slots per window
+    std::vector<int32_t> CoordinateFinestre;    // two slots per window, entries 1..120
+    int32_t ValoriRaggiungibili = 0;            // bulk buttons: 1 only reachable values
+    // The range of the winning-column comparison: last draw, first draw, upper bound.
+    int32_t ConfrontoA = 0;
+    int32_t ConfrontoDa = 0;
+    int32_t ConfrontoLimite = 0;
+    std::string IndirizzoAggiornamento;         // the program's update page
     std::string IndirizzoSito;
     std::string IndirizzoEmail;
     std::string CartellaEsportazione;           // the maintainer's export of the update files

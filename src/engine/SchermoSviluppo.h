@@ -25,6 +25,10 @@ public:
     // The unlock at the end of every run: ten top menus (not "A&nalizza sistema"), the
     // forecast window's commands, the stop command hidden.
     virtual void SbloccaComandi() {}
+    // During every run, locked or not: the commands that would start a second development or
+    // replace the system (the systems menu, the development menu) are off; SbloccaComandi
+    // puts them back.
+    virtual void ProteggiSistema() {}
     virtual void AbilitaBarra(bool /*si*/) {}
     // The forecast window's command that opens the condition statistics during a run.
     virtual void MostraStatisticheInCorso(bool /*si*/) {}

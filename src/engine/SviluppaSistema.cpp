@@ -51,6 +51,7 @@ EsitoDriver SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriS
             s.PuntiTraMax[static_cast<size_t>(q)] = SenzaMassimo;
     }
     if (s.TestoScambio == "Blocca") schermo.BloccaComandi();
+    schermo.ProteggiSistema();
     s.CondizModificate = false;
     schermo.MostraCondizioniModificate(false);
     schermo.AbilitaBarra(false);

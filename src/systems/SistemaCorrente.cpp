@@ -369,6 +369,12 @@ bool NuovoSistema(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi
     return true;
 }
 
+void AzzeraColonne(StatoProgramma& s, FinestreSistema& finestre) {
+    AzzeraColonne(s);
+    finestre.ColonneAzzerate();
+    finestre.ComandiColonne(false);
+}
+
 bool SalvaColNome(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
                   FinestreSistema& finestre, const std::string& risposta) {
     if (risposta == NomeArchivio) {

@@ -120,6 +120,10 @@ bool NuovoSistema(StatoProgramma& stato, const CartellaProgramma& cartella, Mess
 bool SalvaColNome(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
                   FinestreSistema& finestre, const std::string& risposta);
 
+// Empties the current system's columns (see FileColonne.h) and shows it: the column counters
+// at 0, "Condizioni Modificate:" hidden, the commands that need columns off.
+void AzzeraColonne(StatoProgramma& stato, FinestreSistema& finestre);
+
 // The reserved name of the draw archive saved as a system.
 inline constexpr const char* NomeArchivio = "archivio";
 

@@ -44,6 +44,7 @@ struct SchermoProva : SchermoSviluppo {
     explicit SchermoProva(Registro& reg) : r(reg) {}
     void BloccaComandi() override { r.voci.push_back("blocca"); }
     void SbloccaComandi() override { r.voci.push_back("sblocca"); }
+    void ProteggiSistema() override { r.voci.push_back("proteggi"); }
     void AbilitaBarra(bool si) override { r.voci.push_back(si ? "barra+" : "barra-"); }
     void MostraStatisticheInCorso(bool si) override { r.voci.push_back(si ? "stat+" : "stat-"); }
     void AbilitaMenuSistema(bool si) override { r.voci.push_back(si ? "menu+" : "menu-"); }
@@ -103,7 +104,7 @@ TEST_F(DriverTest, LockOnlyWithBlocca) {
     s.CondizModificate = true;
     Esegui();
     EXPECT_EQ(reg.Testo(),
-              "eliminate0 blocca etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
+              "eliminate0 blocca proteggi etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
               "pronostico");
     EXPECT_EQ(s.FinestraCalcolo, 0);
     EXPECT_FALSE(s.CondizModificate);
@@ -112,8 +113,9 @@ TEST_F(DriverTest, LockOnlyWithBlocca) {
         reg.voci.clear();
         s.TestoScambio = t;
         Esegui();
-        EXPECT_EQ(reg.Testo(), "eliminate0 etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
-                               "pronostico");
+        EXPECT_EQ(reg.Testo(),
+                  "eliminate0 proteggi etichetta- barra- SviluppoS stat- menu+ sblocca barra+ "
+                  "pronostico");
     }
 }
 
@@ -190,7 +192,7 @@ TEST_F(DriverTest, AFailingStepStillUnlocks) {
     lavori.fallisceSviluppo = true;
     EXPECT_EQ(Esegui(), EsitoDriver::Interrotto);
     EXPECT_EQ(reg.Testo(),
-              "eliminate0 blocca etichetta- barra- SviluppoS stat- menu- sblocca barra+ "
+              "eliminate0 blocca proteggi etichetta- barra- SviluppoS stat- menu- sblocca barra+ "
               "pronostico");
     EXPECT_FALSE(s.SviluppoInCorso);
 }
@@ -204,8 +206,9 @@ TEST_F(DriverTest, CountOnlyAndEmptyRuns) {
 TEST_F(DriverTest, StatisticsCommandDuringTheEngineOnly) {
     s.OpzioniSviluppo = 3;
     Esegui();
-    EXPECT_EQ(reg.Testo(), "eliminate0 etichetta- barra- stat+ SviluppoS stat- menu+ sblocca "
-                           "barra+ pronostico");
+    EXPECT_EQ(reg.Testo(),
+              "eliminate0 proteggi etichetta- barra- stat+ SviluppoS stat- menu+ sblocca "
+              "barra+ pronostico");
     reg.voci.clear();
     s.ModoOrtogonale = 2;
     Esegui();

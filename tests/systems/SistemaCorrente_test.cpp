@@ -246,6 +246,46 @@ TEST_F(Sistemi, ACancelledSaveTouchesNeitherMemoryNorFiles) {
     EXPECT_TRUE(s->SistemaModificato);
 }
 
+TEST_F(Sistemi, ACancelledOpenLeavesTheCurrentSystemAlone) {
+    auto s = Nuovo(3000);
+    const auto colonne = ColonneDiProva(924);
+    std::vector<Colonna> molte;
+    for (int i = 0; i < 3; ++i)
+        molte.insert(molte.end(), colonne.begin(), colonne.end());
+    PonColonne(*s, molte);
+    s->Condizioni.ValoriSomma[1][150] = 1;
+    ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
+
+    auto corrente = Nuovo(3000);
+    PonColonne(*corrente, ColonneDiProva(9));
+    corrente->TipoSistema = "corrente";
+    struct Annulla : AvanzamentoFile {
+        StatoProgramma& s;
+        explicit Annulla(StatoProgramma& st) : s(st) {}
+        void Avanzamento(double) override { s.ProseguiCaricamento = false; }
+    } annulla(*corrente);
+    const RisultatoApertura r = ApriSistema(*corrente, cartella, &annulla);
+    EXPECT_EQ(r.esito, EsitoLettura::Annullato);
+    EXPECT_EQ(corrente->TipoSistema, "corrente");
+    EXPECT_EQ(corrente->Condizioni.ValoriSomma[1][150], 0);
+    EXPECT_EQ(ColonneDelSistema(*corrente), ColonneDiProva(9));
+}
+
+TEST_F(Sistemi, EmptyingTheColumnsKeepsTheWorkingFileAndTheConditions) {
+    auto s = Nuovo(5);
+    PonColonne(*s, ColonneDiProva(8));
+    s->Condizioni.ValoriSomma[1][150] = 1;
+    AzzeraColonne(*s, finestre);
+    EXPECT_EQ(s->ColonneTotali, 0);
+    EXPECT_EQ(s->ColonneInMemoria, 0);
+    EXPECT_FALSE(s->SistemaPresente);
+    EXPECT_FALSE(s->ColonneNonSalvate);
+    EXPECT_FALSE(s->SistemaSviluppato);
+    EXPECT_TRUE(s->SistemaModificato);
+    EXPECT_EQ(s->Condizioni.ValoriSomma[1][150], 1);
+    EXPECT_FALSE(temp.Leggi("zuv/zuv.zuv").empty());
+}
+
 TEST_F(Sistemi, SaveAsAlwaysWritesTheColumnsUnderTheNewName) {
     auto s = Nuovo(10);
     const auto colonne = ColonneDiProva(14);

@@ -33,12 +33,8 @@ void RicaricaStatistiche(StatoProgramma& s, const CartellaProgramma& c, ZUVNumel
         z.Registro().Esegui("video", s, c, z);
 }
 
-// The forecast window's dashboard takes the progress of runs launched from the main window.
 ControlloreCalcolo& Controllore(ZUVNumelio& z) {
-    ControlloreCalcolo& c = ControlloreCalcolo::Di(z);
-    if (auto* cruscotto = dynamic_cast<Cruscotto*>(FinestraPronostico(z)))
-        c.Schermo().ImpostaCruscotto(cruscotto);
-    return c;
+    return ControlloreCalcolo::Di(z);
 }
 
 void Sviluppa(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {

@@ -65,6 +65,14 @@ void SchermoFinestre::SbloccaComandi() {
     Posta([this] { Menu(true, false); });
 }
 
+void SchermoFinestre::ProteggiSistema() {
+    Posta([this] {
+        if (!principale_) return;
+        principale_->ImpostaAbilitato("MenuFile1", false);
+        principale_->ImpostaAbilitato("Condizion", false);
+    });
+}
+
 void SchermoFinestre::AbilitaBarra(bool si) {
     Posta([this, si] {
         if (principale_ && principale_->Barra()) principale_->Barra()->setEnabled(si);
@@ -159,6 +167,7 @@ void SchermoFinestre::FineMotore(const RisultatoSviluppo& r) {
             Contatore(c.indice, c.testo);
         Contatore(ContatoreCosto, stato_.TestoCosto);
         if (principale_) principale_->ScriviPannello(4, QString::fromStdString(r.TestoStato));
+        if (cruscotto_) cruscotto_->Avanzamento(false, 0); // the bar and its track go
     });
 }
 

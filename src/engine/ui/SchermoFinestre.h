@@ -38,6 +38,7 @@ public:
 
     void BloccaComandi() override;
     void SbloccaComandi() override;
+    void ProteggiSistema() override;
     void AbilitaBarra(bool si) override;
     void MostraStatisticheInCorso(bool si) override;
     void AbilitaMenuSistema(bool si) override;

@@ -568,7 +568,7 @@ void Pronostico::AlternaBlocco() {
 
 // ---- development ----
 
-void Pronostico::MostraSviluppoInCorso(bool inCorso, bool tavolaAperta) {
+void Pronostico::MostraSviluppoInCorso(bool inCorso) {
     for (int i : {0, 1, 3, 4, 5, 7})
         comandi_[static_cast<size_t>(i)]->setEnabled(!inCorso);
     comandi_[8]->setVisible(!inCorso);
@@ -577,7 +577,11 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso, bool tavolaAperta) {
     comandi_[9]->setVisible(inCorso &&
                             (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3));
     if (inCorso) {
-        if (!tavolaAperta) frame1_->setEnabled(false);
+        // The immediate recalculation runs only in calculation mode 1 with its option on (the
+        // option reads 0 while its run lasts).
+        const bool immediato =
+            stato_.ModoCalcolo == 1 && (stato_.OpzioneImmediato == 1 || stato_.RicalcoloInCorso);
+        if (!immediato) frame1_->setEnabled(false);
         setCursor(Qt::BusyCursor);
         comandi_[2]->setCursor(Qt::ArrowCursor);
     } else {

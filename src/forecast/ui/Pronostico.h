@@ -99,9 +99,9 @@ public:
     void AlternaBlocco();
 
     // While a development runs, the buttons that would start another or replace the system are
-    // disabled and the stop button is shown; the board is closed unless `tavolaAperta` (an
-    // immediate recalculation, where a change restarts the run).
-    void MostraSviluppoInCorso(bool inCorso, bool tavolaAperta = false);
+    // disabled and the stop button is shown; the board is closed, except in an immediate
+    // recalculation, where a change on it restarts the run.
+    void MostraSviluppoInCorso(bool inCorso);
 
     // Cruscotto, from any thread.
     void Contatore(int indice, const std::string& testo) override;

@@ -3,6 +3,7 @@
 // forecast.
 
 #include "common/StatoProgramma.h"
+#include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
@@ -56,8 +57,14 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
 } // namespace
 
 NUMELIO_REGISTRA_PERMANENTE("Pronostico",
-                            [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z)
-                                -> QWidget* { return new Pronostico(s, c, ServiziDi(s, c, z)); });
+                            [](StatoProgramma& s, const CartellaProgramma& c,
+                               ZUVNumelio& z) -> QWidget* {
+                                auto* p = new Pronostico(s, c, ServiziDi(s, c, z));
+                                ControlloreCalcolo& controllore = ControlloreCalcolo::Di(z);
+                                CollegaPronostico(*p, controllore);
+                                CollegaCompagni(*p, controllore);
+                                return p;
+                            });
 
 NUMELIO_REGISTRA_FINESTRA("AggiornaPronostico",
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {

@@ -1,14 +1,14 @@
 #pragma once
-// The forecast window and the development controller: developments started from the window
-// run through the controller on its worker thread, the window's dashboard shows the progress
-// of every development (whoever started it), and a change of the forecast goes to the window's
-// immediate recalculation.
+// What the forecast window adds to its connection with the development controller
+// (engine/ui/CollegaPronostico.h): the immediate recalculation of its companion windows (the
+// statistical forecast) with their own progress bar, and the end of every run on the
+// dashboard (the bar hidden, the commands given back), whoever started it.
 
 namespace numelio {
 
 class Pronostico;
 class ControlloreCalcolo;
 
-void CollegaSviluppo(Pronostico& pronostico, ControlloreCalcolo& controllore);
+void CollegaCompagni(Pronostico& pronostico, ControlloreCalcolo& controllore);
 
 } // namespace numelio

@@ -2,21 +2,32 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
+#include "shell/Chiusura.h"
 #include "shell/ServiziAvvio.h"
+#include "shell/Sfondo.h"
+#include "shell/ui/Avviso.h"
+#include "shell/ui/DialoghiFile.h"
+#include "shell/ui/Forum.h"
 #include "shell/ui/MessaggiFinestra.h"
 #include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/SottoFinestraPermanente.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace numelio {
 
@@ -89,6 +100,10 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
     CostruisciBarra();
     resize(1024, 720);
     CapitoloNome();
+    // F1 is the help key of every window, not a menu shortcut.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &ZUVNumelio::Aiuto);
 }
 
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella, QWidget* parent)
@@ -229,11 +244,13 @@ void ZUVNumelio::CaricaCondizioniInGioco() {
                      ? registro_.CondizioniInGioco()(stato_, cartella_, *this)
                      : Segnaposto("Condizioni:");
     if (!w) w = Segnaposto("Condizioni:");
-    condizioni_ = new SottoFinestraPermanente(stato_);
+    condizioni_ = new SottoFinestraPermanente(stato_, 41);
     condizioni_->setObjectName("CondizioniInGioco");
     condizioni_->setWidget(w);
     condizioni_->setWindowTitle(w->windowTitle().isEmpty() ? "Condizioni:" : w->windowTitle());
     area_->addSubWindow(condizioni_);
+    condizioni_->resize(condizioni_->sizeHint().expandedTo(QSize(420, 320)));
+    static_cast<SottoFinestraPermanente*>(condizioni_)->RipristinaPosizione();
     condizioni_->showNormal();
 }
 
@@ -242,10 +259,12 @@ void ZUVNumelio::CaricaPronostico() {
     QWidget* w = registro_.Pronostico() ? registro_.Pronostico()(stato_, cartella_, *this)
                                         : Segnaposto("Pronostico:");
     if (!w) w = Segnaposto("Pronostico:");
-    pronostico_ = new SottoFinestraPermanente(stato_);
+    pronostico_ = new SottoFinestraPermanente(stato_, 5);
     pronostico_->setObjectName("Pronostico");
     pronostico_->setWidget(w);
     area_->addSubWindow(pronostico_);
+    pronostico_->resize(pronostico_->sizeHint().expandedTo(QSize(420, 320)));
+    static_cast<SottoFinestraPermanente*>(pronostico_)->RipristinaPosizione();
     pronostico_->showNormal();
     CapitoloNome();
 }
@@ -274,12 +293,28 @@ void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuA
         stato_.RichiestaChiusura = 0;
         if (c.tipoCondizione != TipoInvariato) stato_.TipoCondizione = c.tipoCondizione;
     }
-    Esegui(c.azione, c.finestra, c.apertura);
+    const bool sistemi =
+        c.azione == AzioneComando::Nuovo || c.azione == AzioneComando::Apri ||
+        c.azione == AzioneComando::ApriPrecedente || c.azione == AzioneComando::Salva ||
+        c.azione == AzioneComando::SalvaColNome || c.azione == AzioneComando::SalvaTesto;
+    try {
+        Esegui(c.azione, c.finestra, c.apertura);
+    } catch (const std::exception& e) {
+        // A failed system command keeps the program and the system: the user is told and can
+        // save or go on.
+        if (sistemi) {
+            stato_.FormatoPrecedente = 0;
+            MostraAvviso(this, 114, "Errore:", {"", "Il comando non e riuscito:", e.what(), ""});
+        }
+    }
     if (menuArchivio) stato_.TestoScambio.clear();
 }
 
 void ZUVNumelio::EseguiPulsante(const PulsanteBarra& p) {
-    Esegui(p.azione, p.finestra, p.apertura);
+    try {
+        Esegui(p.azione, p.finestra, p.apertura);
+    } catch (const std::exception&) {
+    }
 }
 
 void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertura) {
@@ -287,18 +322,316 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     switch (azione) {
     case A::Nessuna:
         return;
+    case A::Finestra:
+        Apri(finestra);
+        return;
+    case A::Nuovo:
+        NuovoSistema(true);
+        return;
+    case A::Apri:
+        ApriSistema();
+        return;
+    case A::ApriPrecedente:
+        stato_.FormatoPrecedente = 5;
+        try {
+            ApriSistema();
+        } catch (...) {
+            stato_.FormatoPrecedente = 0;
+            throw;
+        }
+        stato_.FormatoPrecedente = 0;
+        return;
+    case A::Salva:
+        Apri("SalvaSistema");
+        return;
+    case A::SalvaColNome:
+        SalvaColNome();
+        return;
+    case A::SalvaTesto: {
+        const QString p = ScegliPercorso(this, int(ModoDialogo::Salva), "Salva ",
+                                         QString::fromStdString(stato_.NomeSistema),
+                                         FiltroDialogo("File testo (*.txt)", "*.txt"),
+                                         QString::fromStdString(cartella_("zuv").string()));
+        if (p.isEmpty()) return;
+        // The export takes the chosen path from FileScelto.
+        stato_.FileScelto = p.toStdString();
+        Apri("EsportaColonneTesto");
+        return;
+    }
     case A::Esci:
         close();
         return;
+    case A::ImpostaSistema:
+        ImpostaSistema();
+        return;
+    case A::Sviluppa:
+    case A::SviluppaBarra:
+    case A::SoloCalcolo:
+        Sviluppa(azione);
+        return;
+    case A::Cruciverba:
+    case A::CruciverbaBarra:
+        Apri("Cruciverba");
+        Apri("Cruciverba3");
+        if (azione == A::CruciverbaBarra) AbilitaMenuSistema();
+        return;
+    case A::Spoglio:
+        Apri("CursoreSuSpoglio");
+        Apri(finestra);
+        return;
+    case A::MostraPronostico:
+        if (pronostico_) MostraNonModale(pronostico_->widget());
+        return;
+    case A::MostraCondizioni:
+        if (condizioni_) MostraNonModale(condizioni_->widget());
+        Apri("AggiornaGrigliaCondizioni");
+        return;
+    case A::MusicaMidi:
+        if (pronostico_) pronostico_->showNormal();
+        ImpostaAbilitato("MenuColVincenti(3)", false);
+        Apri(finestra);
+        return;
+    case A::InserisciSfondo:
+        ScegliSfondo(this, cartella_);
+        TileMDI();
+        return;
+    case A::TogliSfondo:
+        (void)ScriviSfondo(cartella_, "");
+        TileMDI();
+        if (pronostico_) {
+            pronostico_->showMaximized();
+            pronostico_->showNormal();
+        }
+        return;
+    case A::Calcolatrice:
+        AvviaCalcolatrice();
+        return;
+    case A::ArchivioRiconta:
+        Apri(finestra);
+        Apri("ContaEstrazioni");
+        Apri("CalcolaRitardi");
+        return;
+    case A::BackupArchivio:
+        stato_.TestoScambio = "DuplicaArchivio";
+        Apri(finestra);
+        return;
+    case A::RipristinaArchivio:
+        stato_.TestoScambio.clear();
+        Apri(finestra);
+        return;
+    case A::StampaSchedine: {
+        const int32_t quote = stato_.QuoteStampa;
+        stato_.QuoteStampa = stato_.QuoteSistema;
+        Apri("SalvaCedolina");
+        Apri(finestra);
+        stato_.QuoteStampa = quote;
+        return;
+    }
+    case A::ImpostaStampa:
+        ImpostaStampante(this);
+        return;
+    case A::RidottiImmediati:
+        Apri(finestra);
+        if (stato_.ContestoStampa == "1x") {
+            Apri("AggiornaPronostico");
+            Apri("PronosticoRidottoApplicato");
+            Apri("CondizioniRidottoApplicato");
+            AbilitaMenuSistema();
+        }
+        return;
+    case A::Help:
+        Aiuto();
+        return;
+    case A::HomePage:
+        ApriDocumento(QString::fromStdString(stato_.IndirizzoSito));
+        return;
+    case A::Informazioni: {
+        Forum f(stato_, Forum::Modo::Informazioni, this);
+        f.exec();
+        return;
+    }
     case A::Livello:
         Apri(finestra);
         stato_.TipoCondizione = 87;
         Apri("AggiornaGrigliaCondizioni");
         return;
-    default:
-        Apri(finestra);
+    }
+}
+
+void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
+    SalvareIlFile(SalvataggioAnnullato);
+    if (SalvataggioAnnullato == 1) {
+        SalvataggioAnnullato = 0;
         return;
     }
+    if (cursoreAttesa) QApplication::setOverrideCursor(Qt::WaitCursor);
+    CeilFileSi(stato_, cartella_);
+    Apri("AzzeraCondizioni");
+    Apri("AggiornaGrigliaCondizioni");
+    if (cursoreAttesa) QApplication::restoreOverrideCursor();
+    CapitoloNome();
+    Apri("PronosticoNuovoSistema");
+    stato_.ModoRielaborazione = 0;
+    DisabilitaMenuSistema();
+}
+
+void ZUVNumelio::ApriSistema() {
+    SalvareIlFile(SalvataggioAnnullato);
+    if (SalvataggioAnnullato == 1) {
+        SalvataggioAnnullato = 0;
+        return;
+    }
+    Apri("GestioneSistemi");
+}
+
+void ZUVNumelio::SalvaColNome() {
+    const std::string vecchio = stato_.NomeSistema;
+    stato_.TestoScambio = stato_.NomeSistema;
+    Apri("GestioneSalva");
+    if (stato_.TestoScambio == "archivio") {
+        stato_.TestoScambio.clear();
+        MostraAvviso(this, 114, "Avviso:",
+                     {"", "Non e possibile salvare un sistema col nome ''archivio''",
+                      "Cambiare nome a questo sistema.. grazie!!", ""});
+        return;
+    }
+    if (stato_.TestoScambio.empty()) return;
+    if (stato_.TestoScambio == stato_.NomeSistema && !stato_.SistemaModificato) return;
+    stato_.NomeSistema = stato_.TestoScambio;
+    ChiediSostituzioneSistema();
+    if (SovrascritturaConsentita == 1) {
+        Apri("SalvaSistema");
+        CapitoloNome();
+    } else {
+        stato_.NomeSistema = vecchio;
+    }
+}
+
+void ZUVNumelio::ChiediSostituzioneSistema() {
+    SovrascritturaConsentita = 1;
+    if (!EsisteSistema(cartella_, stato_.NomeSistema)) return;
+    const auto r =
+        QMessageBox::warning(this, QString::fromStdString(TitoloSistema(stato_.NomeSistema)),
+                             QString::fromStdString(DomandaSostituzione(stato_.NomeSistema)),
+                             QMessageBox::Yes | QMessageBox::No);
+    SovrascritturaConsentita = r == QMessageBox::Yes ? 1 : 0;
+}
+
+void ZUVNumelio::SalvareIlFile(int32_t& DevoChiudere) {
+    numelio::SalvareIlFile(
+        stato_, cartella_, *messaggi_, [this] { Apri("SalvaSistema"); }, DevoChiudere);
+}
+
+void ZUVNumelio::ImpostaSistema() {
+    stato_.TestoScambio.clear();
+    Apri("Sviluppatore");
+    stato_.FinestraCalcolo = 0;
+    Apri("PronosticoInizioSviluppo");
+    if (stato_.OpzioneImmediato == 1 && stato_.TestoScambio == "Ok" && stato_.ModoCalcolo == 1) {
+        if (condizioni_) condizioni_->setEnabled(false);
+        stato_.TestoScambio = "Blocca";
+        Apri("SviluppaSistema");
+        if (condizioni_) condizioni_->setEnabled(true);
+        stato_.TestoScambio.clear();
+        DopoSviluppo(true);
+    }
+    Apri("PronosticoFineSviluppo");
+}
+
+void ZUVNumelio::Sviluppa(AzioneComando modo) {
+    const bool soloCalcolo = modo == AzioneComando::SoloCalcolo;
+    if (soloCalcolo) {
+        stato_.ModoSoloCalcolo = 1;
+        ImpostaAbilitato("Condizioni(4)", false);
+        ImpostaAbilitato("Statistiches", false);
+    } else if (stato_.OpzioniSviluppo > 0) {
+        ImpostaAbilitato("Condizioni(4)", true);
+        ImpostaAbilitato("Statistiches", true);
+    }
+    int numeri = 0;
+    for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
+        if (stato_.NumeriPronostico[n] > 0) ++numeri;
+    if (numeri < 6) {
+        stato_.ModoSoloCalcolo = 0;
+        // The menu says why; the toolbar stays silent.
+        if (modo == AzioneComando::Sviluppa)
+            MostraAvviso(this, 114, "Sviluppo:",
+                         {"", "per poter andare allo sviluppo", "inserire almeno 6 numeri", ""});
+        return;
+    }
+    Apri("PronosticoInizioSviluppo");
+    stato_.FinestraCalcolo = 0;
+    stato_.TestoScambio = "Blocca";
+    if (condizioni_) condizioni_->setEnabled(false);
+    Apri("SviluppaSistema");
+    if (condizioni_) condizioni_->setEnabled(true);
+    stato_.TestoScambio.clear();
+    Apri("PronosticoFineSviluppo");
+    DopoSviluppo(stato_.ModoSoloCalcolo == 0);
+    stato_.ModoSoloCalcolo = 0;
+}
+
+void ZUVNumelio::DopoSviluppo(bool ricaricaVideo) {
+    if (ricaricaVideo && (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
+        !stato_.InterrompiCalcolo && stato_.ModoOrtogonale == 0)
+        Apri("RicaricaVideo");
+}
+
+void ZUVNumelio::ChiudiTutteLeFinestre() {
+    numelio::ChiudiTutteLeFinestre(stato_, [this] { ChiudiFinestre(); });
+}
+
+void ZUVNumelio::ChiudiFinestre() {
+    for (QMdiSubWindow* s : area_->subWindowList())
+        s->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
+
+void ZUVNumelio::closeEvent(QCloseEvent* e) {
+    GanciChiusura g;
+    g.SalvaSistema = [this] { Apri("SalvaSistema"); };
+    if (registro_.Registrata("ChiediSalvaSistema"))
+        g.ChiediSalvaSistema = [this](int32_t& annullato) {
+            SalvataggioAnnullato = annullato;
+            Apri("ChiediSalvaSistema");
+            annullato = SalvataggioAnnullato;
+        };
+    g.ChiudiTutteLeFinestre = [this] { ChiudiFinestre(); };
+    if (ChiusuraPrincipale(stato_, cartella_, *messaggi_, g, SalvataggioAnnullato) ==
+        EsitoChiusura::Rifiutata) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QApplication::quit();
+}
+
+void ZUVNumelio::TileMDI() {
+    const std::string percorso = LeggiSfondo(cartella_);
+    QPixmap immagine;
+    if (!percorso.empty()) immagine.load(QString::fromStdString(percorso));
+    // The brush repeats the picture, unscaled, from the area's top left corner.
+    if (immagine.isNull() || immagine.width() == 0 || immagine.height() == 0)
+        area_->setBackground(QApplication::palette().brush(QPalette::Dark));
+    else
+        area_->setBackground(QBrush(immagine));
+}
+
+QString ZUVNumelio::ArgomentoAttivo() const {
+    if (QWidget* m = QApplication::activeModalWidget()) return m->objectName();
+    if (QWidget* f = QApplication::focusWidget()) {
+        for (QWidget* w = f; w; w = w->parentWidget()) {
+            if (auto* s = qobject_cast<QMdiSubWindow*>(w)) return s->objectName();
+            if (w->isWindow()) return w->objectName();
+        }
+    }
+    if (QMdiSubWindow* s = area_->activeSubWindow()) return s->objectName();
+    return objectName();
+}
+
+void ZUVNumelio::Aiuto() {
+    ApriAiuto(cartella_, ArgomentoAttivo());
 }
 
 } // namespace numelio

@@ -79,6 +79,23 @@ public:
 
     numelio::Messaggi& Avvisi() const;
 
+    // The save question before the current system is replaced (1 in DevoChiudere: the user
+    // cancelled, the caller abandons what it was doing).
+    void SalvareIlFile(int32_t& DevoChiudere);
+    // The overwrite question of "Salva col nome"; the result in SovrascritturaConsentita.
+    void ChiediSostituzioneSistema();
+    // Closes every window of the program (at shut-down).
+    void ChiudiTutteLeFinestre();
+    // Rebuilds the background from vosk/foto.txt (no picture: the plain background).
+    void TileMDI();
+    // The help at the topic of the active window.
+    void Aiuto();
+    // The name of the help topic of the window that has the focus.
+    QString ArgomentoAttivo() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     struct StatoVoce {
         QAction* azione = nullptr;
@@ -94,6 +111,13 @@ private:
     void EseguiPulsante(const PulsanteBarra& p);
     void Esegui(AzioneComando azione, std::string_view finestra, Apertura apertura);
     bool Apri(std::string_view finestra);
+    void NuovoSistema(bool cursoreAttesa);
+    void ApriSistema();
+    void SalvaColNome();
+    void Sviluppa(AzioneComando modo);
+    void ImpostaSistema();
+    void DopoSviluppo(bool ricaricaVideo);
+    void ChiudiFinestre();
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -109,6 +133,7 @@ private:
 public:
     // 1 after "Annulla" in a save question.
     int32_t SalvataggioAnnullato = 0;
+    int32_t SovrascritturaConsentita = 0;
 };
 
 } // namespace numelio

@@ -1,6 +1,6 @@
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
-#include "shell/ServiziAvvio.h"
+#include "shell/ui/APartenza.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("numelio");
     QApplication::setOrganizationName("numelio");
+    // The program ends through its main window's close, never when a last window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     using namespace numelio;
     CartellaProgramma cartella(CartellaProgramma::DaAmbiente());
@@ -22,11 +24,7 @@ int main(int argc, char* argv[]) {
     }
 
     StatoProgramma stato;
-    CeilFileSi(stato, cartella);
-    ZUVNumelio finestra(stato, cartella, RegistroFinestre::Programma());
-    finestra.CaricaCondizioniInGioco();
-    finestra.CaricaPronostico();
-    finestra.show();
-    CancellaFileTemporanei(cartella);
+    auto finestra = AvviaProgramma(stato, cartella, RegistroFinestre::Programma());
+    if (!finestra) return 1;
     return app.exec();
 }

@@ -49,6 +49,11 @@ void RegistraComandiSistemi(RegistroFinestre& registro) {
                           FinestreSistemaQt finestre(z);
                           NuovoSistema(s, c, z.Avvisi(), finestre);
                       });
+    registro.Registra("AzzeraColonne",
+                      [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
+                          FinestreSistemaQt finestre(z);
+                          AzzeraColonne(s, finestre);
+                      });
     registro.Registra("AzzeraCondizioni",
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
                           FinestreSistemaQt finestre(z);

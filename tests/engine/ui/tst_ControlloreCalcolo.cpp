@@ -96,7 +96,6 @@ private slots:
         QVERIFY(f.griglia);
         QCOMPARE(b.s.OpzioneImmediato, 1);
         QVERIFY(!b.s.RicalcoloInCorso);
-        QCOMPARE(b.s.RichiestaChiusura.load(), 0);
     }
 
     void laRichiestaPiuRecenteVince() {

@@ -129,6 +129,48 @@ private slots:
         QCOMPARE(s.OpzioniSviluppo, 3);
     }
 
+    void regoleOrtogonaleEDifferenza() {
+        StatoProgramma s;
+        s.OpzioniSviluppo = 1;
+        MessaggiSilenziosi m;
+        bool statistiche = true, soloCalcolo = true;
+        Sviluppatore w(s, m,
+                       {[&](bool v) { statistiche = v; }, [&](bool v) { soloCalcolo = v; }, {}});
+        QTest::mouseClick(w.Check3(), Qt::LeftButton);
+        QVERIFY(w.Combs()->isEnabled());
+        QVERIFY(!w.Check2()->isEnabled());
+        QVERIFY(!w.Check1()->isEnabled());
+        QVERIFY(!w.Option1(0)->isEnabled());
+        QVERIFY(!statistiche);
+        QVERIFY(!soloCalcolo);
+        QTest::mouseClick(w.Check3(), Qt::LeftButton);
+        QVERIFY(!w.Combs()->isEnabled());
+        QVERIFY(w.Option1(0)->isEnabled());
+        QVERIFY(!w.HScroll1()->isEnabled()); // "  Integrale" keeps the coverage off
+        QVERIFY(statistiche);
+        QVERIFY(soloCalcolo);
+
+        QTest::mouseClick(w.Check2(), Qt::LeftButton);
+        QVERIFY(w.VScroll1()->isEnabled());
+        QVERIFY(!w.Option1(2)->isEnabled());
+        w.VScroll1()->setValue(5);
+        QCOMPARE(w.TexMR()->text(), QString(" 5"));
+        QTest::mouseClick(w.Ok(), Qt::LeftButton);
+        QCOMPARE(s.GaranziaSistema, 25);
+        QCOMPARE(s.OpzioneGaranzia, 0);
+    }
+
+    void chiusuraRicordaLaPosizione() {
+        StatoProgramma s;
+        MessaggiSilenziosi m;
+        Sviluppatore w(s, m);
+        w.move(100, 80);
+        QTest::mouseClick(w.Annulla(), Qt::LeftButton);
+        QVERIFY(s.CoordinateFinestre.size() > 30);
+        QCOMPARE(s.CoordinateFinestre[29], 1500);
+        QCOMPARE(s.CoordinateFinestre[30], 1200);
+    }
+
     void immagine() {
         const QByteArray dove = qgetenv("NUMELIO_SCREENSHOT_DIR");
         if (dove.isEmpty()) QSKIP("no screenshot folder");
@@ -138,6 +180,7 @@ private slots:
         s.AvvisoFineCalcolo = 1;
         s.PrezzoColonna = Currency::DaGrezzo(10000);
         s.NumeroConcorso = 25;
+        s.TipoSchedina = 1;
         MessaggiSilenziosi m;
         Sviluppatore w(s, m);
         w.show();

@@ -4,6 +4,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/TavolaPronostico.h"
 #include "forecast/ui/GrigliaPronostico.h"
@@ -49,7 +50,8 @@ private slots:
         stato_->PrezzoColonna = Currency::DaIntero(1);
         finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
         controllore_ = std::make_unique<ControlloreCalcolo>(*stato_, *programma_, messaggi_);
-        CollegaSviluppo(*finestra_, *controllore_);
+        CollegaPronostico(*finestra_, *controllore_);
+        CollegaCompagni(*finestra_, *controllore_);
         finestra_->show();
         QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
     }
@@ -88,7 +90,8 @@ private slots:
     void immediateRecalculationFollowsTheBoard() {
         stato_->ModoCalcolo = 1;
         stato_->OpzioneImmediato = 1;
-        for (int n = 1; n <= 6; ++n) Clicca(n);
+        for (int n = 1; n <= 6; ++n)
+            Clicca(n);
         QTRY_VERIFY(!controllore_->InCorso());
         QTRY_COMPARE(Labba(ContatoreCondizionate), QString("1"));
         Clicca(7); // each change develops the forecast again

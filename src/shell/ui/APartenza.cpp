@@ -1,0 +1,73 @@
+#include "shell/ui/APartenza.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/StatoProgramma.h"
+#include "shell/Avvio.h"
+#include "shell/ui/Forum.h"
+#include "shell/ui/MessaggiFinestra.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
+#include "shell/ui/ZUVNumelio.h"
+
+#include <QApplication>
+
+namespace numelio {
+
+std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const CartellaProgramma& cartella,
+                                           RegistroFinestre& registro) {
+    CaricaIndirizzi(stato);
+    stato.CodiceScambio = 12345;
+    Forum splash(stato, Forum::Modo::Attesa);
+    splash.show();
+    QApplication::processEvents(); // the splash is drawn before the long start-up
+
+    auto z = std::make_unique<ZUVNumelio>(stato, cartella, registro);
+    z->TileMDI();
+    z->setEnabled(false);
+    z->show();
+    splash.raise();
+
+    ZUVNumelio* p = z.get();
+    auto registrata = [&](const char* nome) -> std::function<void()> {
+        if (!registro.Registrata(nome)) return {};
+        return
+            [&stato, &cartella, &registro, p, nome] { registro.Esegui(nome, stato, cartella, *p); };
+    };
+    GanciAvvio g;
+    g.AbilitaPrincipale = [p](bool on) { p->setEnabled(on); };
+    g.CursoreNormale = [] {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    };
+    g.ArchivioCambia = registrata("ArchivioCambia");
+    g.ArchivioF = registrata("ArchivioF");
+    g.AmbataC = registrata("AmbataC");
+    g.AmboSx = registrata("AmboSx");
+    g.RitardiVari = registrata("RitardiVari");
+    g.CaricaCondizioniInGioco = [p] { p->CaricaCondizioniInGioco(); };
+    g.CaricaPronostico = [p] { p->CaricaPronostico(); };
+    g.FuocoSplash = [&splash] {
+        splash.raise();
+        splash.activateWindow();
+    };
+    g.OpzioniPronostico = registrata("OpzioniPronostico");
+    g.CaricaFormaPannello = registrata("CaricaFormaPannello");
+    g.AbilitaStatistiche = [p](bool on) {
+        p->ImpostaAbilitato("Condizioni(4)", on);
+        p->ImpostaAbilitato("Statistiches", on);
+    };
+    g.CapitoloNome = [p] { p->CapitoloNome(); };
+    g.CalcolaRitardi = registrata("CalcolaRitardi");
+    g.CaricaCoordinateSchedina = registrata("CaricaCoordinateSchedina");
+    g.ContaEstrazioni = registrata("ContaEstrazioni");
+
+    MessaggiFinestra messaggi(&splash, &stato);
+    const EsitoAvvio esito = SequenzaAvvio(stato, cartella, messaggi, g);
+    stato.CodiceScambio = 0;
+    splash.close();
+    if (esito == EsitoAvvio::PocaMemoria) return nullptr;
+    z->activateWindow();
+    return z;
+}
+
+} // namespace numelio

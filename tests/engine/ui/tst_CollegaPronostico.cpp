@@ -1,0 +1,59 @@
+#include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "engine/ui/CollegaPronostico.h"
+#include "engine/ui/ControlloreCalcolo.h"
+#include "forecast/Cruscotto.h"
+#include "forecast/TavolaPronostico.h"
+#include "forecast/ui/Pronostico.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace numelio;
+
+class TestCollegaPronostico : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationName("numelio-test-collega"); }
+
+    void sviluppoEImmediato() {
+        test::CartellaTemporanea tmp;
+        tmp.Scrivi("zuv/zuv.zuv", "");
+        CartellaProgramma cartella(tmp.Percorso());
+        MessaggiSilenziosi messaggi;
+        StatoProgramma s;
+        s.CapacitaColonne = 10000;
+        s.Memoria.Alloca(s.CapacitaColonne);
+        ControlloreCalcolo controllore(s, cartella, messaggi);
+        Pronostico p(s, cartella);
+        CollegaPronostico(p, controllore);
+        for (int n = 1; n <= 10; ++n)
+            s.NumeriPronostico[n] = 1;
+        p.AggiornaPronostico();
+
+        p.Comando(0)->click();
+        QTRY_VERIFY(!controllore.InCorso());
+        QCOMPARE(s.ColonneInMemoria, int64_t(210));
+        QCOMPARE(p.Etichetta(ContatoreCondizionate)->text().trimmed(), QString("210"));
+        QVERIFY(s.TestoScambio.empty());
+
+        // With immediate recalculation a change develops the system again.
+        s.OpzioneImmediato = 1;
+        s.ModoCalcolo = 1;
+        s.NumeriPronostico[11] = 1;
+        p.Servizi().CalcoloImmediato();
+        QVERIFY(controllore.InCorso());
+        QTRY_VERIFY(!controllore.InCorso());
+        QCOMPARE(s.ColonneInMemoria, int64_t(462));
+        QCOMPARE(s.OpzioneImmediato, 1);
+        QVERIFY(!s.RicalcoloInCorso);
+        s.RichiestaChiusura = 100;
+    }
+};
+
+QTEST_MAIN(TestCollegaPronostico)
+#include "tst_CollegaPronostico.moc"

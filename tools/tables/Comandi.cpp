@@ -1,0 +1,315 @@
+#include "Comandi.h"
+
+#include "Costruzioni.h"
+#include "RicercaCopertura.h"
+#include "reduced/tables/FormatoTabelle.h"
+#include "reduced/tables/VerificaTabella.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace numelio::tavole {
+
+namespace {
+
+int Uso() {
+    std::fprintf(
+        stderr,
+        "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
+        "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
+        "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati>\n"
+        "     numelio-tabelle misura [thread]\n"
+        "     numelio-tabelle genera <cartella dati>\n"
+        "     numelio-tabelle controlla <cartella dati>\n");
+    return 2;
+}
+
+bool ScriviFile(const std::filesystem::path& p, const std::string& testo) {
+    const auto temporaneo = p.string() + ".tmp";
+    {
+        std::ofstream o(temporaneo, std::ios::binary);
+        o << testo;
+        if (!o) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporaneo, p, ec);
+    return !ec;
+}
+
+std::string LeggiFile(const std::filesystem::path& p) {
+    std::ifstream i(p, std::ios::binary);
+    std::ostringstream s;
+    s << i.rdbuf();
+    return s.str();
+}
+
+// A six-number pair table for nn numbers: searched at the demanded count and, when that fails
+// within the time given, at one row more each time up to --fino.
+int CercaSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 4) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    const std::string file = a[3];
+    RichiestaCopertura r;
+    r.k = 6;
+    int fino = richieste, da = richieste;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--fino" && i + 1 < a.size())
+            fino = std::atoi(a[++i].c_str());
+        else if (a[i] == "--da" && i + 1 < a.size())
+            da = std::atoi(a[++i].c_str());
+        else if (a[i] == "--secondi" && i + 1 < a.size())
+            r.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--thread" && i + 1 < a.size())
+            r.thread = std::atoi(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--ciclo" && i + 3 < a.size()) {
+            r.ciclo = std::atoi(a[++i].c_str());
+            r.cicli = std::atoi(a[++i].c_str());
+            r.orbite = std::atoi(a[++i].c_str());
+        } else
+            return Uso();
+    }
+    for (int p = 1; p <= nn; ++p)
+        r.punti.push_back(p);
+    for (int b = da; b <= fino; ++b) {
+        r.blocchi = b;
+        const auto e = CercaCopertura(r);
+        std::printf("nn %d righe %d: %s in %.1f s (%lld avvii)\n", nn, b,
+                    e.trovato ? "trovata" : "non trovata", e.secondi, e.tentativi);
+        std::fflush(stdout);
+        if (!e.trovato) continue;
+        // a count above the demanded one is marked, so the verifier tells it apart
+        TabellaRidotta t =
+            TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
+        t.righe = e.blocchi;
+        std::sort(t.righe.begin(), t.righe.end());
+        // a smaller table found earlier is kept
+        std::vector<TabellaRidotta> prima;
+        std::string errore;
+        if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
+            !prima.empty() && prima[0].righe.size() <= t.righe.size()) {
+            std::printf("tengo la tabella di %zu righe gia' trovata\n", prima[0].righe.size());
+            return 0;
+        }
+        std::ostringstream o;
+        if (b > richieste)
+            o << "# " << b << " righe al posto di " << richieste
+              << ": il conteggio richiesto non e' stato raggiunto\n";
+        o << ScriviTabella(t);
+        return ScriviFile(file, o.str()) ? 0 : 1;
+    }
+    return 1;
+}
+
+// Pairs a table covers only once, per row.
+std::vector<int> Proprie(const std::vector<Blocco>& righe, int nn) {
+    std::vector<int> volte((nn + 1) * (nn + 1), 0), proprie(righe.size(), 0);
+    for (const auto& r : righe)
+        for (size_t a = 0; a < r.size(); ++a)
+            for (size_t b = a + 1; b < r.size(); ++b)
+                ++volte[r[a] * (nn + 1) + r[b]];
+    for (size_t i = 0; i < righe.size(); ++i)
+        for (size_t a = 0; a < righe[i].size(); ++a)
+            for (size_t b = a + 1; b < righe[i].size(); ++b)
+                proprie[i] += volte[righe[i][a] * (nn + 1) + righe[i][b]] == 1;
+    return proprie;
+}
+
+// Leaves out, one at a time, rows that hold no pair of their own.
+void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
+    for (bool tolta = true; tolta;) {
+        tolta = false;
+        const auto p = Proprie(righe, nn);
+        for (size_t i = 0; i < righe.size(); ++i)
+            if (p[i] == 0) {
+                righe.erase(righe.begin() + static_cast<long>(i));
+                tolta = true;
+                break;
+            }
+    }
+}
+
+// A table for nn from a larger one: positions above nn give way to the lowest positions the
+// row lacks; rows left without a pair of their own go.
+std::vector<Blocco> Restringi(const std::vector<Blocco>& sorgente, int nn) {
+    std::vector<Blocco> r;
+    for (auto b : sorgente) {
+        for (auto& p : b)
+            if (p > nn) p = 0;
+        for (auto& p : b)
+            if (p == 0)
+                for (int q = 1; q <= nn; ++q)
+                    if (std::find(b.begin(), b.end(), q) == b.end()) {
+                        p = q;
+                        break;
+                    }
+        std::sort(b.begin(), b.end());
+        if (std::find(r.begin(), r.end(), b) == r.end()) r.push_back(b);
+    }
+    TogliSuperflue(r, nn);
+    return r;
+}
+
+// A table for nn from one for nn - 1: rows through the new position nn, five others each.
+std::vector<Blocco> Estendi(const std::vector<Blocco>& sorgente, int nn, int k) {
+    std::vector<Blocco> r = sorgente;
+    for (int p = 1; p < nn; p += k - 1) {
+        Blocco b{nn};
+        for (int q = p; q < p + k - 1; ++q)
+            b.push_back(q < nn ? q : q - (nn - 1));
+        std::sort(b.begin(), b.end());
+        r.push_back(b);
+    }
+    TogliSuperflue(r, nn);
+    return r;
+}
+
+// Seeds a search with a table derived from the neighbouring ones in the data folder.
+int DerivaSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 5) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    const std::string file = a[3];
+    const std::filesystem::path cartella = a[4];
+    RichiestaCopertura r;
+    r.k = 6;
+    for (size_t i = 5; i < a.size(); ++i) {
+        if (a[i] == "--secondi" && i + 1 < a.size())
+            r.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--thread" && i + 1 < a.size())
+            r.thread = std::atoi(a[++i].c_str());
+        else
+            return Uso();
+    }
+    std::map<int, std::vector<Blocco>> note;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
+        if (voce.path().extension() != ".txt") continue;
+        std::vector<TabellaRidotta> tabelle;
+        std::string errore;
+        if (!LeggiTabelle(LeggiFile(voce.path()), tabelle, errore)) continue;
+        for (const auto& t : tabelle)
+            if (t.modulo == "MSeiSei" && t.garanzia == "coppie" && VerificaTabella(t).size() <= 1)
+                note[t.nn] = t.righe;
+    }
+    std::vector<Blocco> migliore;
+    for (const auto& [n, righe] : note) {
+        std::vector<Blocco> c;
+        if (n > nn && n <= nn + 4)
+            c = Restringi(righe, nn);
+        else if (n == nn - 1)
+            c = Estendi(righe, nn, 6);
+        else
+            continue;
+        std::printf("da %d numeri: %zu righe\n", n, c.size());
+        if (!c.empty() && (migliore.empty() || c.size() < migliore.size())) migliore = c;
+    }
+    if (migliore.empty()) return 1;
+    for (int p = 1; p <= nn; ++p)
+        r.punti.push_back(p);
+    r.blocchi = richieste;
+    // the rows with most pairs of their own are kept as the start
+    auto proprie = Proprie(migliore, nn);
+    std::vector<size_t> ordine(migliore.size());
+    for (size_t i = 0; i < ordine.size(); ++i)
+        ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](size_t x, size_t y) { return proprie[x] > proprie[y]; });
+    for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < richieste; ++i)
+        r.iniziali.push_back(migliore[ordine[i]]);
+    std::vector<Blocco> esito = migliore;
+    if (static_cast<int>(migliore.size()) != richieste) {
+        const auto e = CercaCopertura(r);
+        std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, richieste,
+                    migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
+        if (e.trovato) esito = e.blocchi;
+    }
+    const int b = static_cast<int>(esito.size());
+    if (b < richieste) return 1; // cannot be padded here
+    TabellaRidotta t = TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
+    t.righe = esito;
+    std::sort(t.righe.begin(), t.righe.end());
+    std::vector<TabellaRidotta> prima;
+    std::string errore;
+    if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
+        !prima.empty() && prima[0].righe.size() <= t.righe.size()) {
+        std::printf("tengo la tabella di %zu righe gia' trovata\n", prima[0].righe.size());
+        return 0;
+    }
+    std::ostringstream o;
+    if (b > richieste)
+        o << "# " << b << " righe al posto di " << richieste
+          << ": il conteggio richiesto non e' stato raggiunto\n";
+    o << ScriviTabella(t);
+    return ScriviFile(file, o.str()) ? 0 : 1;
+}
+
+} // namespace
+
+// Time per free table: each search run afresh on the given threads, the fastest of three.
+int Misura(const std::vector<std::string>& a) {
+    int thread = a.size() > 1 ? std::atoi(a[1].c_str()) : 1;
+    struct Caso {
+        const char* nome;
+        int v, k, b;
+    } casi[] = {{"O6N13F0G22", 13, 6, 7},  {"O6N17F0G22", 17, 6, 12},  {"O6N21F0G22", 21, 6, 17},
+                {"O6N25F0G22", 25, 6, 23}, {"O6N29F0G22", 29, 6, 30},  {"O6N33F0G22", 33, 6, 39},
+                {"O3N23F0G22", 23, 3, 85}, {"O3N33F0G22", 33, 3, 176}, {"O3N42F0G22", 42, 3, 294}};
+    double totale = 0;
+    for (const auto& c : casi) {
+        double meglio = 1e9;
+        for (int giro = 0; giro < 3; ++giro) {
+            RichiestaCopertura r;
+            r.k = c.k;
+            r.blocchi = c.b;
+            r.thread = thread;
+            r.secondi = 300;
+            r.seme = 1 + giro;
+            for (int p = 1; p <= c.v; ++p)
+                r.punti.push_back(p);
+            const auto e = CercaCopertura(r);
+            if (e.trovato) meglio = std::min(meglio, e.secondi);
+        }
+        std::printf("%-12s %3d righe  %8.3f s\n", c.nome, c.b, meglio);
+        totale += meglio;
+    }
+    std::printf("media per tabella libera: %.3f s\n", totale / (sizeof casi / sizeof casi[0]));
+    return 0;
+}
+
+int EseguiComando(const std::vector<std::string>& a) {
+    if (a.empty()) return Uso();
+    if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
+    if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
+    if (a[0] == "misura") return Misura(a);
+    if (a[0] == "genera" || a[0] == "controlla") {
+        if (a.size() < 2) return Uso();
+        const std::filesystem::path cartella = a[1];
+        int diverse = 0;
+        for (const auto& [nome, tabelle] : TabelleDaRegola()) {
+            std::string testo = "# Tabelle costruite da numelio-tabelle genera: non modificare.\n";
+            for (const auto& t : tabelle)
+                testo += ScriviTabella(t);
+            const auto p = cartella / nome;
+            if (a[0] == "genera") {
+                if (!ScriviFile(p, testo)) {
+                    std::fprintf(stderr, "non riesco a scrivere %s\n", p.c_str());
+                    return 1;
+                }
+            } else if (LeggiFile(p) != testo) {
+                std::fprintf(stderr, "%s non coincide con le regole\n", p.c_str());
+                ++diverse;
+            }
+        }
+        return diverse ? 1 : 0;
+    }
+    return Uso();
+}
+
+} // namespace numelio::tavole

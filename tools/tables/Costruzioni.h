@@ -1,0 +1,19 @@
+#pragma once
+// The constructions of the tables that follow from a rule, and the fixed lists given in full.
+// Each family's tables come out exactly as they are stored: rows, order and header.
+
+#include "reduced/tables/FormatoTabelle.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace numelio::tavole {
+
+// Header of a six-number pair table for nn numbers (rows left empty).
+TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origine);
+
+// Every data file written by rule: file name and its tables.
+std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola();
+
+} // namespace numelio::tavole

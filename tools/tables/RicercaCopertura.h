@@ -1,0 +1,42 @@
+#pragma once
+// Search for pair coverings with a prescribed number of blocks: simulated annealing on the
+// points of the blocks, with an incremental count of how often each pair is covered. Besides
+// covering every demanded pair, a solution may be asked to be irredundant (every block holds a
+// pair that no other block holds, which also makes the blocks distinct), to keep some pinned
+// blocks unchanged and to keep every block between two bounds in lexicographic order.
+// Independent restarts run on several threads; the first solution found wins.
+
+#include <cstdint>
+#include <vector>
+
+namespace numelio::tavole {
+
+using Blocco = std::vector<int>; // ascending points
+
+struct RichiestaCopertura {
+    std::vector<int> punti;       // the points that take part (their pairs are demanded)
+    int k = 6;                    // points per block
+    int blocchi = 0;              // blocks wanted, pinned ones included
+    std::vector<Blocco> fissati;  // blocks kept as they are
+    std::vector<Blocco> iniziali; // a start for the free blocks (the rest start at random)
+    bool irridondante = true;     // every block must hold a pair of its own
+    Blocco minimo, massimo;       // lexicographic bounds for the free blocks (empty: none)
+    // Symmetry: the first cicli*ciclo points form cicli cycles of length ciclo of a permutation
+    // that the orbit blocks respect; orbite whole orbits of ciclo blocks each, the remaining
+    // blocks free. With ciclo 0 every block is free.
+    int ciclo = 0, cicli = 0, orbite = 0;
+    int thread = 4;
+    double secondi = 60; // give up after this long
+    uint64_t seme = 1;
+};
+
+struct EsitoCopertura {
+    bool trovato = false;
+    std::vector<Blocco> blocchi; // pinned ones first, in their order; the rest in search order
+    double secondi = 0;
+    long long tentativi = 0; // restarts run
+};
+
+EsitoCopertura CercaCopertura(const RichiestaCopertura& richiesta);
+
+} // namespace numelio::tavole
