@@ -3,6 +3,7 @@
 
 namespace numelio::bench {
 
-int ScenarioF();
+// Arguments as numelio-bench got them: develop F [--numeri N] [--scansione].
+int ScenarioF(int argc, char* argv[]);
 
 } // namespace numelio::bench

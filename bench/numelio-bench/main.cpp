@@ -198,7 +198,8 @@ int Sviluppa(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (argc < 2) return Uso();
     const std::string comando = argv[1];
-    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F") return bench::ScenarioF();
+    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F")
+        return bench::ScenarioF(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;

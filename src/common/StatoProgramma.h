@@ -115,6 +115,9 @@ struct StatoProgramma {
     int32_t GaranziaSistema = 0;   // 1..19 a guarantee, above 20 the difference mode
     std::string TipoSistema;       // the title, third line of the settings file; no comma
     int64_t ColonneDaRielaborare = 0;
+    // The saved system whose columns file holds the current columns (written or loaded last);
+    // a save under any other name writes the columns again.
+    std::string NomeColonneSalvate;
     // Go-on flag of the load and save of a columns file ("Annulla" clears it); FileInCorso is
     // true while a columns file is read or written.
     std::atomic<bool> ProseguiCaricamento{false};

@@ -53,6 +53,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
 
     s.CoperturaSistema = 100;
     s.RisultatiSegni = {};
+    s.NomeColonneSalvate.clear();
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
     s.ColonneFinali = 0;

@@ -309,6 +309,7 @@ void AzzeraColonne(StatoProgramma& s) {
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
     s.RisultatiSegni = {};
+    s.NomeColonneSalvate.clear();
     s.SistemaPresente = false;
     s.TestoCosto.clear();
     s.ColonneFinali = 0;

@@ -2,7 +2,6 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
-#include "shell/ServiziAvvio.h"
 #include "systems/AzzeraCondizioni.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/FinestreSistema.h"
@@ -99,7 +98,8 @@ bool NomeFileValido(const std::string& nome) {
 // ---- saving ----
 
 bool SalvaAncheColonne(const StatoProgramma& s, bool nuovoNome) {
-    return s.SalvaColonne == 1 && (s.SistemaPresente || nuovoNome);
+    return s.SalvaColonne == 1 &&
+           (s.SistemaPresente || nuovoNome || s.NomeColonneSalvate != s.NomeSistema);
 }
 
 RisultatoSalvataggio ScriviSistema(StatoProgramma& s, const CartellaProgramma& cartella,
@@ -108,6 +108,8 @@ RisultatoSalvataggio ScriviSistema(StatoProgramma& s, const CartellaProgramma& c
         s.SistemaModificato = true;
         return RisultatoSalvataggio{EsitoSalvataggio::Errore, std::move(messaggio), false};
     };
+    if (!NomeFileValido(s.NomeSistema))
+        return fallito("Il nome ''" + s.NomeSistema + "'' non puo essere il nome di un file.");
     const auto dati = PrendiDatiSistema(s);
     ScrittoreTesto testo;
     if (Esito e = ScriviFileSistema(testo, *dati, s.NumeroMassimo, s.SalvaColonne == 1); !e)
@@ -134,6 +136,7 @@ RisultatoSalvataggio ScriviSistema(StatoProgramma& s, const CartellaProgramma& c
     if (conColonne) {
         s.ColonneNonSalvate = false;
         s.SistemaPresente = false;
+        s.NomeColonneSalvate = s.NomeSistema;
     }
     s.SistemaModificato = false;
     return {EsitoSalvataggio::Salvato, "", conColonne};
@@ -267,6 +270,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
             s.SistemaSviluppato = true;
         }
     }
+    if (modo < 10) s.NomeColonneSalvate = r.colonneAnnullate ? std::string() : s.NomeSistema;
     if (s.GiocaSuperStar != 0 && s.GiocaSuperStar != 1) s.GiocaSuperStar = 2;
     return r;
 }
@@ -354,57 +358,10 @@ void SalvareIlFile(StatoProgramma& s, const CartellaProgramma& cartella, Messagg
     s.SistemaModificato = false;
 }
 
-bool NuovoSistema(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
-                  FinestreSistema& finestre) {
-    int DevoChiudere = 0;
-    SalvareIlFile(s, cartella, messaggi, finestre, DevoChiudere);
-    if (DevoChiudere == 1) return false;
-    CeilFileSi(s, cartella);
-    AzzeraCondizioni(s, finestre);
-    finestre.AggiornaGrigliaCondizioni();
-    finestre.CapitoloNome();
-    s.ModoRielaborazione = 0;
-    finestre.FineRielaborazione();
-    finestre.ComandiColonne(false);
-    return true;
-}
-
 void AzzeraColonne(StatoProgramma& s, FinestreSistema& finestre) {
     AzzeraColonne(s);
     finestre.ColonneAzzerate();
     finestre.ComandiColonne(false);
-}
-
-bool SalvaColNome(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
-                  FinestreSistema& finestre, const std::string& risposta) {
-    if (risposta == NomeArchivio) {
-        messaggi.Avviso(114, "Avviso:",
-                        {"Non e possibile salvare un sistema col nome ''archivio''",
-                         "Cambiare nome a questo sistema.. grazie!!", "", ""});
-        return false;
-    }
-    if (risposta.empty()) return false;
-    if (!NomeFileValido(risposta)) {
-        messaggi.Avviso(114, "Avviso:",
-                        {"Il nome ''" + risposta + "'' non puo essere il nome di un file:",
-                         "Cambiare nome a questo sistema.. grazie!!", "", ""});
-        return false;
-    }
-    if (risposta == s.NomeSistema && !s.SistemaModificato) return false;
-    const std::string vecchio = s.NomeSistema;
-    std::error_code ec;
-    if (fs::exists(FileSistemaDi(cartella, risposta), ec) &&
-        messaggi.Avviso(102, "Salva col nome:", {"", "Sostituire il file?", "", ""}) != 1)
-        return false;
-    s.NomeSistema = risposta;
-    // Under a new name the columns are always written: the old name's columns file does not
-    // go with the new settings file.
-    if (!SalvaSistema(s, cartella, messaggi, finestre, true)) {
-        s.NomeSistema = vecchio;
-        return false;
-    }
-    finestre.CapitoloNome();
-    return true;
 }
 
 } // namespace numelio

@@ -43,7 +43,8 @@ struct RisultatoSalvataggio {
 };
 
 // Whether a save writes the columns file: with the option on, when the columns have not been
-// written since they were produced, and always under a new name.
+// written since they were produced, and always under a name whose columns file does not hold
+// them (a save under a new name).
 bool SalvaAncheColonne(const StatoProgramma& stato, bool nuovoNome);
 
 // Writes the settings file and, when asked, the columns file; no message, no window. On
@@ -108,17 +109,6 @@ void ChiediSalvaSistema(StatoProgramma& stato, const CartellaProgramma& cartella
 // drops the working file, "Annulla" (or a failed save) sets DevoChiudere to 1.
 void SalvareIlFile(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
                    FinestreSistema& finestre, int& DevoChiudere);
-
-// "Nuovo": after the save question, a new empty system under the first free default name.
-// False when the player kept the current one.
-bool NuovoSistema(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                  FinestreSistema& finestre);
-
-// "Salva col nome", given the answer of the name window: refuses "archivio" and names that
-// are not plain file names, asks before replacing another system, saves with the columns
-// under the new name. Returns true when the system was saved.
-bool SalvaColNome(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                  FinestreSistema& finestre, const std::string& risposta);
 
 // Empties the current system's columns (see FileColonne.h) and shows it: the column counters
 // at 0, "Condizioni Modificate:" hidden, the commands that need columns off.

@@ -1,9 +1,11 @@
 #include "common/StatoProgramma.h"
+#include "shell/ComandiPrincipali.h"
 #include "shell/PosizioniFinestre.h"
 #include "shell/Predefiniti.h"
 #include "shell/Sfondo.h"
 #include "support/CartellaTemporanea.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace numelio {
@@ -47,6 +49,24 @@ TEST(Predefiniti, VersionAndAddresses) {
     EXPECT_EQ(PaginaAggiornamento("https://a.example/"), "https://a.example/aggiornamento.html");
     EXPECT_EQ(SuonoFineCalcoloFile(1), "suoni/notify.wav");
     EXPECT_EQ(SuonoFineCalcoloFile(0), "suoni/ding.wav");
+}
+
+} // namespace
+} // namespace numelio
+
+namespace numelio {
+namespace {
+
+TEST(Aiuto, EveryMainTopicHasItsAnchor) {
+    std::ifstream f(std::string(NUMELIO_SOURCE_DIR) + "/data/help/numelio.html");
+    const std::string html((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_FALSE(html.empty());
+    std::vector<std::string> argomenti = {"ZUVNumelio",        "Bar",    "Pronostico",
+                                          "CondizioniInGioco", "Avviso", "Forum"};
+    for (const auto& m : MenuDellaFinestra())
+        argomenti.emplace_back(m.nome);
+    for (const auto& a : argomenti)
+        EXPECT_NE(html.find("id=\"" + a + "\""), std::string::npos) << a;
 }
 
 } // namespace

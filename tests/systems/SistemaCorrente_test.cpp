@@ -1,5 +1,6 @@
 #include "common/CartellaProgramma.h"
 #include "support/CartellaTemporanea.h"
+#include "systems/AzzeraCondizioni.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/SistemaDiProva.h"
@@ -141,8 +142,7 @@ TEST_F(Sistemi, SaveNewSystemAndReopenGiveBackColumnsAndConditions) {
     const auto ritardi = s->RitardoAmbata;
     ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
 
-    ASSERT_TRUE(NuovoSistema(*s, cartella, messaggi, finestre));
-    EXPECT_EQ(s->NomeSistema, "zuv0");
+    AzzeraCondizioni(*s, finestre);
     EXPECT_EQ(s->ColonneTotali, 0);
     EXPECT_EQ(s->Condizioni.AttivazioneCondiz, (std::array<uint8_t, 201>{}));
 
@@ -171,10 +171,6 @@ TEST_F(Sistemi, TheArchiveNameIsRefused) {
     s->NomeSistema = "Archivio";
     EXPECT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
     EXPECT_TRUE(fs::exists(temp / "zuv/Archivio.sse"));
-
-    EXPECT_FALSE(SalvaColNome(*s, cartella, messaggi, finestre, "archivio"));
-    EXPECT_EQ(messaggi.ultimeRighe[1], "Cambiare nome a questo sistema.. grazie!!");
-    EXPECT_EQ(s->NomeSistema, "Archivio");
 }
 
 TEST_F(Sistemi, WithoutTheColumnsOptionOnlySettingsAreSaved) {
@@ -286,30 +282,40 @@ TEST_F(Sistemi, EmptyingTheColumnsKeepsTheWorkingFileAndTheConditions) {
     EXPECT_FALSE(temp.Leggi("zuv/zuv.zuv").empty());
 }
 
-TEST_F(Sistemi, SaveAsAlwaysWritesTheColumnsUnderTheNewName) {
+TEST_F(Sistemi, ASaveUnderAnotherNameAlwaysWritesTheColumns) {
     auto s = Nuovo(10);
     const auto colonne = ColonneDiProva(14);
     PonColonne(*s, colonne);
-    ASSERT_TRUE(SalvaColNome(*s, cartella, messaggi, finestre, "uno"));
+    s->NomeSistema = "uno";
+    ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
     EXPECT_FALSE(s->SistemaPresente);
-    ASSERT_TRUE(SalvaColNome(*s, cartella, messaggi, finestre, "due"));
-    EXPECT_EQ(s->NomeSistema, "due");
+    s->NomeSistema = "due";
+    const RisultatoSalvataggio r = SalvaSistema(*s, cartella, messaggi, finestre);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r.colonneScritte);
     EXPECT_EQ(temp.Leggi("zuv/due.cna"), temp.Leggi("zuv/uno.cna"));
     auto aperto = Nuovo(10);
     aperto->NomeSistema = "due";
     ASSERT_EQ(LeggiSistema(*aperto, cartella, messaggi, finestre).esito, EsitoLettura::Aperto);
     EXPECT_EQ(ColonneDelSistema(*aperto), colonne);
+    // The opened system's own columns file holds its columns: a plain save leaves it alone.
+    aperto->SistemaModificato = true;
+    const RisultatoSalvataggio di_nuovo = SalvaSistema(*aperto, cartella, messaggi, finestre);
+    ASSERT_TRUE(di_nuovo);
+    EXPECT_FALSE(di_nuovo.colonneScritte);
+}
 
-    // The same name again, unmodified: nothing to do. A name that is not a file name: refused.
-    EXPECT_FALSE(SalvaColNome(*s, cartella, messaggi, finestre, "due"));
-    EXPECT_FALSE(SalvaColNome(*s, cartella, messaggi, finestre, "../fuori"));
+TEST_F(Sistemi, ANameThatIsNotAPlainFileNameIsRefused) {
+    auto s = Nuovo(10);
+    for (const char* nome : {"../fuori", "a/b", "..", ""}) {
+        s->NomeSistema = nome;
+        messaggi.mostrati = 0;
+        EXPECT_EQ(SalvaSistema(*s, cartella, messaggi, finestre).esito, EsitoSalvataggio::Errore)
+            << nome;
+        EXPECT_EQ(messaggi.mostrati, 1);
+    }
     EXPECT_FALSE(fs::exists(temp / "fuori.sse"));
-    // Replacing another system needs a yes.
-    MessaggiSilenziosi no(2);
-    s->SistemaModificato = true;
-    EXPECT_FALSE(SalvaColNome(*s, cartella, no, finestre, "uno"));
-    EXPECT_EQ(no.ultimeRighe[1], "Sostituire il file?");
-    EXPECT_EQ(s->NomeSistema, "due");
+    EXPECT_FALSE(fs::exists(temp / "zuv/a"));
 }
 
 TEST_F(Sistemi, EarlyEndsOfTheSettingsFile) {

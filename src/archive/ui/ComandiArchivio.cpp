@@ -2,6 +2,9 @@
 
 #include "archive/Ritardi.h"
 #include "archive/ui/ArchivioCambia.h"
+#include "archive/ui/Collegamento.h"
+#include "archive/ui/CollegamentoAgg.h"
+#include "archive/ui/ColonneUscite.h"
 #include "archive/ui/ColonneUsciteTutte.h"
 #include "archive/ui/CopiaArchivio.h"
 #include "archive/ui/Ricerca.h"
@@ -32,6 +35,12 @@ void ApriRipristinoArchivio(QWidget* parent, ContestoArchivio contesto) {
     contesto.stato.TestoScambio.clear();
 }
 
+void ApriCopiaArchivio(QWidget* parent, ContestoArchivio contesto) {
+    CopiaArchivio finestra(contesto, parent);
+    finestra.exec();
+    contesto.stato.TestoScambio.clear();
+}
+
 void ApriTuttoArchivio(QWidget* parent, ContestoArchivio contesto) {
     ColonneUsciteTutte finestra(contesto, parent);
     finestra.exec();
@@ -39,6 +48,21 @@ void ApriTuttoArchivio(QWidget* parent, ContestoArchivio contesto) {
 
 void ApriRicerca(QWidget* parent, ContestoArchivio contesto) {
     Ricerca finestra(contesto, parent);
+    finestra.exec();
+}
+
+void ApriEditorArchivio(QWidget* parent, ContestoArchivio contesto) {
+    ColonneUscite finestra(contesto, parent);
+    finestra.exec();
+}
+
+void ApriCollegamento(QWidget* parent, ContestoArchivio contesto) {
+    Collegamento finestra(contesto, parent);
+    if (finestra.Pronto()) finestra.exec();
+}
+
+void ApriCollegamentoAgg(QWidget* parent, ContestoArchivio contesto) {
+    CollegamentoAgg finestra(contesto, parent);
     finestra.exec();
 }
 

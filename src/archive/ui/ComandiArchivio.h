@@ -17,7 +17,13 @@ void TabelleRitardiAllAvvio(ContestoArchivio contesto);
 // Archivio menu.
 void ApriBackupArchivio(QWidget* parent, ContestoArchivio contesto);     // "Backup Archivio"
 void ApriRipristinoArchivio(QWidget* parent, ContestoArchivio contesto); // "Ripristina Archivio"
+// Either of the two, as TestoScambio says.
+void ApriCopiaArchivio(QWidget* parent, ContestoArchivio contesto);
 void ApriTuttoArchivio(QWidget* parent, ContestoArchivio contesto); // "Visualizza tutto l'archivio"
 void ApriRicerca(QWidget* parent, ContestoArchivio contesto);       // "Impostazioni di Ricerca"
+void ApriEditorArchivio(QWidget* parent, ContestoArchivio contesto); // "Aggiornamento archivio"
+void ApriCollegamento(QWidget* parent,
+                      ContestoArchivio contesto); // "Aggiornamento tramite Internet"
+void ApriCollegamentoAgg(QWidget* parent, ContestoArchivio contesto); // the program update check
 
 } // namespace numelio

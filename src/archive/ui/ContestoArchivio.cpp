@@ -3,6 +3,7 @@
 #include "archive/FileArchivio.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace numelio {
@@ -37,6 +38,15 @@ void SalvaPosizione(const QWidget* finestra, StatoProgramma& stato, size_t slotS
         stato.CoordinateFinestre.resize(slotSinistra + 2, 0);
     stato.CoordinateFinestre[slotSinistra] = sinistra;
     stato.CoordinateFinestre[slotSinistra + 1] = alto;
+}
+
+QLabel* EtichettaIndirizzo(const QString& testo, const QString& indirizzo, QWidget* parent) {
+    auto* l = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(indirizzo.toHtmlEscaped(), testo.toHtmlEscaped()),
+                         parent);
+    l->setTextFormat(Qt::RichText);
+    l->setOpenExternalLinks(true);
+    return l;
 }
 
 void SegnalaRigheNonValide(Messaggi& messaggi) {

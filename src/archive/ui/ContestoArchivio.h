@@ -9,6 +9,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace numelio {
@@ -24,6 +25,9 @@ struct ContestoArchivio {
 void RipristinaPosizione(QWidget* finestra, const StatoProgramma& stato, size_t slotSinistra);
 // Stores the window's place in the same slots, under the same test.
 void SalvaPosizione(const QWidget* finestra, StatoProgramma& stato, size_t slotSinistra);
+
+// A label whose text opens the address in the browser.
+QLabel* EtichettaIndirizzo(const QString& testo, const QString& indirizzo, QWidget* parent);
 
 // Reports the bad lines of an archive file once, through the message form.
 void SegnalaRigheNonValide(Messaggi& messaggi);

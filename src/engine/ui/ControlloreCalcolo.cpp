@@ -4,9 +4,12 @@
 #include "engine/LavoriStandard.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/SchermoFinestre.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QThread>
 #include <memory>
 
@@ -31,7 +34,19 @@ ControlloreCalcolo& ControlloreCalcolo::Di(ZUVNumelio& principale) {
         return *c;
     auto* c = new ControlloreCalcolo(principale.Stato(), principale.Cartella(), principale.Avvisi(),
                                      &principale);
-    c->Schermo().ImpostaPrincipale(&principale);
+    SchermoFinestre& schermo = c->Schermo();
+    schermo.ImpostaPrincipale(&principale);
+    ZUVNumelio* z = &principale;
+    schermo.suonoFineCalcolo = [z] { SuonoFineCalcolo(z->Stato(), z->Cartella()); };
+    schermo.aggiornaGrigliaCondizioni = [z] {
+        z->Registro().Esegui("AggiornaGrigliaCondizioni", z->Stato(), z->Cartella(), *z);
+    };
+    // The conditions overview's notice "Condizioni Modificate:".
+    schermo.mostraCondizioniModificate = [z](bool si) {
+        if (!z->CondizioniInGioco() || !z->CondizioniInGioco()->widget()) return;
+        if (auto* l = z->CondizioniInGioco()->widget()->findChild<QWidget*>("LabModifichato"))
+            l->setVisible(si);
+    };
     return *c;
 }
 

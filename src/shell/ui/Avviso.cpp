@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace numelio {
@@ -108,7 +109,11 @@ Avviso::Avviso(int modo, const QString& titolo, const RigheAvviso& righe, QWidge
     casella_->setObjectName("CheckAvv");
     casella_->setFont(FontCasella());
     casella_->setStyleSheet("color: yellow;");
-    casella_->setGeometry(Rettangolo(LeftCasella, TopCasella, LarghezzaCasella, AltezzaCasella));
+    QRect r = Rettangolo(LeftCasella, TopCasella, LarghezzaCasella, AltezzaCasella);
+    // The design width was measured for the old font; the text must never be cut.
+    r.setWidth(std::max(r.width(), casella_->sizeHint().width()));
+    r.setHeight(std::max(r.height(), casella_->sizeHint().height()));
+    casella_->setGeometry(r);
     casella_->setVisible(layout_.forma.casella);
 
     setFixedSize(int(std::lround(layout_.larghezza * k)), int(std::lround(AltezzaInterna * k)));

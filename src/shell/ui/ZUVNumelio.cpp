@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -181,6 +182,11 @@ void ZUVNumelio::CostruisciBarra() {
         voci_[std::string(p.chiave)] = v;
         Applica(voci_[std::string(p.chiave)]);
     }
+    // A moved toolbar is recorded, as the old program recorded its customised layout; every
+    // start shows the designed layout again.
+    auto registra = [this] { QSettings().setValue("BarraStrumenti/Pavizuv/Barzuv", saveState()); };
+    connect(barra_, &QToolBar::topLevelChanged, this, registra);
+    connect(barra_, &QToolBar::orientationChanged, this, registra);
 }
 
 void ZUVNumelio::Applica(StatoVoce& v) {
@@ -266,6 +272,11 @@ void ZUVNumelio::CaricaPronostico() {
     pronostico_->resize(pronostico_->sizeHint().expandedTo(QSize(420, 320)));
     static_cast<SottoFinestraPermanente*>(pronostico_)->RipristinaPosizione();
     pronostico_->showNormal();
+    // On a first start neither window has a place of its own yet: the conditions stand beside
+    // the forecast rather than over it.
+    const auto& pos = stato_.CoordinateFinestre;
+    if (condizioni_ && pos.size() > 42 && pos[41] == 0 && pos[42] == 0)
+        condizioni_->move(pronostico_->geometry().right() + 1, 0);
     CapitoloNome();
 }
 
@@ -604,7 +615,7 @@ void ZUVNumelio::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    QApplication::quit();
+    emit Terminato();
 }
 
 void ZUVNumelio::TileMDI() {
@@ -619,11 +630,19 @@ void ZUVNumelio::TileMDI() {
 }
 
 QString ZUVNumelio::ArgomentoAttivo() const {
-    if (QWidget* m = QApplication::activeModalWidget()) return m->objectName();
+    // A window names its topic by its object name, or by the property "argomentoAiuto".
+    auto argomento = [](const QWidget* w) {
+        const QVariant v = w->property("argomentoAiuto");
+        return v.isValid() ? v.toString() : w->objectName();
+    };
+    if (QWidget* m = QApplication::activeModalWidget()) return argomento(m);
     if (QWidget* f = QApplication::focusWidget()) {
         for (QWidget* w = f; w; w = w->parentWidget()) {
-            if (auto* s = qobject_cast<QMdiSubWindow*>(w)) return s->objectName();
-            if (w->isWindow()) return w->objectName();
+            if (auto* s = qobject_cast<QMdiSubWindow*>(w))
+                return s->widget() && s->widget()->property("argomentoAiuto").isValid()
+                           ? argomento(s->widget())
+                           : s->objectName();
+            if (w->isWindow()) return argomento(w);
         }
     }
     if (QMdiSubWindow* s = area_->activeSubWindow()) return s->objectName();

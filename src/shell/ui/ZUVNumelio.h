@@ -90,8 +90,13 @@ public:
     void TileMDI();
     // The help at the topic of the active window.
     void Aiuto();
-    // The name of the help topic of the window that has the focus.
+    // The help topic of the window that has the focus: its property "argomentoAiuto" when it
+    // has one, else its object name (an anchor of data/help/numelio.html).
     QString ArgomentoAttivo() const;
+
+signals:
+    // The shut-down has run: the program ends now.
+    void Terminato();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -26,5 +26,7 @@ int main(int argc, char* argv[]) {
     StatoProgramma stato;
     auto finestra = AvviaProgramma(stato, cartella, RegistroFinestre::Programma());
     if (!finestra) return 1;
+    QObject::connect(finestra.get(), &ZUVNumelio::Terminato, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
     return app.exec();
 }

@@ -26,28 +26,23 @@ void MostraGestioneSistemi(StatoProgramma& s, const CartellaProgramma& c, ZUVNum
     w.exec();
 }
 
-void SalvaColNomeMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-    FinestreSistemaQt finestre(z);
-    s.TestoScambio = s.NomeSistema;
+// The name window alone: the main window's "Salva col nome" applies its rules to the answer in
+// TestoScambio and saves through "SalvaSistema".
+void NomeSalvataggio(StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
     GestioneSalva w(s, &z);
     w.exec();
-    SalvaColNome(s, c, z.Avvisi(), finestre, s.TestoScambio);
 }
 
 } // namespace
 
 void RegistraComandiSistemi(RegistroFinestre& registro) {
     registro.Registra("GestioneSistemi", MostraGestioneSistemi);
-    registro.Registra("GestioneSalva", SalvaColNomeMenu);
+    registro.Registra("GestioneSalva", NomeSalvataggio);
     registro.Registra("SalvaSistema",
                       [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
                           FinestreSistemaQt finestre(z);
-                          SalvaSistema(s, c, z.Avvisi(), finestre);
-                      });
-    registro.Registra("NuovoSistema",
-                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
-                          NuovoSistema(s, c, z.Avvisi(), finestre);
+                          // A save that did not happen stops the command that asked for it.
+                          if (!SalvaSistema(s, c, z.Avvisi(), finestre)) z.SalvataggioAnnullato = 1;
                       });
     registro.Registra("AzzeraColonne",
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
@@ -66,13 +61,6 @@ void RegistraComandiSistemi(RegistroFinestre& registro) {
                           int annullata = 0;
                           ChiediSalvaSistema(s, c, z.Avvisi(), finestre, annullata);
                           z.SalvataggioAnnullato = annullata;
-                      });
-    registro.Registra("SalvareIlFile",
-                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
-                          int DevoChiudere = 0;
-                          SalvareIlFile(s, c, z.Avvisi(), finestre, DevoChiudere);
-                          z.SalvataggioAnnullato = DevoChiudere;
                       });
 }
 

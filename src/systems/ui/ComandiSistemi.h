@@ -1,9 +1,10 @@
 #pragma once
 // The Sistemi menu's commands and the save questions, as the window registry names them:
-// "GestioneSistemi" (the save question, then the systems manager), "GestioneSalva" ("Salva col
-// nome"), "SalvaSistema", "NuovoSistema", "AzzeraColonne", "AzzeraCondizioni", "ChiediSalvaSistema" and
-// "SalvareIlFile" (both leave 1 in ZUVNumelio::SalvataggioAnnullato after "Annulla" or a
-// failed save). The program's registry receives them before main(); a test registers them in
+// "GestioneSistemi" (the save question, then the systems manager), "GestioneSalva" (the name
+// window of "Salva col nome"), "SalvaSistema" (1 in ZUVNumelio::SalvataggioAnnullato when the
+// save did not happen), "AzzeraColonne", "AzzeraCondizioni" and "ChiediSalvaSistema" (the
+// shut-down's question: 1 in ZUVNumelio::SalvataggioAnnullato after "Annulla" or a failed
+// save). The program's registry receives them before main(); a test registers them in
 // its own.
 
 namespace numelio {

@@ -24,6 +24,9 @@ GestioneSalva::GestioneSalva(StatoProgramma& stato, QWidget* parent)
     textNome_->setText(QString::fromStdString(stato_.TestoScambio));
     textNome_->setMinimumWidth(260);
     textNome_->installEventFilter(this);
+    // Only typed characters enter the name: no pasting from the context menu, no drops.
+    textNome_->setContextMenuPolicy(Qt::NoContextMenu);
+    textNome_->setAcceptDrops(false);
     ok_->setObjectName("CommChiudi0");
     annulla_->setObjectName("CommChiudi1");
     // The old window had a third button without caption or action; it is kept out of sight

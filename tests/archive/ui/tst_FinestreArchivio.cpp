@@ -2,7 +2,7 @@
 // texts, and what their buttons do to the files. With NUMELIO_SCREENSHOTS set to a folder, each
 // window is also saved there as a picture.
 
-#include "../AiutoArchivio.h"
+#include "AiutoFinestre.h"
 #include "archive/Ritardi.h"
 #include "archive/ui/ArchivioCambia.h"
 #include "archive/ui/ColonneUsciteTutte.h"
@@ -20,16 +20,8 @@ using namespace numelio;
 
 namespace {
 
-void Foto(QWidget& w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    w.show();
-    QTest::qWait(50);
-    if (!cartella.isEmpty()) w.grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
-
-std::string Spedito(const char* nome) {
-    return test::LeggiFile(std::string(NUMELIO_SOURCE_DIR) + "/data/archivii/" + nome);
-}
+using test::Foto;
+using test::Spedito;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
 #include "shell/ComandiPrincipali.h"
+#include "shell/ui/Avviso.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
@@ -12,7 +13,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <tuple>
 
@@ -28,6 +32,23 @@ struct Banco {
     RegistroFinestre registro;
     std::tuple<StatoProgramma&, CartellaProgramma&, RegistroFinestre&> Parti() {
         return {stato, cartella, registro};
+    }
+};
+
+// Answers the next message form with a button and remembers its title (0: no form came).
+struct Risponditore {
+    explicit Risponditore(int b) : bottone(b) {}
+    int bottone;
+    QString titolo;
+    int mostrati = 0;
+    void Arma() {
+        QTimer::singleShot(50, [this] {
+            if (auto* a = qobject_cast<Avviso*>(QApplication::activeModalWidget())) {
+                ++mostrati;
+                titolo = a->windowTitle();
+                a->Bottone(bottone)->click();
+            }
+        });
     }
 };
 
@@ -158,6 +179,99 @@ private slots:
         QVERIFY(!z.Pronostico()->close());
         s.RichiestaChiusura = 100;
         QVERIFY(z.CondizioniInGioco()->close());
+    }
+
+    void closeIsRefusedDuringADevelopment() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        ZUVNumelio z(s, c, r);
+        z.show();
+        s.SviluppoInCorso = true;
+        s.SistemaModificato = true;
+        Risponditore ris(1);
+        ris.Arma();
+        QVERIFY(!z.close());
+        QTest::qWait(100);
+        QCOMPARE(ris.mostrati, 0);
+        QVERIFY(!std::filesystem::exists(b.dir / "vosk/varie.csv"));
+    }
+
+    void closeAsksToSaveAModifiedSystem() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        int salvati = 0;
+        r.Registra("SalvaSistema", [&](StatoProgramma& st, const CartellaProgramma&, ZUVNumelio&) {
+            ++salvati;
+            st.SistemaModificato = false;
+        });
+        ZUVNumelio z(s, c, r);
+        QSignalSpy fine(&z, &ZUVNumelio::Terminato);
+        z.show();
+        s.NomeSistema = "zuv0";
+        s.SistemaModificato = true;
+
+        Risponditore annulla(3);
+        annulla.Arma();
+        QVERIFY(!z.close());
+        QCOMPARE(annulla.mostrati, 1);
+        QCOMPARE(annulla.titolo, QString("Nome sistema = zuv0.cna"));
+        QCOMPARE(z.SalvataggioAnnullato, 0);
+        QVERIFY(!std::filesystem::exists(b.dir / "vosk/varie.csv"));
+        QCOMPARE(fine.count(), 0);
+
+        Risponditore si(1);
+        si.Arma();
+        QVERIFY(z.close());
+        QCOMPARE(si.mostrati, 1);
+        QCOMPARE(salvati, 1);
+        QVERIFY(std::filesystem::exists(b.dir / "vosk/varie.csv"));
+        QCOMPARE(fine.count(), 1);
+    }
+
+    void failedSystemCommandIsReportedAndTheProgramGoesOn() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        r.Registra("SalvaSistema", [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
+            throw std::runtime_error("disco pieno");
+        });
+        ZUVNumelio z(s, c, r);
+        z.show();
+        s.FormatoPrecedente = 5;
+        Risponditore ok(2);
+        ok.Arma();
+        z.EseguiVoce("MenuFile(4)");
+        QCOMPARE(ok.mostrati, 1);
+        QCOMPARE(ok.titolo, QString("Errore:"));
+        QCOMPARE(s.FormatoPrecedente, 0);
+        QVERIFY(z.isVisible());
+    }
+
+    void developmentNeedsSixNumbers() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        int sviluppi = 0;
+        r.Registra("SviluppaSistema",
+                   [&](StatoProgramma& st, const CartellaProgramma&, ZUVNumelio&) {
+                       QCOMPARE(st.TestoScambio, std::string("Blocca"));
+                       ++sviluppi;
+                   });
+        ZUVNumelio z(s, c, r);
+        z.show();
+        for (int n = 1; n <= 5; ++n)
+            s.NumeriPronostico[n] = 1;
+        Risponditore ok(2);
+        ok.Arma();
+        z.EseguiVoce("Condizioni(3)");
+        QCOMPARE(ok.mostrati, 1);
+        QCOMPARE(ok.titolo, QString("Sviluppo:"));
+        QCOMPARE(sviluppi, 0);
+        z.EseguiVoce("SoloCalcolo"); // hidden: does nothing
+        z.Azione("SviluppaLeColonne")->trigger();
+        QCOMPARE(sviluppi, 0);
+        s.NumeriPronostico[6] = 2;
+        z.EseguiVoce("Condizioni(3)");
+        QCOMPARE(sviluppi, 1);
+        QVERIFY(s.TestoScambio.empty());
     }
 };
 

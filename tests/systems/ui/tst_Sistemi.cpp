@@ -261,7 +261,7 @@ private slots:
         QVERIFY(z.windowTitle().contains("dodici.cna"));
 
         // "Nuovo": an empty system under the first free default name.
-        QVERIFY(registro.Esegui("NuovoSistema", s, b.cartella, z));
+        z.EseguiVoce("MenuFile(1)");
         QCOMPARE(s.NomeSistema, std::string("zuv0"));
         QCOMPARE(s.ColonneTotali, int64_t(0));
         QCOMPARE(int(s.Condizioni.AttivazioneCondiz[111]), 0);

@@ -1,0 +1,45 @@
+// The draw archive's windows and routines in the main window's registry: the start-up's choice
+// of the country archive and its delay tables, the recounts the menus run after the archive
+// windows, and the windows of the Archivio menu.
+
+#include "archive/Ritardi.h"
+#include "archive/ui/ComandiArchivio.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ZUVNumelio.h"
+
+namespace numelio {
+
+namespace {
+
+using Apertura = void (*)(QWidget*, ContestoArchivio);
+using Routine = void (*)(StatoProgramma&, const CartellaProgramma&);
+
+ApriFinestra Finestra(Apertura apri) {
+    return [apri](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+        apri(&z, ContestoArchivio{s, c, z.Avvisi()});
+    };
+}
+
+ApriFinestra Calcolo(Routine r) {
+    return [r](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio&) { r(s, c); };
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_FINESTRA("ArchivioCambia", Finestra(SceltaArchivioAllAvvio));
+NUMELIO_REGISTRA_FINESTRA("ArchivioF", Calcolo(ArchivioF));
+NUMELIO_REGISTRA_FINESTRA("AmbataC", Calcolo(AmbataC));
+NUMELIO_REGISTRA_FINESTRA("AmboSx", Calcolo(AmboSx));
+NUMELIO_REGISTRA_FINESTRA("RitardiVari", Calcolo(RitardiVari));
+NUMELIO_REGISTRA_FINESTRA("ContaEstrazioni", Calcolo(ContaEstrazioni));
+NUMELIO_REGISTRA_FINESTRA("CalcolaRitardi", Calcolo(CalcolaRitardi));
+// "Backup Archivio" and "Ripristina Archivio" open the same window; the menu says which by
+// TestoScambio ("DuplicaArchivio" for the backup).
+NUMELIO_REGISTRA_FINESTRA("CopiaArchivio", Finestra(ApriCopiaArchivio));
+NUMELIO_REGISTRA_FINESTRA("ColonneUsciteTutte", Finestra(ApriTuttoArchivio));
+NUMELIO_REGISTRA_FINESTRA("Ricerca", Finestra(ApriRicerca));
+NUMELIO_REGISTRA_FINESTRA("ColonneUscite", Finestra(ApriEditorArchivio));
+NUMELIO_REGISTRA_FINESTRA("Collegamento", Finestra(ApriCollegamento));
+NUMELIO_REGISTRA_FINESTRA("CollegamentoAgg", Finestra(ApriCollegamentoAgg));
+
+} // namespace numelio

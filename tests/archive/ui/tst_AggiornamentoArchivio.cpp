@@ -1,0 +1,291 @@
+// The archive editor, the Internet update against a small HTTP server on 127.0.0.1 that serves a
+// folder laid out as the update server, and the program update check. With
+// NUMELIO_SCREENSHOTS set to a folder, the windows are also saved there as pictures.
+
+#include "AiutoFinestre.h"
+#include "archive/FileArchivio.h"
+#include "archive/Ritardi.h"
+#include "archive/ui/Collegamento.h"
+#include "archive/ui/CollegamentoAgg.h"
+#include "archive/ui/ColonneUscite.h"
+#include "archive/ui/Ricerca.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+using namespace numelio;
+
+namespace {
+
+using test::Foto;
+using test::Spedito;
+
+// Closes the search window whenever one is shown modally, as a player pressing "Annulla".
+struct ChiudiRicerca {
+    QTimer t;
+    int chiuse = 0;
+    ChiudiRicerca() {
+        QObject::connect(&t, &QTimer::timeout, [this] {
+            if (auto* r = qobject_cast<Ricerca*>(QApplication::activeModalWidget())) {
+                r->reject();
+                ++chiuse;
+            }
+        });
+        t.start(20);
+    }
+};
+
+// A tiny HTTP/1.0 server: files of a folder, or a fixed answer for a path.
+class ServerProva : public QObject {
+public:
+    struct Risposta {
+        int stato = 200;
+        QByteArray corpo;
+        int lunghezzaDichiarata = -1; // a Content-Length larger than the body: a cut download
+    };
+    explicit ServerProva(QString cartella) : cartella_(std::move(cartella)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { Rispondi(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    std::string Indirizzo() const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort());
+    }
+    std::map<QString, Risposta> fisse;
+    int richieste = 0;
+
+private:
+    void Rispondi(QTcpSocket* s) {
+        const QByteArray richiesta = s->readAll();
+        if (!richiesta.contains("\r\n\r\n")) return;
+        ++richieste;
+        const QString percorso = QString::fromLatin1(richiesta.split(' ').value(1));
+        Risposta r;
+        if (auto it = fisse.find(percorso); it != fisse.end()) {
+            r = it->second;
+        } else {
+            QFile f(cartella_ + percorso);
+            if (!percorso.contains("..") && f.open(QIODevice::ReadOnly))
+                r.corpo = f.readAll();
+            else
+                r = {404, "<html><body>Not found</body></html>"};
+        }
+        const int lunghezza =
+            r.lunghezzaDichiarata >= 0 ? r.lunghezzaDichiarata : int(r.corpo.size());
+        s->write("HTTP/1.0 " + QByteArray::number(r.stato) + " X\r\nContent-Length: " +
+                 QByteArray::number(lunghezza) + "\r\nConnection: close\r\n\r\n" + r.corpo);
+        s->flush();
+        s->disconnectFromHost();
+    }
+    QString cartella_;
+    QTcpServer server_;
+};
+
+} // namespace
+
+class AggiornamentoArchivio : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::CartellaArchivio> c;
+    std::unique_ptr<StatoProgramma> stato;
+    MessaggiSilenziosi messaggi{1};
+    ContestoArchivio Contesto() { return {*stato, c->cartella, messaggi}; }
+    const QString cartellaServer = QStringLiteral(NUMELIO_TEST_FIXTURES "/archive/server");
+
+    // A fresh German install: the shipped archive in every place.
+    void Germania() {
+        c = std::make_unique<test::CartellaArchivio>();
+        stato = std::make_unique<StatoProgramma>();
+        stato->NumeroMassimo = 49;
+        stato->IdArchivio = "numelio";
+        stato->FileArchivioPaese = "germania.cna";
+        stato->EstrazioniBase = "4780";
+        for (const char* f : {"archivii/germania.cna", "vosk/archivio.cna", "vosk/archivio2.cna"})
+            c->Scrivi(f, Spedito("germania.cna"));
+        messaggi = MessaggiSilenziosi(1);
+    }
+
+    // One press of "Scarica:" and the window closed; the state of the window before closing.
+    struct Giro {
+        int esito;
+        QString stato, informazioni;
+    };
+    Giro Aggiorna(ServerProva& server, const char* foto = nullptr) {
+        stato->IndirizzoSito = server.Indirizzo();
+        Collegamento w(Contesto());
+        w.Rete().ImpostaAttesa(3000);
+        if (!w.Pronto()) return {-1, {}, {}};
+        w.show();
+        w.Scarica();
+        if (foto) Foto(w, foto);
+        Giro g{w.EsitoArchivio(), w.Stato(), w.Informazioni()};
+        ChiudiRicerca chiudi;
+        w.close();
+        return g;
+    }
+
+private slots:
+    void init() { Germania(); }
+
+    void FreshInstallReachesTheNewestDrawThenNothingIsNew() {
+        ServerProva server(cartellaServer);
+        const std::string aggiornamenti =
+            test::LeggiFile(NUMELIO_TEST_FIXTURES "/archive/server/archivi/numelio/archivio.txt");
+        auto g = Aggiorna(server, "Collegamento");
+        QCOMPARE(g.esito, 1);
+        QCOMPARE(g.stato, QString("Archivio scaricato regolarmente.\n"));
+        QCOMPARE(g.informazioni, QString("Nuove estrazioni fino al 2026, grazie!"));
+        const std::string atteso = Spedito("germania.cna") + aggiornamenti;
+        QVERIFY(c->Leggi("vosk/archivio.cna") == atteso);
+        QVERIFY(c->Leggi("archivii/germania.cna") == atteso);
+        QVERIFY(!c->Esiste("vosk/cambiasn.zuw"));
+        QVERIFY(!c->Esiste("vosk/versione.zuw"));
+        const std::string colonne = c->Leggi("zuv/archivio.cna");
+        QCOMPARE(std::count(colonne.begin(), colonne.end(), '\n'), 5040);
+        // The search window, left by "Annulla" after an archive change... kept the old draws in
+        // play; the count was taken again all the same.
+        QCOMPARE(stato->EstrazioniInGioco, 4780);
+
+        g = Aggiorna(server);
+        QCOMPARE(g.esito, 0);
+        QCOMPARE(messaggi.ultimoTitolo, std::string("Aggiornamento non disponibile."));
+        QCOMPARE(g.stato, QString("Archivio non scaricato.\n"));
+        QVERIFY(c->Leggi("vosk/archivio.cna") == atteso);
+    }
+
+    void ServerFaultsChangeNothing() {
+        ServerProva server(cartellaServer);
+        const QString percorso = QStringLiteral("/archivi/numelio/archivio.txt");
+        const QByteArray buono = QByteArray::fromStdString(
+            test::LeggiFile(NUMELIO_TEST_FIXTURES "/archive/server/archivi/numelio/archivio.txt"));
+        struct Caso {
+            const char* nome;
+            ServerProva::Risposta risposta;
+            const char* titolo;
+        } casi[] = {
+            {"error page",
+             {500, "<html><body>Errore</body></html>"},
+             "Aggiornamento archivio fallito."},
+            {"cut download",
+             {200, buono.left(buono.size() / 2), int(buono.size())},
+             "Aggiornamento archivio fallito."},
+            {"not a draw",
+             {200, buono.left(29 * 10 + 20) + "12-99-13-14-15-160001-01-2025\r\n"},
+             "Aggiornamento non effettuato."},
+        };
+        for (const auto& caso : casi) {
+            Germania();
+            server.fisse[percorso] = caso.risposta;
+            const int prima = server.richieste;
+            const auto g = Aggiorna(server);
+            QVERIFY2(g.esito == 0, caso.nome);
+            QVERIFY2(messaggi.ultimoTitolo == caso.titolo, caso.nome);
+            QVERIFY2(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna"), caso.nome);
+            QVERIFY2(c->Leggi("archivii/germania.cna") == Spedito("germania.cna"), caso.nome);
+            QVERIFY2(!c->Esiste("zuv/archivio.cna"), caso.nome);
+            if (caso.risposta.stato == 500)
+                QCOMPARE(server.richieste - prima, 3); // version + 2 tries
+        }
+    }
+
+    void LocalDrawTheServerDoesNotKnowIsAConflict() {
+        ServerProva server(cartellaServer);
+        c->Scrivi("vosk/archivio.cna",
+                  Spedito("germania.cna") + "01-02-03-04-05-060001-01-2030\r\n");
+        const auto g = Aggiorna(server);
+        QCOMPARE(g.esito, 0);
+        QCOMPARE(messaggi.ultimeRighe[1], std::string("L'archivio contiene estrazioni"));
+    }
+
+    void EmptyArchiveIsRefused() {
+        c->Scrivi("vosk/archivio.cna", "");
+        Collegamento w(Contesto());
+        QVERIFY(!w.Pronto());
+        QCOMPARE(messaggi.ultimeRighe[1], std::string("Troppe colonne mancanti in Archivio"));
+    }
+
+    void ProgramUpdateCheck() {
+        ServerProva server(cartellaServer);
+        stato->IndirizzoSito = server.Indirizzo();
+        {
+            CollegamentoAgg w(Contesto());
+            w.Rete().ImpostaAttesa(3000);
+            Foto(w, "CollegamentoAgg");
+            QVERIFY(!w.AggiornamentoDisponibile()); // the server publishes this very version
+            QVERIFY(w.PaginaVisibile());
+        }
+        server.fisse["/archivi/numelio/versione.txt"] = {200, "99.0.0\r\n5040\r\n\r\n"};
+        CollegamentoAgg w(Contesto());
+        w.Rete().ImpostaAttesa(3000);
+        w.Controlla();
+        QVERIFY(w.AggiornamentoDisponibile());
+        QVERIFY(w.Risultato().contains("Nuova Versione  N°=  99.0.0"));
+        server.fisse["/archivi/numelio/versione.txt"] = {200, "0.0.9\r\n"};
+        w.Controlla();
+        QVERIFY(!w.AggiornamentoDisponibile()); // a lower version is no update
+    }
+
+    void EditorAddsAndSaves() {
+        {
+            ColonneUscite w(Contesto());
+            QCOMPARE(w.windowTitle(), QString("Aggiornamento archivio:"));
+            QCOMPARE(w.Modello().rowCount(), 4780);
+            QCOMPARE(w.Modello().columnCount(), 65);
+            QCOMPARE(w.Modello().headerData(54, Qt::Horizontal).toString(),
+                     QString("Somma ritardi"));
+            QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
+            QCOMPARE(w.Griglia()->currentIndex().column(), 1);
+            QCOMPARE(w.Statistica()->rowCount(), 49); // the numbers 1 to 49
+            QVERIFY(w.CornicStatistica()->title().endsWith("Num.Col. 4780"));
+            w.Griglia()->setCurrentIndex(w.Modello().index(4779, 30)); // "Pari"
+            QCOMPARE(w.Statistica()->rowCount(), 50);
+            Foto(w, "ColonneUscite");
+            w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, ""});
+            w.Bottone(1); // no bonus for the German archive: refused
+            QCOMPARE(messaggi.ultimoTitolo, std::string("Informazione:"));
+            QCOMPARE(w.Modello().rowCount(), 4780);
+            w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
+            w.Bottone(1);
+            QCOMPARE(w.Modello().rowCount(), 4781);
+            ChiudiRicerca chiudi;
+            w.Bottone(3); // "OK", then "Sì"
+            QCOMPARE(chiudi.chiuse, 1);
+        }
+        const std::string atteso = Spedito("germania.cna") + "01-02-03-04-05-060731-02-2030\r\n";
+        QVERIFY(c->Leggi("vosk/archivio.cna") == atteso);
+        QVERIFY(c->Leggi("archivii/germania.cna") == atteso);
+        // "Annulla" in the search window after an edit puts the whole changed archive in play.
+        QCOMPARE(stato->EstrazioniInGioco, 4781);
+        QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    void EditorCancelAndRefusedClose() {
+        ColonneUscite w(Contesto());
+        w.Bottone(0); // delete the last draw, answered "Sì"
+        QCOMPARE(w.Modello().rowCount(), 4779);
+        w.Bottone(2); // "Annulla": nothing saved, nothing asked
+        QVERIFY(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna"));
+        messaggi = MessaggiSilenziosi(3);
+        ColonneUscite v(Contesto());
+        v.show();
+        v.Bottone(0);
+        v.Bottone(3); // "OK", then "Annulla" in the question: the window stays open
+        QVERIFY(v.isVisible());
+        messaggi = MessaggiSilenziosi(2);
+        v.Bottone(3); // asked again, "No": closes without saving
+        QVERIFY(!v.isVisible());
+        QVERIFY(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna"));
+    }
+};
+
+QTEST_MAIN(AggiornamentoArchivio)
+#include "tst_AggiornamentoArchivio.moc"
