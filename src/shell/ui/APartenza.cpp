@@ -10,6 +10,9 @@
 #include "shell/ui/ZUVNumelio.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
 
 namespace numelio {
 
@@ -51,6 +54,16 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
         splash.activateWindow();
     };
     g.OpzioniPronostico = registrata("OpzioniPronostico");
+    if (!g.OpzioniPronostico)
+        g.OpzioniPronostico = [p, &stato] {
+            // The forecast window's contest label and SuperStar box, found by their names.
+            QWidget* f = p->Pronostico() ? p->Pronostico()->widget() : nullptr;
+            if (!f) return;
+            if (auto* l = f->findChild<QLabel*>("LabNumConcorso"))
+                l->setText(QString::number(stato.NumeroConcorso));
+            if (auto* c = f->findChild<QCheckBox*>("CheckItaEst"); c && stato.TipoSchedina == 0)
+                c->setVisible(true);
+        };
     g.CaricaFormaPannello = registrata("CaricaFormaPannello");
     g.AbilitaStatistiche = [p](bool on) {
         p->ImpostaAbilitato("Condizioni(4)", on);

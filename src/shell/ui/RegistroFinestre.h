@@ -12,12 +12,26 @@
 // runs, the command has stored its condition code in TipoCondizione and set RichiestaChiusura
 // as its menu requires.
 //
-// The same names serve the routines the shell's own sequences call (for instance
-// "SviluppaSistema", "SalvaSistema", "ChiediSalvaSistema", "AzzeraCondizioni",
-// "AggiornaGrigliaCondizioni", "AggiornaPronostico", "ContaEstrazioni", "CalcolaRitardi",
-// "SalvaCedolina", "CursoreSuSpoglio", "EsportaColonneTesto", and the start-up's
-// "ArchivioCambia", "ArchivioF", "AmbataC", "AmboSx", "RitardiVari", "CaricaFormaPannello",
-// "CaricaCoordinateSchedina"): a routine not registered is skipped.
+// The same names serve the routines the shell's own sequences call; a routine not registered
+// is skipped. Some names stand for a whole command, which their owner runs from start to end:
+//   "NuovoSistema"      "Nuovo" (save question included); without it the shell's own steps run
+//   "GestioneSistemi"   "Apri", its save question included ("Apri sistemi versione
+//                       precedente" sets FormatoPrecedente to 5 around it)
+//   "GestioneSalva"     "Salva col nome"
+//   "SalvaSistema"      "Salva", and the "Sì" of every save question
+//   "SalvareIlFile"     the save question before a system is replaced; it leaves 1 in
+//                       ZUVNumelio::SalvataggioAnnullato after "Annulla"
+//   "ChiediSalvaSistema" the save question of the shut-down, answering the same way
+//   "Sviluppatore"      "Imposta sistema" with what follows its OK
+//   "SviluppaSistema"   "Sviluppa Colonne" (the six-number check and its message included);
+//                       the toolbar calls it only with six numbers or more, with ModoSoloCalcolo
+//                       1 for the count-only button
+// Routines: "AzzeraCondizioni", "AggiornaGrigliaCondizioni", "AggiornaPronostico",
+// "PronosticoNuovoSistema", "PronosticoRidottoApplicato", "CondizioniRidottoApplicato",
+// "ContaEstrazioni", "CalcolaRitardi", "SalvaCedolina", "CursoreSuSpoglio",
+// "EsportaColonneTesto" (the chosen path in FileScelto), and the start-up's "ArchivioCambia",
+// "ArchivioF", "AmbataC", "AmboSx", "RitardiVari", "OpzioniPronostico", "CaricaFormaPannello",
+// "CaricaCoordinateSchedina".
 //
 // Register from the window's own .cpp file, at namespace scope:
 //

@@ -337,15 +337,16 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         Apri(finestra);
         return;
     case A::Nuovo:
-        NuovoSistema(true);
+        // The system files' own new-system command, when registered, does the whole of it.
+        if (!Apri("NuovoSistema")) NuovoSistema(true);
         return;
     case A::Apri:
-        ApriSistema();
+        Apri(finestra);
         return;
     case A::ApriPrecedente:
         stato_.FormatoPrecedente = 5;
         try {
-            ApriSistema();
+            Apri(finestra);
         } catch (...) {
             stato_.FormatoPrecedente = 0;
             throw;
@@ -356,7 +357,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         Apri("SalvaSistema");
         return;
     case A::SalvaColNome:
-        SalvaColNome();
+        Apri(finestra);
         return;
     case A::SalvaTesto: {
         const QString p = ScegliPercorso(this, int(ModoDialogo::Salva), "Salva ",
@@ -373,7 +374,8 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         close();
         return;
     case A::ImpostaSistema:
-        ImpostaSistema();
+        stato_.FinestraCalcolo = 0;
+        Apri(finestra);
         return;
     case A::Sviluppa:
     case A::SviluppaBarra:
@@ -486,38 +488,6 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
     DisabilitaMenuSistema();
 }
 
-void ZUVNumelio::ApriSistema() {
-    SalvareIlFile(SalvataggioAnnullato);
-    if (SalvataggioAnnullato == 1) {
-        SalvataggioAnnullato = 0;
-        return;
-    }
-    Apri("GestioneSistemi");
-}
-
-void ZUVNumelio::SalvaColNome() {
-    const std::string vecchio = stato_.NomeSistema;
-    stato_.TestoScambio = stato_.NomeSistema;
-    Apri("GestioneSalva");
-    if (stato_.TestoScambio == "archivio") {
-        stato_.TestoScambio.clear();
-        MostraAvviso(this, 114, "Avviso:",
-                     {"", "Non e possibile salvare un sistema col nome ''archivio''",
-                      "Cambiare nome a questo sistema.. grazie!!", ""});
-        return;
-    }
-    if (stato_.TestoScambio.empty()) return;
-    if (stato_.TestoScambio == stato_.NomeSistema && !stato_.SistemaModificato) return;
-    stato_.NomeSistema = stato_.TestoScambio;
-    ChiediSostituzioneSistema();
-    if (SovrascritturaConsentita == 1) {
-        Apri("SalvaSistema");
-        CapitoloNome();
-    } else {
-        stato_.NomeSistema = vecchio;
-    }
-}
-
 void ZUVNumelio::ChiediSostituzioneSistema() {
     SovrascritturaConsentita = 1;
     if (!EsisteSistema(cartella_, stato_.NomeSistema)) return;
@@ -529,63 +499,43 @@ void ZUVNumelio::ChiediSostituzioneSistema() {
 }
 
 void ZUVNumelio::SalvareIlFile(int32_t& DevoChiudere) {
+    if (registro_.Registrata("SalvareIlFile")) {
+        // The system files' own question leaves its answer in SalvataggioAnnullato.
+        const int32_t prima = SalvataggioAnnullato;
+        SalvataggioAnnullato = 0;
+        Apri("SalvareIlFile");
+        DevoChiudere = SalvataggioAnnullato;
+        if (&DevoChiudere != &SalvataggioAnnullato) SalvataggioAnnullato = prima;
+        return;
+    }
     numelio::SalvareIlFile(
         stato_, cartella_, *messaggi_, [this] { Apri("SalvaSistema"); }, DevoChiudere);
 }
 
-void ZUVNumelio::ImpostaSistema() {
-    stato_.TestoScambio.clear();
-    Apri("Sviluppatore");
-    stato_.FinestraCalcolo = 0;
-    Apri("PronosticoInizioSviluppo");
-    if (stato_.OpzioneImmediato == 1 && stato_.TestoScambio == "Ok" && stato_.ModoCalcolo == 1) {
-        if (condizioni_) condizioni_->setEnabled(false);
-        stato_.TestoScambio = "Blocca";
-        Apri("SviluppaSistema");
-        if (condizioni_) condizioni_->setEnabled(true);
-        stato_.TestoScambio.clear();
-        DopoSviluppo(true);
-    }
-    Apri("PronosticoFineSviluppo");
-}
-
 void ZUVNumelio::Sviluppa(AzioneComando modo) {
+    // The menu's development steps are the driver's "SviluppaSistema" (the count of the forecast
+    // numbers and its message included); the toolbar stops silently below six numbers and
+    // develops counting only for "SoloCalcolo".
     const bool soloCalcolo = modo == AzioneComando::SoloCalcolo;
+    if (modo != AzioneComando::Sviluppa) {
+        stato_.ModoSoloCalcolo = soloCalcolo ? 1 : 0;
+        if (!soloCalcolo && stato_.OpzioniSviluppo > 0) {
+            ImpostaAbilitato("Condizioni(4)", true);
+            ImpostaAbilitato("Statistiches", true);
+        }
+        int numeri = 0;
+        for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
+            if (stato_.NumeriPronostico[n] > 0) ++numeri;
+        if (numeri < 6) {
+            stato_.ModoSoloCalcolo = 0;
+            return;
+        }
+    }
+    Apri("SviluppaSistema");
     if (soloCalcolo) {
-        stato_.ModoSoloCalcolo = 1;
         ImpostaAbilitato("Condizioni(4)", false);
         ImpostaAbilitato("Statistiches", false);
-    } else if (stato_.OpzioniSviluppo > 0) {
-        ImpostaAbilitato("Condizioni(4)", true);
-        ImpostaAbilitato("Statistiches", true);
     }
-    int numeri = 0;
-    for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
-        if (stato_.NumeriPronostico[n] > 0) ++numeri;
-    if (numeri < 6) {
-        stato_.ModoSoloCalcolo = 0;
-        // The menu says why; the toolbar stays silent.
-        if (modo == AzioneComando::Sviluppa)
-            MostraAvviso(this, 114, "Sviluppo:",
-                         {"", "per poter andare allo sviluppo", "inserire almeno 6 numeri", ""});
-        return;
-    }
-    Apri("PronosticoInizioSviluppo");
-    stato_.FinestraCalcolo = 0;
-    stato_.TestoScambio = "Blocca";
-    if (condizioni_) condizioni_->setEnabled(false);
-    Apri("SviluppaSistema");
-    if (condizioni_) condizioni_->setEnabled(true);
-    stato_.TestoScambio.clear();
-    Apri("PronosticoFineSviluppo");
-    DopoSviluppo(stato_.ModoSoloCalcolo == 0);
-    stato_.ModoSoloCalcolo = 0;
-}
-
-void ZUVNumelio::DopoSviluppo(bool ricaricaVideo) {
-    if (ricaricaVideo && (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
-        !stato_.InterrompiCalcolo && stato_.ModoOrtogonale == 0)
-        Apri("RicaricaVideo");
 }
 
 void ZUVNumelio::ChiudiTutteLeFinestre() {

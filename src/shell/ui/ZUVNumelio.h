@@ -117,11 +117,7 @@ private:
     void Esegui(AzioneComando azione, std::string_view finestra, Apertura apertura);
     bool Apri(std::string_view finestra);
     void NuovoSistema(bool cursoreAttesa);
-    void ApriSistema();
-    void SalvaColNome();
     void Sviluppa(AzioneComando modo);
-    void ImpostaSistema();
-    void DopoSviluppo(bool ricaricaVideo);
     void ChiudiFinestre();
 
     StatoProgramma& stato_;

@@ -246,32 +246,27 @@ private slots:
         QVERIFY(z.isVisible());
     }
 
-    void developmentNeedsSixNumbers() {
+    void toolbarDevelopsOnlyWithSixNumbers() {
         Banco b;
         auto [s, c, r] = b.Parti();
-        int sviluppi = 0;
-        r.Registra("SviluppaSistema",
-                   [&](StatoProgramma& st, const CartellaProgramma&, ZUVNumelio&) {
-                       QCOMPARE(st.TestoScambio, std::string("Blocca"));
-                       ++sviluppi;
-                   });
+        std::vector<int32_t> sviluppi; // ModoSoloCalcolo of each run
+        r.Registra("SviluppaSistema", [&](StatoProgramma& st, const CartellaProgramma&,
+                                          ZUVNumelio&) { sviluppi.push_back(st.ModoSoloCalcolo); });
         ZUVNumelio z(s, c, r);
         z.show();
         for (int n = 1; n <= 5; ++n)
             s.NumeriPronostico[n] = 1;
-        Risponditore ok(2);
-        ok.Arma();
-        z.EseguiVoce("Condizioni(3)");
-        QCOMPARE(ok.mostrati, 1);
-        QCOMPARE(ok.titolo, QString("Sviluppo:"));
-        QCOMPARE(sviluppi, 0);
-        z.EseguiVoce("SoloCalcolo"); // hidden: does nothing
         z.Azione("SviluppaLeColonne")->trigger();
-        QCOMPARE(sviluppi, 0);
+        z.Azione("SoloCalcolo")->trigger();
+        QVERIFY(sviluppi.empty());
+        QCOMPARE(s.ModoSoloCalcolo, 0);
+        z.EseguiVoce("Condizioni(3)"); // the menu leaves the check to the development
+        QCOMPARE(sviluppi.size(), size_t(1));
         s.NumeriPronostico[6] = 2;
-        z.EseguiVoce("Condizioni(3)");
-        QCOMPARE(sviluppi, 1);
-        QVERIFY(s.TestoScambio.empty());
+        z.Azione("SoloCalcolo")->trigger();
+        z.Azione("SviluppaLeColonne")->trigger();
+        QCOMPARE(sviluppi, (std::vector<int32_t>{0, 1, 0}));
+        QVERIFY(!z.Abilitato("Statistiches"));
     }
 };
 
