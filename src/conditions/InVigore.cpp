@@ -1,25 +1,28 @@
 #include "conditions/InVigore.h"
 
-#include <algorithm>
-
 #include "common/Arrotondamenti.h"
+
+#include <algorithm>
 
 namespace numelio {
 
 namespace {
 
-template <class Riga>
-bool QualcheValore(const Riga& riga, int da, int a) {
+template <class Riga> bool QualcheValore(const Riga& riga, int da, int a) {
     for (int v = da; v <= a; ++v)
         if (riga[v] != 0) return true;
     return false;
 }
 
-int LimiteNumero(int NumeroMassimo) { return std::clamp(NumeroMassimo, 0, 90); }
+int LimiteNumero(int NumeroMassimo) {
+    return std::clamp(NumeroMassimo, 0, 90);
+}
 
 } // namespace
 
-bool FiltriInVigore(const TabelleCondizioni& t) { return SlotAttivo(t, 0); }
+bool FiltriInVigore(const TabelleCondizioni& t) {
+    return SlotAttivo(t, 0);
+}
 
 bool SchemiPariDispariHannoValori(const TabelleCondizioni& t) {
     for (int r = 51; r <= 61; ++r)
@@ -33,8 +36,7 @@ bool SchemaPariDispariInVigore(const TabelleCondizioni& t, int k) {
 
 bool ConteggioInVigore(const TabelleCondizioni& t, int c) {
     // Count codes 42 to 44 carry no condition and no test.
-    const bool codiceValido =
-        (c >= 1 && c <= 41) || (c >= 45 && c <= 50) || (c >= 62 && c <= 64);
+    const bool codiceValido = (c >= 1 && c <= 41) || (c >= 45 && c <= 50) || (c >= 62 && c <= 64);
     return codiceValido && SlotAttivo(t, c) && QualcheValore(t.ValoriConteggio[c], 0, 6);
 }
 
@@ -65,7 +67,8 @@ bool RitardiVariInVigore(const TabelleCondizioni& t) {
 
 bool AmbataInVigore(const TabelleCondizioni& t) {
     if (!SlotAttivo(t, 141)) return false;
-    return std::any_of(t.ValoriAmbata.begin(), t.ValoriAmbata.end(), [](int32_t v) { return v > 0; });
+    return std::any_of(t.ValoriAmbata.begin(), t.ValoriAmbata.end(),
+                       [](int32_t v) { return v > 0; });
 }
 
 bool RitardoAmbiInVigore(const TabelleCondizioni& t) {
@@ -154,7 +157,8 @@ std::optional<CodiceTest> CodiceDelloSlot(int slot) {
         return CodiceTest{L::Conteggio, slot};
     if (slot >= 100 && slot <= 107) return CodiceTest{L::Conteggio, 51 + (slot - 100)};
     if (slot >= 88 && slot <= 99) return CodiceTest{L::Conteggio, slot};
-    if (slot == 78 || slot == 79 || (slot >= 141 && slot <= 143)) return CodiceTest{L::Conteggio, slot};
+    if (slot == 78 || slot == 79 || (slot >= 141 && slot <= 143))
+        return CodiceTest{L::Conteggio, slot};
     if (slot >= 111 && slot <= 114) return CodiceTest{L::Valori, 3 + (slot - 110)};
     if (slot >= 115 && slot <= 118) return CodiceTest{L::Valori, 7 + (slot - 114)};
     if (slot >= 119 && slot <= 124) return CodiceTest{L::Valori, 11 + (slot - 118)};

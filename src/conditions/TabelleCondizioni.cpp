@@ -45,7 +45,8 @@ struct TabellaNomi {
         metti(21, "Gruppi Pari");
         metti(22, "Gruppi Dispari");
         for (int k = 1; k <= 11; ++k) {
-            const std::string n = k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")";
+            const std::string n =
+                k < 10 ? " " + std::to_string(k) + " )" : " " + std::to_string(k) + ")";
             nomi[22 + k] = n + " Sequele Pari Dispari";
             nomi[50 + k] = n + " Pari Dispari";
         }
@@ -53,7 +54,8 @@ struct TabellaNomi {
         metti(35, "Vortice Bracci diretto");
         metti(36, "Vortice inverso");
         metti(37, "Vortice Bracci inverso");
-        for (int k = 1; k <= 4; ++k) nomi[37 + k] = "Sequenze " + std::to_string(k);
+        for (int k = 1; k <= 4; ++k)
+            nomi[37 + k] = "Sequenze " + std::to_string(k);
         metti(45, "Decine Differenti");
         metti(46, "Confr. col. Vin");
         metti(47, "Confr. Con. Vin. -1 +1");
@@ -66,9 +68,10 @@ struct TabellaNomi {
         metti(78, "Ritardi Vari");
         metti(79, "Somma Unità+Decine Diff.");
         for (int k = 0; k < 12; ++k)
-            nomi[88 + k] = "Posizione " + std::to_string(k / 2 + 1) + "° " +
-                           (k % 2 == 0 ? "Decina" : "Unita");
-        for (int k = 0; k < 8; ++k) nomi[100 + k] = "Resto Diviso " + std::to_string(k + 2);
+            nomi[88 + k] =
+                "Posizione " + std::to_string(k / 2 + 1) + "° " + (k % 2 == 0 ? "Decina" : "Unita");
+        for (int k = 0; k < 8; ++k)
+            nomi[100 + k] = "Resto Diviso " + std::to_string(k + 2);
         metti(108, "Diff tra Somme Min");
         metti(109, "Diff tra Somme Max");
         metti(110, "Numero di Cifre");
@@ -80,14 +83,16 @@ struct TabellaNomi {
         metti(116, "Distanza Minima");
         metti(117, "Distanza Massima");
         metti(118, "Distanza Media");
-        for (int k = 1; k <= 6; ++k) nomi[118 + k] = " " + std::to_string(k) + "° Casella";
+        for (int k = 1; k <= 6; ++k)
+            nomi[118 + k] = " " + std::to_string(k) + "° Casella";
         metti(125, "Baricentro Totale");
         metti(126, "Baricentro Pari");
         metti(127, "Baricentro Dispari");
         metti(128, "Somma Decina");
         metti(129, "Somma Unita");
         metti(130, "Somma Tot. Dec.Uni.");
-        for (int d = 0; d <= 9; ++d) nomi[131 + d] = "Presenza Cifra N° " + std::to_string(d);
+        for (int d = 0; d <= 9; ++d)
+            nomi[131 + d] = "Presenza Cifra N° " + std::to_string(d);
         metti(141, "Somma Ambata");
         metti(142, "Ritardo Ambi");
         metti(143, "Somma + Somma Picchetto");

@@ -28,6 +28,16 @@ template <class F> void Ignora(F&& passo) {
     }
 }
 
+// Runs the saver; a saver that fails or throws did not save.
+bool Salva(const std::function<bool()>& SalvaSistema) {
+    if (!SalvaSistema) return false;
+    try {
+        return SalvaSistema();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::string TitoloSistema(const std::string& NomeSistema) {
@@ -39,30 +49,23 @@ std::string DomandaSostituzione(const std::string& NomeSistema) {
 }
 
 void ChiediSalvaSistema(StatoProgramma& s, Messaggi& messaggi,
-                        const std::function<void()>& SalvaSistema, int32_t& annullato) {
+                        const std::function<bool()>& SalvaSistema, int32_t& annullato) {
     if (!s.SistemaModificato) return;
     const int r = DomandaSalva(s, messaggi);
-    if (r == 1) {
-        if (SalvaSistema) Ignora(SalvaSistema);
-    } else if (r == 3) {
-        annullato = 1;
-    }
+    if (r == 3 || (r == 1 && !Salva(SalvaSistema))) annullato = 1;
 }
 
 void SalvareIlFile(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
-                   const std::function<void()>& SalvaSistema, int32_t& DevoChiudere) {
+                   const std::function<bool()>& SalvaSistema, int32_t& DevoChiudere) {
     DevoChiudere = 0;
     if (s.SistemaModificato) {
         const int r = DomandaSalva(s, messaggi);
-        if (r == 3) {
+        // A save that did not happen (a refused name, a full disk) keeps the system as it is.
+        if (r == 3 || (r == 1 && !Salva(SalvaSistema))) {
             DevoChiudere = 1;
             return;
         }
-        if (r == 1) {
-            if (SalvaSistema) Ignora(SalvaSistema);
-        } else {
-            CancellaFileLavoro(cartella);
-        }
+        if (r == 2) CancellaFileLavoro(cartella);
     }
     s.SistemaModificato = false;
 }

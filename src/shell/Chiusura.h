@@ -19,8 +19,9 @@ struct StatoProgramma;
 class Messaggi;
 
 struct GanciChiusura {
-    // Saves the current system under NomeSistema (the system files' own routine).
-    std::function<void()> SalvaSistema;
+    // Saves the current system under NomeSistema (the system files' own routine); false when
+    // the system was not saved.
+    std::function<bool()> SalvaSistema;
     // The system files' save question of the shut-down; empty: ChiediSalvaSistema below.
     std::function<void(int32_t& annullato)> ChiediSalvaSistema;
     // Closes every loaded window (after RichiestaChiusura became 100).
@@ -28,15 +29,16 @@ struct GanciChiusura {
 };
 
 // The save question: when the system is modified, asks whether to save it; "Sì" saves,
-// "Annulla" (or the close box) sets `annullato` to 1.
+// "Annulla" (or the close box) sets `annullato` to 1, and so does a save that did not happen.
 void ChiediSalvaSistema(StatoProgramma& stato, Messaggi& messaggi,
-                        const std::function<void()>& SalvaSistema, int32_t& annullato);
+                        const std::function<bool()>& SalvaSistema, int32_t& annullato);
 
 // The save question before the current system is replaced: "Sì" saves, "No" deletes the
 // working file, "Annulla" (or the close box) sets DevoChiudere to 1 and leaves the system as it
-// is; after any other answer the system counts as not modified.
+// is, as does a save that did not happen; after any other answer the system counts as not
+// modified.
 void SalvareIlFile(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                   const std::function<void()>& SalvaSistema, int32_t& DevoChiudere);
+                   const std::function<bool()>& SalvaSistema, int32_t& DevoChiudere);
 
 enum class EsitoChiusura { Rifiutata, Chiusa };
 

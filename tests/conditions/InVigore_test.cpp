@@ -122,16 +122,16 @@ TEST(CodiceDelloSlot, ListsAndCodes) {
         int slot;
         ListaTest lista;
         int codice;
-    } casi[] = {{0, ListaTest::Valori, 2},     {55, ListaTest::Valori, 3},
-                {1, ListaTest::Conteggio, 1},   {64, ListaTest::Conteggio, 64},
+    } casi[] = {{0, ListaTest::Valori, 2},       {55, ListaTest::Valori, 3},
+                {1, ListaTest::Conteggio, 1},    {64, ListaTest::Conteggio, 64},
                 {100, ListaTest::Conteggio, 51}, {107, ListaTest::Conteggio, 58},
-                {88, ListaTest::Conteggio, 88}, {79, ListaTest::Conteggio, 79},
-                {111, ListaTest::Valori, 4},    {114, ListaTest::Valori, 7},
-                {115, ListaTest::Valori, 8},    {124, ListaTest::Valori, 17},
-                {125, ListaTest::Valori, 18},   {130, ListaTest::Valori, 23},
-                {110, ListaTest::Valori, 24},   {131, ListaTest::Valori, 25},
-                {140, ListaTest::Valori, 34},   {108, ListaTest::Valori, 35},
-                {109, ListaTest::Valori, 36},   {145, ListaTest::Valori, 37},
+                {88, ListaTest::Conteggio, 88},  {79, ListaTest::Conteggio, 79},
+                {111, ListaTest::Valori, 4},     {114, ListaTest::Valori, 7},
+                {115, ListaTest::Valori, 8},     {124, ListaTest::Valori, 17},
+                {125, ListaTest::Valori, 18},    {130, ListaTest::Valori, 23},
+                {110, ListaTest::Valori, 24},    {131, ListaTest::Valori, 25},
+                {140, ListaTest::Valori, 34},    {108, ListaTest::Valori, 35},
+                {109, ListaTest::Valori, 36},    {145, ListaTest::Valori, 37},
                 {159, ListaTest::Valori, 51}};
     for (const auto& c : casi) {
         const auto codice = CodiceDelloSlot(c.slot);
@@ -139,7 +139,8 @@ TEST(CodiceDelloSlot, ListsAndCodes) {
         EXPECT_EQ(codice->lista, c.lista) << c.slot;
         EXPECT_EQ(codice->codice, c.codice) << c.slot;
     }
-    for (int slot : {65, 77, 80, 87, 144, 160, 200}) EXPECT_FALSE(CodiceDelloSlot(slot).has_value());
+    for (int slot : {65, 77, 80, 87, 144, 160, 200})
+        EXPECT_FALSE(CodiceDelloSlot(slot).has_value());
 }
 
 TEST(NomeCondizione, SlotNames) {

@@ -19,7 +19,9 @@ struct Banco {
         stato.NomeSistema = "zuv0";
         ganci.SalvaSistema = [this] {
             ++salvati;
+            if (stato.NomeSistema == "archivio") return false;
             stato.SistemaModificato = false;
+            return true;
         };
         ganci.ChiudiTutteLeFinestre = [this] {
             EXPECT_EQ(stato.RichiestaChiusura, 100);
@@ -82,6 +84,23 @@ TEST(Chiusura, SaveQuestionAtShutDown) {
         EXPECT_EQ(b.chiusure, chiusa ? 1 : 0);
         EXPECT_EQ(b.stato.Memoria.Allocata(), !chiusa);
     }
+}
+
+TEST(Chiusura, ASaveThatDidNotHappenKeepsTheProgramOpen) {
+    Banco b;
+    b.stato.NomeSistema = "archivio";
+    b.stato.SistemaModificato = true;
+    MessaggiSilenziosi m(1);
+    int32_t annullato = 0;
+    EXPECT_EQ(ChiusuraPrincipale(b.stato, b.cartella, m, b.ganci, annullato),
+              EsitoChiusura::Rifiutata);
+    EXPECT_EQ(b.salvati, 1);
+    EXPECT_TRUE(b.stato.SistemaModificato);
+    int32_t devo = 0;
+    SalvareIlFile(b.stato, b.cartella, m, b.ganci.SalvaSistema, devo);
+    EXPECT_EQ(devo, 1);
+    EXPECT_TRUE(b.stato.SistemaModificato);
+    EXPECT_TRUE(std::filesystem::exists(b.dir / "zuv/zuv.zuv"));
 }
 
 TEST(Chiusura, SystemFilesQuestionIsUsedWhenRegistered) {

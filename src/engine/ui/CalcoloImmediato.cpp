@@ -13,36 +13,36 @@ namespace numelio {
 
 CalcoloImmediato::CalcoloImmediato(ControlloreCalcolo& controllore, QWidget* finestra,
                                    Impostazioni impostazioni)
-    : QObject(finestra), controllore_(controllore), finestra_(finestra),
-      dati_(std::move(impostazioni)) {
+    : QObject(finestra), controllore_(&controllore), stato_(controllore.Stato()),
+      finestra_(finestra), dati_(std::move(impostazioni)) {
     if (dati_.barra) dati_.barra->setRange(0, 1000);
-    controllore_.Schermo().ImpostaProgresso(dati_.codice, dati_.barra, dati_.segno);
+    controllore.Schermo().ImpostaProgresso(dati_.codice, dati_.barra, dati_.segno);
     if (finestra) finestra->installEventFilter(this);
 }
 
 CalcoloImmediato::~CalcoloImmediato() {
     // Another window of the same code may have registered its widgets since.
-    controllore_.Schermo().RimuoviProgresso(dati_.codice);
+    if (controllore_) controllore_->Schermo().RimuoviProgresso(dati_.codice);
 }
 
 bool CalcoloImmediato::InCorso() const {
-    return controllore_.Attivo() == this;
+    return controllore_ && controllore_->Attivo() == this;
 }
 
 void CalcoloImmediato::Cambiato() {
-    StatoProgramma& s = controllore_.Stato();
-    const bool immediato = s.ModoCalcolo == 1 && s.OpzioneImmediato == 1;
-    if (immediato || controllore_.Attivo() != nullptr) controllore_.Richiedi(this);
+    if (!controllore_) return;
+    const bool immediato = stato_.ModoCalcolo == 1 && stato_.OpzioneImmediato == 1;
+    if (immediato || controllore_->Attivo() != nullptr) controllore_->Richiedi(this);
 }
 
 void CalcoloImmediato::Ferma() {
-    StatoProgramma& s = controllore_.Stato();
+    StatoProgramma& s = stato_;
     s.RichiestaChiusura = 200;
     if (s.RicalcoloInCorso) s.InterrompiCalcolo = true;
 }
 
 void CalcoloImmediato::PrimaDelCalcolo() {
-    StatoProgramma& s = controllore_.Stato();
+    StatoProgramma& s = stato_;
     if (dati_.abilitaGriglia) dati_.abilitaGriglia(false);
     if (dati_.barra) dati_.barra->setValue(7); // the old bar's 30 twips
     s.FinestraCalcolo = dati_.codice;
@@ -52,7 +52,7 @@ void CalcoloImmediato::PrimaDelCalcolo() {
 }
 
 void CalcoloImmediato::DopoIlCalcolo() {
-    StatoProgramma& s = controllore_.Stato();
+    StatoProgramma& s = stato_;
     s.TestoScambio.clear();
     s.OpzioneImmediato = 1;
     s.RicalcoloInCorso = false;

@@ -15,6 +15,7 @@ class QWidget;
 namespace numelio {
 
 class ControlloreCalcolo;
+struct StatoProgramma;
 
 class CalcoloImmediato : public QObject {
     Q_OBJECT
@@ -46,7 +47,9 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    ControlloreCalcolo& controllore_;
+    // The window may outlive the controller at the program's end.
+    QPointer<ControlloreCalcolo> controllore_;
+    StatoProgramma& stato_;
     QPointer<QWidget> finestra_;
     Impostazioni dati_;
     bool chiusuraRifiutata_ = false;

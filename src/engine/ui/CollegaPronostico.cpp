@@ -5,6 +5,7 @@
 #include "engine/ui/SchermoFinestre.h"
 #include "forecast/ui/Pronostico.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace numelio {
@@ -26,12 +27,12 @@ void CollegaPronostico(Pronostico& p, ControlloreCalcolo& c) {
     };
     auto* immediato = new CalcoloImmediato(c, &p, std::move(dati));
     p.Servizi().CalcoloImmediato = [immediato] { immediato->Cambiato(); };
-    p.Servizi().SviluppaSistema = [&c](std::function<void()> fine) {
-        if (!c.Sviluppa([fine](EsitoDriver) {
-                if (fine) fine();
-            }) &&
-            fine)
-            fine();
+    QPointer<ControlloreCalcolo> controllore(&c);
+    p.Servizi().SviluppaSistema = [controllore](std::function<void()> fine) {
+        const bool partito = controllore && controllore->Sviluppa([fine](EsitoDriver) {
+            if (fine) fine();
+        });
+        if (!partito && fine) fine();
     };
 }
 

@@ -27,7 +27,7 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
     auto z = std::make_unique<ZUVNumelio>(stato, cartella, registro);
     z->TileMDI();
     z->setEnabled(false);
-    z->show();
+    z->showMaximized(); // the frame of every other window takes the whole screen
     splash.raise();
 
     ZUVNumelio* p = z.get();

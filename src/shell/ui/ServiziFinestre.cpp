@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 #include <memory>
 

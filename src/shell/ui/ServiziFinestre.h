@@ -4,6 +4,7 @@
 // settings (home page, support e-mail, calculator), the calculator, the help and the sounds.
 
 #include <QString>
+#include <cstdint>
 #include <string_view>
 
 class QWidget;
@@ -41,5 +42,15 @@ void SuonoFineCalcolo(const StatoProgramma& stato, const CartellaProgramma& cart
 void SuonoCestino(const CartellaProgramma& cartella);
 void ImpostaVolume(double volume);
 double Volume();
+
+// The volume control of the forecast window's slider. There is no portable way to reach the
+// sound card's master volume, so the control is the program's own playback volume: it is always
+// found, with the bounds 0 to 100, and ErroreMixer stays 0.
+struct ControlloVolume {
+    int32_t minimo = 0;
+    int32_t massimo = 100;
+};
+bool TrovaControlloVolume(ControlloVolume& controllo, int32_t& ErroreMixer);
+bool ImpostaControlloVolume(const ControlloVolume& controllo, int32_t valore, int32_t& ErroreMixer);
 
 } // namespace numelio

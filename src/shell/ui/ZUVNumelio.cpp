@@ -354,10 +354,10 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         stato_.FormatoPrecedente = 0;
         return;
     case A::Salva:
-        Apri("SalvaSistema");
+        SalvaSistema();
         return;
     case A::SalvaColNome:
-        Apri(finestra);
+        SalvaColNome();
         return;
     case A::SalvaTesto: {
         const QString p = ScegliPercorso(this, int(ModoDialogo::Salva), "Salva ",
@@ -488,6 +488,39 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
     DisabilitaMenuSistema();
 }
 
+void ZUVNumelio::SalvaColNome() {
+    const std::string vecchio = stato_.NomeSistema;
+    stato_.TestoScambio = stato_.NomeSistema;
+    Apri("GestioneSalva");
+    if (stato_.TestoScambio == "archivio") {
+        stato_.TestoScambio.clear();
+        MostraAvviso(this, 114, "Avviso:",
+                     {"", "Non e possibile salvare un sistema col nome ''archivio''",
+                      "Cambiare nome a questo sistema.. grazie!!", ""});
+        return;
+    }
+    if (stato_.TestoScambio.empty()) return;
+    if (stato_.TestoScambio == stato_.NomeSistema && !stato_.SistemaModificato) return;
+    stato_.NomeSistema = stato_.TestoScambio;
+    ChiediSostituzioneSistema();
+    if (SovrascritturaConsentita == 1) {
+        SalvaSistema();
+        CapitoloNome();
+    } else {
+        stato_.NomeSistema = vecchio;
+    }
+}
+
+bool ZUVNumelio::SalvaSistema() {
+    // The system files' saver leaves 1 in SalvataggioAnnullato when the save did not happen.
+    const int32_t prima = SalvataggioAnnullato;
+    SalvataggioAnnullato = 0;
+    const bool registrato = Apri("SalvaSistema");
+    const bool salvato = registrato && SalvataggioAnnullato == 0;
+    SalvataggioAnnullato = prima;
+    return salvato;
+}
+
 void ZUVNumelio::ChiediSostituzioneSistema() {
     SovrascritturaConsentita = 1;
     if (!EsisteSistema(cartella_, stato_.NomeSistema)) return;
@@ -509,7 +542,7 @@ void ZUVNumelio::SalvareIlFile(int32_t& DevoChiudere) {
         return;
     }
     numelio::SalvareIlFile(
-        stato_, cartella_, *messaggi_, [this] { Apri("SalvaSistema"); }, DevoChiudere);
+        stato_, cartella_, *messaggi_, [this] { return SalvaSistema(); }, DevoChiudere);
 }
 
 void ZUVNumelio::Sviluppa(AzioneComando modo) {
@@ -551,7 +584,7 @@ void ZUVNumelio::ChiudiFinestre() {
 
 void ZUVNumelio::closeEvent(QCloseEvent* e) {
     GanciChiusura g;
-    g.SalvaSistema = [this] { Apri("SalvaSistema"); };
+    g.SalvaSistema = [this] { return SalvaSistema(); };
     if (registro_.Registrata("ChiediSalvaSistema"))
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
             SalvataggioAnnullato = annullato;

@@ -82,6 +82,8 @@ public:
     // The save question before the current system is replaced (1 in DevoChiudere: the user
     // cancelled, the caller abandons what it was doing).
     void SalvareIlFile(int32_t& DevoChiudere);
+    // Saves the current system through the system files; false when it was not saved.
+    bool SalvaSistema();
     // The overwrite question of "Salva col nome"; the result in SovrascritturaConsentita.
     void ChiediSostituzioneSistema();
     // Closes every window of the program (at shut-down).
@@ -117,6 +119,7 @@ private:
     void Esegui(AzioneComando azione, std::string_view finestra, Apertura apertura);
     bool Apri(std::string_view finestra);
     void NuovoSistema(bool cursoreAttesa);
+    void SalvaColNome();
     void Sviluppa(AzioneComando modo);
     void ChiudiFinestre();
 

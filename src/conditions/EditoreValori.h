@@ -1,0 +1,148 @@
+#pragma once
+// The editing logic of a value-set condition window: one family of sub-conditions, each
+// constraining one measure of a column to a set of allowed values. The window shows the
+// values of the selected sub-condition as a grid (a header row and a header column, then
+// `righe` x `colonne` value cells) and the player marks each value allowed (Presenze mode,
+// table value 1), allowed as a recovery (Recupero mode, 2) or not allowed (0).
+//
+// One profile per family says what differs: the names of its sub-conditions, its slots, its
+// table, its grid, the values a column of the forecast can reach and the measure its
+// statistics count. The editor works on the shared tables in place and keeps a snapshot taken
+// when it opens: "OK" keeps the changes (and says whether anything differs from the
+// snapshot), "Annulla" puts the snapshot back.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace numelio {
+
+struct StatoProgramma;
+struct TabelleCondizioni;
+class Messaggi;
+
+struct ProfiloValori {
+    std::string caption;
+    std::vector<std::string> sottocondizioni; // sub-condition k is entry k - 1
+    int primoSlot = 0;                        // slot of sub-condition 1; k is primoSlot + k - 1
+    int valoreMassimo = 0;                    // table values 0 to valoreMassimo
+    int righe = 0, colonne = 0;               // the value cells
+    int codiceFinestra = 0;                   // FinestraCalcolo of the window
+    int coordinate = 0;                       // CoordinateFinestre entry of its left edge
+    // The first value of the grid of sub-condition k.
+    std::function<int(int k)> primoValore;
+    // Row k of the table (valoreMassimo + 1 entries).
+    std::function<uint8_t*(TabelleCondizioni&, int k)> riga;
+    // The smallest and largest value of sub-condition k that a column of the forecast can
+    // take; called only with six or more numbers in the forecast.
+    std::function<std::pair<int, int>(const StatoProgramma&, int k)> intervallo;
+    // The measure of a draw for the statistics: its six numbers and the current delay of every
+    // number within the draws read so far (before this draw).
+    std::function<int(const StatoProgramma&, int k, const int32_t numeri[6],
+                      const std::vector<int64_t>& ritardi)>
+        misuraEstrazione;
+    // The measure of a developed column (numbers 1 to 6 in ascending order).
+    std::function<int(const StatoProgramma&, int k, const uint8_t numeri[6])> misuraColonna;
+};
+
+// The colour a value cell shows.
+enum class ColoreValore { Grigio, Bianco, Ammesso, Recupero };
+
+inline constexpr int ModoPresenze = 11;
+inline constexpr int ModoRecupero = 12;
+
+class EditoreValori {
+public:
+    // Opens the editor: takes the snapshot, arms every empty sub-condition that is switched
+    // off, selects sub-condition TipoCondizione (1 when out of range).
+    EditoreValori(StatoProgramma& stato, const ProfiloValori& profilo);
+
+    const ProfiloValori& Profilo() const { return profilo_; }
+    int Sottocondizioni() const { return static_cast<int>(profilo_.sottocondizioni.size()); }
+    int Selezionata() const { return k_; }
+    int Slot(int k) const { return profilo_.primoSlot + k - 1; }
+
+    // Makes sub-condition k the selected one and computes its reachable range.
+    void Seleziona(int k);
+    int Minimo() const { return min_; }
+    int Massimo() const { return max_; }
+    bool Raggiungibile(int v) const { return v >= min_ && v <= max_ && max_ != 0; }
+
+    // The value shown in cell (r, c), 1-based; the header row and column show none (-1).
+    int ValoreCella(int r, int c) const;
+    ColoreValore Colore(int v) const;
+    uint8_t Valore(int v) const;
+    uint8_t Valore(int k, int v) const;
+
+    // Marking mode and the SB/TC setting (shared by every value-set window).
+    int ModoSegno() const { return modo_; }
+    void CambiaModo();
+    bool SoloRaggiungibili() const;
+    void ImpostaSoloRaggiungibili(bool si);
+
+    // A press (1 mark, 2 clear, 4 middle) on cell (r, c), or a key that acts like it: changes
+    // the value, or the whole column or row from a header; returns the new current cell.
+    std::pair<int, int> Segna(int r, int c, int azione);
+    // A key typed on cell (r, c); false for a key that changes nothing.
+    bool Tasto(char tasto, int r, int c, std::pair<int, int>& corrente);
+    // The pointer over cell (r, c) with the left and/or right button held; true when the
+    // move asks for the live development instead (no button, or over a header).
+    bool Trascina(int r, int c, bool sinistro, bool destro);
+    // The bulk buttons 1 "P", 2 "D", 3 "Cancella", 4 "R", 5 "T".
+    void Massivo(int pulsante);
+    void ImpostaLivello(int livello);
+    int Livello(int k) const;
+    void ImpostaAttivazione(int k, bool si);
+    bool Attivazione(int k) const { return box_[static_cast<size_t>(k)]; }
+    // "Azzera condizione": the selected sub-condition emptied, level 0, switched on.
+    void Azzera();
+
+    // Whether a change waits for the live development; Applica clears it and says whether to
+    // run (live development on and something changed).
+    bool Cambiata() const { return cambiata_; }
+    void SegnaCambiata() { cambiata_ = true; }
+    void ImpostaSviluppoImmediato(bool si) { immediato_ = si; }
+    bool SviluppoImmediato() const { return immediato_; }
+    bool Applica();
+
+    // Around a live development: empty sub-conditions are switched off for the run, and the
+    // activation boxes are put back afterwards.
+    void PrimaDelCalcolo();
+    void DopoIlCalcolo();
+    bool SviluppoEseguito() const { return sviluppoEseguito_; }
+
+    // "OK": the checks before closing. A recovery value without a level asks whether to set
+    // one; "Sì" keeps the window open on that sub-condition in Recupero mode.
+    struct EsitoConferma {
+        bool chiudi = false;
+        bool cambiata = false;   // something differs from the snapshot
+        int sottocondizione = 0; // with chiudi false: the one that needs a level
+    };
+    EsitoConferma Conferma(Messaggi& messaggi);
+    // "Annulla": the snapshot back; true when a live development ran meanwhile (the columns
+    // developed under the abandoned values must be emptied).
+    bool Annulla();
+
+private:
+    bool PassaSB(int v) const;
+    void Imposta(int v, uint8_t stato);
+    uint8_t* Riga(int k) const;
+    bool Vuota(int k) const;
+
+    StatoProgramma& s_;
+    const ProfiloValori& profilo_;
+    int k_ = 1;
+    int min_ = 0, max_ = 0;
+    int modo_ = ModoPresenze;
+    bool cambiata_ = false;
+    bool immediato_ = false;
+    bool sviluppoEseguito_ = false;
+    std::vector<bool> box_;
+    std::vector<std::vector<uint8_t>> copiaValori_;
+    std::vector<int32_t> copiaLivelli_;
+    std::vector<uint8_t> copiaAttivazione_;
+};
+
+} // namespace numelio

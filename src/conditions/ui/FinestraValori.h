@@ -1,0 +1,117 @@
+#pragma once
+// The frame shared by the value-set condition windows, configured by a profile: the list of
+// sub-conditions with their activation boxes, the value grid with its marking modes (Presenze,
+// Recupero), the bulk buttons, the SB/TC setting, the recovery level, the live re-development
+// while "Calcolo Immediato:" is on, and the statistics panel of the selected measure over the
+// draws in play and over the developed system, with its exports. "OK" keeps the changes,
+// "Annulla" and the close box put back what the window found.
+
+#include "conditions/EditoreValori.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace numelio {
+
+class CartellaProgramma;
+class CalcoloImmediato;
+class ControlloreCalcolo;
+class Messaggi;
+class ModelloGrigliaValori;
+
+struct ServiziFinestraValori {
+    Messaggi* messaggi = nullptr;
+    ControlloreCalcolo* controllore = nullptr; // the live re-development; none: no live run
+    std::function<void()> condizioniModificate;
+    std::function<void()> azzeraColonne;
+    std::function<void()> ricerca; // the draws-in-play selection; none: button disabled
+};
+
+class FinestraValori : public QDialog {
+    Q_OBJECT
+public:
+    FinestraValori(StatoProgramma& stato, const CartellaProgramma& cartella,
+                   const ProfiloValori& profilo, ServiziFinestraValori servizi,
+                   QWidget* parent = nullptr);
+    ~FinestraValori() override;
+
+    EditoreValori& Editore() { return *editore_; }
+
+    // The controls, named as the window names them (for the tests).
+    QTableWidget* MSFlexGrid1() const { return lista_; }
+    QTableView* MSFlexGrid2() const { return griglia_; }
+    QTableWidget* MSFlexGrid3() const { return statistiche_; }
+    QCheckBox* CheckCol(int i) const { return box_[static_cast<size_t>(i)]; }
+    QPushButton* ComConRec(int i) const { return comandi_[static_cast<size_t>(i)]; }
+    QComboBox* Combos() const { return livello_; }
+    QPushButton* Cancella(int i) const { return cancella_[static_cast<size_t>(i)]; }
+    QPushButton* ComandiF(int i) const { return comandiF_[static_cast<size_t>(i)]; }
+    QGroupBox* Frame1() const { return frame1_; }
+
+    // The statistics routines.
+    void MostraDistribSistema();
+    void CalcolaStatisticheArchivio();
+    // The exports of the statistics table, to the given path.
+    bool EsportaTesto(const QString& percorso);
+    bool EsportaExcel(const QString& percorso);
+
+    void done(int risultato) override;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void Costruisci();
+    void SelezionaSottocondizione(int riga);
+    void EvidenziaSottocondizione(int riga);
+    void ApplicaModifiche();
+    void AggiornaStatistiche();
+    void PannelloStatistiche();
+    void Massivo(int pulsante);
+    void MostraModo();
+    void MostraRaggiungibili();
+    void OrdinaStatistiche(int colonna);
+    void Ridisegna();
+    std::vector<std::array<QString, 8>> RigheTabella() const;
+
+    StatoProgramma& stato_;
+    const CartellaProgramma& cartella_;
+    const ProfiloValori& profilo_;
+    ServiziFinestraValori servizi_;
+    std::unique_ptr<EditoreValori> editore_;
+    ModelloGrigliaValori* modello_ = nullptr;
+    CalcoloImmediato* calcolo_ = nullptr;
+    bool confermato_ = false;
+    bool caricamento_ = true;
+    bool cambioRigaInterno_ = false;
+    int rigaPrecedente_ = -1;
+    int ordine_ = 0;
+
+    QTableWidget* lista_ = nullptr;
+    QTableView* griglia_ = nullptr;
+    QTableWidget* statistiche_ = nullptr;
+    std::vector<QCheckBox*> box_;
+    std::array<QPushButton*, 8> comandi_{};
+    std::array<QPushButton*, 4> cancella_{};
+    std::array<QPushButton*, 5> comandiF_{};
+    QComboBox* livello_ = nullptr;
+    QGroupBox* framSviluppo_ = nullptr;
+    QProgressBar* pictCalcolo_ = nullptr;
+    QLabel* labSegno_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+};
+
+} // namespace numelio

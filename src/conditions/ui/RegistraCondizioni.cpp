@@ -1,0 +1,98 @@
+// The conditions windows in the main window: the permanent overview "Condizioni:", the
+// repaint routine other windows call after changing the condition tables, and the sum editor
+// of the condition menu and of the overview.
+
+#include "common/StatoProgramma.h"
+#include "conditions/ProfiloSomma.h"
+#include "conditions/ui/CondizioniInGioco.h"
+#include "conditions/ui/FinestraValori.h"
+#include "engine/MessaggiSviluppo.h"
+#include "engine/ui/ControlloreCalcolo.h"
+#include "engine/ui/SchermoFinestre.h"
+#include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
+#include "shell/ui/ZUVNumelio.h"
+#include "systems/FileColonne.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace numelio {
+
+namespace {
+
+CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
+    return z.CondizioniInGioco() ? qobject_cast<CondizioniInGioco*>(z.CondizioniInGioco()->widget())
+                                 : nullptr;
+}
+
+void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
+                const ProfiloValori& profilo, const char* nome) {
+    ServiziFinestraValori sv;
+    sv.messaggi = &z.Avvisi();
+    sv.controllore = &ControlloreCalcolo::Di(z);
+    sv.condizioniModificate = [&s, &z] {
+        CondizioniModificate(s, ControlloreCalcolo::Di(z).Schermo());
+    };
+    sv.azzeraColonne = [&s, &z] {
+        AzzeraColonne(s);
+        z.ScriviPannello(4, "Colonne finali = 0");
+        z.DisabilitaMenuSistema();
+        if (CondizioniInGioco* p = PanoramicaDi(z)) p->MostraCondizioniModificate(false);
+    };
+    if (z.Registro().Registrata("Ricerca"))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui("Ricerca", s, c, z); };
+    FinestraValori w(s, c, profilo, std::move(sv), &z);
+    w.setObjectName(nome);
+    w.exec();
+}
+
+QWidget* CreaCondizioniInGioco(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ControlloreCalcolo& controllore = ControlloreCalcolo::Di(z);
+    CondizioniInGioco::Servizi sv;
+    sv.messaggi = &z.Avvisi();
+    sv.controllore = &controllore;
+    sv.registrata = [&z](const std::string& f) { return z.Registro().Registrata(f); };
+    sv.apri = [&s, &c, &z](const std::string& f) { z.Registro().Esegui(f, s, c, z); };
+    sv.spunta = [&z](int voce, bool si) {
+        if (QAction* a = z.Azione("CondProgramma(" + std::to_string(voce) + ")")) {
+            a->setCheckable(true);
+            a->setChecked(si);
+        }
+    };
+    sv.tastoPronostico = [&z](int tasto) {
+        if (!z.Pronostico() || !z.Pronostico()->widget()) return;
+        z.Area()->setActiveSubWindow(z.Pronostico());
+        QWidget* w = z.Pronostico()->widget();
+        QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier);
+        QKeyEvent rilasciato(QEvent::KeyRelease, tasto, Qt::NoModifier);
+        QApplication::sendEvent(w, &premuto);
+        QApplication::sendEvent(w, &rilasciato);
+    };
+    auto* p = new CondizioniInGioco(s, std::move(sv));
+    controllore.Schermo().mostraCondizioniModificate = [p](bool si) {
+        p->MostraCondizioniModificate(si);
+    };
+    controllore.Schermo().aggiornaGrigliaCondizioni = [p] { p->AggiornaGrigliaCondizioni(); };
+    return p;
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_PERMANENTE("CondizioniInGioco", CreaCondizioniInGioco);
+
+NUMELIO_REGISTRA_FINESTRA("AggiornaGrigliaCondizioni",
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              if (CondizioniInGioco* p = PanoramicaDi(z))
+                                  p->AggiornaGrigliaCondizioni();
+                          });
+
+NUMELIO_REGISTRA_FINESTRA("CondizioneDue",
+                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                              ApriValori(s, c, z, ProfiloSomma(), "CondizioneDue");
+                          });
+
+} // namespace numelio

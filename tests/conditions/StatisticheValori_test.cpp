@@ -1,0 +1,124 @@
+#include "common/StatoProgramma.h"
+#include "conditions/ProfiloSomma.h"
+#include "conditions/StatisticheValori.h"
+
+#include <gtest/gtest.h>
+
+namespace numelio {
+namespace {
+
+Estrazione E(std::array<int32_t, 6> n) {
+    Estrazione e;
+    e.numeri = n;
+    return e;
+}
+
+class StatisticheTest : public ::testing::Test {
+protected:
+    StatoProgramma s;
+    // Oldest first: totals 21, 100, 21, 279.
+    std::vector<Estrazione> archivio = {E({1, 2, 3, 4, 5, 6}), E({5, 10, 15, 20, 22, 28}),
+                                        E({1, 2, 3, 4, 5, 6}), E({44, 45, 46, 47, 48, 49})};
+};
+
+TEST_F(StatisticheTest, TotalSumOverTheDrawsInPlay) {
+    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, archivio, 4);
+    ASSERT_EQ(r.size(), 281u);
+    EXPECT_EQ(r[21].usciti, 2);
+    EXPECT_EQ(r[21].ritardo, 1);        // last seen in line 3 of 4
+    EXPECT_EQ(r[21].ritardoMassimo, 1); // the absence between its two draws
+    EXPECT_DOUBLE_EQ(r[21].frequenza, 2.0);
+    EXPECT_DOUBLE_EQ(r[21].ciclo, 0.5);
+    EXPECT_DOUBLE_EQ(r[21].percentuale, 50.0);
+    EXPECT_EQ(r[279].ritardo, 0);        // only in the newest draw
+    EXPECT_EQ(r[279].ritardoMassimo, 3); // N - 1
+    EXPECT_EQ(r[100].ritardo, 2);
+    EXPECT_EQ(r[100].ritardoMassimo, 1); // the stretch before its first draw counts
+    EXPECT_EQ(r[50].usciti, 0);
+    EXPECT_EQ(r[50].ritardo, 4); // never out: N
+    EXPECT_EQ(r[50].ritardoMassimo, 0);
+}
+
+TEST_F(StatisticheTest, OnlyTheFirstNDrawsAndTheDelaySum) {
+    auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, archivio, 2);
+    EXPECT_EQ(r[279].usciti, 0);
+    EXPECT_EQ(r[100].ritardo, 0);
+    // Fewer lines than N: a value of the last line shows N - L.
+    r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, archivio, 6);
+    EXPECT_EQ(r[279].ritardo, 2);
+    // Delays count within the lines read: the first draw is always 0.
+    r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 4, archivio, 4);
+    EXPECT_EQ(r[0].usciti, 1);
+    // Draws 2 and 3: one number out in the draw before (delay 0), five missing once: 5.
+    EXPECT_EQ(r[5].usciti, 2);
+    EXPECT_EQ(r[18].usciti, 1); // draw 4: six numbers three draws away
+    // Even and odd sums.
+    r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 2, archivio, 4);
+    EXPECT_EQ(r[12].usciti, 2); // 2 + 4 + 6
+    r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 3, archivio, 4);
+    EXPECT_EQ(r[9].usciti, 2); // 1 + 3 + 5
+}
+
+TEST_F(StatisticheTest, DelaySumIsCappedAt280) {
+    std::vector<Estrazione> a;
+    for (int i = 0; i < 60; ++i)
+        a.push_back(E({1, 2, 3, 4, 5, 6}));
+    a.push_back(E({44, 45, 46, 47, 48, 49}));
+    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 4, a, 61);
+    EXPECT_EQ(r[280].usciti, 1); // six delays of 60
+}
+
+TEST_F(StatisticheTest, NoDrawsInPlay) {
+    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, archivio, 0);
+    const auto t = TestiDi(r[21]);
+    EXPECT_EQ(t.usciti, " 0");
+    EXPECT_EQ(t.frequenza, "0,00");
+    EXPECT_EQ(t.ritardo, " 0");
+    EXPECT_EQ(t.ciclo, "0,00");
+    EXPECT_EQ(t.percentuale, "0,00");
+    EXPECT_EQ(t.colore, ColoreCiclo::Normale);
+}
+
+TEST_F(StatisticheTest, TextsAndCycleColours) {
+    struct Caso {
+        double ciclo;
+        const char* testo;
+        ColoreCiclo colore;
+    };
+    const Caso casi[] = {{1.996, "2,00", ColoreCiclo::Rosso},
+                         {0.996, "1,00", ColoreCiclo::Arancio},
+                         {12.5, "12,5", ColoreCiclo::Rosso},
+                         {0.5, "0,50", ColoreCiclo::Normale}};
+    for (const Caso& c : casi) {
+        const std::string t = QuattroCaratteri(DueDecimali(c.ciclo));
+        EXPECT_EQ(t, c.testo);
+        EXPECT_EQ(ColoreDelCiclo(t), c.colore) << c.testo;
+    }
+    EXPECT_EQ(QuattroCaratteri(DueDecimali(100)), "100,");
+    EXPECT_EQ(QuattroCaratteri(DueDecimali(7.5)), "7,50");
+}
+
+TEST_F(StatisticheTest, TextExportFixedFields) {
+    const std::string t = TestoEsportazione(
+        {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
+         {" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}});
+    const auto righe = t.substr(t.find("\r\n\r\n\r\n") + 6);
+    EXPECT_EQ(t.rfind("ZUV-Pavilorn  Versione: ", 0), 0u);
+    const auto seconda = righe.substr(righe.find("\r\n") + 2);
+    EXPECT_EQ(seconda.find("\r\n"), 111u);
+    EXPECT_EQ(seconda.substr(0, 18), std::string(" 3") + std::string(14, ' ') + "21");
+}
+
+TEST_F(StatisticheTest, DistributionOfTheDevelopedColumns) {
+    s.Memoria.Alloca(4);
+    const uint8_t colonne[3][6] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 6}};
+    for (int r = 0; r < 3; ++r)
+        std::copy(colonne[r], colonne[r] + 6, s.Memoria.Riga(r + 1));
+    s.ColonneInMemoria = 3;
+    const auto d = DistribuzioneSistema(s, ProfiloSomma(), 1);
+    EXPECT_EQ(d[21], 2);
+    EXPECT_EQ(d[22], 1);
+}
+
+} // namespace
+} // namespace numelio

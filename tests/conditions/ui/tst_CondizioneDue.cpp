@@ -1,0 +1,213 @@
+#include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
+#include "common/StatoProgramma.h"
+#include "conditions/MenuCondizioni.h"
+#include "conditions/ProfiloSomma.h"
+#include "conditions/ui/CondizioniInGioco.h"
+#include "conditions/ui/FinestraValori.h"
+#include "engine/ui/ControlloreCalcolo.h"
+#include "support/CartellaTemporanea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace numelio;
+
+namespace {
+
+constexpr int Pronostico12[12] = {3, 7, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47};
+
+struct Banco {
+    test::CartellaTemporanea tmp;
+    CartellaProgramma cartella{tmp.Percorso()};
+    MessaggiSilenziosi messaggi;
+    StatoProgramma s;
+
+    Banco() {
+        std::filesystem::create_directories(tmp / "zuv");
+        s.CapacitaColonne = 10000;
+        s.Memoria.Alloca(s.CapacitaColonne);
+        for (int n : Pronostico12)
+            s.NumeriPronostico[static_cast<size_t>(n)] = 1;
+        s.OpzioneGaranzia = 1;
+        s.CoperturaSistema = 100;
+        s.TipoCondizione = 1;
+    }
+};
+
+// Clicks the value cell of "Somma totale" that shows v.
+void Clicca(FinestraValori& w, int v, Qt::MouseButton pulsante = Qt::LeftButton) {
+    const int r = (v - 1) / 20 + 1, c = (v - 1) % 20 + 1;
+    QTableView* g = w.MSFlexGrid2();
+    QTest::mouseClick(g->viewport(), pulsante, {}, g->visualRect(g->model()->index(r, c)).center());
+}
+
+} // namespace
+
+class TestCondizioneDue : public QObject {
+    Q_OBJECT
+private slots:
+    void TotalSum100To150DevelopsOnlyThoseColumns() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        bool modificate = false;
+        sv.condizioniModificate = [&] { modificate = true; };
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int v = 100; v <= 150; ++v)
+            Clicca(w, v);
+        QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(modificate);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
+        for (int v = 0; v <= 280; ++v)
+            QCOMPARE(b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)],
+                     uint8_t(v >= 100 && v <= 150 ? 1 : 0));
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(0)); // armed, empty, off again
+
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        bool finito = false;
+        QVERIFY(controllore.Sviluppa([&](EsitoDriver e) {
+            QCOMPARE(e, EsitoDriver::Completato);
+            finito = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
+
+        // Every column of the twelve numbers whose total lies in 100..150, and only those.
+        int64_t attese = 0;
+        const int* p = Pronostico12;
+        for (int a = 0; a < 12; ++a)
+            for (int bb = a + 1; bb < 12; ++bb)
+                for (int c = bb + 1; c < 12; ++c)
+                    for (int d = c + 1; d < 12; ++d)
+                        for (int e = d + 1; e < 12; ++e)
+                            for (int f = e + 1; f < 12; ++f) {
+                                const int somma = p[a] + p[bb] + p[c] + p[d] + p[e] + p[f];
+                                attese += somma >= 100 && somma <= 150;
+                            }
+        QVERIFY(attese > 0 && attese < 924);
+        QCOMPARE(b.s.ColonneInMemoria, attese);
+        for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {
+            int somma = 0;
+            for (int k = 1; k <= 6; ++k)
+                somma += b.s.Memoria(static_cast<int32_t>(r), k);
+            QVERIFY2(somma >= 100 && somma <= 150, qPrintable(QString::number(somma)));
+        }
+    }
+
+    void CancelPutsTheTablesBack() {
+        Banco b;
+        b.s.Condizioni.ValoriSomma[2][40] = 2;
+        b.s.Condizioni.LivelloCondiz[112] = 3;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        bool azzerate = false, modificate = false;
+        sv.azzeraColonne = [&] { azzerate = true; };
+        sv.condizioniModificate = [&] { modificate = true; };
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Clicca(w, 120);
+        QTest::mouseClick(w.ComConRec(5), Qt::LeftButton); // "T"
+        w.CheckCol(1)->setChecked(true);
+        QTest::mouseClick(w.Cancella(0), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(b.s.Condizioni.ValoriSomma[1][120], uint8_t(0));
+        QCOMPARE(b.s.Condizioni.ValoriSomma[1][7], uint8_t(0));
+        QCOMPARE(b.s.Condizioni.ValoriSomma[2][40], uint8_t(2));
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(0));
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(0));
+        QVERIFY(!azzerate); // no live development ran
+        QVERIFY(!modificate);
+    }
+
+    void StatisticsPanelReadsTheDrawsInPlay() {
+        Banco b;
+        b.tmp.Scrivi("vosk/archivio2.cna",
+                     "01-02-03-04-05-060701-01-2000\r\n05-10-15-20-22-284408-01-2000\r\n");
+        b.s.EstrazioniInGioco = 2;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        QVERIFY(w.Frame1()->isVisible());
+        QTableWidget* t = w.MSFlexGrid3();
+        QCOMPARE(t->item(21, 1)->text(), QString("21"));
+        QCOMPARE(t->item(21, 2)->text(), QString(" 1"));
+        QCOMPARE(t->item(21, 4)->text(), QString(" 1"));
+        QCOMPARE(t->item(100, 2)->text(), QString(" 1"));
+        QCOMPARE(t->item(100, 3)->text(), QString("2,00"));
+        QCOMPARE(t->item(100, 7)->text(), QString("50,0"));
+        w.grab().save("/tmp/condizionedue.png");
+
+        const QString xlsx = QString::fromStdString((b.tmp / "stat.xlsx").string());
+        QVERIFY(w.EsportaExcel(xlsx));
+        QVERIFY(QFileInfo(xlsx).size() > 0);
+        const QString txt = QString::fromStdString((b.tmp / "stat.txt").string());
+        QVERIFY(w.EsportaTesto(txt));
+        QVERIFY(b.tmp.Leggi("stat.txt").find("Distr.Sistema") != std::string::npos);
+    }
+
+    void OverviewOpensAndSwitches() {
+        Banco b;
+        std::vector<std::string> aperte;
+        std::map<int, bool> spunte;
+        int sceltaMenu = 1;
+        std::string ultimoMenu;
+        CondizioniInGioco::Servizi sv;
+        sv.messaggi = &b.messaggi;
+        sv.registrata = [](const std::string& f) { return f == "CondizioneDue"; };
+        sv.apri = [&](const std::string& f) { aperte.push_back(f); };
+        sv.spunta = [&](int v, bool si) { spunte[v] = si; };
+        sv.mostraMenu = [&](const MenuCondizione& m) {
+            ultimoMenu = m.nome;
+            return sceltaMenu;
+        };
+        CondizioniInGioco w(b.s, std::move(sv));
+        w.show();
+        QTableWidget* g = w.MSFlexGrid3();
+        QCOMPARE(g->item(8, 1)->text(), QString("Somma"));
+        QVERIFY(g->item(8, 1)->flags() & Qt::ItemIsEnabled);
+        QCOMPARE(g->item(0, 0)->foreground().color(), QColor(Qt::gray)); // not in the program
+
+        g->setCurrentCell(8, 1);
+        b.s.TipoCondizione = 3;
+        w.Clic(1);
+        QCOMPARE(aperte, std::vector<std::string>{"CondizioneDue"});
+        QCOMPARE(b.s.TipoCondizione, 1);
+        g->setCurrentCell(0, 0);
+        w.Clic(1);
+        QCOMPARE(aperte.size(), size_t(1));
+
+        // A right click on "Somma" with a value set: the menu switches slot 111 on.
+        b.s.Condizioni.ValoriSomma[1][120] = 1;
+        w.AggiornaGrigliaCondizioni();
+        QCOMPARE(g->item(8, 1)->background().color(), QColor(255, 255, 128));
+        g->setCurrentCell(8, 1);
+        w.Clic(2);
+        QCOMPARE(ultimoMenu, std::string("Sommaa"));
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
+        QCOMPARE(g->item(8, 1)->background().color(), QColor(159, 159, 159));
+        QVERIFY(spunte[28]);
+        QCOMPARE(g->currentRow(), 8);
+
+        // Damaged levels: reported, nothing reset.
+        b.s.Condizioni.LivelliConteggio[4][1] = 41;
+        b.s.Condizioni.AttivazioneCondiz[4] = 1;
+        w.AggiornaGrigliaCondizioni();
+        QCOMPARE(b.messaggi.ultimoTitolo, std::string("Condizioni:"));
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
+        w.grab().save("/tmp/condizioniingioco.png");
+    }
+};
+
+QTEST_MAIN(TestCondizioneDue)
+#include "tst_CondizioneDue.moc"
