@@ -1021,9 +1021,13 @@ TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origin
 }
 
 std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola() {
-    return {{"sei-coppie.txt", SeiCoppie()},           {"tre-coperture.txt", CopertureSingole()},
-            {"tre-partizioni.txt", PartizioniTerne()}, {"due-coppie.txt", TabelleCoppie()},
-            {"tre-coppie.txt", CopertureTerne()},      {"tre-duedi3.txt", DueDiTre()},
+    return {{"sei-coppie.txt", SeiCoppie()},
+            {"sei-coppie-oltre70.txt", SeiCoppieOltre70()},
+            {"tre-coperture.txt", CopertureSingole()},
+            {"tre-partizioni.txt", PartizioniTerne()},
+            {"due-coppie.txt", TabelleCoppie()},
+            {"tre-coppie.txt", CopertureTerne()},
+            {"tre-duedi3.txt", DueDiTre()},
             {"tre-classi.txt", TerneInClassi()}};
 }
 

@@ -13,6 +13,9 @@ namespace numelio::tavole {
 // Header of a six-number pair table for nn numbers (rows left empty).
 TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origine);
 
+// The six-number pair tables for 71 to 90 numbers.
+std::vector<TabellaRidotta> SeiCoppieOltre70();
+
 // Every data file written by rule: file name and its tables.
 std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola();
 
