@@ -55,6 +55,12 @@ struct PianoSviluppo {
 
     std::array<uint8_t, 91> NumeroPari{};
     std::array<int32_t, 91> RitardoAttuale{};
+    std::array<int32_t, 91> RitardoAmbata{};
+    Tabella2<int32_t, 91, 91> RitardoAmbi{};
+    // The six per-number figures of the various delays in ten-thousandths, the unit of their
+    // ranges.
+    Tabella2<int64_t, 6, 91> RitardiVari{};
+    std::array<int32_t, 91> rango{}; // rank of each forecast number, 1 to n
     MascheraNumeri fissi = 0;
     int32_t NumeriFissi = 0;
 
@@ -66,7 +72,7 @@ struct PianoSviluppo {
     // By the parity bits of a column (bit p - 1 set when position p is even): the agreement of
     // each even/odd scheme (1..11) and the measure of each parity count code (1..33).
     std::array<std::array<uint8_t, 64>, 12> AccordoSchema{};
-    std::array<std::array<uint8_t, 64>, 34> MisuraParita{};
+    std::array<std::array<uint8_t, 64>, 38> MisuraParita{}; // codes 1..37
 
     std::array<ComeRegistrare, 201> registra{};
     bool verdetto = false; // some step of the verdict can reject
@@ -87,7 +93,8 @@ struct PianoSviluppo {
     std::array<int32_t, 282> SommeAmmesse{}; // how many sums below v have a cell other than 0
 };
 
-PianoSviluppo PreparaPiano(const IngressoSviluppo& ingresso);
+// On the heap: the plan holds copies of every table a test reads.
+std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& ingresso);
 
 // The columns of one block: those whose first two numbers are NumeriOrdinati(i1) and (i2).
 struct BloccoColonne {

@@ -51,7 +51,10 @@ struct IngressoSviluppo {
     std::array<int32_t, 91> NumeriPronostico{};
     int32_t NumeriFissi = 0;
     std::array<uint8_t, 91> NumeroPari{};
-    std::array<int32_t, 91> RitardoAttuale{}; // current delay of each number ("Somma Ritardi")
+    std::array<int32_t, 91> RitardoAttuale{};    // current delay of each number ("Somma Ritardi")
+    std::array<int32_t, 91> RitardoAmbata{};     // delay over the last 5,000 draws ("Somma Ambata")
+    Tabella2<int32_t, 91, 91> RitardoAmbi{};     // pair a < b at [a][b]
+    Tabella2<double, 6, 91> MisureRitardiVari{}; // the six per-number figures, by row
 
     // The conditions.
     TabelleCondizioni Condizioni;
