@@ -2,6 +2,7 @@
 
 #include "common/Arrotondamenti.h"
 #include "common/Combinazioni.h"
+#include "common/StatoProgramma.h"
 
 #include <algorithm>
 #include <bit>
@@ -678,13 +679,33 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
     return true;
 }
 
+// The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
+// one the player allowed.
+bool ProvaQuadri(const PianoSviluppo& p, const Colonna& x) {
+    int32_t esito = 0;
+    for (const QuadroPreparato& q : p.quadri) {
+        int32_t colpiti = 0, punti = 0;
+        for (size_t i = 0; i < q.numeri.size(); ++i) {
+            const int comuni = std::popcount(x.maschera & q.numeri[i]);
+            colpiti += (q.presenze[i] >> comuni) & 1;
+            punti += comuni;
+        }
+        const bool passa = q.IndovinateMin <= colpiti && colpiti <= q.IndovinateMax &&
+                           q.PuntiTraMin <= punti && punti <= q.PuntiTraMax;
+        if (q.logicaAnd && !passa) return false;
+        if (!q.logicaAnd && passa) ++esito;
+    }
+    return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+}
+
 inline bool Esamina(const PianoSviluppo& p, Colonna& x, Conti& k) {
     x.cifre = false;
     x.distanze = false;
     k.Azzera();
     if (!ProvaValori(p, x, k)) return false;
     if (!ProvaConteggi(p, x, k)) return false;
-    return !p.verdetto || Verdetto(p, k);
+    if (p.verdetto && !Verdetto(p, k)) return false;
+    return p.quadri.empty() || ProvaQuadri(p, x);
 }
 
 // The parity walk from both ends of the column toward the middle: the position last reached
@@ -950,11 +971,38 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
             p.SommeAmmesse[static_cast<size_t>(v)] +
             (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0 ? 1 : 0);
 
+    const QuadriAttivi attivi = ElencaQuadriAttivi(in.QuadroAttivo, in.LogicaQuadro);
+    p.NumQuadriOr = attivi.NumOr;
+    p.QuadriOrAmmessi = in.QuadriOrAmmessi;
+    for (int t = 1; t <= attivi.Lista[0]; ++t) {
+        const size_t k = static_cast<size_t>(attivi.Lista[static_cast<size_t>(t)]);
+        QuadroPreparato q;
+        q.logicaAnd = in.LogicaQuadro[k] == 1;
+        q.IndovinateMin = in.IndovinateMin[k];
+        q.IndovinateMax = in.IndovinateMax[k];
+        q.PuntiTraMin = in.PuntiTraMin[k];
+        q.PuntiTraMax = in.PuntiTraMax[k];
+        const int colonne = std::clamp(in.ColonneQuadro[k], 0, 1000);
+        const auto& tabella = in.QuadriFiltro[k];
+        for (int i = 1; i <= colonne; ++i) {
+            MascheraNumeri m = 0;
+            for (int x = 1; x <= massimo; ++x) {
+                const size_t indice = IndiceQuadro(i, x, in.NumeroMassimo);
+                if (indice < tabella.size() && tabella[indice] == 1) m |= MascheraNumeri{1} << x;
+            }
+            uint8_t presenze = 0;
+            for (int c = 0; c <= 6; ++c)
+                if (in.PresenzeQuadro[k][static_cast<size_t>(i)][static_cast<size_t>(c)] == 1)
+                    presenze |= static_cast<uint8_t>(1u << c);
+            q.numeri.push_back(m);
+            q.presenze.push_back(presenze);
+        }
+        p.quadri.push_back(std::move(q));
+    }
+    // The weight counts the filter columns of all twenty boards.
     int64_t quadri = 0;
-    for (int q = 1; q <= 20; ++q)
-        if (in.QuadroAttivo[static_cast<size_t>(q)] == 1)
-            quadri += std::max<int64_t>(
-                0, static_cast<int64_t>(in.QuadriFiltro[static_cast<size_t>(q)].size()) - 1);
+    for (int k = 1; k <= 20; ++k)
+        quadri += std::max(in.ColonneQuadro[static_cast<size_t>(k)], 0);
     p.PesoColonna = static_cast<int32_t>(
         ArrotondaPari(static_cast<double>(p.liste.NumFiltriAttivi + quadri) / 10));
     if (in.OpzioniSviluppo >= 1) p.PesoColonna += 5;

@@ -42,6 +42,15 @@ struct FiltroPreparato {
     uint8_t puntiRifiutati = 0; // bit v set when points v reject the column
 };
 
+// One active AND/OR board: its filter columns as masks, with the counts of common numbers that
+// make each a hit, and its limits.
+struct QuadroPreparato {
+    bool logicaAnd = false;
+    std::vector<MascheraNumeri> numeri;
+    std::vector<uint8_t> presenze; // bit p set when p common numbers are a hit
+    int32_t IndovinateMin = 0, IndovinateMax = 0, PuntiTraMin = 0, PuntiTraMax = 0;
+};
+
 struct PianoSviluppo {
     // The forecast numbers in ascending order, entries 1 to n.
     int n = 0;
@@ -73,6 +82,10 @@ struct PianoSviluppo {
     // each even/odd scheme (1..11) and the measure of each parity count code (1..33).
     std::array<std::array<uint8_t, 64>, 12> AccordoSchema{};
     std::array<std::array<uint8_t, 64>, 38> MisuraParita{}; // codes 1..37
+
+    std::vector<QuadroPreparato> quadri; // the active boards, in ascending order
+    int32_t NumQuadriOr = 0;
+    std::array<uint8_t, 21> QuadriOrAmmessi{};
 
     std::array<ComeRegistrare, 201> registra{};
     bool verdetto = false; // some step of the verdict can reject

@@ -233,6 +233,13 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.QuadriFiltro = s.QuadriFiltro;
     i.QuadroAttivo = s.QuadroAttivo;
     i.LogicaQuadro = s.LogicaQuadro;
+    i.ColonneQuadro = s.ColonneQuadro;
+    i.IndovinateMin = s.IndovinateMin;
+    i.IndovinateMax = s.IndovinateMax;
+    i.PuntiTraMin = s.PuntiTraMin;
+    i.PuntiTraMax = s.PuntiTraMax;
+    i.QuadriOrAmmessi = s.QuadriOrAmmessi;
+    i.PresenzeQuadro = s.PresenzeQuadro;
     i.OpzioneGaranzia = s.OpzioneGaranzia;
     i.CoperturaSistema = s.CoperturaSistema;
     i.DifferenzaColonne = s.DifferenzaColonne;

@@ -65,9 +65,15 @@ struct IngressoSviluppo {
     TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive)
     std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
     std::array<int32_t, 7> ConsecUgualiMax{};
-    std::array<std::vector<uint8_t>, 21> QuadriFiltro; // the AND/OR boards 1 to 20
+    // The AND/OR boards 1 to 20, as the state holds them (QuadriFiltro by IndiceQuadro).
+    std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<uint8_t, 21> QuadroAttivo{};
     std::array<uint8_t, 21> LogicaQuadro{};
+    std::array<int32_t, 21> ColonneQuadro{};
+    std::array<int32_t, 21> IndovinateMin{}, IndovinateMax{};
+    std::array<int32_t, 21> PuntiTraMin{}, PuntiTraMax{};
+    std::array<uint8_t, 21> QuadriOrAmmessi{};
+    std::array<Tabella2<uint8_t, 1001, 7>, 21> PresenzeQuadro{};
 
     // Development options, as the state holds them before the run.
     int32_t OpzioneGaranzia = 0;

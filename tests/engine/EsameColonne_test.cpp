@@ -353,6 +353,45 @@ TEST(EsameColonne, WeightedSumsAndAmbata) {
     EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(a), Colonna({1, 2, 3, 4, 5, 6})));
 }
 
+// Board b with one filter column {1..6} whose hits are 2 and 3 common numbers.
+void UnQuadro(IngressoSviluppo& in, int b, bool logicaAnd,
+              std::vector<int> numeri = {1, 2, 3, 4, 5, 6}) {
+    in.QuadroAttivo[static_cast<size_t>(b)] = 1;
+    in.LogicaQuadro[static_cast<size_t>(b)] = logicaAnd ? 1 : 0;
+    in.ColonneQuadro[static_cast<size_t>(b)] = 1;
+    in.QuadriFiltro[static_cast<size_t>(b)].assign(2 * 50, 0);
+    for (int x : numeri)
+        in.QuadriFiltro[static_cast<size_t>(b)][static_cast<size_t>(50 + x)] = 1;
+    in.PresenzeQuadro[static_cast<size_t>(b)][1][2] =
+        in.PresenzeQuadro[static_cast<size_t>(b)][1][3] = 1;
+    in.IndovinateMin[static_cast<size_t>(b)] = 1;
+    in.IndovinateMax[static_cast<size_t>(b)] = 1;
+    in.PuntiTraMin[static_cast<size_t>(b)] = 0;
+    in.PuntiTraMax[static_cast<size_t>(b)] = 10000;
+}
+
+TEST(EsameColonne, AndOrBoards) {
+    IngressoSviluppo in = Base();
+    UnQuadro(in, 1, true);
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 10, 20, 30, 40})));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 10, 20, 30, 40, 49})));
+    in.PuntiTraMin[1] = 3; // a hit, but short on the sum
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 10, 20, 30, 40})));
+
+    // Two OR boards, exactly one of them to pass.
+    IngressoSviluppo o = Base();
+    UnQuadro(o, 1, false);
+    UnQuadro(o, 5, false, {7, 8, 9, 10, 11, 12});
+    o.QuadriOrAmmessi[1] = 1;
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 30, 40, 49})));    // board 1
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 7, 8, 40, 49})));     // both
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({20, 30, 40, 45, 47, 49}))); // neither
+    // An AND board that fails rejects whatever the OR boards do.
+    UnQuadro(o, 2, true, {40, 41, 42, 43, 44, 45});
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 30, 40, 49})));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 40, 41, 49})));
+}
+
 TEST(EsameColonne, EvenOddSequencesAndSchemes) {
     auto sequenza = [](std::vector<int> celle) {
         return [celle](IngressoSviluppo& in, int v) {

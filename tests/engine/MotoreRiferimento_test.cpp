@@ -74,7 +74,7 @@ public:
         };
         const int famiglie = Tra(1, 5);
         for (int k = 0; k < famiglie; ++k) {
-            switch (Tra(0, 19)) {
+            switch (Tra(0, 20)) {
             case 0: { // sums
                 const int r = Tra(1, 4);
                 accendi(110 + r);
@@ -257,6 +257,9 @@ public:
                 }
                 break;
             }
+            case 20: // AND/OR boards
+                QuadriACaso(in);
+                break;
             default: // filter columns
                 FiltriACaso(in);
                 break;
@@ -306,6 +309,29 @@ public:
     }
 
 private:
+    void QuadriACaso(IngressoSviluppo& in) {
+        for (int k = Tra(1, 3); k > 0; --k) {
+            const int b = Tra(1, 20);
+            in.QuadroAttivo[b] = 1;
+            in.LogicaQuadro[b] = static_cast<uint8_t>(Tra(0, 1));
+            const int colonne = Tra(0, 6);
+            in.ColonneQuadro[b] = colonne;
+            in.QuadriFiltro[b].assign(static_cast<size_t>(colonne + 1) * 50, 0);
+            for (int i = 1; i <= colonne; ++i) {
+                for (int m = Tra(4, 15); m > 0; --m)
+                    in.QuadriFiltro[b][static_cast<size_t>(i * 50 + Tra(1, 49))] = 1;
+                for (int p = 0; p <= 6; ++p)
+                    in.PresenzeQuadro[b][i][p] = static_cast<uint8_t>(Tra(0, 1));
+            }
+            in.IndovinateMin[b] = Tra(0, 2);
+            in.IndovinateMax[b] = Probabile(50) ? 10000 : Tra(1, 6);
+            in.PuntiTraMin[b] = Probabile(70) ? 0 : Tra(1, 4);
+            in.PuntiTraMax[b] = Probabile(70) ? 10000 : Tra(2, 12);
+        }
+        for (int m = 0; m <= 20; ++m)
+            in.QuadriOrAmmessi[m] = static_cast<uint8_t>(Tra(0, 1));
+    }
+
     void FiltriACaso(IngressoSviluppo& in) {
         in.Condizioni.AttivazioneCondiz[0] = Probabile(92) ? 1 : 0;
         const int quanti = Tra(1, 5);

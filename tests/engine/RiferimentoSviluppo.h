@@ -247,7 +247,34 @@ private:
         }
 
         if (!AltriConteggi(c, P, somma, presenze)) return false;
-        return Verdetto();
+        return Verdetto() && Quadri(c);
+    }
+
+    // The AND/OR boards, board by board in ascending order.
+    bool Quadri(const std::array<int, 6>& c) const {
+        int esito = 0, oppure = 0;
+        for (int k = 1; k <= 20; ++k) {
+            if (in_.QuadroAttivo[k] != 1) continue;
+            if (in_.LogicaQuadro[k] == 0) ++oppure;
+        }
+        for (int k = 1; k <= 20; ++k) {
+            if (in_.QuadroAttivo[k] != 1) continue;
+            int colpiti = 0, punti = 0;
+            for (int i = 1; i <= in_.ColonneQuadro[k]; ++i) {
+                int comuni = 0;
+                for (int x : c)
+                    comuni +=
+                        in_.QuadriFiltro[k][static_cast<size_t>(i * (in_.NumeroMassimo + 1) + x)] ==
+                        1;
+                colpiti += in_.PresenzeQuadro[k][i][comuni] == 1;
+                punti += comuni;
+            }
+            const bool passa = in_.IndovinateMin[k] <= colpiti && colpiti <= in_.IndovinateMax[k] &&
+                               in_.PuntiTraMin[k] <= punti && punti <= in_.PuntiTraMax[k];
+            if (in_.LogicaQuadro[k] == 1 && !passa) return false;
+            if (in_.LogicaQuadro[k] == 0 && passa) ++esito;
+        }
+        return oppure == 0 || in_.QuadriOrAmmessi[esito] == 1;
     }
 
     // The count codes measured on gaps, runs, digits, winning columns and the forecast's
