@@ -577,8 +577,11 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso) {
     comandi_[9]->setVisible(inCorso &&
                             (stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3));
     if (inCorso) {
-        // During an immediate recalculation the board stays open for changes.
-        if (!stato_.RicalcoloInCorso) frame1_->setEnabled(false);
+        // The immediate recalculation runs only in calculation mode 1 with its option on (the
+        // option reads 0 while its run lasts).
+        const bool immediato =
+            stato_.ModoCalcolo == 1 && (stato_.OpzioneImmediato == 1 || stato_.RicalcoloInCorso);
+        if (!immediato) frame1_->setEnabled(false);
         setCursor(Qt::BusyCursor);
         comandi_[2]->setCursor(Qt::ArrowCursor);
     } else {

@@ -44,6 +44,12 @@ struct ServiziPronostico {
     // The immediate recalculation of the forecast (the driver's controller); empty: a change
     // only raises the stop request of a running development.
     std::function<void()> CalcoloImmediato;
+    // The immediate recalculation of another window (its launcher code, progress bar and count
+    // label): answers the function the window calls after each change. The controller also
+    // refuses the window's first close while its run lasts.
+    std::function<std::function<void()>(QWidget* finestra, int codice, QProgressBar* barra,
+                                        QLabel* segno)>
+        ImmediatoPer;
     // Empties the current system's columns.
     std::function<void()> AzzeraColonne;
     // Clears the distributions of the last development.
@@ -93,7 +99,8 @@ public:
     void AlternaBlocco();
 
     // While a development runs, the buttons that would start another or replace the system are
-    // disabled and the stop button is shown.
+    // disabled and the stop button is shown; the board is closed, except in an immediate
+    // recalculation, where a change on it restarts the run.
     void MostraSviluppoInCorso(bool inCorso);
 
     // Cruscotto, from any thread.

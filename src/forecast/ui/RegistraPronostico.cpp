@@ -8,6 +8,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
+#include "forecast/ui/SviluppoPronostico.h"
 #include "forecast/ui/Tortaa.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
@@ -59,7 +60,9 @@ NUMELIO_REGISTRA_PERMANENTE("Pronostico",
                             [](StatoProgramma& s, const CartellaProgramma& c,
                                ZUVNumelio& z) -> QWidget* {
                                 auto* p = new Pronostico(s, c, ServiziDi(s, c, z));
-                                CollegaPronostico(*p, ControlloreCalcolo::Di(z));
+                                ControlloreCalcolo& controllore = ControlloreCalcolo::Di(z);
+                                CollegaPronostico(*p, controllore);
+                                CollegaCompagni(*p, controllore);
                                 return p;
                             });
 

@@ -145,14 +145,19 @@ StatComputer::StatComputer(StatoProgramma& stato, const CartellaProgramma& carte
         framSviluppo_->show();
         ricalcoloRichiesto_ = false;
         labSegno_->setText(QString::fromStdString("Sistema" + Str(stato_.ColonneInMemoria)));
-        // The count of the running development, as its progress step would write it.
-        orologio_ = new QTimer(this);
-        connect(orologio_, &QTimer::timeout, this, [this] {
-            const int64_t n =
-                stato_.ColonneFinali > 0 ? stato_.ColonneFinali : stato_.ColonneCondizionate;
-            labSegno_->setText(QString::fromStdString("Sistema" + Str(n)));
-        });
-        orologio_->start(200);
+        if (pronostico_.Servizi().ImmediatoPer) {
+            immediato_ = pronostico_.Servizi().ImmediatoPer(this, 19, pictCalcolo_, labSegno_);
+        } else {
+            // Without the controller, the count of the running development as its progress
+            // step would write it.
+            orologio_ = new QTimer(this);
+            connect(orologio_, &QTimer::timeout, this, [this] {
+                const int64_t n =
+                    stato_.ColonneFinali > 0 ? stato_.ColonneFinali : stato_.ColonneCondizionate;
+                labSegno_->setText(QString::fromStdString("Sistema" + Str(n)));
+            });
+            orologio_->start(200);
+        }
     }
     texNumComp_->setFocus();
 }

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,7 @@ private:
     QLabel* labSegno_ = nullptr;
     QProgressBar* pictCalcolo_ = nullptr;
     QTimer* orologio_ = nullptr;
+    std::function<void()> immediato_;
 };
 
 } // namespace numelio
