@@ -11,6 +11,7 @@
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/LettoreMidi.h"
 #include "forecast/ui/StatComputer.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "systems/FileColonne.h"
 
 #include <QApplication>
@@ -201,9 +202,8 @@ void Pronostico::CostruisciFinestra() {
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
     aiuto->setFixedWidth(28);
-    connect(aiuto, &QPushButton::clicked, this, [this] {
-        if (servizi_.ApriFinestra) servizi_.ApriFinestra("Aiuto");
-    });
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { ApriAiuto(cartella_, QStringLiteral("Pronostico")); });
     destra->addWidget(aiuto, 0, Qt::AlignRight);
     destra->addStretch();
     alto->addLayout(destra);
@@ -412,8 +412,11 @@ void Pronostico::ChiudiMidi() {
     musica_->Chiudi();
 }
 
+// The program's own volume: its sounds and its music.
 void Pronostico::ImpostaVolume() {
-    musica_->ImpostaVolume(text1_->text().toInt());
+    const int valore = text1_->text().toInt();
+    numelio::ImpostaVolume(valore / 100.0);
+    musica_->ImpostaVolume(valore);
 }
 
 void Pronostico::CaricaImmagineArchivio() {
