@@ -684,9 +684,9 @@ void Pronostico::ApplicaRidotto() {
     colonneRidotto_ = applicato.ColonneRidotto;
     garanziaRidotto_ = applicato.GaranziaRidotto;
     labba_[ContatoreCosto]->setText(QString::fromStdString(stato_.TestoCosto));
-    labba_[ContatoreGaranzia]->setText(QString::fromStdString(Str(garanziaRidotto_)));
+    labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoIntero(garanziaRidotto_)));
     labba_[ContatoreSu]->setText("6");
-    labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(colonneRidotto_)));
+    labba_[ContatoreRidotte]->setText(QString::fromStdString(TestoIntero(colonneRidotto_)));
     labba_[ContatoreEliminate]->setText("0");
     labba_[ContatoreCondizionate]->setText("0");
     stato_.SistemaSviluppato = true;

@@ -187,10 +187,10 @@ private slots:
         for (int n : {3, 7, 12, 20, 25, 31, 40})
             Clicca(n, Qt::LeftButton);
         finestra_->Comando(1)->click();
-        QCOMPARE(Labba(ContatoreRidotte), QString(" 3"));
+        QCOMPARE(Labba(ContatoreRidotte), QString("3"));
         QCOMPARE(Labba(ContatoreCondizionate), QString("0"));
         QCOMPARE(Labba(ContatoreEliminate), QString("0"));
-        QCOMPARE(Labba(ContatoreGaranzia), QString(" 4"));
+        QCOMPARE(Labba(ContatoreGaranzia), QString("4"));
         QCOMPARE(Labba(ContatoreSu), QString("6"));
         QCOMPARE(Labba(ContatoreCosto), QString("3,00"));
         QVERIFY(stato_->SistemaSviluppato);
