@@ -654,20 +654,19 @@ void Pronostico::SvuotaColonneSistema() {
 
 void Pronostico::ApplicaRidotto() {
     stato_.NomeRidotto.clear();
-    std::string scelto;
-    if (servizi_.ScegliRidottoPersonale) {
-        scelto = servizi_.ScegliRidottoPersonale();
-    } else {
+    std::optional<std::string> scelto;
+    if (servizi_.ScegliRidottoPersonale) scelto = servizi_.ScegliRidottoPersonale();
+    if (!scelto) {
         const QString f = QFileDialog::getOpenFileName(
             this, "Ridotti personali:", QString::fromStdString(cartella_("ridotti").string()),
             "Ridotti personali (*.rid)");
-        if (!f.isEmpty()) scelto = QFileInfo(f).fileName().toStdString();
+        scelto = f.isEmpty() ? std::string() : QFileInfo(f).fileName().toStdString();
     }
-    if (scelto.empty()) return;
-    stato_.NomeRidotto = scelto;
+    if (scelto->empty()) return;
+    stato_.NomeRidotto = *scelto;
     RidottoApplicato applicato;
     const EsitoRidotto esito = ApplicaRidottoPersonale(
-        stato_, cartella_("ridotti/" + scelto), applicato, servizi_.AzzeraRisultatiCondizioni);
+        stato_, cartella_("ridotti/" + *scelto), applicato, servizi_.AzzeraRisultatiCondizioni);
     if (esito == EsitoRidotto::NonAdatto) {
         QMessageBox::warning(this, TitoloRidottoInesistente, TestoRidottoInesistente);
         return;
@@ -685,9 +684,9 @@ void Pronostico::ApplicaRidotto() {
     colonneRidotto_ = applicato.ColonneRidotto;
     garanziaRidotto_ = applicato.GaranziaRidotto;
     labba_[ContatoreCosto]->setText(QString::fromStdString(stato_.TestoCosto));
-    labba_[ContatoreGaranzia]->setText(QString::fromStdString(Str(garanziaRidotto_)));
+    labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoIntero(garanziaRidotto_)));
     labba_[ContatoreSu]->setText("6");
-    labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(colonneRidotto_)));
+    labba_[ContatoreRidotte]->setText(QString::fromStdString(TestoIntero(colonneRidotto_)));
     labba_[ContatoreEliminate]->setText("0");
     labba_[ContatoreCondizionate]->setText("0");
     stato_.SistemaSviluppato = true;
