@@ -28,10 +28,12 @@ namespace {
 using namespace numelio;
 
 int Uso() {
-    std::fprintf(stderr,
-                 "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R]\n"
-                 "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
-                 "               F riduzione a garanzia\n");
+    std::fprintf(
+        stderr,
+        "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R] [--out FILE]\n"
+        "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
+        "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
+        "               F riduzione a garanzia\n");
     return 2;
 }
 
@@ -56,6 +58,32 @@ bool PreparaScenario(char scenario, IngressoSviluppo& in) {
         t.AttivazioneCondiz[1] = 1;
         for (int v = 2; v <= 4; ++v)
             t.ValoriConteggio[1][v] = 1;
+        return true;
+    case 'D':
+        // The 20 numbers 1..20 reduced to "5 punti" at full coverage.
+        in.NumeriPronostico.fill(0);
+        for (int x = 1; x <= 20; ++x)
+            in.NumeriPronostico[x] = 1;
+        in.OpzioneGaranzia = 2;
+        return true;
+    case 'E':
+        // Twenty boards of 50 filter columns; a filter column is hit by 1 or 2 common numbers.
+        for (int b = 1; b <= 20; ++b) {
+            in.QuadroAttivo[b] = 1;
+            in.LogicaQuadro[b] = b <= 10 ? 1 : 0;
+            in.ColonneQuadro[b] = 50;
+            in.QuadriFiltro[b].assign(IndiceQuadro(51, 0, 49), 0);
+            for (int j = 0; j <= 49; ++j) {
+                for (int i = 0; i <= 5; ++i)
+                    in.QuadriFiltro[b][IndiceQuadro(j + 1, (7 * b + 3 * j + 5 * i) % 49 + 1, 49)] =
+                        1;
+                in.PresenzeQuadro[b][j + 1][1] = in.PresenzeQuadro[b][j + 1][2] = 1;
+            }
+            in.IndovinateMin[b] = b <= 10 ? 22 : 30;
+            in.IndovinateMax[b] = in.PuntiTraMax[b] = 10000;
+        }
+        for (int m = 1; m <= 10; ++m)
+            in.QuadriOrAmmessi[m] = 1;
         return true;
     case 'C':
         t.AttivazioneCondiz[0] = 1;
@@ -90,6 +118,11 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
     for (int j = 0; j <= 48; ++j)
         for (int i = 0; i <= 5; ++i)
             membro[j][(j + 8 * i) % 49 + 1] = true;
+    static bool quadro[21][50][50] = {};
+    for (int b = 1; b <= 20; ++b)
+        for (int j = 0; j <= 49; ++j)
+            for (int i = 0; i <= 5; ++i)
+                quadro[b][j][(7 * b + 3 * j + 5 * i) % 49 + 1] = true;
     uint8_t* scrivi = uscita.data();
     int c[6];
     for (c[0] = 1; c[0] <= 44; ++c[0])
@@ -107,6 +140,22 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
                                     pari += c[p] % 2 == 0;
                                 }
                                 buona = somma >= 120 && somma <= 180 && pari >= 2 && pari <= 4;
+                            } else if (scenario == 'E') {
+                                int oppure = 0;
+                                for (int b = 1; b <= 20 && buona; ++b) {
+                                    int colpiti = 0;
+                                    for (int j = 0; j <= 49; ++j) {
+                                        int comuni = 0;
+                                        for (int p = 0; p < 6; ++p)
+                                            comuni += quadro[b][j][c[p]];
+                                        colpiti += comuni == 1 || comuni == 2;
+                                    }
+                                    if (b <= 10)
+                                        buona = colpiti >= 22;
+                                    else
+                                        oppure += colpiti >= 30;
+                                }
+                                buona = buona && oppure >= 1 && oppure <= 10;
                             } else if (scenario == 'C') {
                                 for (int j = 0; j <= 48 && buona; ++j) {
                                     int punti = 0;
@@ -134,6 +183,7 @@ int Sviluppa(int argc, char* argv[]) {
     const char scenario = argv[2][0];
     int thread = 0, ripetizioni = 1;
     bool semplice = false;
+    std::string uscitaColonne;
     for (int a = 3; a < argc; ++a) {
         const std::string opzione = argv[a];
         if (opzione == "--threads" && a + 1 < argc)
@@ -142,11 +192,14 @@ int Sviluppa(int argc, char* argv[]) {
             ripetizioni = std::max(1, std::atoi(argv[++a]));
         else if (opzione == "--plain")
             semplice = true;
+        else if (opzione == "--out" && a + 1 < argc)
+            uscitaColonne = argv[++a];
         else
             return Uso();
     }
     IngressoSviluppo in;
     if (!PreparaScenario(scenario, in)) return Uso();
+    if (semplice && scenario == 'D') return Uso();
     const int64_t integrali = Binomiale(49, 6);
     in.CapacitaColonne = static_cast<int32_t>(integrali);
     in.Thread = thread;
@@ -187,6 +240,19 @@ int Sviluppa(int argc, char* argv[]) {
     }
     std::error_code ec;
     std::filesystem::remove(in.FileLavoro, ec);
+    if (!uscitaColonne.empty() && !semplice) {
+        // The kept columns, one a line, six numbers separated by blanks.
+        std::FILE* f = std::fopen(uscitaColonne.c_str(), "w");
+        if (f == nullptr) {
+            std::fprintf(stderr, "impossibile scrivere %s\n", uscitaColonne.c_str());
+            return 1;
+        }
+        for (int64_t r = 1; r <= k.memorizzate; ++r) {
+            const uint8_t* c = memoria.Riga(static_cast<int32_t>(r));
+            std::fprintf(f, "%d %d %d %d %d %d\n", c[0], c[1], c[2], c[3], c[4], c[5]);
+        }
+        std::fclose(f);
+    }
     std::printf("scenario %c: examined %lld accepted %lld stored %lld seconds %.3f\n", scenario,
                 static_cast<long long>(k.esaminate), static_cast<long long>(k.accettate),
                 static_cast<long long>(k.memorizzate), migliore);

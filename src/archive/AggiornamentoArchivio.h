@@ -19,7 +19,7 @@
 
 namespace numelio {
 
-inline constexpr const char* IndirizzoSitoPredefinito = "https://numelio.example.org";
+inline constexpr const char* IndirizzoSitoPredefinito = "https://www.numelio.example.org";
 inline constexpr const char* FileScaricatoArchivio = "vosk/cambiasn.zuw";
 inline constexpr const char* FileScaricatoVersione = "vosk/versione.zuw";
 

@@ -61,13 +61,20 @@ ArchivioInMemoria::Impronta ArchivioInMemoria::ImprontaDi(const std::filesystem:
 }
 
 std::shared_ptr<const ArchivioLetto> ArchivioInMemoria::Leggi(const std::filesystem::path& p) {
-    const Impronta adesso = ImprontaDi(p);
-    auto it = letti_.find(p);
-    if (it != letti_.end() && it->second.impronta == adesso) return it->second.letto;
-    auto letto =
-        std::make_shared<const ArchivioLetto>(adesso.esiste ? LeggiArchivio(p) : ArchivioLetto{});
-    letti_[p] = {adesso, letto};
-    if (!letto->scartate.empty() && segnala_) segnala_(p, letto->scartate);
+    Segnalatore segnala;
+    std::shared_ptr<const ArchivioLetto> letto;
+    {
+        std::lock_guard blocco(mutex_);
+        const Impronta adesso = ImprontaDi(p);
+        auto it = letti_.find(p);
+        if (it != letti_.end() && it->second.impronta == adesso) return it->second.letto;
+        letto = std::make_shared<const ArchivioLetto>(adesso.esiste ? LeggiArchivio(p)
+                                                                    : ArchivioLetto{});
+        letti_[p] = {adesso, letto};
+        segnala = segnala_;
+    }
+    // Told outside the lock: the message form runs the window's event loop.
+    if (!letto->scartate.empty() && segnala) segnala(p, letto->scartate);
     return letto;
 }
 

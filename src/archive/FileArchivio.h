@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,14 @@ public:
     std::shared_ptr<const ArchivioLetto> Leggi(const std::filesystem::path& percorso);
 
     // Told once per reading of a file that holds bad lines.
-    void ImpostaSegnalatore(Segnalatore s) { segnala_ = std::move(s); }
-    void Dimentica() { letti_.clear(); }
+    void ImpostaSegnalatore(Segnalatore s) {
+        std::lock_guard blocco(mutex_);
+        segnala_ = std::move(s);
+    }
+    void Dimentica() {
+        std::lock_guard blocco(mutex_);
+        letti_.clear();
+    }
 
 private:
     struct Impronta {
@@ -79,6 +86,7 @@ private:
     };
     std::map<std::filesystem::path, Voce> letti_;
     Segnalatore segnala_;
+    std::mutex mutex_; // a worker thread may read the draws while a window does
 };
 
 // The program's one reader of the archive files.

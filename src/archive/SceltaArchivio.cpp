@@ -81,7 +81,12 @@ Esito CambiaArc(StatoProgramma& stato, const CartellaProgramma& cartella, int Qu
 
 Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
                             int16_t& IndiceArchivio, int16_t IndiceScelto) {
-    if (IndiceScelto == IndiceArchivio) return Esito::Ok();
+    if (IndiceScelto == IndiceArchivio) {
+        // The first start has no working archive yet: it comes from the chosen master copy.
+        if (std::filesystem::exists(cartella(FileArchivioVincenti))) return Esito::Ok();
+        if (Esito e = CaricaArchivioPaese(stato, cartella); !e) return e;
+        return CreaSistemaArchivio(cartella);
+    }
     // The shared texts of the archive in use, kept when the new one cannot be loaded.
     const std::string id = stato.IdArchivio, file = stato.FileArchivioPaese,
                       base = stato.EstrazioniBase;

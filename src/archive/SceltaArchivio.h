@@ -52,6 +52,7 @@ Esito CaricaArchivioPaese(const StatoProgramma& stato, const CartellaProgramma& 
 Esito CambiaArc(StatoProgramma& stato, const CartellaProgramma& cartella, int QualeArch);
 
 // The window's closing: applies a change of choice and records it once the copy succeeded.
+// Without a working archive (the first start) the chosen master copy is loaded all the same.
 Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
                             int16_t& IndiceArchivio, int16_t IndiceScelto);
 

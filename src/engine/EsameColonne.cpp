@@ -2,10 +2,12 @@
 
 #include "common/Arrotondamenti.h"
 #include "common/Combinazioni.h"
+#include "common/StatoProgramma.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace numelio {
 
@@ -80,6 +82,12 @@ struct Colonna {
     void Prendi(const struct Parziale& q);
     std::array<int32_t, 10> presenze{};
     int sommaDecine = 0, sommaUnita = 0;
+    int decineDiverse = 0, unitaDiverse = 0;
+    // Measures of the gaps, on first need.
+    bool distanze = false;
+    struct {
+        std::array<int, 65> conteggio{}; // by count code: 5..8, 12..14, 19, 20, 38..41, 63, 64
+    } gap;
 };
 
 // The running values of the first numbers of a column, kept level by level.
@@ -125,7 +133,71 @@ void CalcolaCifre(Colonna& x) {
         x.sommaDecine += d;
         x.sommaUnita += u;
     }
+    unsigned decine = 0, unita = 0;
+    for (int p = 1; p <= 6; ++p) {
+        decine |= 1u << (x.c[static_cast<size_t>(p)] / 10);
+        unita |= 1u << (x.c[static_cast<size_t>(p)] % 10);
+    }
+    x.decineDiverse = std::popcount(decine);
+    x.unitaDiverse = std::popcount(unita);
     x.cifre = true;
+}
+
+// The count measures of the gaps between the numbers of a column.
+void CalcolaDistanze(const PianoSviluppo& p, Colonna& x) {
+    auto& m = x.gap.conteggio;
+    m.fill(0);
+    const auto& c = x.c;
+    int d[7] = {};
+    for (int q = 2; q <= 6; ++q)
+        d[q] = c[static_cast<size_t>(q)] - c[static_cast<size_t>(q - 1)];
+    int coppia = 0, ponte = 0; // the alternating flags of the previous position
+    for (int q = 2; q <= 6; ++q) {
+        m[7] += d[q] == 1;
+        m[13] += d[q] == 2;
+        coppia = d[q] == 1 && coppia == 0 ? 1 : 0;
+        ponte = d[q] == 2 && ponte == 0 ? 1 : 0;
+        m[8] += coppia;
+        m[14] += ponte;
+        if (q >= 3) m[6] += c[static_cast<size_t>(q)] - c[static_cast<size_t>(q - 2)] == 2;
+        if (q >= 4) m[5] += c[static_cast<size_t>(q)] - c[static_cast<size_t>(q - 3)] == 3;
+        m[19] += p.NumeroPari[static_cast<size_t>(std::min(d[q], 90))];
+    }
+    m[20] = 5 - m[19];
+    m[12] = 5;
+    for (int k = 2; k <= 5; ++k)
+        for (int j = k + 1; j <= 6; ++j)
+            if (d[j] == d[k]) {
+                --m[12];
+                break;
+            }
+    // Runs of exactly one to four consecutive numbers.
+    int L = 1;
+    for (int q = 2; q <= 6; ++q) {
+        if (d[q] == 1) {
+            ++L;
+        } else {
+            if (L <= 4) ++m[37 + L];
+            L = 1;
+        }
+    }
+    if (L <= 4) ++m[37 + L];
+    // Numbers in runs of two or more, and the longest run.
+    int totale = 1, piuLunga = 1, corsa = 1, sospeso = 0;
+    for (int q = 2; q <= 6; ++q) {
+        if (d[q] == 1) {
+            totale += 1 + sospeso;
+            sospeso = 0;
+            ++corsa;
+            piuLunga = std::max(piuLunga, corsa);
+        } else {
+            if (totale > 1) sospeso = 1;
+            corsa = 1;
+        }
+    }
+    m[63] = totale;
+    m[64] = piuLunga;
+    x.distanze = true;
 }
 
 // Points and longest run of hits of a column against a filter column: a run goes on while no
@@ -345,17 +417,215 @@ bool ProvaValori(const PianoSviluppo& p, Colonna& x, Conti& k) {
     return true;
 }
 
-bool ProvaConteggi(const PianoSviluppo& p, const Colonna& x, Conti& k) {
+// A row of ranges: three allowed ranges in columns 1-2, 3-4, 5-6 and a recovery range in 7-8,
+// each in force when its maximum is above 0. -1 rejects, 0 passes, 1 passes as a recovery;
+// a row without any range in force passes.
+template <class Riga, class Valore> int ProvaIntervalli(const Riga& r, Valore v) {
+    bool inVigore = false;
+    for (int a = 1; a <= 5; a += 2)
+        if (r[static_cast<size_t>(a + 1)] > Valore{}) {
+            inVigore = true;
+            if (r[static_cast<size_t>(a)] <= v && v <= r[static_cast<size_t>(a + 1)]) return 0;
+        }
+    if (r[8] > Valore{}) {
+        inVigore = true;
+        if (r[7] <= v && v <= r[8]) return 1;
+    }
+    return inVigore ? -1 : 0;
+}
+
+// The sets of "Somme + Picchetto": each set's sum of numbers (x 100) or of weights must fall in
+// one of its allowed ranges, else in one of its recovery ranges (the first that holds it).
+bool ProvaPicchetto(const PianoSviluppo& p, const Colonna& x, Conti& k) {
     const TabelleCondizioni& t = p.t;
+    const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
+    for (int f = 1; f <= insiemi; ++f) {
+        const int tabella = t.TabellaPicchetto[static_cast<size_t>(f)];
+        int64_t somma = 0;
+        for (int q = 1; q <= 6; ++q) {
+            const int n = x.c[static_cast<size_t>(q)];
+            if (t.FiltriPicchetto[static_cast<size_t>(f)][static_cast<size_t>(n)] != 1) continue;
+            somma += tabella == 0
+                         ? 100 * n
+                         : (tabella <= 10
+                                ? t.PesiNumeri[static_cast<size_t>(tabella)][static_cast<size_t>(n)]
+                                : 0);
+        }
+        const auto& righe = t.IntervalliPicchetto[static_cast<size_t>(f)];
+        bool passa = false;
+        for (int r = 1; r <= 5 && !passa; ++r)
+            passa = righe[static_cast<size_t>(r)][2] > 0 &&
+                    righe[static_cast<size_t>(r)][1] <= somma &&
+                    somma <= righe[static_cast<size_t>(r)][2];
+        for (int r = 1; r <= 5 && !passa; ++r)
+            if (righe[static_cast<size_t>(r)][4] > 0 && righe[static_cast<size_t>(r)][3] <= somma &&
+                somma <= righe[static_cast<size_t>(r)][4]) {
+                Recupero(k, t.LivelliPicchetto[static_cast<size_t>(f)][static_cast<size_t>(r)]);
+                passa = true;
+            }
+        if (!passa) return false;
+    }
+    return true;
+}
+
+bool ProvaConteggi(const PianoSviluppo& p, Colonna& x, Conti& k) {
+    const TabelleCondizioni& t = p.t;
+    const auto& c = x.c;
     for (int i = 1; i <= p.liste.NumCodici; ++i) {
         const int codice = p.liste.ListaCodici[static_cast<size_t>(i)];
-        if (codice <= 33 && ((codice >= 1 && codice <= 4) || (codice >= 9 && codice <= 11) ||
-                             (codice >= 15 && codice <= 18) || codice >= 21)) {
-            const int m = p.MisuraParita[static_cast<size_t>(codice)][x.parita];
+        // Most codes look their measure up in the shared count table.
+        int m = -1;
+        switch (codice) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 9:
+        case 10:
+        case 11:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+            m = p.MisuraParita[static_cast<size_t>(codice)][x.parita];
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 12:
+        case 13:
+        case 14:
+        case 19:
+        case 20:
+        case 38:
+        case 39:
+        case 40:
+        case 41:
+        case 63:
+        case 64:
+            if (!x.distanze) CalcolaDistanze(p, x);
+            m = x.gap.conteggio[static_cast<size_t>(codice)];
+            break;
+        case 45:
+        case 62:
+            if (!x.cifre) CalcolaCifre(x);
+            m = codice == 45 ? x.decineDiverse : x.unitaDiverse;
+            break;
+        case 46:
+        case 47: {
+            const auto& uscite = t.NumeriUltimeUscite;
+            m = 0;
+            for (int q = 1; q <= 6; ++q) {
+                const size_t n = static_cast<size_t>(c[static_cast<size_t>(q)]);
+                m += codice == 46 ? uscite[n] > 0 : (uscite[n - 1] > 0 || uscite[n + 1] > 0);
+            }
+            break;
+        }
+        case 48:
+        case 49:
+        case 50: {
+            int vicine[7] = {};
+            for (int q = 2; q <= 6; ++q)
+                vicine[q] = p.rango[static_cast<size_t>(c[static_cast<size_t>(q)])] -
+                                p.rango[static_cast<size_t>(c[static_cast<size_t>(q - 1)])] ==
+                            1;
+            const int lunghezza = 52 - codice; // numbers in the window: 2, 3 or 4
+            m = 0;
+            for (int q = lunghezza; q <= 6; ++q) {
+                bool tutte = true;
+                for (int j = q - lunghezza + 2; j <= q; ++j)
+                    tutte = tutte && vicine[j];
+                m += tutte;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        if (m >= 0) {
             if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], m,
-                          t.ValoriConteggio[static_cast<size_t>(codice)][static_cast<size_t>(m)],
-                          t.LivelliConteggio[static_cast<size_t>(codice)][static_cast<size_t>(m)]))
+                          Cella(t.ValoriConteggio[static_cast<size_t>(codice)], m),
+                          Livello(t.LivelliConteggio[static_cast<size_t>(codice)], m)))
                 return false;
+            continue;
+        }
+        if (codice >= 51 && codice <= 58) { // the remainders of the sum
+            const int r = codice - 51;
+            const int v = x.somma % (r + 2);
+            if (!Registra(p, k, p.registra[static_cast<size_t>(100 + r)], v,
+                          Cella(t.ValoriResti[static_cast<size_t>(r)], v),
+                          t.LivelloCondiz[static_cast<size_t>(100 + r)]))
+                return false;
+        } else if (codice >= 88 && codice <= 99) { // a digit by position
+            const int s = codice - 88;
+            const int n = c[static_cast<size_t>(s / 2 + 1)];
+            const int cifra = s % 2 == 0 ? n / 10 : n % 10;
+            if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], cifra,
+                          Cella(t.ValoriCifraPosizione[static_cast<size_t>(s)], cifra),
+                          Livello(t.LivelliCifraPosizione[static_cast<size_t>(s)], cifra)))
+                return false;
+        } else if (codice == 79) {
+            if (!x.cifre) CalcolaCifre(x);
+            const int v = x.decineDiverse + x.unitaDiverse;
+            if (!Registra(p, k, p.registra[79], v, Cella(t.ValoriDecUniDiff, v),
+                          Livello(t.LivelliDecUniDiff, v)))
+                return false;
+        } else if (codice == 141) {
+            int v = 0;
+            for (int q = 1; q <= 6; ++q)
+                v += p.RitardoAmbata[static_cast<size_t>(c[static_cast<size_t>(q)])];
+            // A sum beyond the table is not allowed (Cella gives 0).
+            if (!Registra(p, k, p.registra[141], v, Cella(t.ValoriAmbata, v), t.LivelloCondiz[141]))
+                return false;
+        } else if (codice == 78) {
+            for (int r = 0; r <= 5; ++r) {
+                int64_t v = 0;
+                for (int q = 1; q <= 6; ++q)
+                    v += p.RitardiVari[static_cast<size_t>(r)]
+                                      [static_cast<size_t>(c[static_cast<size_t>(q)])];
+                const auto& righe = t.IntervalliRitardiVari[static_cast<size_t>(r)];
+                std::array<int64_t, 9> limiti{};
+                for (int a = 1; a <= 8; ++a)
+                    limiti[static_cast<size_t>(a)] = righe[static_cast<size_t>(a)].Grezzo();
+                const int esito = ProvaIntervalli(limiti, v);
+                if (esito < 0) return false;
+                if (esito > 0) Recupero(k, t.LivelliRitardiVari[static_cast<size_t>(r)]);
+            }
+        } else if (codice == 142) {
+            int ritardi[16] = {};
+            int q = 0;
+            for (int a = 1; a <= 6; ++a)
+                for (int b = a + 1; b <= 6; ++b) {
+                    ritardi[++q] = p.RitardoAmbi[static_cast<size_t>(c[static_cast<size_t>(a)])]
+                                                [static_cast<size_t>(c[static_cast<size_t>(b)])];
+                    ritardi[0] += ritardi[q];
+                }
+            for (int r = 0; r <= 15; ++r) {
+                const int esito =
+                    ProvaIntervalli(t.IntervalliAmbo[static_cast<size_t>(r)], ritardi[r]);
+                if (esito < 0) return false;
+                if (esito > 0) Recupero(k, t.LivelliRitardoAmbo[static_cast<size_t>(r)]);
+            }
+        } else if (codice == 143) {
+            if (!ProvaPicchetto(p, x, k)) return false;
         }
     }
     return true;
@@ -410,17 +680,98 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
     return true;
 }
 
+// The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
+// one the player allowed.
+bool ProvaQuadri(const PianoSviluppo& p, const Colonna& x) {
+    int32_t esito = 0;
+    for (const QuadroPreparato& q : p.quadri) {
+        int32_t colpiti = 0, punti = 0;
+        for (size_t i = 0; i < q.numeri.size(); ++i) {
+            const int comuni = std::popcount(x.maschera & q.numeri[i]);
+            colpiti += (q.presenze[i] >> comuni) & 1;
+            punti += comuni;
+        }
+        const bool passa = q.IndovinateMin <= colpiti && colpiti <= q.IndovinateMax &&
+                           q.PuntiTraMin <= punti && punti <= q.PuntiTraMax;
+        if (q.logicaAnd && !passa) return false;
+        if (!q.logicaAnd && passa) ++esito;
+    }
+    return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+}
+
 inline bool Esamina(const PianoSviluppo& p, Colonna& x, Conti& k) {
     x.cifre = false;
+    x.distanze = false;
     k.Azzera();
     if (!ProvaValori(p, x, k)) return false;
     if (!ProvaConteggi(p, x, k)) return false;
-    return !p.verdetto || Verdetto(p, k);
+    if (p.verdetto && !Verdetto(p, k)) return false;
+    return p.quadri.empty() || ProvaQuadri(p, x);
+}
+
+// The parity walk from both ends of the column toward the middle: the position last reached
+// and the number of arms. P holds the parities of positions 1 to 6.
+void Vortice(const int P[7], int& posizione, int& bracci) {
+    int a = 1, b = 7, sa = 1, sb = 7, r = 0, m = 0, v = 0;
+    auto concordi = [&] { return b <= 6 && P[a] == P[b]; };
+    enum { Destra, SinistraInizio, Sinistra, DestraInizio } passo = Destra;
+    for (int giri = 0; giri < 1000; ++giri) {
+        switch (passo) {
+        case SinistraInizio:
+            r = 0;
+            sa = a;
+            ++m;
+            passo = Sinistra;
+            break;
+        case Sinistra:
+            ++a;
+            ++r;
+            v = a;
+            if (a == b) {
+                a = sa;
+                if (r == 1) {
+                    posizione = v;
+                    bracci = m;
+                    return;
+                }
+                --b;
+                passo = SinistraInizio;
+            } else if (concordi()) {
+                passo = DestraInizio;
+            }
+            break;
+        case DestraInizio:
+            sb = b;
+            r = 0;
+            ++m;
+            passo = Destra;
+            break;
+        case Destra:
+            --b;
+            ++r;
+            v = b;
+            if (a == b) {
+                b = sb;
+                if (r == 1) {
+                    posizione = v;
+                    bracci = m;
+                    return;
+                }
+                ++a;
+                passo = DestraInizio;
+            } else if (concordi()) {
+                passo = SinistraInizio;
+            }
+            break;
+        }
+    }
+    posizione = v;
+    bracci = m;
 }
 
 // The parity count measures of a column, from its parity bits.
 void MisurePerParita(unsigned bits, const TabelleCondizioni& t,
-                     std::array<std::array<uint8_t, 64>, 34>& m) {
+                     std::array<std::array<uint8_t, 64>, 38>& m) {
     int P[7];
     for (int q = 1; q <= 6; ++q)
         P[q] = (bits >> (q - 1)) & 1;
@@ -469,6 +820,16 @@ void MisurePerParita(unsigned bits, const TabelleCondizioni& t,
     metti(16, intPari);
     metti(17, intDispari);
     metti(18, intConsecutive);
+    int vortice, bracci;
+    Vortice(P, vortice, bracci);
+    metti(34, vortice);
+    metti(35, bracci);
+    int inverso[7];
+    for (int q = 1; q <= 6; ++q)
+        inverso[7 - q] = P[q];
+    Vortice(inverso, vortice, bracci);
+    metti(36, 7 - vortice);
+    metti(37, bracci);
     metti(21, gruppi[2] + gruppi[4] + gruppi[6]);
     metti(22, gruppi[1] + gruppi[3] + gruppi[5]);
     for (int s = 1; s <= 11; ++s) {
@@ -494,8 +855,9 @@ template <size_t N> bool TuttiUno(const std::array<uint8_t, N>& riga) {
 
 } // namespace
 
-PianoSviluppo PreparaPiano(const IngressoSviluppo& in) {
-    PianoSviluppo p;
+std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
+    auto piano = std::make_unique<PianoSviluppo>();
+    PianoSviluppo& p = *piano;
     p.t = in.Condizioni;
     const int massimo = std::clamp(in.NumeroMassimo, 0, 63);
     for (int k = 1; k <= massimo; ++k)
@@ -507,6 +869,16 @@ PianoSviluppo PreparaPiano(const IngressoSviluppo& in) {
     p.NumeriFissi = in.NumeriFissi;
     p.NumeroPari = in.NumeroPari;
     p.RitardoAttuale = in.RitardoAttuale;
+    p.RitardoAmbata = in.RitardoAmbata;
+    p.RitardoAmbi = in.RitardoAmbi;
+    for (int r = 0; r <= 5; ++r)
+        for (int x = 0; x <= 90; ++x) {
+            const auto v = Currency::DaDouble(
+                in.MisureRitardiVari[static_cast<size_t>(r)][static_cast<size_t>(x)]);
+            p.RitardiVari[static_cast<size_t>(r)][static_cast<size_t>(x)] = v ? v->Grezzo() : 0;
+        }
+    for (int i = 1; i <= p.n; ++i)
+        p.rango[static_cast<size_t>(p.NumeriOrdinati[static_cast<size_t>(i)])] = i;
 
     ColonneFiltroInGioco filtri;
     filtri.NumColonneFiltro = in.NumColonneFiltro;
@@ -600,16 +972,43 @@ PianoSviluppo PreparaPiano(const IngressoSviluppo& in) {
             p.SommeAmmesse[static_cast<size_t>(v)] +
             (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0 ? 1 : 0);
 
+    const QuadriAttivi attivi = ElencaQuadriAttivi(in.QuadroAttivo, in.LogicaQuadro);
+    p.NumQuadriOr = attivi.NumOr;
+    p.QuadriOrAmmessi = in.QuadriOrAmmessi;
+    for (int t = 1; t <= attivi.Lista[0]; ++t) {
+        const size_t k = static_cast<size_t>(attivi.Lista[static_cast<size_t>(t)]);
+        QuadroPreparato q;
+        q.logicaAnd = in.LogicaQuadro[k] == 1;
+        q.IndovinateMin = in.IndovinateMin[k];
+        q.IndovinateMax = in.IndovinateMax[k];
+        q.PuntiTraMin = in.PuntiTraMin[k];
+        q.PuntiTraMax = in.PuntiTraMax[k];
+        const int colonne = std::clamp(in.ColonneQuadro[k], 0, 1000);
+        const auto& tabella = in.QuadriFiltro[k];
+        for (int i = 1; i <= colonne; ++i) {
+            MascheraNumeri m = 0;
+            for (int x = 1; x <= massimo; ++x) {
+                const size_t indice = IndiceQuadro(i, x, in.NumeroMassimo);
+                if (indice < tabella.size() && tabella[indice] == 1) m |= MascheraNumeri{1} << x;
+            }
+            uint8_t presenze = 0;
+            for (int c = 0; c <= 6; ++c)
+                if (in.PresenzeQuadro[k][static_cast<size_t>(i)][static_cast<size_t>(c)] == 1)
+                    presenze |= static_cast<uint8_t>(1u << c);
+            q.numeri.push_back(m);
+            q.presenze.push_back(presenze);
+        }
+        p.quadri.push_back(std::move(q));
+    }
+    // The weight counts the filter columns of all twenty boards.
     int64_t quadri = 0;
-    for (int q = 1; q <= 20; ++q)
-        if (in.QuadroAttivo[static_cast<size_t>(q)] == 1)
-            quadri += std::max<int64_t>(
-                0, static_cast<int64_t>(in.QuadriFiltro[static_cast<size_t>(q)].size()) - 1);
+    for (int k = 1; k <= 20; ++k)
+        quadri += std::max(in.ColonneQuadro[static_cast<size_t>(k)], 0);
     p.PesoColonna = static_cast<int32_t>(
         ArrotondaPari(static_cast<double>(p.liste.NumFiltriAttivi + quadri) / 10));
     if (in.OpzioniSviluppo >= 1) p.PesoColonna += 5;
     if (in.ModoOrtogonale >= 1) p.PesoColonna += 500;
-    return p;
+    return piano;
 }
 
 // Whether every column that starts with the k numbers at hand (the last of them at index i of
@@ -666,7 +1065,9 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
         b.accettate.reset(new uint8_t[static_cast<size_t>(colonne) * 6]);
         b.capienza = colonne;
     }
-    uint8_t* scrivi = b.accettate.get();
+    uint8_t* const inizio = b.accettate.get();
+    uint8_t* scrivi = inizio;
+    int64_t esaminate = 0;
 
     // parziali[k]: the running values of the first k numbers.
     std::array<Parziale, 7> parziali{};
@@ -691,20 +1092,20 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
     for (int i3 = b.i2 + 1; i3 <= n - 3; ++i3) {
         entra(3, i3);
         if (potata(3, i3)) {
-            b.esaminate += Binomiale(n - i3, 3);
+            esaminate += Binomiale(n - i3, 3);
             continue;
         }
         for (int i4 = i3 + 1; i4 <= n - 2; ++i4) {
             entra(4, i4);
             if (potata(4, i4)) {
                 const int64_t r = n - i4;
-                b.esaminate += r * (r - 1) / 2;
+                esaminate += r * (r - 1) / 2;
                 continue;
             }
             for (int i5 = i4 + 1; i5 <= n - 1; ++i5) {
                 entra(5, i5);
                 if (potata(5, i5)) {
-                    b.esaminate += n - i5;
+                    esaminate += n - i5;
                     continue;
                 }
                 // The numbers that, as the sixth, make some filter column reject the column.
@@ -716,20 +1117,28 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
                         if ((f.puntiRifiutati >> (ora + 1)) & 1) rifiutaSesto |= f.numeri;
                     }
                 x.filtriProvati = p.filtriSoloPunti;
+                esaminate += n - i5;
+                // The first five numbers as they are written for every accepted column; the
+                // store goes through a local copy, so that the byte writes do not make the
+                // compiler reload the column.
+                uint8_t riga[6];
+                for (int q = 1; q <= 5; ++q)
+                    riga[q - 1] = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
                 for (int i6 = i5 + 1; i6 <= n; ++i6) {
                     entra(6, i6);
-                    ++b.esaminate;
                     if ((rifiutaSesto >> x.c[6]) & 1) continue;
                     x.Prendi(parziali[6]);
                     if (Esamina(p, x, k)) {
-                        for (int q = 1; q <= 6; ++q)
-                            *scrivi++ = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
-                        ++b.numAccettate;
+                        riga[5] = static_cast<uint8_t>(x.c[6]);
+                        std::memcpy(scrivi, riga, 6);
+                        scrivi += 6;
                     }
                 }
             }
         }
     }
+    b.esaminate = esaminate;
+    b.numAccettate = (scrivi - inizio) / 6;
 }
 
 bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {

@@ -42,6 +42,15 @@ struct FiltroPreparato {
     uint8_t puntiRifiutati = 0; // bit v set when points v reject the column
 };
 
+// One active AND/OR board: its filter columns as masks, with the counts of common numbers that
+// make each a hit, and its limits.
+struct QuadroPreparato {
+    bool logicaAnd = false;
+    std::vector<MascheraNumeri> numeri;
+    std::vector<uint8_t> presenze; // bit p set when p common numbers are a hit
+    int32_t IndovinateMin = 0, IndovinateMax = 0, PuntiTraMin = 0, PuntiTraMax = 0;
+};
+
 struct PianoSviluppo {
     // The forecast numbers in ascending order, entries 1 to n.
     int n = 0;
@@ -55,6 +64,12 @@ struct PianoSviluppo {
 
     std::array<uint8_t, 91> NumeroPari{};
     std::array<int32_t, 91> RitardoAttuale{};
+    std::array<int32_t, 91> RitardoAmbata{};
+    Tabella2<int32_t, 91, 91> RitardoAmbi{};
+    // The six per-number figures of the various delays in ten-thousandths, the unit of their
+    // ranges.
+    Tabella2<int64_t, 6, 91> RitardiVari{};
+    std::array<int32_t, 91> rango{}; // rank of each forecast number, 1 to n
     MascheraNumeri fissi = 0;
     int32_t NumeriFissi = 0;
 
@@ -66,7 +81,11 @@ struct PianoSviluppo {
     // By the parity bits of a column (bit p - 1 set when position p is even): the agreement of
     // each even/odd scheme (1..11) and the measure of each parity count code (1..33).
     std::array<std::array<uint8_t, 64>, 12> AccordoSchema{};
-    std::array<std::array<uint8_t, 64>, 34> MisuraParita{};
+    std::array<std::array<uint8_t, 64>, 38> MisuraParita{}; // codes 1..37
+
+    std::vector<QuadroPreparato> quadri; // the active boards, in ascending order
+    int32_t NumQuadriOr = 0;
+    std::array<uint8_t, 21> QuadriOrAmmessi{};
 
     std::array<ComeRegistrare, 201> registra{};
     bool verdetto = false; // some step of the verdict can reject
@@ -87,7 +106,8 @@ struct PianoSviluppo {
     std::array<int32_t, 282> SommeAmmesse{}; // how many sums below v have a cell other than 0
 };
 
-PianoSviluppo PreparaPiano(const IngressoSviluppo& ingresso);
+// On the heap: the plan holds copies of every table a test reads.
+std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& ingresso);
 
 // The columns of one block: those whose first two numbers are NumeriOrdinati(i1) and (i2).
 struct BloccoColonne {

@@ -87,6 +87,14 @@ void LavoriStandard::SwiluppoRid() {
     schermo_.RisultatiRiduzione(esito);
 }
 
+void LavoriStandard::SvilRicalcolaSistema() {
+    stato_.InterrompiCalcolo = false;
+}
+
+void LavoriStandard::SviluppoOrtogonale() {
+    stato_.InterrompiCalcolo = false;
+}
+
 void LavoriStandard::MescolaLeColonne() {
     numelio::MescolaLeColonne(stato_);
 }

@@ -19,9 +19,10 @@ public:
                    SchermoSviluppo& schermo);
 
     void SviluppoS() override;
-    void SvilRicalcolaSistema() override {}
+    // Not there yet: like the real steps, they clear the stop request as they start.
+    void SvilRicalcolaSistema() override;
     void SwiluppoRid() override;
-    void SviluppoOrtogonale() override {}
+    void SviluppoOrtogonale() override;
     void MescolaLeColonne() override;
 
     // Worker threads of the engine (0 every core).

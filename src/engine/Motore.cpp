@@ -6,6 +6,7 @@
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
+#include "engine/ColonneAccettate.h"
 #include "engine/EsameColonne.h"
 
 #include <algorithm>
@@ -218,6 +219,9 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.NumeriFissi = s.NumeriFissi;
     i.NumeroPari = s.NumeroPari;
     i.RitardoAttuale = s.RitardoAttuale;
+    i.RitardoAmbata = s.RitardoAmbata;
+    i.RitardoAmbi = s.RitardoAmbi;
+    i.MisureRitardiVari = s.MisureRitardiVari;
     i.Condizioni = s.Condizioni;
     i.NumColonneFiltro = s.NumColonneFiltro;
     i.NumeriFiltro = s.NumeriFiltro;
@@ -229,6 +233,13 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.QuadriFiltro = s.QuadriFiltro;
     i.QuadroAttivo = s.QuadroAttivo;
     i.LogicaQuadro = s.LogicaQuadro;
+    i.ColonneQuadro = s.ColonneQuadro;
+    i.IndovinateMin = s.IndovinateMin;
+    i.IndovinateMax = s.IndovinateMax;
+    i.PuntiTraMin = s.PuntiTraMin;
+    i.PuntiTraMax = s.PuntiTraMax;
+    i.QuadriOrAmmessi = s.QuadriOrAmmessi;
+    i.PresenzeQuadro = s.PresenzeQuadro;
     i.OpzioneGaranzia = s.OpzioneGaranzia;
     i.CoperturaSistema = s.CoperturaSistema;
     i.DifferenzaColonne = s.DifferenzaColonne;
@@ -396,7 +407,8 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     int64_t totale = 0;
     bool interrotto = false;
     try {
-        const PianoSviluppo piano = PreparaPiano(in);
+        const std::unique_ptr<PianoSviluppo> pianoPreparato = PreparaPiano(in);
+        const PianoSviluppo& piano = *pianoPreparato;
         totale = piano.ColonneDaEsaminare;
         lavoro.Apri();
 
@@ -419,33 +431,42 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
             avanzamento.Avanzamento(ProgressoDi(c, totale, in.FinestraCalcolo, trascorsi));
         };
 
-        // The rows the run may write: up to CapacitaColonne, and never past the store.
-        auto memorizza = [&](const uint8_t* sei, int64_t quante) {
-            const int64_t spazio = std::max<int64_t>(0, in.CapacitaColonne - c.ColonneInMemoria);
-            const int64_t inMemoria = std::min(quante, spazio);
-            if (inMemoria > 0) {
-                if (c.ColonneInMemoria + inMemoria > memoria.Capacita())
-                    throw Fallimento{ErroreIndice};
-                std::memcpy(memoria.Riga(static_cast<int32_t>(c.ColonneInMemoria + 1)), sei,
-                            static_cast<size_t>(inMemoria) * 6);
-                c.ColonneInMemoria += inMemoria;
-            }
-            for (int64_t k = inMemoria; k < quante; ++k)
-                lavoro.Aggiungi(sei + k * 6);
-        };
-        const bool memorizzaTutte =
-            in.ModoSoloCalcolo == 0 || (in.CoperturaSistema < 100 && r.OpzioneGaranzia >= 2);
+        OpzioniAccettate opzioni;
+        opzioni.OpzioneGaranzia = r.OpzioneGaranzia;
+        opzioni.CoperturaSistema = in.CoperturaSistema;
+        opzioni.DifferenzaColonne = r.DifferenzaColonne;
+        opzioni.ModoOrtogonale = in.ModoOrtogonale;
+        opzioni.ModoSoloCalcolo = in.ModoSoloCalcolo;
+        opzioni.CapacitaColonne = in.CapacitaColonne;
+        ColonneAccettate accettate(
+            opzioni, memoria, c, [&](const uint8_t* sei) { lavoro.Aggiungi(sei); },
+            [&] { return avanzamento.StopRichiesto(); });
+        accettate.Iniziali(c.ColonneInMemoria);
 
         if (!interrotto && totale >= 1) {
             Esecuzione esecuzione(piano, ThreadDaUsare(in.Thread));
             int64_t contatore = 0;
             for (size_t j = 0; j < esecuzione.Blocchi() && !interrotto; ++j) {
                 BloccoColonne& b = esecuzione.Prendi(j);
-                c.ColonneCondizionate += b.numAccettate;
-                if (memorizzaTutte && b.numAccettate > 0) memorizza(b.Colonna(0), b.numAccettate);
+                if (accettate.Semplici()) {
+                    // No reduction: the block's columns go to the store as they stand.
+                    c.ColonneCondizionate += b.numAccettate;
+                    if (b.numAccettate > 0) accettate.Memorizza(b.Colonna(0), b.numAccettate);
+                } else {
+                    for (int64_t k = 0; k < b.numAccettate && !interrotto; ++k) {
+                        const int64_t finali = c.ColonneFinali;
+                        interrotto = !accettate.Accetta(b.Colonna(k));
+                        // A batch reduction ran: its kept columns show at once.
+                        if (!interrotto && c.ColonneFinali > finali + 1) passo();
+                    }
+                }
                 c.ColonneEsaminate += b.esaminate;
                 contatore += b.esaminate * (piano.PesoColonna + 1);
                 esecuzione.Rilascia(j);
+                if (interrotto) {
+                    esecuzione.Ferma();
+                    break;
+                }
                 if (contatore >= PassoAvanzamento) {
                     contatore %= PassoAvanzamento;
                     passo();
@@ -457,12 +478,16 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
             }
         }
         passo();
+        if (!interrotto) interrotto = !accettate.Fine();
         passo();
         lavoro.Chiudi();
         c.ColonneInFile = lavoro.Righe();
     } catch (const Fallimento& f) {
         r.esito = EsitoSviluppo::Fallito;
         r.avviso = AvvisoDelFallimento(f.numero, in.IndirizzoEmail);
+    } catch (const std::out_of_range&) {
+        r.esito = EsitoSviluppo::Fallito;
+        r.avviso = AvvisoDelFallimento(ErroreIndice, in.IndirizzoEmail);
     } catch (const std::bad_alloc&) {
         r.esito = EsitoSviluppo::Fallito;
         r.avviso = AvvisoDelFallimento(ErroreMemoria, in.IndirizzoEmail);

@@ -17,10 +17,15 @@
 // the kept columns and their order are those of a single-thread run, whatever the thread count.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
-// step (every 500,000 units of work, a column counting 1 + PesoColonna), and after the steps
-// that yield on their own (the AND/OR board test, a batch reduction). The core never pumps the
-// window system; progress and the stop request go through AvanzamentoSviluppo, always called on
-// the thread that called SviluppaColonne, never on a worker.
+// step (every 500,000 units of work, a column counting 1 + PesoColonna), and every 201 rows of
+// the scoring of a batch reduction. The AND/OR boards are tested by the workers, which never
+// ask: a stop is seen at the next progress step, which comes sooner the more filter columns the
+// boards hold, and a stopped run ends empty wherever the stop was seen. Progress steps fall at
+// the ends of blocks of the enumeration, and PesoColonna is the prologue's for the whole run
+// (the old program changed it after some accepted columns; it only paced the progress). The
+// core never pumps the window system; progress and the stop request go through
+// AvanzamentoSviluppo, always called on the thread that called SviluppaColonne, never on a
+// worker.
 //
 // Time estimates are elapsed x total columns / examined columns, on a monotonic clock. (The
 // old program scaled by the bar width, whose full width is not the bar's scale for some
@@ -51,7 +56,10 @@ struct IngressoSviluppo {
     std::array<int32_t, 91> NumeriPronostico{};
     int32_t NumeriFissi = 0;
     std::array<uint8_t, 91> NumeroPari{};
-    std::array<int32_t, 91> RitardoAttuale{}; // current delay of each number ("Somma Ritardi")
+    std::array<int32_t, 91> RitardoAttuale{};    // current delay of each number ("Somma Ritardi")
+    std::array<int32_t, 91> RitardoAmbata{};     // delay over the last 5,000 draws ("Somma Ambata")
+    Tabella2<int32_t, 91, 91> RitardoAmbi{};     // pair a < b at [a][b]
+    Tabella2<double, 6, 91> MisureRitardiVari{}; // the six per-number figures, by row
 
     // The conditions.
     TabelleCondizioni Condizioni;
@@ -62,9 +70,15 @@ struct IngressoSviluppo {
     TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive)
     std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
     std::array<int32_t, 7> ConsecUgualiMax{};
-    std::array<std::vector<uint8_t>, 21> QuadriFiltro; // the AND/OR boards 1 to 20
+    // The AND/OR boards 1 to 20, as the state holds them (QuadriFiltro by IndiceQuadro).
+    std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<uint8_t, 21> QuadroAttivo{};
     std::array<uint8_t, 21> LogicaQuadro{};
+    std::array<int32_t, 21> ColonneQuadro{};
+    std::array<int32_t, 21> IndovinateMin{}, IndovinateMax{};
+    std::array<int32_t, 21> PuntiTraMin{}, PuntiTraMax{};
+    std::array<uint8_t, 21> QuadriOrAmmessi{};
+    std::array<Tabella2<uint8_t, 1001, 7>, 21> PresenzeQuadro{};
 
     // Development options, as the state holds them before the run.
     int32_t OpzioneGaranzia = 0;

@@ -2,6 +2,8 @@
 
 #include "systems/LettoreControllato.h"
 
+#include <memory>
+
 namespace numelio {
 
 void TabelleQuadri::PrendiDa(const StatoProgramma& s) {
@@ -90,6 +92,29 @@ void CaricaQuadri(LettoreControllato& f, TabelleQuadri& q, int32_t N) {
                 q.PresenzeQuadro[k][c][p] = f.Byte("presenze");
         }
     }
+}
+
+Esito SalvaFileQuadri(const std::filesystem::path& file, const StatoProgramma& stato) {
+    auto quadri = std::make_unique<TabelleQuadri>();
+    quadri->PrendiDa(stato);
+    ScrittoreTesto testo;
+    if (Esito e = SalvaQuadri(testo, *quadri, stato.NumeroMassimo); !e) return e;
+    return ScriviFileAtomico(file, testo.Byte());
+}
+
+Esito CaricaFileQuadri(const std::filesystem::path& file, StatoProgramma& stato) {
+    auto lettore = LettoreTesto::Apri(file);
+    if (!lettore) return Esito::Errore("Il file " + file.filename().string() + " non esiste.");
+    auto quadri = std::make_unique<TabelleQuadri>();
+    quadri->PrendiDa(stato);
+    try {
+        LettoreControllato f(*lettore);
+        CaricaQuadri(f, *quadri, stato.NumeroMassimo);
+    } catch (const ErroreLettura& e) {
+        return Esito::Errore("Il file " + file.filename().string() + " e danneggiato: " + e.what());
+    }
+    quadri->CopiaIn(stato);
+    return Esito::Ok();
 }
 
 } // namespace numelio

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace numelio {
@@ -45,5 +46,11 @@ Esito SalvaQuadri(ScrittoreTesto& file, const TabelleQuadri& quadri, int32_t Num
 // that is missing, not a number or out of range (a count above 1,000, a number above
 // NumeroMassimo in a filter column, a byte above 255).
 void CaricaQuadri(LettoreControllato& file, TabelleQuadri& quadri, int32_t NumeroMassimo);
+
+// The block as a file of its own (andor/AndOr.txt, the board window's copy of the boards):
+// written whole or not at all; read whole into the state, which keeps its boards when the
+// file is missing or damaged.
+Esito SalvaFileQuadri(const std::filesystem::path& file, const StatoProgramma& stato);
+Esito CaricaFileQuadri(const std::filesystem::path& file, StatoProgramma& stato);
 
 } // namespace numelio

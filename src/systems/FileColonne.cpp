@@ -180,7 +180,6 @@ void SvuotaFileLavoro(const fs::path& lavoro) {
 
 RisultatoColonne CaricaColonne(StatoProgramma& s, const fs::path& file, const fs::path& lavoro,
                                int64_t memoriaSalvata, AvanzamentoFile* avanzamento) {
-    s.ProseguiCaricamento = true;
     s.FileInCorso = true;
     const int64_t totali = s.ColonneTotali;
     const int64_t capacita = std::min<int64_t>(s.CapacitaColonne, s.Memoria.Capacita());

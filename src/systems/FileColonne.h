@@ -57,7 +57,8 @@ RisultatoColonne VerificaFileColonne(const std::filesystem::path& fileColonne, i
 // (ColonneTotali - memoriaSalvata) lines are the working-file part. Fills the store up to its
 // capacity and the working file with the rest, and sets ColonneInMemoria. On a cancel or a
 // failure the system is left without columns and the working file empty. SistemaSviluppato
-// is true afterwards in every case.
+// is true afterwards in every case. It stops when stato.ProseguiCaricamento, which the caller
+// sets before the open began, turns false.
 RisultatoColonne CaricaColonne(StatoProgramma& stato, const std::filesystem::path& fileColonne,
                                const std::filesystem::path& fileLavoro, int64_t memoriaSalvata,
                                AvanzamentoFile* avanzamento = nullptr);

@@ -26,9 +26,21 @@ TEST_F(SceltaTest, WithoutListFileTheGermanArchiveIsChosen) {
     EXPECT_EQ(stato.FileArchivioPaese, "germania.cna");
     EXPECT_EQ(stato.EstrazioniBase, "4780");
     // "OK" on the archive in use copies nothing and writes no list file.
+    c.Scrivi("vosk/archivio.cna", test::Righe({test::RigaDiProva(1)}));
     ASSERT_TRUE(ApplicaSceltaArchivio(stato, c.cartella, indice, 1));
     EXPECT_FALSE(c.Esiste("vosk/tuttigliarchivi.txt"));
-    EXPECT_FALSE(c.Esiste("vosk/archivio.cna"));
+    EXPECT_EQ(c.Leggi("vosk/archivio.cna"), test::Righe({test::RigaDiProva(1)}));
+}
+
+TEST_F(SceltaTest, FirstStartLoadsTheChosenMasterCopy) {
+    Master("germania.cna");
+    int16_t indice = 0;
+    CaricaSceltaArchivio(stato, c.cartella, indice);
+    ASSERT_TRUE(ApplicaSceltaArchivio(stato, c.cartella, indice, 1));
+    EXPECT_EQ(c.Leggi("vosk/archivio.cna"), LeggiSpedito("germania.cna"));
+    EXPECT_EQ(c.Leggi("vosk/archivio2.cna"), LeggiSpedito("germania.cna"));
+    EXPECT_TRUE(c.Esiste("zuv/archivio.sse"));
+    EXPECT_FALSE(c.Esiste("vosk/tuttigliarchivi.txt"));
 }
 
 TEST_F(SceltaTest, SwitchingToPolandCopiesRebuildsAndRecords) {

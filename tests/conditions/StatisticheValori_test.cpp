@@ -1,3 +1,4 @@
+#include "archive/FileArchivio.h"
 #include "common/StatoProgramma.h"
 #include "conditions/ProfiloSomma.h"
 #include "conditions/StatisticheValori.h"
@@ -37,6 +38,21 @@ TEST_F(StatisticheTest, TotalSumOverTheDrawsInPlay) {
     EXPECT_EQ(r[50].usciti, 0);
     EXPECT_EQ(r[50].ritardo, 4); // never out: N
     EXPECT_EQ(r[50].ritardoMassimo, 0);
+}
+
+TEST_F(StatisticheTest, FromTheDrawsInPlayFile) {
+    // The fixture holds the four draws above and a damaged third line, which is no draw.
+    const ArchivioLetto letto =
+        LeggiArchivio(std::filesystem::path(NUMELIO_TEST_FIXTURES) / "conditions/archivio2.cna");
+    ASSERT_TRUE(letto.aperto);
+    ASSERT_EQ(letto.estrazioni.size(), 4u);
+    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, letto.estrazioni, 4);
+    const auto atteso = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, archivio, 4);
+    for (int v = 0; v <= 280; ++v) {
+        EXPECT_EQ(r[static_cast<size_t>(v)].usciti, atteso[static_cast<size_t>(v)].usciti) << v;
+        EXPECT_EQ(r[static_cast<size_t>(v)].ritardo, atteso[static_cast<size_t>(v)].ritardo) << v;
+    }
+    EXPECT_EQ(TestiDi(r[21]).ciclo, "0,50");
 }
 
 TEST_F(StatisticheTest, OnlyTheFirstNDrawsAndTheDelaySum) {

@@ -34,10 +34,10 @@ int Misura(const Consenti& consenti, std::array<int, 6> numeri, int massimo) {
     for (int v = 0; v <= massimo; ++v) {
         IngressoSviluppo in = Base();
         consenti(in, v);
-        const PianoSviluppo piano = PreparaPiano(in);
+        const auto piano = PreparaPiano(in);
         // A value outside the family's range leaves the condition out of force.
-        if (piano.liste.NumFamiglie == 0 && piano.liste.NumCodici == 0) continue;
-        if (ColonnaAccettata(piano, Colonna(numeri))) {
+        if (piano->liste.NumFamiglie == 0 && piano->liste.NumCodici == 0) continue;
+        if (ColonnaAccettata(*piano, Colonna(numeri))) {
             EXPECT_EQ(trovato, -1) << "two values pass";
             trovato = v;
         }
@@ -157,6 +157,241 @@ TEST(EsameColonne, ParityCountMeasures) {
                 << "code " << codici[k] << " column " << c.colonna[0] << "..";
 }
 
+TEST(EsameColonne, GapCountMeasures) {
+    const int codici[9] = {5, 6, 7, 8, 12, 13, 14, 19, 20};
+    const struct {
+        std::array<int, 6> colonna;
+        int misure[9];
+    } casi[] = {
+        {{1, 2, 3, 4, 5, 6}, {3, 4, 5, 3, 1, 0, 0, 0, 5}},
+        {{1, 2, 3, 4, 5, 20}, {2, 3, 4, 2, 2, 0, 0, 0, 5}},
+        {{1, 2, 3, 10, 11, 30}, {0, 1, 3, 2, 3, 0, 0, 0, 5}},
+        {{2, 4, 6, 8, 10, 12}, {0, 0, 0, 0, 1, 5, 3, 5, 0}},
+        {{1, 3, 5, 7, 9, 30}, {0, 0, 0, 0, 2, 4, 2, 4, 1}},
+        {{1, 3, 5, 7, 20, 22}, {0, 0, 0, 0, 2, 4, 3, 4, 1}},
+        {{2, 4, 5, 7, 8, 10}, {0, 0, 2, 2, 2, 3, 3, 3, 2}},
+        {{7, 9, 11, 20, 22, 40}, {0, 0, 0, 0, 3, 3, 2, 4, 1}},
+        {{5, 10, 15, 20, 25, 30}, {0, 0, 0, 0, 1, 0, 0, 0, 5}},
+        {{3, 8, 12, 15, 16, 21}, {0, 0, 1, 1, 4, 0, 0, 1, 4}},
+    };
+    for (const auto& c : casi)
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(Misura(Conteggio(codici[k]), c.colonna, 6), c.misure[k])
+                << "code " << codici[k] << " column " << c.colonna[0] << " " << c.colonna[1]
+                << "..";
+}
+
+TEST(EsameColonne, RunsVorticesDigitsAndNeighbours) {
+    const struct {
+        int codice;
+        std::array<int, 6> colonna;
+        int atteso;
+    } casi[] = {
+        // Parity walks: all even; E O E O E O; E E E O O O; O O O O O E; E O O O O O.
+        {34, {2, 4, 6, 8, 10, 12}, 4},
+        {35, {2, 4, 6, 8, 10, 12}, 5},
+        {36, {2, 4, 6, 8, 10, 12}, 3},
+        {37, {2, 4, 6, 8, 10, 12}, 5},
+        {34, {2, 3, 4, 5, 6, 7}, 4},
+        {35, {2, 3, 4, 5, 6, 7}, 3},
+        {36, {2, 3, 4, 5, 6, 7}, 3},
+        {37, {2, 3, 4, 5, 6, 7}, 3},
+        {34, {2, 4, 6, 7, 9, 11}, 2},
+        {35, {2, 4, 6, 7, 9, 11}, 2},
+        {36, {2, 4, 6, 7, 9, 11}, 5},
+        {37, {2, 4, 6, 7, 9, 11}, 2},
+        {34, {1, 3, 5, 7, 9, 10}, 3},
+        {35, {1, 3, 5, 7, 9, 10}, 4},
+        {36, {1, 3, 5, 7, 9, 10}, 3},
+        {37, {1, 3, 5, 7, 9, 10}, 5},
+        {34, {2, 3, 5, 7, 9, 11}, 4},
+        {35, {2, 3, 5, 7, 9, 11}, 5},
+        {36, {2, 3, 5, 7, 9, 11}, 4},
+        {37, {2, 3, 5, 7, 9, 11}, 4},
+        // Runs by length and the consecutive totals.
+        {38, {1, 2, 3, 10, 11, 30}, 1},
+        {39, {1, 2, 3, 10, 11, 30}, 1},
+        {40, {1, 2, 3, 10, 11, 30}, 1},
+        {41, {1, 2, 3, 10, 11, 30}, 0},
+        {63, {1, 2, 3, 10, 11, 30}, 5},
+        {64, {1, 2, 3, 10, 11, 30}, 3},
+        {38, {1, 2, 3, 4, 5, 20}, 1},
+        {39, {1, 2, 3, 4, 5, 20}, 0},
+        {63, {1, 2, 3, 4, 5, 20}, 5},
+        {64, {1, 2, 3, 4, 5, 20}, 5},
+        {38, {1, 2, 3, 4, 5, 6}, 0},
+        {63, {1, 2, 3, 4, 5, 6}, 6},
+        {63, {5, 10, 15, 20, 25, 30}, 1},
+        {64, {5, 10, 15, 20, 25, 30}, 1},
+        {39, {1, 2, 3, 10, 20, 21}, 1},
+        // Decades and units digits.
+        {45, {1, 5, 12, 19, 33, 47}, 4},
+        {62, {1, 5, 12, 19, 33, 47}, 6},
+        {45, {1, 11, 21, 31, 41, 45}, 5},
+        {62, {1, 11, 21, 31, 41, 45}, 2},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Misura(Conteggio(c.codice), c.colonna, 6), c.atteso)
+            << "code " << c.codice << " column " << c.colonna[0] << " " << c.colonna[1] << "..";
+}
+
+TEST(EsameColonne, LastWinningColumnsAndForecastNeighbours) {
+    auto uscite = [](int codice) {
+        return [codice](IngressoSviluppo& in, int v) {
+            for (int x : {5, 12, 30})
+                in.Condizioni.NumeriUltimeUscite[static_cast<size_t>(x)] = x;
+            Conteggio(codice)(in, v);
+        };
+    };
+    EXPECT_EQ(Misura(uscite(46), {4, 5, 13, 29, 31, 40}, 6), 1);
+    EXPECT_EQ(Misura(uscite(47), {4, 5, 13, 29, 31, 40}, 6), 4);
+    EXPECT_EQ(Misura(Conteggio(47), {4, 5, 13, 29, 31, 40}, 6), 0);
+
+    auto vicine = [](int codice) {
+        return [codice](IngressoSviluppo& in, int v) {
+            in.NumeriPronostico.fill(0);
+            for (int x : {3, 8, 15, 16, 22, 30, 41})
+                in.NumeriPronostico[static_cast<size_t>(x)] = 1;
+            Conteggio(codice)(in, v);
+        };
+    };
+    EXPECT_EQ(Misura(vicine(48), {3, 8, 15, 16, 22, 30}, 6), 3);
+    EXPECT_EQ(Misura(vicine(49), {3, 8, 15, 16, 22, 30}, 6), 4);
+    EXPECT_EQ(Misura(vicine(50), {3, 8, 15, 16, 22, 30}, 6), 5);
+    EXPECT_EQ(Misura(vicine(48), {3, 8, 15, 16, 22, 41}, 6), 2);
+    EXPECT_EQ(Misura(vicine(49), {3, 8, 15, 16, 22, 41}, 6), 3);
+    EXPECT_EQ(Misura(vicine(50), {3, 8, 15, 16, 22, 41}, 6), 4);
+}
+
+TEST(EsameColonne, RemaindersAndDigitsByPosition) {
+    auto resto = [](int k) {
+        return Riga(100 + k, [k](TabelleCondizioni& t) { return t.ValoriResti[k].data(); });
+    };
+    const std::pair<std::array<int, 6>, std::array<int, 8>> somme[] = {
+        {{1, 2, 3, 4, 5, 6}, {1, 0, 1, 1, 3, 0, 5, 3}},       // 21
+        {{44, 45, 46, 47, 48, 49}, {1, 0, 3, 4, 3, 6, 7, 0}}, // 279
+        {{10, 20, 25, 30, 31, 34}, {0, 0, 2, 0, 0, 3, 6, 6}}, // 150
+    };
+    for (const auto& [colonna, resti] : somme)
+        for (int k = 0; k <= 7; ++k)
+            EXPECT_EQ(Misura(resto(k), colonna, 10), resti[static_cast<size_t>(k)]) << k;
+
+    auto cifra = [](int s) {
+        return Riga(88 + s, [s](TabelleCondizioni& t) { return t.ValoriCifraPosizione[s].data(); });
+    };
+    EXPECT_EQ(Misura(cifra(2), {3, 8, 15, 22, 36, 41}, 10), 0);
+    EXPECT_EQ(Misura(cifra(5), {3, 8, 15, 22, 36, 41}, 10), 5);
+    EXPECT_EQ(Misura(cifra(10), {3, 8, 15, 22, 36, 41}, 10), 4);
+
+    const Consenti decUni =
+        Riga(79, [](TabelleCondizioni& t) { return t.ValoriDecUniDiff.data(); });
+    EXPECT_EQ(Misura(decUni, {1, 2, 3, 4, 5, 6}, 12), 7);
+    EXPECT_EQ(Misura(decUni, {10, 20, 30, 40, 41, 49}, 12), 7);
+}
+
+TEST(EsameColonne, PairDelayRangesWithRecovery) {
+    // The pair total of the column 1 2 3 4 5 6 is the delay of the pair 1-2 alone.
+    const struct {
+        int totale;
+        bool accettata, recupero;
+    } casi[] = {{18, true, false}, {25, true, true}, {31, false, false}};
+    for (const auto& c : casi) {
+        IngressoSviluppo in = Base();
+        in.RitardoAmbi[1][2] = c.totale;
+        TabelleCondizioni& t = in.Condizioni;
+        t.AttivazioneCondiz[142] = 1;
+        t.IntervalliAmbo[0][1] = 10;
+        t.IntervalliAmbo[0][2] = 20;
+        t.IntervalliAmbo[0][7] = 15;
+        t.IntervalliAmbo[0][8] = 30;
+        t.LivelliRitardoAmbo[0] = 1;
+        t.LivelloMax[1] = 5;
+        EXPECT_EQ(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})), c.accettata)
+            << c.totale;
+        t.LivelloMax[1] = 0; // now a recovery hit rejects
+        EXPECT_EQ(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})),
+                  c.accettata && !c.recupero)
+            << c.totale;
+    }
+}
+
+TEST(EsameColonne, WeightedSumsAndAmbata) {
+    IngressoSviluppo in = Base();
+    TabelleCondizioni& t = in.Condizioni;
+    t.AttivazioneCondiz[143] = 1;
+    t.NumFiltriPicchetto = 1;
+    for (int x = 1; x <= 10; ++x)
+        t.FiltriPicchetto[1][static_cast<size_t>(x)] = 1;
+    t.IntervalliPicchetto[1][1][1] = 1100;
+    t.IntervalliPicchetto[1][1][2] = 1100;
+    const auto colonna = Colonna({3, 8, 15, 22, 36, 41}); // 3 + 8 in the set: 1100
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), colonna));
+    t.TabellaPicchetto[1] = 2; // weights 2.50 and 1.25: 375
+    t.PesiNumeri[2][3] = 250;
+    t.PesiNumeri[2][8] = 125;
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), colonna));
+    t.IntervalliPicchetto[1][2][3] = 375; // recovery rows 2 and 4 both hold it: level 5 counts
+    t.IntervalliPicchetto[1][2][4] = 400;
+    t.LivelliPicchetto[1][2] = 5;
+    t.IntervalliPicchetto[1][4][3] = 300;
+    t.IntervalliPicchetto[1][4][4] = 500;
+    t.LivelliPicchetto[1][4] = 7;
+    t.LivelloMax[5] = t.LivelloMax[7] = 1;
+    t.LivelloMin[5] = 1;
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), colonna));
+    t.LivelloMax[5] = 0;
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), colonna));
+
+    // An ambata sum beyond its table (301) is not allowed.
+    IngressoSviluppo a = Base();
+    for (int x = 1; x <= 6; ++x)
+        a.RitardoAmbata[static_cast<size_t>(x)] = x == 1 ? 51 : 50;
+    a.Condizioni.AttivazioneCondiz[141] = 1;
+    a.Condizioni.ValoriAmbata.fill(1);
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(a), Colonna({1, 2, 3, 4, 5, 6})));
+    a.RitardoAmbata[1] = 50;
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(a), Colonna({1, 2, 3, 4, 5, 6})));
+}
+
+// Board b with one filter column {1..6} whose hits are 2 and 3 common numbers.
+void UnQuadro(IngressoSviluppo& in, int b, bool logicaAnd,
+              std::vector<int> numeri = {1, 2, 3, 4, 5, 6}) {
+    in.QuadroAttivo[static_cast<size_t>(b)] = 1;
+    in.LogicaQuadro[static_cast<size_t>(b)] = logicaAnd ? 1 : 0;
+    in.ColonneQuadro[static_cast<size_t>(b)] = 1;
+    in.QuadriFiltro[static_cast<size_t>(b)].assign(2 * 50, 0);
+    for (int x : numeri)
+        in.QuadriFiltro[static_cast<size_t>(b)][static_cast<size_t>(50 + x)] = 1;
+    in.PresenzeQuadro[static_cast<size_t>(b)][1][2] =
+        in.PresenzeQuadro[static_cast<size_t>(b)][1][3] = 1;
+    in.IndovinateMin[static_cast<size_t>(b)] = 1;
+    in.IndovinateMax[static_cast<size_t>(b)] = 1;
+    in.PuntiTraMin[static_cast<size_t>(b)] = 0;
+    in.PuntiTraMax[static_cast<size_t>(b)] = 10000;
+}
+
+TEST(EsameColonne, AndOrBoards) {
+    IngressoSviluppo in = Base();
+    UnQuadro(in, 1, true);
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 10, 20, 30, 40})));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 10, 20, 30, 40, 49})));
+    in.PuntiTraMin[1] = 3; // a hit, but short on the sum
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 10, 20, 30, 40})));
+
+    // Two OR boards, exactly one of them to pass.
+    IngressoSviluppo o = Base();
+    UnQuadro(o, 1, false);
+    UnQuadro(o, 5, false, {7, 8, 9, 10, 11, 12});
+    o.QuadriOrAmmessi[1] = 1;
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 30, 40, 49})));    // board 1
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 7, 8, 40, 49})));     // both
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({20, 30, 40, 45, 47, 49}))); // neither
+    // An AND board that fails rejects whatever the OR boards do.
+    UnQuadro(o, 2, true, {40, 41, 42, 43, 44, 45});
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 30, 40, 49})));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(o), Colonna({1, 2, 20, 40, 41, 49})));
+}
+
 TEST(EsameColonne, EvenOddSequencesAndSchemes) {
     auto sequenza = [](std::vector<int> celle) {
         return [celle](IngressoSviluppo& in, int v) {
@@ -221,17 +456,17 @@ TEST(EsameColonne, EqualScoreLimitOfTheFilterColumns) {
         for (int x = 1; x <= 6; ++x)
             in.NumeriFiltro(f, x) = 1;
     in.PuntiUgualiMax[6] = 1;
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})));
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
 }
 
 TEST(EsameColonne, FixedNumbers) {
     IngressoSviluppo in = Base();
     in.NumeriPronostico[7] = in.NumeriPronostico[21] = 2;
     in.NumeriFissi = 2;
-    const PianoSviluppo piano = PreparaPiano(in);
-    EXPECT_TRUE(ColonnaAccettata(piano, Colonna({3, 7, 12, 21, 30, 44})));
-    EXPECT_FALSE(ColonnaAccettata(piano, Colonna({3, 7, 12, 20, 30, 44})));
+    const auto piano = PreparaPiano(in);
+    EXPECT_TRUE(ColonnaAccettata(*piano, Colonna({3, 7, 12, 21, 30, 44})));
+    EXPECT_FALSE(ColonnaAccettata(*piano, Colonna({3, 7, 12, 20, 30, 44})));
 }
 
 TEST(EsameColonne, LinksAbsorbFailuresAndPointBoardsAddMeasures) {
@@ -244,8 +479,8 @@ TEST(EsameColonne, LinksAbsorbFailuresAndPointBoardsAddMeasures) {
     t.ValoriConteggio[1][3] = 1;
     const std::array<int, 6> somma141tre = {10, 20, 21, 22, 33, 35}; // 141, three even
     const std::array<int, 6> unErrore = {10, 20, 21, 22, 33, 37};    // 143, three even
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(somma141tre)));
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(unErrore)));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna(somma141tre)));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna(unErrore)));
 
     t.LinkUsato[1] = 1;
     t.LinkCondiz[111] = t.LinkCondiz[1] = 1;
@@ -254,13 +489,13 @@ TEST(EsameColonne, LinksAbsorbFailuresAndPointBoardsAddMeasures) {
     t.ErroriLink[1][1] = 1;
     t.ErroriTotaliMax = 0;
     t.LinkSbagliatiMax = 0;
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(unErrore)));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna(unErrore)));
     const std::array<int, 6> dueErrori = {10, 20, 22, 24, 33, 35}; // sum 144, four even
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna(dueErrori)));
     t.ErroriTotaliMax = 1; // the link one failure over its range is now tolerated
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna(dueErrori)));
     t.LinkSbagliatiMax = 1;
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna(dueErrori)));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna(dueErrori)));
 
     // Point board 1 over both: 141 + 3 points, allowed only from 144 to 144.
     IngressoSviluppo q = Base();
@@ -274,8 +509,8 @@ TEST(EsameColonne, LinksAbsorbFailuresAndPointBoardsAddMeasures) {
     u.PuntiCondiz[111] = u.PuntiCondiz[1] = 1;
     u.PosizionePunti[1][111] = u.PosizionePunti[1][1] = 1;
     u.PuntiIndovinati[0][1] = u.PuntiIndovinati[1][1] = 144;
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(q), Colonna(somma141tre)));
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(q), Colonna(unErrore)));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(q), Colonna(somma141tre)));
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(q), Colonna(unErrore)));
 }
 
 TEST(EsameColonne, RecoveryLevels) {
@@ -288,12 +523,12 @@ TEST(EsameColonne, RecoveryLevels) {
     t.LivelliConteggio[1][3] = 1;
     t.LivelloMin[1] = 1;
     t.LivelloMax[1] = 1;
-    const PianoSviluppo piano = PreparaPiano(in);
-    EXPECT_TRUE(ColonnaAccettata(piano, Colonna({1, 2, 3, 4, 5, 6})));
-    EXPECT_FALSE(ColonnaAccettata(piano, Colonna({1, 2, 3, 4, 5, 7}))); // no hit at level 1
+    const auto piano = PreparaPiano(in);
+    EXPECT_TRUE(ColonnaAccettata(*piano, Colonna({1, 2, 3, 4, 5, 6})));
+    EXPECT_FALSE(ColonnaAccettata(*piano, Colonna({1, 2, 3, 4, 5, 7}))); // no hit at level 1
 
     t.LivelliConteggio[1][3] = 0; // a recovery without level behaves as allowed
-    EXPECT_TRUE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
+    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
 }
 
 TEST(EsameColonne, ProgressWeight) {
@@ -309,7 +544,7 @@ TEST(EsameColonne, ProgressWeight) {
             in.NumeriFiltro(f, f) = 1;
         in.OpzioniSviluppo = c.opzioni;
         in.ModoOrtogonale = c.ortogonale;
-        EXPECT_EQ(PreparaPiano(in).PesoColonna, c.peso) << c.filtri;
+        EXPECT_EQ(PreparaPiano(in)->PesoColonna, c.peso) << c.filtri;
     }
 }
 
@@ -321,7 +556,7 @@ TEST(EsameColonne, DelaySumBeyondItsTableIsNotAllowed) {
     in.Condizioni.AttivazioneCondiz[114] = 1;
     for (int v = 0; v <= 280; ++v)
         in.Condizioni.ValoriSomma[4][v] = 1;
-    EXPECT_FALSE(ColonnaAccettata(PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6}))); // 281
+    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6}))); // 281
 }
 
 } // namespace

@@ -74,7 +74,7 @@ public:
         };
         const int famiglie = Tra(1, 5);
         for (int k = 0; k < famiglie; ++k) {
-            switch (Tra(0, 11)) {
+            switch (Tra(0, 20)) {
             case 0: { // sums
                 const int r = Tra(1, 4);
                 accendi(110 + r);
@@ -161,6 +161,105 @@ public:
                 }
                 break;
             }
+            case 12: { // count codes of gaps, runs, vortices, digits, winning columns, neighbours
+                static const int codici[] = {5,  6,  7,  8,  12, 13, 14, 19, 20, 34, 35, 36, 37,
+                                             38, 39, 40, 41, 45, 46, 47, 48, 49, 50, 62, 63, 64};
+                const int codice = codici[Tra(0, static_cast<int>(std::size(codici)) - 1)];
+                accendi(codice);
+                RigaACaso(t.ValoriConteggio[codice], 0, 6);
+                for (int v = 0; v <= 6; ++v)
+                    t.LivelliConteggio[codice][v] = Tra(0, 3);
+                for (int k = Tra(0, 12); k > 0; --k) {
+                    const int x = Tra(1, 49);
+                    t.NumeriUltimeUscite[x] = x;
+                }
+                break;
+            }
+            case 13: { // remainders
+                const int r = Tra(0, 7);
+                accendi(100 + r);
+                RigaACaso(t.ValoriResti[r], 0, 10);
+                break;
+            }
+            case 14: { // digits by position
+                const int d = Tra(0, 11);
+                accendi(88 + d);
+                RigaACaso(t.ValoriCifraPosizione[d], 0, 10);
+                for (int v = 0; v <= 9; ++v)
+                    t.LivelliCifraPosizione[d][v] = static_cast<int16_t>(Tra(0, 3));
+                break;
+            }
+            case 15: // decades and units
+                accendi(79);
+                RigaACaso(t.ValoriDecUniDiff, 0, 12);
+                for (int v = 0; v <= 12; ++v)
+                    t.LivelliDecUniDiff[v] = static_cast<uint8_t>(Tra(0, 3));
+                break;
+            case 16: { // ambata sum
+                accendi(141);
+                const int centro = Tra(60, 280);
+                for (int v = 0; v <= 300; ++v)
+                    t.ValoriAmbata[v] = std::abs(v - centro) < 70 ? CellaACaso() : 0;
+                break;
+            }
+            case 17: { // various delays
+                t.AttivazioneCondiz[78] = Probabile(92) ? 1 : 0;
+                const int r = Tra(0, 5);
+                const int64_t centro = Tra(100, 300) * int64_t{10000};
+                t.IntervalliRitardiVari[r][1] =
+                    Currency::DaGrezzo(centro - Tra(0, 80) * int64_t{10000});
+                t.IntervalliRitardiVari[r][2] =
+                    Currency::DaGrezzo(centro + Tra(0, 80) * int64_t{10000});
+                if (Probabile(50)) {
+                    t.IntervalliRitardiVari[r][7] =
+                        Currency::DaGrezzo(centro - 150 * int64_t{10000});
+                    t.IntervalliRitardiVari[r][8] =
+                        Currency::DaGrezzo(centro + 150 * int64_t{10000});
+                    t.LivelliRitardiVari[r] = Tra(0, 3);
+                }
+                break;
+            }
+            case 18: { // pair delays
+                t.AttivazioneCondiz[142] = Probabile(92) ? 1 : 0;
+                const int r = Tra(0, 15);
+                const int centro = r == 0 ? Tra(1000, 3500) : Tra(50, 250);
+                const int largo = r == 0 ? 800 : 80;
+                t.IntervalliAmbo[r][1] = centro - Tra(0, largo);
+                t.IntervalliAmbo[r][2] = centro + Tra(0, largo);
+                if (Probabile(50)) {
+                    t.IntervalliAmbo[r][3] = centro + largo;
+                    t.IntervalliAmbo[r][4] = centro + 2 * largo;
+                }
+                if (Probabile(50)) {
+                    t.IntervalliAmbo[r][7] = centro - 2 * largo;
+                    t.IntervalliAmbo[r][8] = centro + 3 * largo;
+                    t.LivelliRitardoAmbo[r] = Tra(0, 3);
+                }
+                break;
+            }
+            case 19: { // weighted sums
+                t.AttivazioneCondiz[143] = Probabile(92) ? 1 : 0;
+                t.NumFiltriPicchetto = static_cast<uint8_t>(Tra(1, 3));
+                for (int x = 1; x <= 49; ++x)
+                    t.PesiNumeri[2][x] = Tra(0, 500);
+                for (int f = 1; f <= t.NumFiltriPicchetto; ++f) {
+                    t.TabellaPicchetto[f] = static_cast<uint8_t>(Probabile(50) ? 0 : 2);
+                    for (int k = Tra(5, 25); k > 0; --k)
+                        t.FiltriPicchetto[f][Tra(1, 49)] = 1;
+                    const int centro = Tra(0, 8000);
+                    t.IntervalliPicchetto[f][1][1] = centro - Tra(0, 4000);
+                    t.IntervalliPicchetto[f][1][2] = centro + Tra(0, 4000);
+                    if (Probabile(50)) {
+                        t.IntervalliPicchetto[f][2][3] = 0;
+                        t.IntervalliPicchetto[f][2][4] = centro + 8000;
+                        t.LivelliPicchetto[f][2] = static_cast<uint8_t>(Tra(0, 3));
+                    }
+                }
+                break;
+            }
+            case 20: // AND/OR boards
+                QuadriACaso(in);
+                break;
             default: // filter columns
                 FiltriACaso(in);
                 break;
@@ -210,6 +309,29 @@ public:
     }
 
 private:
+    void QuadriACaso(IngressoSviluppo& in) {
+        for (int k = Tra(1, 3); k > 0; --k) {
+            const int b = Tra(1, 20);
+            in.QuadroAttivo[b] = 1;
+            in.LogicaQuadro[b] = static_cast<uint8_t>(Tra(0, 1));
+            const int colonne = Tra(0, 6);
+            in.ColonneQuadro[b] = colonne;
+            in.QuadriFiltro[b].assign(static_cast<size_t>(colonne + 1) * 50, 0);
+            for (int i = 1; i <= colonne; ++i) {
+                for (int m = Tra(4, 15); m > 0; --m)
+                    in.QuadriFiltro[b][static_cast<size_t>(i * 50 + Tra(1, 49))] = 1;
+                for (int p = 0; p <= 6; ++p)
+                    in.PresenzeQuadro[b][i][p] = static_cast<uint8_t>(Tra(0, 1));
+            }
+            in.IndovinateMin[b] = Tra(0, 2);
+            in.IndovinateMax[b] = Probabile(50) ? 10000 : Tra(1, 6);
+            in.PuntiTraMin[b] = Probabile(70) ? 0 : Tra(1, 4);
+            in.PuntiTraMax[b] = Probabile(70) ? 10000 : Tra(2, 12);
+        }
+        for (int m = 0; m <= 20; ++m)
+            in.QuadriOrAmmessi[m] = static_cast<uint8_t>(Tra(0, 1));
+    }
+
     void FiltriACaso(IngressoSviluppo& in) {
         in.Condizioni.AttivazioneCondiz[0] = Probabile(92) ? 1 : 0;
         const int quanti = Tra(1, 5);
@@ -249,7 +371,7 @@ TEST(MotoreRiferimento, SameColumnsAsThePlainDevelopment) {
     MemoriaColonne memoria;
     memoria.Alloca(9000);
     int conAccettate = 0, conRifiutate = 0;
-    for (uint32_t seme = 1; seme <= 400; ++seme) {
+    for (uint32_t seme = 1; seme <= 600; ++seme) {
         Caso caso(seme);
         IngressoSviluppo in = caso.Ingresso();
         in.CapacitaColonne = 9000;
@@ -275,8 +397,8 @@ TEST(MotoreRiferimento, SameColumnsAsThePlainDevelopment) {
         conRifiutate += accettate < atteso.esaminate;
     }
     // The cases must exercise both outcomes, or the comparison proves little.
-    EXPECT_GT(conAccettate, 200);
-    EXPECT_GT(conRifiutate, 300);
+    EXPECT_GT(conAccettate, 250);
+    EXPECT_GT(conRifiutate, 450);
 }
 
 } // namespace

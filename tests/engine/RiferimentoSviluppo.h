@@ -246,7 +246,279 @@ private:
                 return false;
         }
 
-        return Verdetto();
+        if (!AltriConteggi(c, P, somma, presenze)) return false;
+        return Verdetto() && Quadri(c);
+    }
+
+    // The AND/OR boards, board by board in ascending order.
+    bool Quadri(const std::array<int, 6>& c) const {
+        int esito = 0, oppure = 0;
+        for (int k = 1; k <= 20; ++k) {
+            if (in_.QuadroAttivo[k] != 1) continue;
+            if (in_.LogicaQuadro[k] == 0) ++oppure;
+        }
+        for (int k = 1; k <= 20; ++k) {
+            if (in_.QuadroAttivo[k] != 1) continue;
+            int colpiti = 0, punti = 0;
+            for (int i = 1; i <= in_.ColonneQuadro[k]; ++i) {
+                int comuni = 0;
+                for (int x : c)
+                    comuni +=
+                        in_.QuadriFiltro[k][static_cast<size_t>(i * (in_.NumeroMassimo + 1) + x)] ==
+                        1;
+                colpiti += in_.PresenzeQuadro[k][i][comuni] == 1;
+                punti += comuni;
+            }
+            const bool passa = in_.IndovinateMin[k] <= colpiti && colpiti <= in_.IndovinateMax[k] &&
+                               in_.PuntiTraMin[k] <= punti && punti <= in_.PuntiTraMax[k];
+            if (in_.LogicaQuadro[k] == 1 && !passa) return false;
+            if (in_.LogicaQuadro[k] == 0 && passa) ++esito;
+        }
+        return oppure == 0 || in_.QuadriOrAmmessi[esito] == 1;
+    }
+
+    // The count codes measured on gaps, runs, digits, winning columns and the forecast's
+    // neighbours, and the remainder, digit, delay and weighted-sum tests.
+    bool AltriConteggi(const std::array<int, 6>& c, const int P[7], int somma,
+                       const std::array<int, 10>& presenze) {
+        int d[7] = {};
+        for (int p = 2; p <= 6; ++p)
+            d[p] = c[p - 1] - c[p - 2];
+        int misure[65];
+        std::fill(std::begin(misure), std::end(misure), -1);
+        int coppie = 0, ponti = 0, prevCoppia = 0, prevPonte = 0, t3 = 0, t4 = 0, uno = 0, due = 0,
+            pari = 0;
+        for (int p = 2; p <= 6; ++p) {
+            uno += d[p] == 1;
+            due += d[p] == 2;
+            const int coppia = d[p] == 1 && prevCoppia == 0;
+            const int ponte = d[p] == 2 && prevPonte == 0;
+            coppie += coppia;
+            ponti += ponte;
+            prevCoppia = coppia;
+            prevPonte = ponte;
+            if (p >= 3 && c[p - 1] - c[p - 3] == 2) ++t3;
+            if (p >= 4 && c[p - 1] - c[p - 4] == 3) ++t4;
+            pari += d[p] % 2 == 0;
+        }
+        int diverse = 0;
+        for (int p = 2; p <= 6; ++p) {
+            bool nuova = true;
+            for (int q = 2; q < p; ++q)
+                nuova = nuova && d[q] != d[p];
+            diverse += nuova;
+        }
+        misure[5] = t4;
+        misure[6] = t3;
+        misure[7] = uno;
+        misure[8] = coppie;
+        misure[12] = diverse;
+        misure[13] = due;
+        misure[14] = ponti;
+        misure[19] = pari;
+        misure[20] = 5 - pari;
+        // Maximal runs of consecutive numbers.
+        std::vector<int> corse;
+        int corsa = 1;
+        for (int p = 2; p <= 6; ++p) {
+            if (d[p] == 1)
+                ++corsa;
+            else {
+                corse.push_back(corsa);
+                corsa = 1;
+            }
+        }
+        corse.push_back(corsa);
+        for (int L = 1; L <= 4; ++L)
+            misure[37 + L] = static_cast<int>(std::count(corse.begin(), corse.end(), L));
+        int inCorse = 0, lunga = 1;
+        for (int r : corse) {
+            if (r >= 2) inCorse += r;
+            lunga = std::max(lunga, r);
+        }
+        misure[63] = inCorse > 0 ? inCorse : 1;
+        misure[64] = lunga;
+        Vortice(P, misure[34], misure[35]);
+        int inverso[7];
+        for (int p = 1; p <= 6; ++p)
+            inverso[7 - p] = P[p];
+        int v;
+        Vortice(inverso, v, misure[37]);
+        misure[36] = 7 - v;
+        std::array<bool, 10> decine{}, unita{};
+        for (int x : c) {
+            decine[x / 10] = true;
+            unita[x % 10] = true;
+        }
+        misure[45] = static_cast<int>(std::count(decine.begin(), decine.end(), true));
+        misure[62] = static_cast<int>(std::count(unita.begin(), unita.end(), true));
+        const auto& u = t_.NumeriUltimeUscite;
+        misure[46] = misure[47] = 0;
+        for (int x : c) {
+            misure[46] += u[x] > 0;
+            misure[47] += u[x - 1] > 0 ? 1 : u[x + 1] > 0 ? 1 : 0;
+        }
+        // Neighbours in the forecast.
+        std::vector<int> ordine;
+        for (int x = 1; x <= in_.NumeroMassimo; ++x)
+            if (in_.NumeriPronostico[x] >= 1) ordine.push_back(x);
+        auto rango = [&](int x) {
+            return static_cast<int>(std::find(ordine.begin(), ordine.end(), x) - ordine.begin());
+        };
+        for (int lunghezza = 2; lunghezza <= 4; ++lunghezza) {
+            int k = 0;
+            for (int inizio = 0; inizio + lunghezza <= 6; ++inizio) {
+                bool vicine = true;
+                for (int j = 1; j < lunghezza; ++j)
+                    vicine = vicine && rango(c[inizio + j]) == rango(c[inizio]) + j;
+                k += vicine;
+            }
+            misure[52 - lunghezza] = k;
+        }
+        for (int codice = 5; codice <= 64; ++codice) {
+            if (misure[codice] < 0 || (codice >= 21 && codice <= 33) ||
+                !ConteggioInVigore(t_, codice))
+                continue;
+            if (!Registra(codice, misure[codice], t_.ValoriConteggio[codice][misure[codice]],
+                          t_.LivelliConteggio[codice][misure[codice]]))
+                return false;
+        }
+        // Remainders of the sum.
+        for (int k = 0; k <= 7; ++k)
+            if (RestoInVigore(t_, k) &&
+                !PerSlot(100 + k, somma % (k + 2), t_.ValoriResti[k][somma % (k + 2)]))
+                return false;
+        // Digits by position.
+        for (int s = 0; s <= 11; ++s) {
+            if (!CifraPosizioneInVigore(t_, s)) continue;
+            const int x = c[s / 2];
+            const int cifra = s % 2 == 0 ? x / 10 : x % 10;
+            if (!Registra(88 + s, cifra, t_.ValoriCifraPosizione[s][cifra],
+                          t_.LivelliCifraPosizione[s][cifra]))
+                return false;
+        }
+        if (DecUniDiffInVigore(t_)) {
+            const int v2 = misure[45] + misure[62];
+            if (!Registra(79, v2, Cella(t_.ValoriDecUniDiff, v2), Cella(t_.LivelliDecUniDiff, v2)))
+                return false;
+        }
+        (void)presenze;
+        if (AmbataInVigore(t_)) {
+            int s2 = 0;
+            for (int x : c)
+                s2 += in_.RitardoAmbata[x];
+            if (!Registra(141, s2, s2 <= 300 ? t_.ValoriAmbata[s2] : 0, t_.LivelloCondiz[141]))
+                return false;
+        }
+        if (RitardiVariInVigore(t_))
+            for (int r = 0; r <= 5; ++r) {
+                int64_t s2 = 0;
+                for (int x : c)
+                    s2 += Currency::DaDouble(in_.MisureRitardiVari[r][x])->Grezzo();
+                std::array<int64_t, 9> limiti{};
+                for (int a = 1; a <= 8; ++a)
+                    limiti[a] = t_.IntervalliRitardiVari[r][a].Grezzo();
+                if (!Intervalli(limiti, s2, t_.LivelliRitardiVari[r])) return false;
+            }
+        if (PicchettoInVigore(t_))
+            for (int f = 1; f <= t_.NumFiltriPicchetto; ++f) {
+                int64_t s2 = 0;
+                for (int x : c)
+                    if (t_.FiltriPicchetto[f][x] == 1)
+                        s2 += t_.TabellaPicchetto[f] == 0
+                                  ? 100 * x
+                                  : t_.PesiNumeri[t_.TabellaPicchetto[f]][x];
+                bool passa = false;
+                for (int r = 1; r <= 5; ++r)
+                    passa = passa || (t_.IntervalliPicchetto[f][r][2] > 0 &&
+                                      t_.IntervalliPicchetto[f][r][1] <= s2 &&
+                                      s2 <= t_.IntervalliPicchetto[f][r][2]);
+                for (int r = 1; r <= 5 && !passa; ++r)
+                    if (t_.IntervalliPicchetto[f][r][4] > 0 &&
+                        t_.IntervalliPicchetto[f][r][3] <= s2 &&
+                        s2 <= t_.IntervalliPicchetto[f][r][4]) {
+                        ++recuperi_[t_.LivelliPicchetto[f][r]];
+                        passa = true;
+                    }
+                if (!passa) return false;
+            }
+        if (RitardoAmbiInVigore(t_)) {
+            std::array<int64_t, 16> ritardi{};
+            int q = 0;
+            for (int a = 0; a < 6; ++a)
+                for (int b = a + 1; b < 6; ++b) {
+                    ritardi[++q] = in_.RitardoAmbi[c[a]][c[b]];
+                    ritardi[0] += ritardi[q];
+                }
+            for (int r = 0; r <= 15; ++r) {
+                std::array<int64_t, 9> limiti{};
+                for (int a = 1; a <= 8; ++a)
+                    limiti[a] = t_.IntervalliAmbo[r][a];
+                if (!Intervalli(limiti, ritardi[r], t_.LivelliRitardoAmbo[r])) return false;
+            }
+        }
+        return true;
+    }
+
+    // A row of three allowed ranges and a recovery range, each in force when its maximum is
+    // above 0.
+    bool Intervalli(const std::array<int64_t, 9>& l, int64_t v, int livello) {
+        bool inVigore = false;
+        for (int a = 1; a <= 5; a += 2) {
+            if (l[a + 1] <= 0) continue;
+            inVigore = true;
+            if (l[a] <= v && v <= l[a + 1]) return true;
+        }
+        if (l[8] > 0) {
+            if (l[7] <= v && v <= l[8]) {
+                if (livello >= 0 && livello <= 40) ++recuperi_[livello];
+                return true;
+            }
+            return false;
+        }
+        return !inVigore;
+    }
+
+    // The parity walk, step by step as it is defined.
+    static void Vortice(const int P[7], int& posizione, int& bracci) {
+        int a = 1, b = 7, sa = 1, sb = 7, r = 0, m = 0, v = 0;
+        auto concordi = [&] { return b <= 6 && a <= 6 && P[a] == P[b]; };
+        goto destra;
+    sinistraInizio:
+        r = 0;
+        sa = a;
+        ++m;
+    sinistra:
+        ++a;
+        ++r;
+        v = a;
+        if (a == b) goto incontroSinistra;
+        if (concordi()) goto destraInizio;
+        goto sinistra;
+    destraInizio:
+        sb = b;
+        r = 0;
+        ++m;
+    destra:
+        --b;
+        ++r;
+        v = b;
+        if (a == b) goto incontroDestra;
+        if (concordi()) goto sinistraInizio;
+        goto destra;
+    incontroDestra:
+        b = sb;
+        if (r == 1) goto fine;
+        ++a;
+        goto destraInizio;
+    incontroSinistra:
+        a = sa;
+        if (r == 1) goto fine;
+        --b;
+        goto sinistraInizio;
+    fine:
+        posizione = v;
+        bracci = m;
     }
 
     bool PerSlot(int slot, int v, int cella) {

@@ -91,6 +91,46 @@ TEST(ComandiPrincipali, HiddenAndDisabledEntries) {
     EXPECT_EQ(Trova("MenuFile", 11)->azione, AzioneComando::Esci);
 }
 
+TEST(ComandiPrincipali, EveryMenuHoldsItsCommandsAndShortcuts) {
+    struct Attesa {
+        std::string_view voci;
+        size_t comandi; // separators left out
+        std::vector<std::pair<int, std::string_view>> tasti;
+    };
+    const Attesa attese[] = {
+        {"MenuFile", 9, {{2, "F3"}, {11, "F2"}}},
+        {"CondProgramma", 42, {}},
+        {"Condizioni", 9, {{1, "F11"}, {3, "F5"}, {5, "F12"}}},
+        {"ColonneSistema", 6, {{1, "F6"}, {2, "F7"}, {5, "F4"}}},
+        {"MenuColVincenti", 8, {}},
+        {"ElabCondiz", 3, {}},
+        {"MenuArchivio", 6, {{1, "F9"}}},
+        {"StatistTutte", 11, {}},
+        {"MenuStampa", 7, {{2, "F8"}}},
+        {"Ricevitori", 5, {{0, "Ctrl+A"}, {1, "Ctrl+B"}, {2, "Ctrl+C"}}},
+        {"MenHelp", 4, {}},
+    };
+    for (const auto& a : attese) {
+        SCOPED_TRACE(std::string(a.voci));
+        size_t comandi = 0, conTasto = 0;
+        for (const auto& m : MenuDellaFinestra()) {
+            if (m.voci != a.voci) continue;
+            for (const auto& c : m.comandi) {
+                if (c.Separatore()) continue;
+                ++comandi;
+                if (!c.scorciatoia.empty()) ++conTasto;
+            }
+        }
+        EXPECT_EQ(comandi, a.comandi);
+        EXPECT_EQ(conTasto, a.tasti.size());
+        for (const auto& [indice, tasto] : a.tasti)
+            EXPECT_EQ(Trova(a.voci, indice)->scorciatoia, tasto);
+    }
+    EXPECT_EQ(Trova("MenHelp", 3)->caption, "Controlla aggiornameto Programma");
+    EXPECT_EQ(Trova("MenuFile", 6)->caption, "Import\\Export");
+    EXPECT_EQ(Trova("StatistTutte", 7)->caption, "Analisi SuperStar + Jolly");
+}
+
 TEST(ComandiPrincipali, ToolbarButtonsInOrder) {
     const auto b = PulsantiBarra();
     ASSERT_EQ(b.size(), 25u);

@@ -1,3 +1,5 @@
+#include "common/StatoProgramma.h"
+#include "support/CartellaTemporanea.h"
 #include "systems/BloccoAndOr.h"
 #include "systems/LettoreControllato.h"
 
@@ -103,6 +105,28 @@ TEST(BloccoAndOr, DamagedBlocksAreRefused) {
         LettoreControllato f(l);
         EXPECT_THROW(CaricaQuadri(f, *letto, 49), ErroreLettura) << c.substr(0, 40);
     }
+}
+
+TEST(BloccoAndOr, OwnFileRoundTripAndADamagedFileLeavesTheBoards) {
+    test::CartellaTemporanea temp;
+    auto s = std::make_unique<StatoProgramma>();
+    s->ColonneQuadro[5] = 1;
+    s->QuadriFiltro[5].assign(IndiceQuadro(1, 49, 49) + 1, 0);
+    s->QuadriFiltro[5][IndiceQuadro(1, 7, 49)] = 1;
+    s->QuadroAttivo[5] = 1;
+    ASSERT_TRUE(SalvaFileQuadri(temp / "AndOr.txt", *s));
+
+    auto letto = std::make_unique<StatoProgramma>();
+    ASSERT_TRUE(CaricaFileQuadri(temp / "AndOr.txt", *letto));
+    EXPECT_EQ(letto->QuadriFiltro[5], s->QuadriFiltro[5]);
+    EXPECT_EQ(letto->QuadroAttivo[5], 1);
+
+    temp.Scrivi("AndOr.txt", temp.Leggi("AndOr.txt").substr(0, 200));
+    letto->QuadroAttivo[5] = 0;
+    EXPECT_FALSE(CaricaFileQuadri(temp / "AndOr.txt", *letto));
+    EXPECT_EQ(letto->QuadroAttivo[5], 0);
+    EXPECT_EQ(letto->ColonneQuadro[5], 1);
+    EXPECT_FALSE(CaricaFileQuadri(temp / "manca.txt", *letto));
 }
 
 } // namespace

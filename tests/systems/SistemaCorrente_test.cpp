@@ -267,6 +267,35 @@ TEST_F(Sistemi, ACancelledOpenLeavesTheCurrentSystemAlone) {
     EXPECT_EQ(ColonneDelSistema(*corrente), ColonneDiProva(9));
 }
 
+TEST_F(Sistemi, ACancelWhileTheColumnsArePlacedOpensTheSystemWithoutColumns) {
+    auto s = Nuovo(1000);
+    const auto colonne = ColonneDiProva(924);
+    std::vector<Colonna> molte;
+    for (int i = 0; i < 3; ++i)
+        molte.insert(molte.end(), colonne.begin(), colonne.end());
+    PonColonne(*s, molte);
+    s->Condizioni.ValoriSomma[1][150] = 1;
+    ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
+
+    auto a = Nuovo(1000);
+    // The check of the file is the first half of the progress, the placing the second.
+    struct AnnullaDopo : AvanzamentoFile {
+        StatoProgramma& s;
+        explicit AnnullaDopo(StatoProgramma& st) : s(st) {}
+        void Avanzamento(double f) override {
+            if (f > 0.5) s.ProseguiCaricamento = false;
+        }
+    } annulla(*a);
+    const RisultatoApertura r = ApriSistema(*a, cartella, &annulla);
+    EXPECT_EQ(r.esito, EsitoLettura::Aperto);
+    EXPECT_TRUE(r.colonneAnnullate);
+    EXPECT_EQ(a->ColonneTotali, 0);
+    EXPECT_EQ(a->ColonneInMemoria, 0);
+    EXPECT_TRUE(a->SistemaSviluppato);
+    EXPECT_EQ(a->Condizioni.ValoriSomma[1][150], 1);
+    EXPECT_TRUE(temp.Leggi("zuv/zuv.zuv").empty());
+}
+
 TEST_F(Sistemi, EmptyingTheColumnsKeepsTheWorkingFileAndTheConditions) {
     auto s = Nuovo(5);
     PonColonne(*s, ColonneDiProva(8));

@@ -104,8 +104,9 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid6_->verticalHeader()->setDefaultSectionSize(20);
     MSFlexGrid6_->horizontalHeader()->setMinimumHeight(34);
-    MSFlexGrid6_->setColumnWidth(0, 80);
-    MSFlexGrid6_->setColumnWidth(1, 118);
+    const QFontMetrics fm(MSFlexGrid6_->font());
+    MSFlexGrid6_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16);
+    MSFlexGrid6_->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16);
     MSFlexGrid6_->setColumnWidth(2, 70);
     for (int c = PrimaColonnaValori; c < ModelloColonneUscite::Colonne; ++c)
         MSFlexGrid6_->setColumnWidth(c, 96);
@@ -128,9 +129,13 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
         totale += larghezze[i] / 15 + 14;
     }
     MSFlexGrid1_->setFixedWidth(totale + 22);
-    // A click on a header sorts by that column, descending first, then ascending.
-    MSFlexGrid1_->setSortingEnabled(true);
-    MSFlexGrid1_->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+    // A click on a header sorts by that column: the first click descending, the next ascending,
+    // and so on.
+    connect(MSFlexGrid1_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        OrdineStatistica_ = OrdineStatistica_ < 4 ? 4 : 3;
+        MSFlexGrid1_->sortItems(c,
+                                OrdineStatistica_ == 4 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
     ls->addWidget(MSFlexGrid1_);
     layout->addWidget(Frame1_, 0, 1, 2, 1);
 
@@ -246,7 +251,6 @@ void ColonneUscite::MostraStatistica(int colonna) {
         righe = CalcolaStatistica(presenze, 0, 280, 4);
     else
         righe = CalcolaStatistica(presenze, 0, 49, 5);
-    MSFlexGrid1_->setSortingEnabled(false);
     MSFlexGrid1_->setRowCount(static_cast<int>(righe.size()));
     for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
         const auto& s = righe[static_cast<size_t>(r)];
@@ -266,7 +270,6 @@ void ColonneUscite::MostraStatistica(int colonna) {
         }
         MSFlexGrid1_->setItem(r, 5, ciclo);
     }
-    MSFlexGrid1_->setSortingEnabled(true);
     Frame1_->setTitle(ModelloColonneUscite::Intestazione(colonna) +
                       QStringLiteral("   --    Num.Col.") +
                       QString::fromStdString(Str(static_cast<int64_t>(presenze.size()))));

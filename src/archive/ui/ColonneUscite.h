@@ -55,6 +55,7 @@ private:
     bool ConfermaOK_ = false;
     bool chiuso_ = false;
     int ColonnaStatistica_ = 0;
+    int OrdineStatistica_ = 0; // the last sort given: 4 descending, 3 ascending
     QTableView* MSFlexGrid6_;
     QGroupBox* Frame1_;
     QTableWidget* MSFlexGrid1_;

@@ -21,10 +21,14 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     MSFlexGrid6_->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid6_->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSFlexGrid6_->setStyleSheet(QString::fromUtf8(StileCellaCorrente));
-    // 1,220, 1,800 and 1,220 twips.
-    MSFlexGrid6_->setColumnWidth(0, 82);
-    MSFlexGrid6_->setColumnWidth(1, 120);
-    MSFlexGrid6_->setColumnWidth(2, 82);
+    // 1,220, 1,800 and 1,220 twips, or the texts' width where the font is wider.
+    const QFontMetrics fm(MSFlexGrid6_->font());
+    MSFlexGrid6_->setColumnWidth(
+        0, std::max(82, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
+    MSFlexGrid6_->setColumnWidth(
+        1, std::max(120, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
+    MSFlexGrid6_->setColumnWidth(
+        2, std::max(82, fm.horizontalAdvance(QStringLiteral("Zusatzzahl")) + 16));
     MSFlexGrid6_->horizontalHeader()->setMinimumHeight(30);
     layout->addWidget(MSFlexGrid6_);
     auto* AggElim = new QPushButton(QStringLiteral("Chiudi"), this);

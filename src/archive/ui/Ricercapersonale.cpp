@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace numelio {
@@ -102,8 +103,6 @@ Ricercapersonale::Ricercapersonale(ContestoArchivio contesto, QWidget* parent)
     layout->addLayout(destra);
     resize(920, 560);
 
-    connect(MSFlCondizione_, &QTableWidget::cellClicked, this,
-            [this](int m, int v) { CambiaCellaCondizione(m, v); });
     connect(MSFlColVinc_, &QTableWidget::cellClicked, this, [this](int r, int) { SegnaRiga(r); });
     connect(Cancella_[0], &QPushButton::clicked, this, &Ricercapersonale::AzzeraSelezione);
     connect(Cancella_[1], &QPushButton::clicked, this, &Ricercapersonale::Salva);
@@ -114,8 +113,12 @@ Ricercapersonale::Ricercapersonale(ContestoArchivio contesto, QWidget* parent)
         AzzeraSelezione();
     });
 
-    // Every key released in the draws grid toggles the mark of the current row.
+    // Every key released in the draws grid toggles the mark of the current row; a drag over
+    // the condition grid paints (left button) or clears (right button) its cells.
     MSFlColVinc_->installEventFilter(this);
+    MSFlCondizione_->installEventFilter(this);
+    MSFlCondizione_->viewport()->installEventFilter(this);
+    MSFlCondizione_->viewport()->setMouseTracking(true);
 
     RipristinaPosizione(this, c_.stato, 55);
     ElencaArchiviPersonali();
@@ -179,6 +182,7 @@ void Ricercapersonale::CambiaCellaCondizione(int misura, int valore) {
 }
 
 void Ricercapersonale::SegnaRighe() {
+    CambioCondizioni_ = false;
     segnate_ = numelio::SegnaRighe(righe_, CondizioniScelte_);
     Colora();
 }
@@ -250,8 +254,67 @@ void Ricercapersonale::Elimina() {
     AzzeraSelezione();
 }
 
+void Ricercapersonale::ImpostaCellaCondizione(int misura, int valore, bool scelta) {
+    CondizioniScelte_[static_cast<size_t>(misura)][static_cast<size_t>(valore)] = scelta ? 1 : 0;
+    CambioCondizioni_ = true;
+    Colora();
+}
+
 bool Ricercapersonale::eventFilter(QObject* o, QEvent* e) {
     if (o == MSFlColVinc_ && e->type() == QEvent::KeyRelease) SegnaRiga(MSFlColVinc_->currentRow());
+    if (o == MSFlCondizione_ && e->type() == QEvent::KeyPress) {
+        // Backspace, "-" and "C" clear the cell; the blank, "+" and "S" toggle it; then the
+        // next cell to the right becomes current.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int m = MSFlCondizione_->currentRow(), v = MSFlCondizione_->currentColumn();
+        const QString t = k->text();
+        const bool pulisce = k->key() == Qt::Key_Backspace || t == "-" || t == "C" || t == "c";
+        const bool inverte = t == " " || t == "+" || t == "S" || t == "s";
+        if (m >= 0 && v >= 0 && (pulisce || inverte)) {
+            if (pulisce)
+                ImpostaCellaCondizione(m, v, false);
+            else
+                ImpostaCellaCondizione(m, v, !CondizioniScelte_[size_t(m)][size_t(v)]);
+            if (v < 6) MSFlCondizione_->setCurrentCell(m, v + 1);
+            SegnaRighe();
+            return true;
+        }
+    }
+    if (o == MSFlCondizione_->viewport()) {
+        // A click toggles a cell; a drag paints (left button) or clears (right button) every
+        // cell it passes, and the draws are marked anew when the button is released.
+        const auto tipo = e->type();
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove &&
+            tipo != QEvent::MouseButtonRelease)
+            return QDialog::eventFilter(o, e);
+        const auto* mouse = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = MSFlCondizione_->indexAt(mouse->position().toPoint());
+        if (tipo == QEvent::MouseButtonPress) {
+            premuta_ = i;
+            trascinato_ = false;
+        } else if (tipo == QEvent::MouseMove) {
+            if (mouse->buttons() & (Qt::LeftButton | Qt::RightButton)) {
+                if (i.isValid() && (i != QModelIndex(premuta_) || trascinato_)) {
+                    const bool sceglie = (mouse->buttons() & Qt::LeftButton) != 0;
+                    if (!trascinato_ && premuta_.isValid())
+                        ImpostaCellaCondizione(premuta_.row(), premuta_.column(), sceglie);
+                    trascinato_ = true;
+                    ImpostaCellaCondizione(i.row(), i.column(), sceglie);
+                }
+            } else if (CambioCondizioni_) {
+                SegnaRighe();
+            }
+        } else {
+            if (!trascinato_ && i.isValid() && i == QModelIndex(premuta_) &&
+                mouse->button() == Qt::LeftButton)
+                CambiaCellaCondizione(i.row(), i.column());
+            else
+                SegnaRighe();
+            trascinato_ = false;
+            premuta_ = QPersistentModelIndex();
+        }
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 

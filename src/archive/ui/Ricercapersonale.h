@@ -27,6 +27,9 @@ public:
     QTableWidget* Griglia() const { return MSFlColVinc_; }
     QTableWidget* GrigliaCondizioni() const { return MSFlCondizione_; }
     QPushButton* BottoneSalva() const { return Cancella_[1]; }
+    bool CellaScelta(int misura, int valore) const {
+        return CondizioniScelte_[size_t(misura)][size_t(valore)] != 0;
+    }
 
     void CaricaArchivio(const std::string& nome);
     void CambiaCellaCondizione(int misura, int valore);
@@ -45,12 +48,16 @@ private:
     void ElencaArchiviPersonali();
     void SegnaRighe();
     void Colora();
+    void ImpostaCellaCondizione(int misura, int valore, bool scelta);
 
     ContestoArchivio c_;
     std::string ArchivioCorrente_;
     std::vector<Estrazione> righe_;
     std::vector<bool> segnate_;
     CondizioniPari CondizioniScelte_{};
+    bool CambioCondizioni_ = false; // cells changed since the draws were last marked
+    QPersistentModelIndex premuta_;
+    bool trascinato_ = false;
     QTableWidget* MSFlColVinc_;
     QTableWidget* MSFlCondizione_;
     QComboBox* DataSchede_;

@@ -7,6 +7,7 @@
 #include "conditions/PanoramicaCondizioni.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -192,7 +193,22 @@ void CondizioniInGioco::Clic(int pulsante) {
         stato_.InterrompiCalcolo = true;
 }
 
+namespace {
+constexpr int SlotPosizione = 41;
+}
+
+void CondizioniInGioco::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (cornice_ || !parentWidget()) return;
+    cornice_ = parentWidget();
+    RipristinaPosizione(cornice_, stato_, SlotPosizione);
+    cornice_->installEventFilter(this);
+}
+
 bool CondizioniInGioco::eventFilter(QObject* oggetto, QEvent* evento) {
+    // Every close request stores the place, also one that is refused.
+    if (oggetto == cornice_ && evento->type() == QEvent::Close)
+        RicordaPosizione(cornice_, stato_, SlotPosizione);
     if (oggetto == griglia_->viewport() && evento->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(evento);
         const QModelIndex i = griglia_->indexAt(m->position().toPoint());

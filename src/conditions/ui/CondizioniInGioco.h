@@ -52,6 +52,7 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     int MostraMenu(const MenuCondizione& menu);
@@ -61,6 +62,7 @@ private:
     QTableWidget* griglia_ = nullptr;
     QLabel* labModificato_ = nullptr;
     CalcoloImmediato* calcolo_ = nullptr;
+    QWidget* cornice_ = nullptr; // the sub-window that holds it, whose place is remembered
 };
 
 } // namespace numelio

@@ -7,6 +7,7 @@
 #include "engine/ui/Sviluppatore.h"
 #include "forecast/Cruscotto.h"
 #include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
 #include <QCheckBox>
@@ -64,6 +65,7 @@ void ImpostaSistema(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
         z.ImpostaAbilitato("Statistiches", si);
     };
     comandi.soloCalcolo = [&z](bool si) { z.ImpostaAbilitato("SoloCalcolo", si); };
+    comandi.aiuto = [&c] { ApriAiuto(c, QStringLiteral("Sviluppatore")); };
     Sviluppatore finestra(s, z.Avvisi(), comandi, &z);
     finestra.exec();
     if (!finestra.Confermato()) return;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -161,6 +162,18 @@ void Sviluppatore::Costruisci() {
     griglia->addWidget(tipo, 4, 0, 1, 2);
 
     auto* pulsanti = new QHBoxLayout;
+    auto* aiuto = new QPushButton(QStringLiteral("?"), this); // ImageHelp
+    aiuto->setObjectName("ImageHelp");
+    aiuto->setFocusPolicy(Qt::NoFocus);
+    aiuto->setFixedWidth(28);
+    pulsanti->addWidget(aiuto);
+    connect(aiuto, &QPushButton::clicked, this, [this] {
+        if (comandi_.aiuto) comandi_.aiuto();
+    });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (comandi_.aiuto) comandi_.aiuto();
+    });
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
     annulla_ = new QPushButton(QStringLiteral("Annulla"), this);

@@ -32,6 +32,7 @@ public:
         std::function<void(bool)> statistiche; // "Condizioni sul sistema" and its button
         std::function<void(bool)> soloCalcolo; // the count-only development button
         std::function<void()> cursoreSuSviluppo;
+        std::function<void()> aiuto; // the program's help at this window's topic
     };
 
     Sviluppatore(StatoProgramma& stato, Messaggi& messaggi, Comandi comandi = {},

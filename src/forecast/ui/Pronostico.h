@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -44,6 +45,12 @@ struct ServiziPronostico {
     // The immediate recalculation of the forecast (the driver's controller); empty: a change
     // only raises the stop request of a running development.
     std::function<void()> CalcoloImmediato;
+    // The immediate recalculation of another window (its launcher code, progress bar and count
+    // label): answers the function the window calls after each change. The controller also
+    // refuses the window's first close while its run lasts.
+    std::function<std::function<void()>(QWidget* finestra, int codice, QProgressBar* barra,
+                                        QLabel* segno)>
+        ImmediatoPer;
     // Empties the current system's columns.
     std::function<void()> AzzeraColonne;
     // Clears the distributions of the last development.
@@ -55,8 +62,9 @@ struct ServiziPronostico {
     // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
     // nothing is registered under the key.
     std::function<bool(const std::string& chiave)> ApriFinestra;
-    // Chooses a personal reduced system of the folder "ridotti"; empty when none was chosen.
-    std::function<std::string()> ScegliRidottoPersonale;
+    // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
+    // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
+    std::function<std::optional<std::string>()> ScegliRidottoPersonale;
     // The main window's "Musica midi" command is enabled while the music frame is closed.
     std::function<void(bool)> AbilitaMusica;
     // The window of the conditions in force, disabled while a development started here runs.
@@ -93,7 +101,8 @@ public:
     void AlternaBlocco();
 
     // While a development runs, the buttons that would start another or replace the system are
-    // disabled and the stop button is shown.
+    // disabled and the stop button is shown; the board is closed, except in an immediate
+    // recalculation, where a change on it restarts the run.
     void MostraSviluppoInCorso(bool inCorso);
 
     // Cruscotto, from any thread.

@@ -8,6 +8,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
+#include "forecast/ui/SviluppoPronostico.h"
 #include "forecast/ui/Tortaa.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
@@ -37,6 +38,13 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         return z.Registro().Esegui(chiave, s, c, z);
     };
     sv.messaggi = &z.Avvisi();
+    // The picker of the personal reduced systems leaves its choice in NomeRidotto.
+    sv.ScegliRidottoPersonale = [&s, &c, &z]() -> std::optional<std::string> {
+        if (!z.Registro().Registrata("GestRidottiP")) return std::nullopt;
+        s.NomeRidotto.clear();
+        z.Registro().Esegui("GestRidottiP", s, c, z);
+        return s.NomeRidotto;
+    };
     sv.AzzeraColonne = [&s, &z] {
         AzzeraColonne(s);
         z.ScriviPannello(4, "Colonne finali = 0");
@@ -59,7 +67,9 @@ NUMELIO_REGISTRA_PERMANENTE("Pronostico",
                             [](StatoProgramma& s, const CartellaProgramma& c,
                                ZUVNumelio& z) -> QWidget* {
                                 auto* p = new Pronostico(s, c, ServiziDi(s, c, z));
-                                CollegaPronostico(*p, ControlloreCalcolo::Di(z));
+                                ControlloreCalcolo& controllore = ControlloreCalcolo::Di(z);
+                                CollegaPronostico(*p, controllore);
+                                CollegaCompagni(*p, controllore);
                                 return p;
                             });
 

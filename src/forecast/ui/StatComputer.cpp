@@ -4,6 +4,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -145,15 +146,21 @@ StatComputer::StatComputer(StatoProgramma& stato, const CartellaProgramma& carte
         framSviluppo_->show();
         ricalcoloRichiesto_ = false;
         labSegno_->setText(QString::fromStdString("Sistema" + Str(stato_.ColonneInMemoria)));
-        // The count of the running development, as its progress step would write it.
-        orologio_ = new QTimer(this);
-        connect(orologio_, &QTimer::timeout, this, [this] {
-            const int64_t n =
-                stato_.ColonneFinali > 0 ? stato_.ColonneFinali : stato_.ColonneCondizionate;
-            labSegno_->setText(QString::fromStdString("Sistema" + Str(n)));
-        });
-        orologio_->start(200);
+        if (pronostico_.Servizi().ImmediatoPer) {
+            immediato_ = pronostico_.Servizi().ImmediatoPer(this, 19, pictCalcolo_, labSegno_);
+        } else {
+            // Without the controller, the count of the running development as its progress
+            // step would write it.
+            orologio_ = new QTimer(this);
+            connect(orologio_, &QTimer::timeout, this, [this] {
+                const int64_t n =
+                    stato_.ColonneFinali > 0 ? stato_.ColonneFinali : stato_.ColonneCondizionate;
+                labSegno_->setText(QString::fromStdString("Sistema" + Str(n)));
+            });
+            orologio_->start(200);
+        }
     }
+    RipristinaPosizione(this, stato_, 31);
     texNumComp_->setFocus();
 }
 
@@ -251,6 +258,11 @@ void StatComputer::closeEvent(QCloseEvent* e) {
         QDialog::closeEvent(e);
     else
         e->ignore();
+}
+
+void StatComputer::done(int risultato) {
+    RicordaPosizione(this, stato_, 31);
+    QDialog::done(risultato);
 }
 
 } // namespace numelio

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ public:
     void CommPron();
 
 protected:
+    void done(int risultato) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -69,6 +71,7 @@ private:
     QLabel* labSegno_ = nullptr;
     QProgressBar* pictCalcolo_ = nullptr;
     QTimer* orologio_ = nullptr;
+    std::function<void()> immediato_;
 };
 
 } // namespace numelio

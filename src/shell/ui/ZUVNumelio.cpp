@@ -137,6 +137,9 @@ void ZUVNumelio::CostruisciMenu() {
             a->setObjectName(Q(chiave));
             if (!c.scorciatoia.empty()) a->setShortcut(QKeySequence(Q(c.scorciatoia)));
             a->setVisible(c.stato != StatoIniziale::Nascosto);
+            // The conditions overview ticks the editors of the families in force.
+            if (condizioni && (c.indice <= 35 || c.indice == 41 || c.indice == 42))
+                a->setCheckable(true);
             const Comando* pc = &c;
             connect(a, &QAction::triggered, this,
                     [this, pc, condizioni, archivio] { EseguiComando(*pc, condizioni, archivio); });
@@ -193,6 +196,10 @@ void ZUVNumelio::Applica(StatoVoce& v) {
     if (!v.azione) return;
     const bool disponibile = v.sempre || registro_.Registrata(v.finestra);
     v.azione->setEnabled(v.abilitato && disponibile);
+}
+
+QMenu* ZUVNumelio::Sottomenu(std::string_view nome) const {
+    return menuBar()->findChild<QMenu*>(Q(nome));
 }
 
 QAction* ZUVNumelio::Azione(std::string_view chiave) const {

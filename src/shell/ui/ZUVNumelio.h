@@ -46,6 +46,9 @@ public:
     // The command of a menu entry ("MenuFile(2)"), of a toolbar button ("Statistiches") or the
     // action of a top menu ("MenuColSistema"); nullptr when there is none.
     QAction* Azione(std::string_view chiave) const;
+    // A top menu ("CondProgramm") or one of the hidden context submenus of the Help menu
+    // ("Attivacc" ... "DiFTaSomma11") that the conditions overview pops up.
+    QMenu* Sottomenu(std::string_view nome) const;
     // Switches a command on or off as the program's state asks; a command whose window is not
     // registered stays disabled whatever this says.
     void ImpostaAbilitato(std::string_view chiave, bool abilitato);

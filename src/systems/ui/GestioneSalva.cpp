@@ -1,6 +1,7 @@
 #include "systems/ui/GestioneSalva.h"
 
 #include "common/StatoProgramma.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "systems/NomeSalvataggio.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,10 @@
 #include <QVBoxLayout>
 
 namespace numelio {
+
+namespace {
+constexpr int SlotPosizione = 63; // CoordinateFinestre 63 and 64
+} // namespace
 
 GestioneSalva::GestioneSalva(StatoProgramma& stato, QWidget* parent)
     : QDialog(parent), stato_(stato), textNome_(new QLineEdit(this)),
@@ -48,6 +53,9 @@ GestioneSalva::GestioneSalva(StatoProgramma& stato, QWidget* parent)
     layout->addWidget(textNome_);
     layout->addLayout(bottoni);
 
+    RipristinaPosizione(this, stato_, SlotPosizione);
+    connect(this, &QDialog::finished, this,
+            [this] { RicordaPosizione(this, stato_, SlotPosizione); });
     connect(ok_, &QPushButton::clicked, this, [this] {
         stato_.TestoScambio = RispostaNome(textNome_->text().toStdString());
         accept();

@@ -3,6 +3,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/FinestreSistemaQt.h"
@@ -35,6 +36,7 @@ const QColor Giallino(255, 255, 192);
 
 // Slot of CoordinateFinestre that keeps "Chiudi all'apertura del sistema:".
 constexpr size_t SlotChiudi = 21;
+constexpr int SlotPosizione = 95; // CoordinateFinestre 95 and 96
 
 } // namespace
 
@@ -181,6 +183,11 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     stato_.ProseguiCaricamento = false;
     ElencaSistemi();
     apri_->setFocus();
+    RipristinaPosizione(this, stato_, SlotPosizione);
+    connect(this, &QDialog::finished, this,
+            [this] { RicordaPosizione(this, stato_, SlotPosizione); });
+    connect(aiuto_, &QPushButton::clicked, this,
+            [this] { ApriAiuto(cartella_, "GestioneSistemi"); });
 }
 
 GestioneSistemi::~GestioneSistemi() = default;
@@ -351,6 +358,7 @@ void GestioneSistemi::Elimina() {
         const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
                                               {"", "", "Eliminare questo sistema = " + nome, ""});
         if (risposta != 1) return;
+        SuonoCestino(cartella_);
         EliminaFileSistema(cartella_, nome);
         if (SchedaPartecipantiPiena(cartella_, nome) &&
             messaggi_.Avviso(103, "Scheda Partecipanti:",

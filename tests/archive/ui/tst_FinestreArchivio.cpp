@@ -3,6 +3,7 @@
 // window is also saved there as a picture.
 
 #include "AiutoFinestre.h"
+#include "archive/ArchivioPersonale.h"
 #include "archive/Ritardi.h"
 #include "archive/ui/ArchivioCambia.h"
 #include "archive/ui/ColonneUsciteTutte.h"
@@ -134,6 +135,31 @@ private slots:
         QCOMPARE(di_nuovo.TestoConteggio(), QString("Concorsi in Gioco =  10"));
         di_nuovo.reject();
         QCOMPARE(stato->EstrazioniInGioco, 10);
+    }
+
+    void RicercapersonaleConditionGridByMouseAndKeys() {
+        Ricercapersonale w(Contesto());
+        w.show();
+        QTableWidget* g = w.GrigliaCondizioni();
+        auto centro = [g](int m, int v) { return g->visualRect(g->model()->index(m, v)).center(); };
+        // A drag with the left button from "2" to "4" of "Segni Pari" selects both.
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, centro(0, 2));
+        QTest::mouseMove(g->viewport(), centro(0, 4));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centro(0, 4));
+        QVERIFY(w.CellaScelta(0, 2) && w.CellaScelta(0, 4) && !w.CellaScelta(0, 3));
+        const auto m = MisureParita(AnalizzaRiga(Spedito("germania.cna").substr(0, 29))->numeri);
+        QCOMPARE(w.Segnata(0), m.pari == 2 || m.pari == 4);
+        // A click toggles.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(0, 4));
+        QVERIFY(!w.CellaScelta(0, 4));
+        // "S" toggles, "C" clears; the current cell moves one to the right.
+        g->setCurrentCell(2, 0);
+        QTest::keyClick(g, Qt::Key_S);
+        QVERIFY(w.CellaScelta(2, 0));
+        QCOMPARE(g->currentColumn(), 1);
+        QTest::keyClick(g, Qt::Key_C);
+        QVERIFY(!w.CellaScelta(2, 1));
+        QCOMPARE(g->currentColumn(), 2);
     }
 
     void RicercapersonaleMarksAndSaves() {

@@ -102,6 +102,38 @@ private slots:
         }
     }
 
+    void LiveDevelopmentThenCancelEmptiesTheColumns() {
+        Banco b;
+        b.s.ModoCalcolo = 1;
+        b.s.OpzioneImmediato = 1;
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        sv.controllore = &controllore;
+        bool azzerate = false;
+        sv.azzeraColonne = [&] { azzerate = true; };
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int v = 100; v <= 110; ++v)
+            Clicca(w, v);
+        // Moving the pointer without a button starts the run.
+        QTest::mouseMove(w.MSFlexGrid2()->viewport(), QPoint(5, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(b.s.ColonneInMemoria > 0 && !controllore.InCorso(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.s.RicalcoloInCorso, 30000);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(1)); // back as its box shows
+        for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {
+            int somma = 0;
+            for (int k = 1; k <= 6; ++k)
+                somma += b.s.Memoria(static_cast<int32_t>(r), k);
+            QVERIFY(somma >= 100 && somma <= 110);
+        }
+        QTest::mouseClick(w.Cancella(0), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(azzerate);
+        QCOMPARE(b.s.Condizioni.ValoriSomma[1][105], uint8_t(0));
+    }
+
     void CancelPutsTheTablesBack() {
         Banco b;
         b.s.Condizioni.ValoriSomma[2][40] = 2;

@@ -3,6 +3,7 @@
 #include "common/StatoProgramma.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "engine/ui/SchermoFinestre.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
@@ -131,6 +132,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso(), 20000);
         QCOMPARE(f.corse, 1); // the stopped run did not start again
         QCOMPARE(b.s.RichiestaChiusura.load(), 0);
+    }
+
+    void laFinestraGemellaSegueLaBarra() {
+        // A run launched from the equal-filter window (24) moves the filter window's bar too.
+        Banco b(10);
+        QWidget w;
+        QProgressBar uno(&w), ventiquattro(&w);
+        QLabel segnoUno(&w), segnoVentiquattro(&w);
+        uno.setRange(0, 1000);
+        ventiquattro.setRange(0, 1000);
+        b.controllore.Schermo().ImpostaProgresso(1, &uno, &segnoUno);
+        b.controllore.Schermo().ImpostaProgresso(24, &ventiquattro, &segnoVentiquattro);
+        b.s.FinestraCalcolo = 24;
+        QuadroRiduzione q;
+        q.ridotte = 12;
+        q.avanzamento = 1200;
+        b.controllore.Schermo().AvanzamentoRiduzione(q);
+        QCOMPARE(uno.value(), 500);
+        QCOMPARE(ventiquattro.value(), 500);
+        QCOMPARE(segnoUno.text(), QString("Sistema 12"));
+        QCOMPARE(segnoVentiquattro.text(), QString("Sistema 12"));
     }
 
     void senzaCalcoloImmediatoNonParte() {

@@ -40,7 +40,7 @@ private slots:
         s.ModoOrtogonale = 9;
         MessaggiSilenziosi m;
         bool statistiche = true;
-        Sviluppatore w(s, m, {[&](bool v) { statistiche = v; }, {}, {}});
+        Sviluppatore w(s, m, {[&](bool v) { statistiche = v; }, {}, {}, {}});
         QVERIFY(w.Check3()->isChecked());
         QCOMPARE(w.Combs()->currentText(), QString("3 Punti con 4 estratti"));
         QVERIFY(w.Combs()->isEnabled());
@@ -65,7 +65,7 @@ private slots:
         StatoProgramma s;
         MessaggiSilenziosi m;
         bool soloCalcolo = true;
-        Sviluppatore w(s, m, {{}, [&](bool v) { soloCalcolo = v; }, {}});
+        Sviluppatore w(s, m, {{}, [&](bool v) { soloCalcolo = v; }, {}, {}});
         QVERIFY(!w.HScroll1()->isEnabled());
         QTest::mouseClick(w.Option1(3), Qt::LeftButton);
         QVERIFY(w.HScroll1()->isEnabled());
@@ -134,8 +134,8 @@ private slots:
         s.OpzioniSviluppo = 1;
         MessaggiSilenziosi m;
         bool statistiche = true, soloCalcolo = true;
-        Sviluppatore w(s, m,
-                       {[&](bool v) { statistiche = v; }, [&](bool v) { soloCalcolo = v; }, {}});
+        Sviluppatore w(
+            s, m, {[&](bool v) { statistiche = v; }, [&](bool v) { soloCalcolo = v; }, {}, {}});
         QTest::mouseClick(w.Check3(), Qt::LeftButton);
         QVERIFY(w.Combs()->isEnabled());
         QVERIFY(!w.Check2()->isEnabled());

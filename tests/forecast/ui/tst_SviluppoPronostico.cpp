@@ -2,40 +2,23 @@
 // "Sviluppa", the dashboard while the run goes on and after it, and the stop button.
 
 #include "common/CartellaProgramma.h"
+#include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/Motore.h"
+#include "engine/ui/CollegaPronostico.h"
+#include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/TavolaPronostico.h"
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/Pronostico.h"
+#include "forecast/ui/StatComputer.h"
+#include "forecast/ui/SviluppoPronostico.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
-#include <thread>
-
 using namespace numelio;
-
-namespace {
-
-// The engine's reports handed to the window, and its stop request read from the state.
-class AvanzamentoFinestra : public AvanzamentoSviluppo {
-public:
-    AvanzamentoFinestra(StatoProgramma& s, Pronostico& w) : stato_(s), finestra_(w) {}
-    void Inizio(const InizioSviluppo& i) override { finestra_.MostraInizio(i); }
-    void Avanzamento(const ProgressoSviluppo& p) override {
-        finestra_.MostraProgresso(p);
-        ++passi;
-    }
-    bool StopRichiesto() override { return stato_.InterrompiCalcolo; }
-    std::atomic<int> passi{0};
-
-private:
-    StatoProgramma& stato_;
-    Pronostico& finestra_;
-};
-
-} // namespace
 
 class TestSviluppoPronostico : public QObject {
     Q_OBJECT
@@ -44,8 +27,8 @@ class TestSviluppoPronostico : public QObject {
     std::unique_ptr<CartellaProgramma> programma_;
     std::unique_ptr<StatoProgramma> stato_;
     std::unique_ptr<Pronostico> finestra_;
-    std::unique_ptr<AvanzamentoFinestra> avanzamento_;
-    std::thread lavoro_;
+    MessaggiSilenziosi messaggi_;
+    std::unique_ptr<ControlloreCalcolo> controllore_;
 
     void Foto(const char* nome) {
         const QByteArray dove = qgetenv("NUMELIO_SCREENSHOTS");
@@ -58,28 +41,6 @@ class TestSviluppoPronostico : public QObject {
                           finestra_->Griglia()->CentroCella(n));
     }
 
-    // The development: the engine on a worker thread, its result written back on the window
-    // thread.
-    void Sviluppa(std::function<void()> fine) {
-        stato_->SviluppoInCorso = true;
-        stato_->InterrompiCalcolo = false;
-        auto ingresso = std::make_shared<IngressoSviluppo>(
-            FotografiaSviluppo(*stato_, (*programma_)("zuv/zuv.zuv")));
-        if (lavoro_.joinable()) lavoro_.join();
-        lavoro_ = std::thread([this, ingresso, fine] {
-            RisultatoSviluppo r = SviluppaColonne(*ingresso, stato_->Memoria, *avanzamento_);
-            QMetaObject::invokeMethod(
-                finestra_.get(),
-                [this, r, fine] {
-                    ApplicaRisultatoSviluppo(*stato_, r);
-                    finestra_->MostraFine(r);
-                    stato_->SviluppoInCorso = false;
-                    fine();
-                },
-                Qt::QueuedConnection);
-        });
-    }
-
 private slots:
     void init() {
         cartella_ = std::make_unique<test::CartellaTemporanea>();
@@ -90,19 +51,20 @@ private slots:
         stato_->Memoria.Alloca(stato_->CapacitaColonne);
         stato_->PrezzoColonna = Currency::DaIntero(1);
         finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
-        avanzamento_ = std::make_unique<AvanzamentoFinestra>(*stato_, *finestra_);
-        finestra_->Servizi().SviluppaSistema = [this](std::function<void()> fine) {
-            Sviluppa(std::move(fine));
-        };
+        controllore_ = std::make_unique<ControlloreCalcolo>(*stato_, *programma_, messaggi_);
+        CollegaPronostico(*finestra_, *controllore_);
+        CollegaCompagni(*finestra_, *controllore_);
         finestra_->show();
         QVERIFY(QTest::qWaitForWindowExposed(finestra_.get()));
     }
     void cleanup() {
+        // A run that still goes on is stopped first; the window's immediate recalculation
+        // belongs to the controller, so the window goes before it.
         stato_->InterrompiCalcolo = true;
-        if (lavoro_.joinable()) lavoro_.join();
-        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!controllore_->InCorso(), 20000);
         stato_->RichiestaChiusura = 100;
         finestra_.reset();
+        controllore_.reset();
     }
 
     void developsTenNumbers() {
@@ -127,12 +89,40 @@ private slots:
         Foto("sviluppo-dopo");
     }
 
+    void immediateRecalculationFollowsTheBoard() {
+        stato_->ModoCalcolo = 1;
+        stato_->OpzioneImmediato = 1;
+        for (int n = 1; n <= 6; ++n)
+            Clicca(n);
+        QTRY_VERIFY(!controllore_->InCorso());
+        QTRY_COMPARE(Labba(ContatoreCondizionate), QString("1"));
+        Clicca(7); // each change develops the forecast again
+        QTRY_COMPARE(Labba(ContatoreCondizionate), QString("7"));
+        QTRY_VERIFY(!controllore_->InCorso());
+        QCOMPARE(stato_->OpzioneImmediato, 1);
+        QVERIFY(finestra_->findChild<QWidget*>("Frame1")->isEnabled());
+    }
+
+    void theStatisticalForecastDevelopsEachChange() {
+        stato_->ModoCalcolo = 1;
+        stato_->OpzioneImmediato = 1;
+        StatComputer w(*stato_, *programma_, *finestra_);
+        w.show();
+        QTest::keyClicks(w.ContoNumeri(), "10");
+        w.Comando(0)->click();
+        QTRY_VERIFY(!controllore_->InCorso());
+        QTRY_COMPARE(stato_->ColonneCondizionate, int64_t(210));
+        w.Comando(1)->click(); // one more number: C(11, 6)
+        QTRY_COMPARE(stato_->ColonneCondizionate, int64_t(462));
+        QTRY_VERIFY(!controllore_->InCorso());
+    }
+
     void stopEndsTheRunWithAnEmptySystem() {
         for (int n = 1; n <= 40; ++n)
             stato_->NumeriPronostico[n] = 1;
         finestra_->AggiornaPronostico();
         finestra_->Comando(0)->click();
-        QTRY_VERIFY(avanzamento_->passi > 0);
+        QTRY_VERIFY(finestra_->findChild<QProgressBar*>("PictCalcolo")->value() > 0);
         Foto("sviluppo-durante");
         finestra_->Comando(2)->click();
         QCOMPARE(stato_->RichiestaChiusura.load(), 200);

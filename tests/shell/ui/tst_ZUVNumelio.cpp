@@ -268,6 +268,51 @@ private slots:
         QCOMPARE(sviluppi, (std::vector<int32_t>{0, 1, 0}));
         QVERIFY(!z.Abilitato("Statistiches"));
     }
+
+    void newSystemAsksFirst() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        int azzerate = 0;
+        r.Registra("AzzeraCondizioni",
+                   [&](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) { ++azzerate; });
+        ZUVNumelio z(s, c, r);
+        z.show();
+        b.dir.Scrivi("zuv/zuv.zuv", "colonne");
+        b.dir.Scrivi("zuv/zuv0.sse", "");
+        s.NomeSistema = "mio";
+        s.SistemaModificato = true;
+
+        Risponditore annulla(3);
+        annulla.Arma();
+        z.EseguiVoce("MenuFile(1)");
+        QCOMPARE(annulla.mostrati, 1);
+        QCOMPARE(s.NomeSistema, std::string("mio"));
+        QVERIFY(s.SistemaModificato);
+        QCOMPARE(azzerate, 0);
+        QCOMPARE(z.SalvataggioAnnullato, 0);
+
+        Risponditore no(2);
+        no.Arma();
+        z.EseguiVoce("MenuFile(1)");
+        QCOMPARE(no.mostrati, 1);
+        QCOMPARE(s.NomeSistema, std::string("zuv1"));
+        QVERIFY(!s.SistemaModificato);
+        QCOMPARE(azzerate, 1);
+        QVERIFY(!std::filesystem::exists(b.dir / "zuv/zuv.zuv"));
+        QVERIFY(z.windowTitle().endsWith("zuv1.cna"));
+        QVERIFY(!z.Abilitato("MenuColSistema"));
+    }
+
+    void conditionEntriesCarryCheckMarks() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        ZUVNumelio z(s, c, r);
+        QVERIFY(z.Azione("CondProgramma(1)")->isCheckable());
+        QVERIFY(z.Azione("CondProgramma(42)")->isCheckable());
+        QVERIFY(!z.Azione("CondProgramma(44)")->isCheckable());
+        QVERIFY(z.Sottomenu("Attivacc"));
+        QVERIFY(!z.Sottomenu("Attivacc")->menuAction()->isVisible());
+    }
 };
 
 QTEST_MAIN(TestZUVNumelio)

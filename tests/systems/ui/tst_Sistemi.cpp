@@ -270,6 +270,7 @@ private slots:
         SulModale([](QWidget* w) {
             auto* g = qobject_cast<GestioneSistemi*>(w);
             QVERIFY(g);
+            g->CheckAprChiudi()->setChecked(true);
             QTableWidget* l = g->MSFGestioneS();
             for (int r = 0; r < l->rowCount(); ++r)
                 if (l->item(r, 1)->text() == "dodici") l->setCurrentCell(r, 1);
