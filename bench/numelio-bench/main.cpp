@@ -32,7 +32,7 @@ int Uso() {
         stderr,
         "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R] [--out FILE]\n"
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
-        "               D 1..20 garanzia 5 (--out FILE),\n"
+        "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
         "               F riduzione a garanzia\n");
     return 2;
 }
@@ -65,6 +65,25 @@ bool PreparaScenario(char scenario, IngressoSviluppo& in) {
         for (int x = 1; x <= 20; ++x)
             in.NumeriPronostico[x] = 1;
         in.OpzioneGaranzia = 2;
+        return true;
+    case 'E':
+        // Twenty boards of 50 filter columns; a filter column is hit by 1 or 2 common numbers.
+        for (int b = 1; b <= 20; ++b) {
+            in.QuadroAttivo[b] = 1;
+            in.LogicaQuadro[b] = b <= 10 ? 1 : 0;
+            in.ColonneQuadro[b] = 50;
+            in.QuadriFiltro[b].assign(IndiceQuadro(51, 0, 49), 0);
+            for (int j = 0; j <= 49; ++j) {
+                for (int i = 0; i <= 5; ++i)
+                    in.QuadriFiltro[b][IndiceQuadro(j + 1, (7 * b + 3 * j + 5 * i) % 49 + 1, 49)] =
+                        1;
+                in.PresenzeQuadro[b][j + 1][1] = in.PresenzeQuadro[b][j + 1][2] = 1;
+            }
+            in.IndovinateMin[b] = b <= 10 ? 22 : 30;
+            in.IndovinateMax[b] = in.PuntiTraMax[b] = 10000;
+        }
+        for (int m = 1; m <= 10; ++m)
+            in.QuadriOrAmmessi[m] = 1;
         return true;
     case 'C':
         t.AttivazioneCondiz[0] = 1;
@@ -99,6 +118,11 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
     for (int j = 0; j <= 48; ++j)
         for (int i = 0; i <= 5; ++i)
             membro[j][(j + 8 * i) % 49 + 1] = true;
+    static bool quadro[21][50][50] = {};
+    for (int b = 1; b <= 20; ++b)
+        for (int j = 0; j <= 49; ++j)
+            for (int i = 0; i <= 5; ++i)
+                quadro[b][j][(7 * b + 3 * j + 5 * i) % 49 + 1] = true;
     uint8_t* scrivi = uscita.data();
     int c[6];
     for (c[0] = 1; c[0] <= 44; ++c[0])
@@ -116,6 +140,22 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
                                     pari += c[p] % 2 == 0;
                                 }
                                 buona = somma >= 120 && somma <= 180 && pari >= 2 && pari <= 4;
+                            } else if (scenario == 'E') {
+                                int oppure = 0;
+                                for (int b = 1; b <= 20 && buona; ++b) {
+                                    int colpiti = 0;
+                                    for (int j = 0; j <= 49; ++j) {
+                                        int comuni = 0;
+                                        for (int p = 0; p < 6; ++p)
+                                            comuni += quadro[b][j][c[p]];
+                                        colpiti += comuni == 1 || comuni == 2;
+                                    }
+                                    if (b <= 10)
+                                        buona = colpiti >= 22;
+                                    else
+                                        oppure += colpiti >= 30;
+                                }
+                                buona = buona && oppure >= 1 && oppure <= 10;
                             } else if (scenario == 'C') {
                                 for (int j = 0; j <= 48 && buona; ++j) {
                                     int punti = 0;

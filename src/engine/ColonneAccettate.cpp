@@ -1,6 +1,7 @@
 #include "engine/ColonneAccettate.h"
 
 #include "common/Combinazioni.h"
+#include "engine/ScelteSviluppatore.h"
 
 #include <bit>
 #include <cstring>
@@ -40,14 +41,14 @@ IndiceComuni::IndiceComuni(int t) : t_(t) {
 
 // Calls f with the rank of every t-subset of the six ascending numbers (numbers 1 to 63 taken
 // as 0 to 62, ranked in the combinatorial number system).
-template <class F> void IndiceComuni::PerSottoinsieme(const uint8_t* sei, F&& f) const {
+template <class F> void IndiceComuni::PerSottoinsieme(const uint8_t* sei, int quanti, F&& f) const {
     const auto& b = Binomi();
-    const unsigned fine = 1u << 6;
+    const unsigned fine = 1u << quanti;
     for (unsigned scelta = 0; scelta < fine; ++scelta) {
         if (std::popcount(scelta) != t_) continue;
         uint64_t rango = 0;
         int i = 0;
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < quanti; ++k)
             if ((scelta >> k) & 1)
                 rango += b[static_cast<size_t>(sei[k] - 1)][static_cast<size_t>(++i)];
         f(rango);
@@ -56,13 +57,18 @@ template <class F> void IndiceComuni::PerSottoinsieme(const uint8_t* sei, F&& f)
 
 void IndiceComuni::Aggiungi(const uint8_t* sei) {
     if (bit_.empty()) return;
-    PerSottoinsieme(sei, [&](uint64_t r) { bit_[r / 64] |= uint64_t{1} << (r % 64); });
+    PerSottoinsieme(sei, 6, [&](uint64_t r) { bit_[r / 64] |= uint64_t{1} << (r % 64); });
 }
 
 bool IndiceComuni::Condivide(const uint8_t* sei) const {
+    return CondivideParte(sei, 6);
+}
+
+bool IndiceComuni::CondivideParte(const uint8_t* numeri, int quanti) const {
     if (bit_.empty()) return false;
+    const uint8_t* sei = numeri;
     bool trovato = false;
-    PerSottoinsieme(sei,
+    PerSottoinsieme(sei, quanti,
                     [&](uint64_t r) { trovato = trovato || ((bit_[r / 64] >> (r % 64)) & 1); });
     return trovato;
 }
@@ -76,9 +82,15 @@ ColonneAccettate::ColonneAccettate(const OpzioniAccettate& o, MemoriaColonne& me
     differenza_ = !guarantee && o_.DifferenzaColonne >= 1 && o_.ModoOrtogonale == 0;
     if (o_.DifferenzaColonne >= 2 && o_.DifferenzaColonne <= 6)
         comuniAmmessi_ = 6 - o_.DifferenzaColonne;
+    if (o_.ModoOrtogonale >= 1 && o_.ModoOrtogonale <= 14) {
+        const ModoOrtogonaleInfo& modo = ModiOrtogonali[o_.ModoOrtogonale - 1];
+        ortogonale_ = true;
+        estratti_ = modo.estratti;
+        indice_ = IndiceComuni(modo.garanzia);
+    }
     if (riduzione_) indice_ = IndiceComuni(7 - o_.OpzioneGaranzia);
     if (differenza_) indice_ = IndiceComuni(comuniAmmessi_ + 1);
-    semplici_ = !riduzione_ && !differenza_ && o_.ModoSoloCalcolo == 0;
+    semplici_ = !riduzione_ && !differenza_ && !ortogonale_ && o_.ModoSoloCalcolo == 0;
 }
 
 void ColonneAccettate::Iniziali(int64_t quante) {
@@ -111,9 +123,28 @@ bool ColonneAccettate::Copre(uint64_t a, uint64_t b) const {
     return std::popcount(b & ~a) < o_.OpzioneGaranzia;
 }
 
+bool ColonneAccettate::CopertaOrtogonale(const uint8_t* sei) const {
+    for (unsigned scelta = 0; scelta < 64; ++scelta) {
+        if (std::popcount(scelta) != estratti_) continue;
+        uint8_t parte[6];
+        int n = 0;
+        for (int k = 0; k < 6; ++k)
+            if ((scelta >> k) & 1) parte[n++] = sei[k];
+        if (!indice_.CondivideParte(parte, n)) return false;
+    }
+    return true;
+}
+
 bool ColonneAccettate::Accetta(const uint8_t* sei) {
     ++c_.ColonneCondizionate;
     if (o_.ModoSoloCalcolo != 0) return true; // counted, never stored, in every mode
+    const bool parziale = o_.OpzioneGaranzia >= 2 && o_.CoperturaSistema < 100;
+    if (ortogonale_ && !parziale) {
+        if (CopertaOrtogonale(sei)) return true;
+        ++c_.ColonneFinali;
+        Conserva(sei);
+        return true;
+    }
     if (riduzione_) {
         if (c_.ColonneFinali >= 1 && indice_.Condivide(sei)) return true;
         InAttesaRiga riga;

@@ -10,6 +10,10 @@
 // store is marked in a bitmap over the C(63, t) subsets, so a column is tested with at most
 // twenty look-ups. Only the store is searched, never the working file, as in the scan.
 //
+// In an orthogonal mode of k numbers and guarantee g a column is dropped when every k of its
+// numbers already have g of them together in a column of the store: with the g-subsets of the
+// store marked, each k-subset of the column is looked up through its own g-subsets.
+//
 // With a guarantee at full coverage the surviving columns wait in a batch of at most 601; the
 // batch is reduced greedily (highest score first, lowest row on a tie, stored scores refreshed
 // lazily, a removed row replaced by the last one) down to 400 while the development goes on,
@@ -33,9 +37,11 @@ public:
     void Aggiungi(const uint8_t* sei);
     // Whether some column added shares at least t numbers with this one.
     bool Condivide(const uint8_t* sei) const;
+    // The same for a part of a column: `quanti` ascending numbers.
+    bool CondivideParte(const uint8_t* numeri, int quanti) const;
 
 private:
-    template <class F> void PerSottoinsieme(const uint8_t* sei, F&& f) const;
+    template <class F> void PerSottoinsieme(const uint8_t* numeri, int quanti, F&& f) const;
     int t_ = 0;
     std::vector<uint64_t> bit_;
 };
@@ -80,6 +86,7 @@ private:
         std::array<uint8_t, 6> numeri{};
     };
     bool Copre(uint64_t a, uint64_t b) const; // whether the kept a covers b
+    bool CopertaOrtogonale(const uint8_t* sei) const;
     bool RiduciBlocco(bool altreInArrivo);
     void ScegliColonne(bool altreInArrivo);
     void Conserva(const uint8_t* sei);
@@ -92,6 +99,8 @@ private:
     bool semplici_ = false;
     bool riduzione_ = false; // guarantee at full coverage
     bool differenza_ = false;
+    bool ortogonale_ = false;
+    int estratti_ = 0; // k of the orthogonal mode
     int comuniAmmessi_ = 0;
     IndiceComuni indice_;
     std::vector<InAttesaRiga> attesa_;

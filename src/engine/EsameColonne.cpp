@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace numelio {
 
@@ -1064,7 +1065,9 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
         b.accettate.reset(new uint8_t[static_cast<size_t>(colonne) * 6]);
         b.capienza = colonne;
     }
-    uint8_t* scrivi = b.accettate.get();
+    uint8_t* const inizio = b.accettate.get();
+    uint8_t* scrivi = inizio;
+    int64_t esaminate = 0;
 
     // parziali[k]: the running values of the first k numbers.
     std::array<Parziale, 7> parziali{};
@@ -1089,20 +1092,20 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
     for (int i3 = b.i2 + 1; i3 <= n - 3; ++i3) {
         entra(3, i3);
         if (potata(3, i3)) {
-            b.esaminate += Binomiale(n - i3, 3);
+            esaminate += Binomiale(n - i3, 3);
             continue;
         }
         for (int i4 = i3 + 1; i4 <= n - 2; ++i4) {
             entra(4, i4);
             if (potata(4, i4)) {
                 const int64_t r = n - i4;
-                b.esaminate += r * (r - 1) / 2;
+                esaminate += r * (r - 1) / 2;
                 continue;
             }
             for (int i5 = i4 + 1; i5 <= n - 1; ++i5) {
                 entra(5, i5);
                 if (potata(5, i5)) {
-                    b.esaminate += n - i5;
+                    esaminate += n - i5;
                     continue;
                 }
                 // The numbers that, as the sixth, make some filter column reject the column.
@@ -1114,20 +1117,28 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
                         if ((f.puntiRifiutati >> (ora + 1)) & 1) rifiutaSesto |= f.numeri;
                     }
                 x.filtriProvati = p.filtriSoloPunti;
+                esaminate += n - i5;
+                // The first five numbers as they are written for every accepted column; the
+                // store goes through a local copy, so that the byte writes do not make the
+                // compiler reload the column.
+                uint8_t riga[6];
+                for (int q = 1; q <= 5; ++q)
+                    riga[q - 1] = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
                 for (int i6 = i5 + 1; i6 <= n; ++i6) {
                     entra(6, i6);
-                    ++b.esaminate;
                     if ((rifiutaSesto >> x.c[6]) & 1) continue;
                     x.Prendi(parziali[6]);
                     if (Esamina(p, x, k)) {
-                        for (int q = 1; q <= 6; ++q)
-                            *scrivi++ = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
-                        ++b.numAccettate;
+                        riga[5] = static_cast<uint8_t>(x.c[6]);
+                        std::memcpy(scrivi, riga, 6);
+                        scrivi += 6;
                     }
                 }
             }
         }
     }
+    b.esaminate = esaminate;
+    b.numAccettate = (scrivi - inizio) / 6;
 }
 
 bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {

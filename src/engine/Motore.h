@@ -17,10 +17,15 @@
 // the kept columns and their order are those of a single-thread run, whatever the thread count.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
-// step (every 500,000 units of work, a column counting 1 + PesoColonna), and after the steps
-// that yield on their own (the AND/OR board test, a batch reduction). The core never pumps the
-// window system; progress and the stop request go through AvanzamentoSviluppo, always called on
-// the thread that called SviluppaColonne, never on a worker.
+// step (every 500,000 units of work, a column counting 1 + PesoColonna), and every 201 rows of
+// the scoring of a batch reduction. The AND/OR boards are tested by the workers, which never
+// ask: a stop is seen at the next progress step, which comes sooner the more filter columns the
+// boards hold, and a stopped run ends empty wherever the stop was seen. Progress steps fall at
+// the ends of blocks of the enumeration, and PesoColonna is the prologue's for the whole run
+// (the old program changed it after some accepted columns; it only paced the progress). The
+// core never pumps the window system; progress and the stop request go through
+// AvanzamentoSviluppo, always called on the thread that called SviluppaColonne, never on a
+// worker.
 //
 // Time estimates are elapsed x total columns / examined columns, on a monotonic clock. (The
 // old program scaled by the bar width, whose full width is not the bar's scale for some

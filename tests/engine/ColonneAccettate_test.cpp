@@ -3,6 +3,7 @@
 #include "engine/Motore.h"
 #include "support/CartellaTemporanea.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
@@ -25,6 +26,8 @@ int Comuni(const Colonna6& a, const Colonna6& b) {
 struct RiduzioneLetterale {
     int garanzia = 1;   // OpzioneGaranzia
     int differenza = 0; // DifferenzaColonne
+    int estratti = 0;   // an orthogonal mode of k numbers and guarantee g
+    int garanziaOrt = 0;
     int64_t capacita = 0;
     std::vector<Colonna6> memoria, file;
     int64_t finali = 0;
@@ -46,7 +49,33 @@ struct RiduzioneLetterale {
         else
             file.push_back(c);
     }
+    // Every set of k positions of c has g numbers together in some column of the store.
+    bool CopertaOrtogonale(const Colonna6& c) const {
+        for (unsigned scelta = 0; scelta < 64; ++scelta) {
+            if (std::popcount(scelta) != estratti) continue;
+            bool coperta = false;
+            for (const auto& k : memoria) {
+                int tenuti = 0;
+                for (int p = 0; p < 6; ++p)
+                    if ((scelta >> p) & 1)
+                        for (int x : k)
+                            tenuti += x == c[static_cast<size_t>(p)];
+                if (tenuti > garanziaOrt - 1) {
+                    coperta = true;
+                    break;
+                }
+            }
+            if (!coperta) return false;
+        }
+        return true;
+    }
     void Accetta(const Colonna6& c) {
+        if (estratti > 0) {
+            if (CopertaOrtogonale(c)) return;
+            ++finali;
+            Memorizza(c);
+            return;
+        }
         if (garanzia >= 2) {
             if (finali >= 1)
                 for (const auto& k : memoria)
@@ -147,7 +176,7 @@ TEST(ColonneAccettate, ImmediateReductionsAsTheScansSpecifyThem) {
     };
     MemoriaColonne memoria;
     memoria.Alloca(20000);
-    for (int caso = 0; caso < 40; ++caso) {
+    for (int caso = 0; caso < 48; ++caso) {
         IngressoSviluppo in = Ingresso({}, cartella / "zuv.zuv");
         const int quanti = tra(9, 15);
         for (int messi = 0; messi < quanti;) {
@@ -161,9 +190,11 @@ TEST(ColonneAccettate, ImmediateReductionsAsTheScansSpecifyThem) {
         in.Condizioni.AttivazioneCondiz[111] = 1;
         for (int v = 0; v <= 280; ++v)
             in.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = tra(0, 3) != 0;
-        const bool differenza = caso % 3 == 0;
-        in.OpzioneGaranzia = differenza ? 1 : tra(2, 5);
+        const bool differenza = caso % 4 == 0;
+        const bool ortogonale = caso % 4 == 1;
+        in.OpzioneGaranzia = differenza || ortogonale ? 1 : tra(2, 5);
         in.DifferenzaColonne = differenza ? tra(1, 6) : 0;
+        if (ortogonale) in.ModoOrtogonale = tra(5, 14); // the modes that leave the guarantee
         in.CapacitaColonne = tra(0, 2) == 0 ? tra(5, 60) : 20000;
         in.Thread = caso % 3 + 1;
 
@@ -171,6 +202,12 @@ TEST(ColonneAccettate, ImmediateReductionsAsTheScansSpecifyThem) {
         attesa.garanzia = in.OpzioneGaranzia;
         attesa.differenza = in.DifferenzaColonne;
         attesa.capacita = in.CapacitaColonne;
+        if (ortogonale) {
+            static const int k[15] = {0, 5, 4, 3, 2, 5, 5, 5, 5, 4, 4, 4, 3, 3, 2};
+            static const int g[15] = {0, 5, 4, 3, 2, 4, 3, 2, 1, 3, 2, 1, 2, 1, 1};
+            attesa.estratti = k[in.ModoOrtogonale];
+            attesa.garanziaOrt = g[in.ModoOrtogonale];
+        }
         std::vector<int> numeri;
         for (int x = 1; x <= 49; ++x)
             if (in.NumeriPronostico[static_cast<size_t>(x)]) numeri.push_back(x);

@@ -11,6 +11,7 @@
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/LettoreMidi.h"
 #include "forecast/ui/StatComputer.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "systems/FileColonne.h"
 
 #include <QApplication>
@@ -201,9 +202,8 @@ void Pronostico::CostruisciFinestra() {
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
     aiuto->setFixedWidth(28);
-    connect(aiuto, &QPushButton::clicked, this, [this] {
-        if (servizi_.ApriFinestra) servizi_.ApriFinestra("Aiuto");
-    });
+    connect(aiuto, &QPushButton::clicked, this,
+            [this] { ApriAiuto(cartella_, QStringLiteral("Pronostico")); });
     destra->addWidget(aiuto, 0, Qt::AlignRight);
     destra->addStretch();
     alto->addLayout(destra);
@@ -412,8 +412,11 @@ void Pronostico::ChiudiMidi() {
     musica_->Chiudi();
 }
 
+// The program's own volume: its sounds and its music.
 void Pronostico::ImpostaVolume() {
-    musica_->ImpostaVolume(text1_->text().toInt());
+    const int valore = text1_->text().toInt();
+    numelio::ImpostaVolume(valore / 100.0);
+    musica_->ImpostaVolume(valore);
 }
 
 void Pronostico::CaricaImmagineArchivio() {
@@ -651,20 +654,19 @@ void Pronostico::SvuotaColonneSistema() {
 
 void Pronostico::ApplicaRidotto() {
     stato_.NomeRidotto.clear();
-    std::string scelto;
-    if (servizi_.ScegliRidottoPersonale) {
-        scelto = servizi_.ScegliRidottoPersonale();
-    } else {
+    std::optional<std::string> scelto;
+    if (servizi_.ScegliRidottoPersonale) scelto = servizi_.ScegliRidottoPersonale();
+    if (!scelto) {
         const QString f = QFileDialog::getOpenFileName(
             this, "Ridotti personali:", QString::fromStdString(cartella_("ridotti").string()),
             "Ridotti personali (*.rid)");
-        if (!f.isEmpty()) scelto = QFileInfo(f).fileName().toStdString();
+        scelto = f.isEmpty() ? std::string() : QFileInfo(f).fileName().toStdString();
     }
-    if (scelto.empty()) return;
-    stato_.NomeRidotto = scelto;
+    if (scelto->empty()) return;
+    stato_.NomeRidotto = *scelto;
     RidottoApplicato applicato;
     const EsitoRidotto esito = ApplicaRidottoPersonale(
-        stato_, cartella_("ridotti/" + scelto), applicato, servizi_.AzzeraRisultatiCondizioni);
+        stato_, cartella_("ridotti/" + *scelto), applicato, servizi_.AzzeraRisultatiCondizioni);
     if (esito == EsitoRidotto::NonAdatto) {
         QMessageBox::warning(this, TitoloRidottoInesistente, TestoRidottoInesistente);
         return;
@@ -682,9 +684,9 @@ void Pronostico::ApplicaRidotto() {
     colonneRidotto_ = applicato.ColonneRidotto;
     garanziaRidotto_ = applicato.GaranziaRidotto;
     labba_[ContatoreCosto]->setText(QString::fromStdString(stato_.TestoCosto));
-    labba_[ContatoreGaranzia]->setText(QString::fromStdString(Str(garanziaRidotto_)));
+    labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoIntero(garanziaRidotto_)));
     labba_[ContatoreSu]->setText("6");
-    labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(colonneRidotto_)));
+    labba_[ContatoreRidotte]->setText(QString::fromStdString(TestoIntero(colonneRidotto_)));
     labba_[ContatoreEliminate]->setText("0");
     labba_[ContatoreCondizionate]->setText("0");
     stato_.SistemaSviluppato = true;

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -61,8 +62,9 @@ struct ServiziPronostico {
     // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
     // nothing is registered under the key.
     std::function<bool(const std::string& chiave)> ApriFinestra;
-    // Chooses a personal reduced system of the folder "ridotti"; empty when none was chosen.
-    std::function<std::string()> ScegliRidottoPersonale;
+    // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
+    // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
+    std::function<std::optional<std::string>()> ScegliRidottoPersonale;
     // The main window's "Musica midi" command is enabled while the music frame is closed.
     std::function<void(bool)> AbilitaMusica;
     // The window of the conditions in force, disabled while a development started here runs.

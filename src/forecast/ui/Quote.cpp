@@ -3,6 +3,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "forecast/Quote.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,6 +70,7 @@ Quote::Quote(StatoProgramma& stato, int32_t NumeriInGioco, QWidget* parent)
         quotes_->setText(QString::fromStdString(Str(v)));
     });
     caricamento_ = false;
+    RipristinaPosizione(this, stato_, 57);
 }
 
 void Quote::CalcolaQuota() {
@@ -86,6 +88,11 @@ void Quote::accept() {
     CalcolaQuota();
     stato_.QuoteSistema = static_cast<int32_t>(Val(quotes_->text().toStdString()));
     QDialog::accept();
+}
+
+void Quote::done(int risultato) {
+    RicordaPosizione(this, stato_, 57);
+    QDialog::done(risultato);
 }
 
 } // namespace numelio

@@ -27,6 +27,9 @@ public:
 
     void accept() override;
 
+protected:
+    void done(int risultato) override;
+
 private:
     void CalcolaQuota();
 

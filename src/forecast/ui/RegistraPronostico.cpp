@@ -38,6 +38,13 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         return z.Registro().Esegui(chiave, s, c, z);
     };
     sv.messaggi = &z.Avvisi();
+    // The picker of the personal reduced systems leaves its choice in NomeRidotto.
+    sv.ScegliRidottoPersonale = [&s, &c, &z]() -> std::optional<std::string> {
+        if (!z.Registro().Registrata("GestRidottiP")) return std::nullopt;
+        s.NomeRidotto.clear();
+        z.Registro().Esegui("GestRidottiP", s, c, z);
+        return s.NomeRidotto;
+    };
     sv.AzzeraColonne = [&s, &z] {
         AzzeraColonne(s);
         z.ScriviPannello(4, "Colonne finali = 0");

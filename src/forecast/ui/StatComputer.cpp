@@ -4,6 +4,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -159,6 +160,7 @@ StatComputer::StatComputer(StatoProgramma& stato, const CartellaProgramma& carte
             orologio_->start(200);
         }
     }
+    RipristinaPosizione(this, stato_, 31);
     texNumComp_->setFocus();
 }
 
@@ -256,6 +258,11 @@ void StatComputer::closeEvent(QCloseEvent* e) {
         QDialog::closeEvent(e);
     else
         e->ignore();
+}
+
+void StatComputer::done(int risultato) {
+    RicordaPosizione(this, stato_, 31);
+    QDialog::done(risultato);
 }
 
 } // namespace numelio

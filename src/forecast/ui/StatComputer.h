@@ -44,6 +44,7 @@ public:
     void CommPron();
 
 protected:
+    void done(int risultato) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -5,6 +5,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/GraficoSegniWidget.h"
+#include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -86,6 +87,7 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
         graficoMostrato_ = 1;
     }
     RiempiTabella();
+    RipristinaPosizione(this, stato_, 47);
 }
 
 Tortaa::~Tortaa() {
@@ -189,6 +191,11 @@ void Tortaa::closeEvent(QCloseEvent* e) {
         return;
     }
     QDialog::closeEvent(e);
+}
+
+void Tortaa::done(int risultato) {
+    RicordaPosizione(this, stato_, 47);
+    QDialog::done(risultato);
 }
 
 } // namespace numelio

@@ -40,6 +40,7 @@ public:
     void ContaSegni();
 
 protected:
+    void done(int risultato) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;

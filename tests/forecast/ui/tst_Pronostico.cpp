@@ -173,6 +173,32 @@ private slots:
         QVERIFY(musicaAbilitata);
     }
 
+    void appliesAPersonalReducedSystem() {
+        stato_->Memoria.Alloca(1000);
+        cartella_->Scrivi("ridotti/r.rid", " 3 \r\n 7 \r\n 0 \r\n 4 \r\n*\r\n"
+                                           " 1  2  3  4  5  6 \r\n"
+                                           " 1  2  3  4  5  7 \r\n"
+                                           " 2  3  4  5  6  7 \r\n");
+        finestra_->Servizi().ScegliRidottoPersonale = [] {
+            return std::optional<std::string>("r.rid");
+        };
+        bool menu = false;
+        finestra_->Servizi().AbilitaMenuSistema = [&] { menu = true; };
+        for (int n : {3, 7, 12, 20, 25, 31, 40})
+            Clicca(n, Qt::LeftButton);
+        finestra_->Comando(1)->click();
+        QCOMPARE(Labba(ContatoreRidotte), QString("3"));
+        QCOMPARE(Labba(ContatoreCondizionate), QString("0"));
+        QCOMPARE(Labba(ContatoreEliminate), QString("0"));
+        QCOMPARE(Labba(ContatoreGaranzia), QString("4"));
+        QCOMPARE(Labba(ContatoreSu), QString("6"));
+        QCOMPARE(Labba(ContatoreCosto), QString("3,00"));
+        QVERIFY(stato_->SistemaSviluppato);
+        QCOMPARE(QString::fromStdString(stato_->TipoSistema), QString("Ridotto Personale"));
+        QVERIFY(menu);
+        QCOMPARE(int(stato_->Memoria(2, 2)), 7);
+    }
+
     void tooFewNumbersDoNotDevelop() {
         int sviluppi = 0;
         finestra_->Servizi().SviluppaSistema = [&](std::function<void()> fine) {

@@ -9,10 +9,12 @@
 #include "forecast/TavolaPronostico.h"
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/Pronostico.h"
+#include "forecast/ui/StatComputer.h"
 #include "forecast/ui/SviluppoPronostico.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -99,6 +101,20 @@ private slots:
         QTRY_VERIFY(!controllore_->InCorso());
         QCOMPARE(stato_->OpzioneImmediato, 1);
         QVERIFY(finestra_->findChild<QWidget*>("Frame1")->isEnabled());
+    }
+
+    void theStatisticalForecastDevelopsEachChange() {
+        stato_->ModoCalcolo = 1;
+        stato_->OpzioneImmediato = 1;
+        StatComputer w(*stato_, *programma_, *finestra_);
+        w.show();
+        QTest::keyClicks(w.ContoNumeri(), "10");
+        w.Comando(0)->click();
+        QTRY_VERIFY(!controllore_->InCorso());
+        QTRY_COMPARE(stato_->ColonneCondizionate, int64_t(210));
+        w.Comando(1)->click(); // one more number: C(11, 6)
+        QTRY_COMPARE(stato_->ColonneCondizionate, int64_t(462));
+        QTRY_VERIFY(!controllore_->InCorso());
     }
 
     void stopEndsTheRunWithAnEmptySystem() {
