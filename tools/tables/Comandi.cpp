@@ -22,7 +22,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
-        "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati>\n"
+        "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n");
@@ -180,8 +180,11 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     const std::filesystem::path cartella = a[4];
     RichiestaCopertura r;
     r.k = 6;
+    int obiettivo = richieste;
     for (size_t i = 5; i < a.size(); ++i) {
-        if (a[i] == "--secondi" && i + 1 < a.size())
+        if (a[i] == "--obiettivo" && i + 1 < a.size())
+            obiettivo = std::atoi(a[++i].c_str());
+        else if (a[i] == "--secondi" && i + 1 < a.size())
             r.secondi = std::atof(a[++i].c_str());
         else if (a[i] == "--thread" && i + 1 < a.size())
             r.thread = std::atoi(a[++i].c_str());
@@ -201,7 +204,9 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     std::vector<Blocco> migliore;
     for (const auto& [n, righe] : note) {
         std::vector<Blocco> c;
-        if (n > nn && n <= nn + 4)
+        if (n == nn)
+            c = righe; // the table carried now, to be lowered
+        else if (n > nn && n <= nn + 4)
             c = Restringi(righe, nn);
         else if (n == nn - 1)
             c = Estendi(righe, nn, 6);
@@ -213,7 +218,8 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     if (migliore.empty()) return 1;
     for (int p = 1; p <= nn; ++p)
         r.punti.push_back(p);
-    r.blocchi = richieste;
+    // a count between the demanded one and the seed's can be aimed at first
+    r.blocchi = std::max(richieste, obiettivo);
     // the rows with most pairs of their own are kept as the start
     auto proprie = Proprie(migliore, nn);
     std::vector<size_t> ordine(migliore.size());
@@ -221,12 +227,12 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
         ordine[i] = i;
     std::stable_sort(ordine.begin(), ordine.end(),
                      [&](size_t x, size_t y) { return proprie[x] > proprie[y]; });
-    for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < richieste; ++i)
+    for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < r.blocchi; ++i)
         r.iniziali.push_back(migliore[ordine[i]]);
     std::vector<Blocco> esito = migliore;
-    if (static_cast<int>(migliore.size()) != richieste) {
+    if (static_cast<int>(migliore.size()) != r.blocchi) {
         const auto e = CercaCopertura(r);
-        std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, richieste,
+        std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, r.blocchi,
                     migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
         if (e.trovato) esito = e.blocchi;
     }
@@ -292,7 +298,11 @@ int EseguiComando(const std::vector<std::string>& a) {
         if (a.size() < 2) return Uso();
         const std::filesystem::path cartella = a[1];
         int diverse = 0;
-        for (const auto& [nome, tabelle] : TabelleDaRegola()) {
+        auto famiglie = TabelleDaRegola();
+        if (a[0] == "genera")
+            for (auto& f : TabelleCercate())
+                famiglie.push_back(std::move(f));
+        for (const auto& [nome, tabelle] : famiglie) {
             std::string testo = "# Tabelle costruite da numelio-tabelle genera: non modificare.\n";
             for (const auto& t : tabelle)
                 testo += ScriviTabella(t);

@@ -1027,8 +1027,11 @@ std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola
             {"tre-partizioni.txt", PartizioniTerne()},
             {"due-coppie.txt", TabelleCoppie()},
             {"tre-coppie.txt", CopertureTerne()},
-            {"tre-duedi3.txt", DueDiTre()},
-            {"tre-classi.txt", TerneInClassi()}};
+            {"tre-duedi3.txt", DueDiTre()}};
+}
+
+std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleCercate() {
+    return {{"tre-classi.txt", TerneInClassi()}};
 }
 
 } // namespace numelio::tavole

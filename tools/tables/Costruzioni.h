@@ -16,7 +16,12 @@ TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origin
 // The six-number pair tables for 71 to 90 numbers.
 std::vector<TabellaRidotta> SeiCoppieOltre70();
 
-// Every data file written by rule: file name and its tables.
+// Every data file written by rule: file name and its tables. Free tables among them come from
+// seeded single-thread searches, so they too come out the same on every run.
 std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola();
+
+// Data files of free tables only, from longer seeded searches: written by "genera" but not
+// rebuilt by "controlla" (the verifier checks them like every table).
+std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleCercate();
 
 } // namespace numelio::tavole
