@@ -33,13 +33,7 @@ public:
     }
 
     IngressoSviluppo Ingresso() {
-        IngressoSviluppo in;
-        in.NumeroMassimo = 49;
-        RiempiNumeroPari(in.NumeroPari);
-        in.Condizioni.ImpostaSchemiIniziali();
-        in.OpzioneGaranzia = 1;
-        in.PuntiUgualiMax.fill(11111);
-        in.ConsecUgualiMax.fill(11111);
+        IngressoSviluppo in = test::IngressoVuoto();
         for (int x = 1; x <= 49; ++x)
             in.RitardoAttuale[x] = Tra(0, 60);
 
@@ -419,13 +413,7 @@ TEST(MotoreRiferimento, EvenOddCountsAndSumsTestedAsMasks) {
     for (int codice : {1, 3})
         for (unsigned righe = 1; righe < 128; ++righe)
             for (bool somma : {false, true}) {
-                IngressoSviluppo in;
-                in.NumeroMassimo = 49;
-                RiempiNumeroPari(in.NumeroPari);
-                in.Condizioni.ImpostaSchemiIniziali();
-                in.OpzioneGaranzia = 1;
-                in.PuntiUgualiMax.fill(11111);
-                in.ConsecUgualiMax.fill(11111);
+                IngressoSviluppo in = test::IngressoVuoto();
                 for (int x : {2, 5, 7, 8, 13, 20, 21, 33, 34, 40, 45, 49})
                     in.NumeriPronostico[static_cast<size_t>(x)] = 1;
                 in.Condizioni.AttivazioneCondiz[static_cast<size_t>(codice)] = 1;
