@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -266,6 +267,16 @@ private slots:
         // "Annulla" in the search window after an edit puts the whole changed archive in play.
         QCOMPARE(stato->EstrazioniInGioco, 4781);
         QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    void EditorCaptionsAreNotCut() {
+        ColonneUscite w(Contesto());
+        const QTableView* g = w.Griglia();
+        const QFontMetrics fm(g->horizontalHeader()->font());
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString titolo = g->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(g->columnWidth(c) >= fm.horizontalAdvance(titolo) + 8, qPrintable(titolo));
+        }
     }
 
     void EditorCancelAndRefusedClose() {
