@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -277,6 +279,19 @@ private slots:
             const QString titolo = g->model()->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(g->columnWidth(c) >= fm.horizontalAdvance(titolo) + 8, qPrintable(titolo));
         }
+    }
+
+    void EditorAtTheSharedPlaceIsSeenWhole() {
+        // The small whole-archive view left its place near the right edge of the screen.
+        const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
+        stato->CoordinateFinestre.resize(57, 0);
+        stato->CoordinateFinestre[55] = (r.width() - 200) * 15 / 2;
+        stato->CoordinateFinestre[56] = 300;
+        ColonneUscite w(Contesto());
+        QVERIFY(w.x() >= r.left());
+        // Wider than the screen, it starts at its left edge.
+        QVERIFY2(w.x() + w.width() <= r.right() + 1 || w.x() == r.left(),
+                 qPrintable(QString::number(w.x())));
     }
 
     void EditorCancelAndRefusedClose() {
