@@ -12,7 +12,9 @@
 
 namespace numelio {
 
-inline constexpr std::array<int32_t, 3> VersioneProgramma = {0, 1, 0};
+// The build supplies the version from the project's own; nothing else spells it.
+inline constexpr std::array<int32_t, 3> VersioneProgramma = {
+    NUMELIO_VERSIONE_MAGGIORE, NUMELIO_VERSIONE_MINORE, NUMELIO_VERSIONE_REVISIONE};
 
 // "0.1.0"
 std::string TestoVersione(const std::array<int32_t, 3>& v = VersioneProgramma);

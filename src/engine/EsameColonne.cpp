@@ -77,7 +77,8 @@ struct Colonna {
     int contaPari = 0;
     // Digits, on first need.
     bool cifre = false;
-    bool filtriProvati = false; // the filter family was settled before the column's tests
+    bool filtriProvati = false;   // the filter family was settled before the column's tests
+    bool maschereProvate = false; // so were the masked tests (PianoSviluppo::mascheraSomma...)
 
     void Prendi(const struct Parziale& q);
     std::array<int32_t, 10> presenze{};
@@ -282,6 +283,7 @@ bool ProvaValori(const PianoSviluppo& p, Colonna& x, Conti& k) {
             }
             break;
         case 4:
+            if (x.maschereProvate && p.mascheraSomma) break;
             if (!perSlot(111, x.somma, Cella(t.ValoriSomma[1], x.somma))) return false;
             break;
         case 5:
@@ -561,6 +563,9 @@ bool ProvaConteggi(const PianoSviluppo& p, Colonna& x, Conti& k) {
             break;
         }
         if (m >= 0) {
+            if (x.maschereProvate &&
+                ((codice == 1 && p.mascheraPari) || (codice == 3 && p.mascheraDispari)))
+                continue;
             if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], m,
                           Cella(t.ValoriConteggio[static_cast<size_t>(codice)], m),
                           Livello(t.LivelliConteggio[static_cast<size_t>(codice)], m)))
@@ -1008,6 +1013,47 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
         ArrotondaPari(static_cast<double>(p.liste.NumFiltriAttivi + quadri) / 10));
     if (in.OpzioniSviluppo >= 1) p.PesoColonna += 5;
     if (in.ModoOrtogonale >= 1) p.PesoColonna += 500;
+    // Last: it looks at everything above.
+    {
+        auto soloZeriEUni = [](const auto& riga, int da, int a) {
+            for (int v = da; v <= a; ++v)
+                if (riga[static_cast<size_t>(v)] > 1) return false;
+            return true;
+        };
+        auto semplice = [&](int slot) {
+            return !p.registra[static_cast<size_t>(slot)].link &&
+                   !p.registra[static_cast<size_t>(slot)].punti;
+        };
+        bool somma = false, pari = false, dispari = false, altro = p.verdetto || !p.quadri.empty();
+        for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
+            const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
+            if (codice == 4)
+                somma = true;
+            else if (codice != 2 || !p.filtriSoloPunti)
+                altro = true;
+        }
+        for (int i = 1; i <= p.liste.NumCodici; ++i) {
+            const int codice = p.liste.ListaCodici[static_cast<size_t>(i)];
+            if (codice == 1)
+                pari = true;
+            else if (codice == 3)
+                dispari = true;
+            else
+                altro = true;
+        }
+        p.mascheraSomma = somma && semplice(111) && soloZeriEUni(p.t.ValoriSomma[1], 0, 280);
+        p.mascheraPari = pari && semplice(1) && soloZeriEUni(p.t.ValoriConteggio[1], 0, 6);
+        p.mascheraDispari = dispari && semplice(3) && soloZeriEUni(p.t.ValoriConteggio[3], 0, 6);
+        for (int v = 0; v <= 280; ++v)
+            if (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0)
+                p.SommeConsentite[static_cast<size_t>(v / 64)] |= uint64_t{1} << (v % 64);
+        for (int x = 1; x <= 63; ++x)
+            if (x <= 90 && p.NumeroPari[static_cast<size_t>(x)] == 1)
+                p.pari |= MascheraNumeri{1} << x;
+        altro = altro || (somma && !p.mascheraSomma) || (pari && !p.mascheraPari) ||
+                (dispari && !p.mascheraDispari);
+        p.soloMaschere = !altro;
+    }
     return piano;
 }
 
@@ -1117,6 +1163,37 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
                         if ((f.puntiRifiutati >> (ora + 1)) & 1) rifiutaSesto |= f.numeri;
                     }
                 x.filtriProvati = p.filtriSoloPunti;
+                // The sixth numbers that the masked tests let through.
+                MascheraNumeri consentiti = ~rifiutaSesto;
+                const Parziale& q5 = parziali[5];
+                if (p.mascheraSomma) {
+                    // Bit v of the window: sum q5.somma + v allowed.
+                    const int da = q5.somma;
+                    const size_t parola = static_cast<size_t>(da / 64);
+                    const int resto = da % 64;
+                    uint64_t finestra = parola < 7 ? p.SommeConsentite[parola] >> resto : 0;
+                    if (resto != 0 && parola + 1 < 7)
+                        finestra |= p.SommeConsentite[parola + 1] << (64 - resto);
+                    consentiti &= finestra;
+                }
+                if (p.mascheraPari) {
+                    const auto& riga = p.t.ValoriConteggio[1];
+                    MascheraNumeri m = 0;
+                    if (q5.contaPari + 1 <= 6 && riga[static_cast<size_t>(q5.contaPari + 1)] != 0)
+                        m |= p.pari;
+                    if (riga[static_cast<size_t>(q5.contaPari)] != 0) m |= ~p.pari;
+                    consentiti &= m;
+                }
+                if (p.mascheraDispari) {
+                    const auto& riga = p.t.ValoriConteggio[3];
+                    const int dispari = 5 - q5.contaPari; // odd numbers among the first five
+                    MascheraNumeri m = 0;
+                    if (riga[static_cast<size_t>(dispari)] != 0) m |= p.pari;
+                    if (dispari + 1 <= 6 && riga[static_cast<size_t>(dispari + 1)] != 0)
+                        m |= ~p.pari;
+                    consentiti &= m;
+                }
+                x.maschereProvate = true;
                 esaminate += n - i5;
                 // The first five numbers as they are written for every accepted column; the
                 // store goes through a local copy, so that the byte writes do not make the
@@ -1124,9 +1201,20 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
                 uint8_t riga[6];
                 for (int q = 1; q <= 5; ++q)
                     riga[q - 1] = static_cast<uint8_t>(x.c[static_cast<size_t>(q)]);
+                if (p.soloMaschere) {
+                    // Every sixth number let through is accepted.
+                    for (int i6 = i5 + 1; i6 <= n; ++i6) {
+                        const int sesto = p.NumeriOrdinati[static_cast<size_t>(i6)];
+                        if (!((consentiti >> sesto) & 1)) continue;
+                        riga[5] = static_cast<uint8_t>(sesto);
+                        std::memcpy(scrivi, riga, 6);
+                        scrivi += 6;
+                    }
+                    continue;
+                }
                 for (int i6 = i5 + 1; i6 <= n; ++i6) {
+                    if (!((consentiti >> p.NumeriOrdinati[static_cast<size_t>(i6)]) & 1)) continue;
                     entra(6, i6);
-                    if ((rifiutaSesto >> x.c[6]) & 1) continue;
                     x.Prendi(parziali[6]);
                     if (Esamina(p, x, k)) {
                         riga[5] = static_cast<uint8_t>(x.c[6]);

@@ -102,6 +102,16 @@ struct PianoSviluppo {
     // The filter columns test nothing but points, without recoveries: the outcome of the whole
     // family is then settled for all the last numbers of a partial column of five at once.
     bool filtriSoloPunti = false;
+    // The total sum (family 4) and the even and odd counts (codes 1 and 3) can only pass or
+    // reject (no recovery value, no link, no point board): which sixth numbers they let through
+    // is then worked out once for the first five, as a mask. bit v of SommeConsentite: sum v
+    // has a cell other than 0.
+    bool mascheraSomma = false;
+    std::array<uint64_t, 7> SommeConsentite{};
+    bool mascheraPari = false, mascheraDispari = false;
+    MascheraNumeri pari = 0; // the even numbers
+    // Nothing but masks is in force: a sixth number the masks let through is accepted.
+    bool soloMaschere = false;
     bool potaSomma = false;
     std::array<int32_t, 282> SommeAmmesse{}; // how many sums below v have a cell other than 0
 };

@@ -10,8 +10,11 @@
 
 namespace numelio {
 
-inline constexpr int VersioneMaggiore = 1, VersioneMinore = 0, VersioneRevisione = 2;
-// "Versione 1.0.2"
+// The same version the update check compares, as the build supplies it.
+inline constexpr int VersioneMaggiore = NUMELIO_VERSIONE_MAGGIORE,
+                     VersioneMinore = NUMELIO_VERSIONE_MINORE,
+                     VersioneRevisione = NUMELIO_VERSIONE_REVISIONE;
+// "Versione 0.1.0"
 std::string TestoVersione();
 
 inline constexpr std::string_view SitoPredefinito = "https://www.numelio.example.org";

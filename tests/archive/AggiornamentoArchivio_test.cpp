@@ -105,6 +105,11 @@ TEST(VersioneProgramma, OnlyAHigherVersionIsAnUpdate) {
     EXPECT_EQ(TestoVersione(v2115), "2.1.15");
 }
 
+// The version the update check compares is the project's own, not a copy that can fall behind.
+TEST(VersioneProgramma, IsTheProjectVersion) {
+    EXPECT_EQ(TestoVersione(), NUMELIO_VERSIONE_PROGETTO);
+}
+
 TEST(EsportazioneAggiornamento, WritesWhatTheUpdateReads) {
     test::CartellaArchivio c;
     test::CartellaTemporanea esporta;

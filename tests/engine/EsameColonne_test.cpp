@@ -1,5 +1,6 @@
 #include "common/Nomi.h"
 #include "engine/EsameColonne.h"
+#include "engine/RiferimentoSviluppo.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -8,15 +9,9 @@ namespace numelio {
 namespace {
 
 IngressoSviluppo Base() {
-    IngressoSviluppo in;
-    in.NumeroMassimo = 49;
+    IngressoSviluppo in = test::IngressoVuoto();
     for (int x = 1; x <= 49; ++x)
         in.NumeriPronostico[x] = 1;
-    RiempiNumeroPari(in.NumeroPari);
-    in.Condizioni.ImpostaSchemiIniziali();
-    in.OpzioneGaranzia = 1;
-    in.PuntiUgualiMax.fill(11111);
-    in.ConsecUgualiMax.fill(11111);
     return in;
 }
 

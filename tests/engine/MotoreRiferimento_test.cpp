@@ -33,13 +33,7 @@ public:
     }
 
     IngressoSviluppo Ingresso() {
-        IngressoSviluppo in;
-        in.NumeroMassimo = 49;
-        RiempiNumeroPari(in.NumeroPari);
-        in.Condizioni.ImpostaSchemiIniziali();
-        in.OpzioneGaranzia = 1;
-        in.PuntiUgualiMax.fill(11111);
-        in.ConsecUgualiMax.fill(11111);
+        IngressoSviluppo in = test::IngressoVuoto();
         for (int x = 1; x <= 49; ++x)
             in.RitardoAttuale[x] = Tra(0, 60);
 
@@ -79,8 +73,11 @@ public:
                 const int r = Tra(1, 4);
                 accendi(110 + r);
                 const int centro = r == 4 ? Tra(60, 240) : Tra(40, 200);
-                for (int v = 0; v <= 280; ++v)
-                    t.ValoriSomma[r][v] = std::abs(v - centro) < Tra(20, 80) ? CellaACaso() : 0;
+                const bool senzaRecuperi = Probabile(40); // the engine then tests it as a mask
+                for (int v = 0; v <= 280; ++v) {
+                    const uint8_t cella = std::abs(v - centro) < Tra(20, 80) ? CellaACaso() : 0;
+                    t.ValoriSomma[r][v] = senzaRecuperi && cella == 2 ? 1 : cella;
+                }
                 break;
             }
             case 1: { // distances
@@ -399,6 +396,48 @@ TEST(MotoreRiferimento, SameColumnsAsThePlainDevelopment) {
     // The cases must exercise both outcomes, or the comparison proves little.
     EXPECT_GT(conAccettate, 250);
     EXPECT_GT(conRifiutate, 450);
+}
+
+} // namespace
+} // namespace numelio
+
+namespace numelio {
+namespace {
+
+// The even and odd counts and the sum, as the engine tests them when they can only pass or
+// reject: every row of allowed counts, alone and together with a sum range.
+TEST(MotoreRiferimento, EvenOddCountsAndSumsTestedAsMasks) {
+    test::CartellaTemporanea cartella;
+    MemoriaColonne memoria;
+    memoria.Alloca(1000);
+    for (int codice : {1, 3})
+        for (unsigned righe = 1; righe < 128; ++righe)
+            for (bool somma : {false, true}) {
+                IngressoSviluppo in = test::IngressoVuoto();
+                for (int x : {2, 5, 7, 8, 13, 20, 21, 33, 34, 40, 45, 49})
+                    in.NumeriPronostico[static_cast<size_t>(x)] = 1;
+                in.Condizioni.AttivazioneCondiz[static_cast<size_t>(codice)] = 1;
+                for (int v = 0; v <= 6; ++v)
+                    in.Condizioni
+                        .ValoriConteggio[static_cast<size_t>(codice)][static_cast<size_t>(v)] =
+                        (righe >> v) & 1;
+                if (somma) {
+                    in.Condizioni.AttivazioneCondiz[111] = 1;
+                    for (int v = 100 + static_cast<int>(righe % 30); v <= 170; ++v)
+                        in.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
+                }
+                in.CapacitaColonne = 1000;
+                in.FileLavoro = cartella / "zuv.zuv";
+                in.Thread = 1;
+                const test::EsitoRiferimento atteso = test::Riferimento(in).Sviluppa();
+                SenzaStop finestre;
+                const RisultatoSviluppo r = SviluppaColonne(in, memoria, finestre);
+                ASSERT_EQ(r.contatori.ColonneCondizionate,
+                          static_cast<int64_t>(atteso.accettate.size()))
+                    << codice << " " << righe << " " << somma;
+                for (size_t k = 0; k < atteso.accettate.size(); ++k)
+                    ASSERT_EQ(memoria(static_cast<int32_t>(k + 1), 6), atteso.accettate[k][5]);
+            }
 }
 
 } // namespace

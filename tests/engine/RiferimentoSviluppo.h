@@ -3,6 +3,7 @@
 // every condition in force evaluated literally from the tables, no shortcut of any kind. The
 // engine must keep exactly the columns this keeps, in the same order.
 
+#include "common/Nomi.h"
 #include "conditions/InVigore.h"
 #include "engine/ListeCondizioni.h"
 #include "engine/Motore.h"
@@ -15,6 +16,18 @@
 #include <vector>
 
 namespace numelio::test {
+
+// The 49 numbers' game with nothing in force and no forecast.
+inline IngressoSviluppo IngressoVuoto() {
+    IngressoSviluppo in;
+    in.NumeroMassimo = 49;
+    RiempiNumeroPari(in.NumeroPari);
+    in.Condizioni.ImpostaSchemiIniziali();
+    in.OpzioneGaranzia = 1;
+    in.PuntiUgualiMax.fill(11111);
+    in.ConsecUgualiMax.fill(11111);
+    return in;
+}
 
 struct EsitoRiferimento {
     int64_t esaminate = 0;

@@ -45,7 +45,8 @@ TEST(PosizioniFinestre, StoredPlaceOnlyWhileOnTheScreen) {
 }
 
 TEST(Predefiniti, VersionAndAddresses) {
-    EXPECT_EQ(TestoVersione(), "Versione 1.0.2");
+    // The About box shows the same version as the update check: the project's.
+    EXPECT_EQ(TestoVersione(), std::string("Versione ") + NUMELIO_VERSIONE_PROGETTO);
     EXPECT_EQ(PaginaAggiornamento("https://a.example/"), "https://a.example/aggiornamento.html");
     EXPECT_EQ(SuonoFineCalcoloFile(1), "suoni/notify.wav");
     EXPECT_EQ(SuonoFineCalcoloFile(0), "suoni/ding.wav");

@@ -16,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace numelio {
 
@@ -110,6 +111,13 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     MSFlexGrid6_->setColumnWidth(2, 70);
     for (int c = PrimaColonnaValori; c < ModelloColonneUscite::Colonne; ++c)
         MSFlexGrid6_->setColumnWidth(c, 96);
+    // A column is at least as wide as its caption, so none is cut ("Baricentro Dispari").
+    const QFontMetrics fh(MSFlexGrid6_->horizontalHeader()->font());
+    for (int c = 0; c < ModelloColonneUscite::Colonne; ++c) {
+        const QString titolo = modello_->headerData(c, Qt::Horizontal).toString();
+        MSFlexGrid6_->setColumnWidth(
+            c, std::max(MSFlexGrid6_->columnWidth(c), fh.horizontalAdvance(titolo) + 20));
+    }
     layout->addWidget(MSFlexGrid6_, 0, 0);
 
     Frame1_ = new QGroupBox(this);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 namespace numelio {
 
@@ -27,8 +28,17 @@ void RipristinaPosizione(QWidget* finestra, const StatoProgramma& stato, size_t 
     const int sinistra = stato.CoordinateFinestre[slotSinistra];
     const int alto = stato.CoordinateFinestre[slotSinistra + 1];
     if (sinistra <= 0 && alto <= 0) return;
-    if (SulloSchermo(finestra, sinistra, alto))
-        finestra->move(sinistra / TwipPerPixel, alto / TwipPerPixel);
+    if (!SulloSchermo(finestra, sinistra, alto)) return;
+    // Two windows of different sizes share one saved place: a wide one is drawn back from the
+    // right and bottom edges so that it is seen whole.
+    QPoint p(sinistra / TwipPerPixel, alto / TwipPerPixel);
+    const QScreen* schermo =
+        finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    const QRect r = schermo->availableGeometry();
+    const QSize d = finestra->frameGeometry().size().expandedTo(finestra->size());
+    p.setX(std::max(r.left(), std::min(p.x(), r.right() + 1 - d.width())));
+    p.setY(std::max(r.top(), std::min(p.y(), r.bottom() + 1 - d.height())));
+    finestra->move(p);
 }
 
 void SalvaPosizione(const QWidget* finestra, StatoProgramma& stato, size_t slotSinistra) {

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -266,6 +269,29 @@ private slots:
         // "Annulla" in the search window after an edit puts the whole changed archive in play.
         QCOMPARE(stato->EstrazioniInGioco, 4781);
         QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    void EditorCaptionsAreNotCut() {
+        ColonneUscite w(Contesto());
+        const QTableView* g = w.Griglia();
+        const QFontMetrics fm(g->horizontalHeader()->font());
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString titolo = g->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(g->columnWidth(c) >= fm.horizontalAdvance(titolo) + 8, qPrintable(titolo));
+        }
+    }
+
+    void EditorAtTheSharedPlaceIsSeenWhole() {
+        // The small whole-archive view left its place near the right edge of the screen.
+        const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
+        stato->CoordinateFinestre.resize(57, 0);
+        stato->CoordinateFinestre[55] = (r.width() - 200) * 15 / 2;
+        stato->CoordinateFinestre[56] = 300;
+        ColonneUscite w(Contesto());
+        QVERIFY(w.x() >= r.left());
+        // Wider than the screen, it starts at its left edge.
+        QVERIFY2(w.x() + w.width() <= r.right() + 1 || w.x() == r.left(),
+                 qPrintable(QString::number(w.x())));
     }
 
     void EditorCancelAndRefusedClose() {

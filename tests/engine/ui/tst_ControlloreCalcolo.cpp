@@ -111,7 +111,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c.calcolo->InCorso(), 20000);
         QVERIFY(a.griglia);
         QCOMPARE(a.corse, 1);
-        QCOMPARE(b.s.FinestraCalcolo, 6);
+        // The driver clears the launcher code when a run ends, on its own thread, and a short
+        // run may already have ended here: the newest window's run is seen by its own count.
+        QVERIFY(c.corse >= 1);
         c.calcolo->Ferma();
         b.s.InterrompiCalcolo = true;
         QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso(), 20000);
