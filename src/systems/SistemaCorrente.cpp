@@ -2,6 +2,7 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
+#include "shell/Chiusura.h"
 #include "systems/AzzeraCondizioni.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/FinestreSistema.h"
@@ -315,47 +316,23 @@ RisultatoApertura LeggiSistema(StatoProgramma& s, const CartellaProgramma& carte
 
 // ---- the questions and the menu commands ----
 
-namespace {
-
-int DomandaSalvataggio(const StatoProgramma& s, Messaggi& messaggi) {
-    const std::string nome = s.NomeSistema + ".cna";
-    return messaggi.Avviso(120, "Nome sistema = " + nome,
-                           {"", "", "Salvare il sistema?  " + nome, ""});
-}
-
-} // namespace
+// The questions are the main window's own; the system files supply the saver, with the
+// repaints of the windows that show the system.
 
 void ChiediSalvaSistema(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
                         FinestreSistema& finestre, int& ChiusuraAnnullata) {
-    if (!s.SistemaModificato) return;
-    const int risposta = DomandaSalvataggio(s, messaggi);
-    if (risposta == 1) {
-        // A system that could not be saved keeps the program open.
-        if (!SalvaSistema(s, cartella, messaggi, finestre)) ChiusuraAnnullata = 1;
-    } else if (risposta != 2) {
-        // "Annulla", or the question closed without an answer: nothing is lost.
-        ChiusuraAnnullata = 1;
-    }
+    numelio::ChiediSalvaSistema(
+        s, messaggi,
+        [&] { return static_cast<bool>(SalvaSistema(s, cartella, messaggi, finestre)); },
+        ChiusuraAnnullata);
 }
 
 void SalvareIlFile(StatoProgramma& s, const CartellaProgramma& cartella, Messaggi& messaggi,
                    FinestreSistema& finestre, int& DevoChiudere) {
-    DevoChiudere = 0;
-    if (!s.SistemaModificato) return;
-    const int risposta = DomandaSalvataggio(s, messaggi);
-    if (risposta == 1) {
-        if (!SalvaSistema(s, cartella, messaggi, finestre)) {
-            DevoChiudere = 1;
-            return;
-        }
-    } else if (risposta == 2) {
-        std::error_code ec;
-        fs::remove(FileLavoroDi(cartella), ec);
-    } else {
-        DevoChiudere = 1;
-        return;
-    }
-    s.SistemaModificato = false;
+    numelio::SalvareIlFile(
+        s, cartella, messaggi,
+        [&] { return static_cast<bool>(SalvaSistema(s, cartella, messaggi, finestre)); },
+        DevoChiudere);
 }
 
 void AzzeraColonne(StatoProgramma& s, FinestreSistema& finestre) {
