@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace numelio {
 
@@ -27,7 +28,10 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
     auto z = std::make_unique<ZUVNumelio>(stato, cartella, registro);
     z->TileMDI();
     z->setEnabled(false);
-    z->showMaximized(); // the frame of every other window takes the whole screen
+    // The frame of every other window takes the whole screen; it is sized to it first, for the
+    // desktops whose window manager does not maximise (or where there is none).
+    if (QScreen* schermo = z->screen()) z->setGeometry(schermo->availableGeometry());
+    z->showMaximized();
     splash.raise();
 
     ZUVNumelio* p = z.get();
