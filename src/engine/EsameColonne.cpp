@@ -3,6 +3,7 @@
 #include "common/Arrotondamenti.h"
 #include "common/Combinazioni.h"
 #include "common/StatoProgramma.h"
+#include "engine/MisureColonna.h"
 
 #include <algorithm>
 #include <bit>
@@ -68,7 +69,7 @@ inline bool Registra(const PianoSviluppo& p, Conti& k, const ComeRegistrare& r, 
 }
 
 // A column under test: its numbers and the values every test shares.
-struct Colonna {
+struct ColonnaInEsame {
     std::array<int32_t, 7> c{};
     MascheraNumeri maschera = 0;
     unsigned parita = 0; // bit p - 1 set when position p is even
@@ -100,7 +101,7 @@ struct Parziale {
     MascheraNumeri maschera = 0;
 };
 
-void Colonna::Prendi(const Parziale& q) {
+void ColonnaInEsame::Prendi(const Parziale& q) {
     somma = q.somma;
     sommaPari = q.sommaPari;
     contaPari = q.contaPari;
@@ -109,7 +110,7 @@ void Colonna::Prendi(const Parziale& q) {
 }
 
 // Number v enters the column at `posizione`.
-inline void Entra(const PianoSviluppo& p, Colonna& x, Parziale& q, int posizione, int v) {
+inline void Entra(const PianoSviluppo& p, ColonnaInEsame& x, Parziale& q, int posizione, int v) {
     x.c[static_cast<size_t>(posizione)] = v;
     const int pari = p.NumeroPari[static_cast<size_t>(v)];
     q.somma += v;
@@ -119,7 +120,7 @@ inline void Entra(const PianoSviluppo& p, Colonna& x, Parziale& q, int posizione
     q.maschera |= MascheraNumeri{1} << v;
 }
 
-void CalcolaCifre(Colonna& x) {
+void CalcolaCifre(ColonnaInEsame& x) {
     x.presenze.fill(0);
     x.sommaDecine = x.sommaUnita = 0;
     for (int p = 1; p <= 6; ++p) {
@@ -145,7 +146,7 @@ void CalcolaCifre(Colonna& x) {
 }
 
 // The count measures of the gaps between the numbers of a column.
-void CalcolaDistanze(const PianoSviluppo& p, Colonna& x) {
+void CalcolaDistanze(const PianoSviluppo& p, ColonnaInEsame& x) {
     auto& m = x.gap.conteggio;
     m.fill(0);
     const auto& c = x.c;
@@ -221,7 +222,7 @@ inline void PuntiEConsecutivi(MascheraNumeri colonna, MascheraNumeri filtro, int
     }
 }
 
-bool ProvaFiltri(const PianoSviluppo& p, const Colonna& x, Conti& k) {
+bool ProvaFiltri(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
     std::array<int32_t, 7> puntiUguali{}, consecUguali{};
     for (const FiltroPreparato& f : p.filtri) {
         int punti, corsa = 0;
@@ -254,7 +255,7 @@ bool ProvaFiltri(const PianoSviluppo& p, const Colonna& x, Conti& k) {
 constexpr int CoppiaI[16] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5};
 constexpr int CoppiaJ[16] = {0, 2, 3, 4, 5, 6, 3, 4, 5, 6, 4, 5, 6, 5, 6, 6};
 
-bool ProvaValori(const PianoSviluppo& p, Colonna& x, Conti& k) {
+bool ProvaValori(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
     const TabelleCondizioni& t = p.t;
     const auto& c = x.c;
     for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
@@ -438,7 +439,7 @@ template <class Riga, class Valore> int ProvaIntervalli(const Riga& r, Valore v)
 
 // The sets of "Somme + Picchetto": each set's sum of numbers (x 100) or of weights must fall in
 // one of its allowed ranges, else in one of its recovery ranges (the first that holds it).
-bool ProvaPicchetto(const PianoSviluppo& p, const Colonna& x, Conti& k) {
+bool ProvaPicchetto(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
     const TabelleCondizioni& t = p.t;
     const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
     for (int f = 1; f <= insiemi; ++f) {
@@ -470,7 +471,7 @@ bool ProvaPicchetto(const PianoSviluppo& p, const Colonna& x, Conti& k) {
     return true;
 }
 
-bool ProvaConteggi(const PianoSviluppo& p, Colonna& x, Conti& k) {
+bool ProvaConteggi(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
     const TabelleCondizioni& t = p.t;
     const auto& c = x.c;
     for (int i = 1; i <= p.liste.NumCodici; ++i) {
@@ -687,7 +688,7 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
 
 // The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
 // one the player allowed.
-bool ProvaQuadri(const PianoSviluppo& p, const Colonna& x) {
+bool ProvaQuadri(const PianoSviluppo& p, const ColonnaInEsame& x) {
     int32_t esito = 0;
     for (const QuadroPreparato& q : p.quadri) {
         int32_t colpiti = 0, punti = 0;
@@ -704,7 +705,7 @@ bool ProvaQuadri(const PianoSviluppo& p, const Colonna& x) {
     return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
 }
 
-inline bool Esamina(const PianoSviluppo& p, Colonna& x, Conti& k) {
+inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
     x.cifre = false;
     x.distanze = false;
     k.Azzera();
@@ -714,129 +715,34 @@ inline bool Esamina(const PianoSviluppo& p, Colonna& x, Conti& k) {
     return p.quadri.empty() || ProvaQuadri(p, x);
 }
 
-// The parity walk from both ends of the column toward the middle: the position last reached
-// and the number of arms. P holds the parities of positions 1 to 6.
-void Vortice(const int P[7], int& posizione, int& bracci) {
-    int a = 1, b = 7, sa = 1, sb = 7, r = 0, m = 0, v = 0;
-    auto concordi = [&] { return b <= 6 && P[a] == P[b]; };
-    enum { Destra, SinistraInizio, Sinistra, DestraInizio } passo = Destra;
-    for (int giri = 0; giri < 1000; ++giri) {
-        switch (passo) {
-        case SinistraInizio:
-            r = 0;
-            sa = a;
-            ++m;
-            passo = Sinistra;
-            break;
-        case Sinistra:
-            ++a;
-            ++r;
-            v = a;
-            if (a == b) {
-                a = sa;
-                if (r == 1) {
-                    posizione = v;
-                    bracci = m;
-                    return;
-                }
-                --b;
-                passo = SinistraInizio;
-            } else if (concordi()) {
-                passo = DestraInizio;
-            }
-            break;
-        case DestraInizio:
-            sb = b;
-            r = 0;
-            ++m;
-            passo = Destra;
-            break;
-        case Destra:
-            --b;
-            ++r;
-            v = b;
-            if (a == b) {
-                b = sb;
-                if (r == 1) {
-                    posizione = v;
-                    bracci = m;
-                    return;
-                }
-                ++a;
-                passo = DestraInizio;
-            } else if (concordi()) {
-                passo = SinistraInizio;
-            }
-            break;
-        }
-    }
-    posizione = v;
-    bracci = m;
-}
-
-// The parity count measures of a column, from its parity bits.
+// The parity count measures of a column, from its parity bits: those of the pattern alone
+// come from the measures library; the sequences depend on the run's own tables.
 void MisurePerParita(unsigned bits, const TabelleCondizioni& t,
                      std::array<std::array<uint8_t, 64>, 38>& m) {
     int P[7];
     for (int q = 1; q <= 6; ++q)
         P[q] = (bits >> (q - 1)) & 1;
-    int pari = 0;
-    for (int q = 1; q <= 6; ++q)
-        pari += P[q];
-    // Groups of equal parity, changes, and the longest streak of changes.
-    int pariConsecutivi = 0, dispariConsecutivi = 0, intPari = 0, intDispari = 0,
-        intConsecutive = 0;
-    std::array<int, 9> gruppi{};
-    int corsa = 1, serie = 0;
-    for (int q = 2; q <= 7; ++q) {
-        const bool fine = q == 7 || P[q] != P[q - 1];
-        if (fine) {
-            if (P[q - 1] == 1)
-                pariConsecutivi = std::max(pariConsecutivi, corsa);
-            else
-                dispariConsecutivi = std::max(dispariConsecutivi, corsa);
-            ++gruppi[static_cast<size_t>(corsa)];
-            corsa = 1;
-        } else {
-            ++corsa;
-        }
-        if (q <= 6) {
-            if (P[q] != P[q - 1]) {
-                (P[q] == 1 ? intPari : intDispari) += 1;
-                intConsecutive = std::max(intConsecutive, ++serie);
-            } else {
-                serie = 0;
-            }
-        }
-    }
-    const int dirette = (P[1] == P[6]) + (P[2] == P[5]) + (P[3] == P[4]);
-    const int inverse = (P[1] == P[4]) + (P[2] == P[5]) + (P[3] == P[6]);
     auto metti = [&](int codice, int v) {
         m[static_cast<size_t>(codice)][bits] = static_cast<uint8_t>(v);
     };
-    metti(1, pari);
-    metti(2, pariConsecutivi);
-    metti(3, 6 - pari);
-    metti(4, dispariConsecutivi);
-    metti(9, dirette + inverse);
-    metti(10, dirette);
-    metti(11, inverse);
-    metti(15, intPari + intDispari);
-    metti(16, intPari);
-    metti(17, intDispari);
-    metti(18, intConsecutive);
-    int vortice, bracci;
-    Vortice(P, vortice, bracci);
-    metti(34, vortice);
-    metti(35, bracci);
-    int inverso[7];
-    for (int q = 1; q <= 6; ++q)
-        inverso[7 - q] = P[q];
-    Vortice(inverso, vortice, bracci);
-    metti(36, 7 - vortice);
-    metti(37, bracci);
-    metti(21, gruppi[2] + gruppi[4] + gruppi[6]);
-    metti(22, gruppi[1] + gruppi[3] + gruppi[5]);
+    const MisureParita& x = MisureDelloSchema(bits);
+    metti(1, x.ContaPari);
+    metti(2, x.PariConsecutivi);
+    metti(3, 6 - x.ContaPari);
+    metti(4, x.DispariConsecutivi);
+    metti(9, x.SimmetriaTotale);
+    metti(10, x.SimmetriaDiretta);
+    metti(11, x.SimmetriaInversa);
+    metti(15, x.Interruzioni);
+    metti(16, x.InterruzioniPari);
+    metti(17, x.InterruzioniDispari);
+    metti(18, x.InterruzioniConsecutive);
+    metti(34, x.VorticeDiretto);
+    metti(35, x.BracciDiretto);
+    metti(36, x.VorticeInverso);
+    metti(37, x.BracciInverso);
+    metti(21, x.GruppiPari);
+    metti(22, x.GruppiDispari);
     for (int s = 1; s <= 11; ++s) {
         const int L = t.SchemiSequele[static_cast<size_t>(s)][0];
         int conta = 0;
@@ -1100,7 +1006,7 @@ inline bool TutteRifiutate(const PianoSviluppo& p, int k, int i, int c, int somm
 
 NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
     const int n = p.n;
-    Colonna x;
+    ColonnaInEsame x;
     Conti k;
     k.usati = true;
     b.esaminate = 0;
@@ -1230,7 +1136,7 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
 }
 
 bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {
-    Colonna x;
+    ColonnaInEsame x;
     Conti k;
     k.usati = true;
     Parziale q;
