@@ -23,6 +23,7 @@ public:
     void Inizio(const InizioSviluppo& i) override { schermo_.InizioMotore(i); }
     void Avanzamento(const ProgressoSviluppo& p) override { schermo_.AvanzamentoMotore(p); }
     bool StopRichiesto() override { return s_.InterrompiCalcolo.load(); }
+    const std::atomic<bool>* SegnaleStop() const override { return &s_.InterrompiCalcolo; }
 
 private:
     const StatoProgramma& s_;
