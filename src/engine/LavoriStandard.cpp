@@ -54,7 +54,9 @@ LavoriStandard::LavoriStandard(StatoProgramma& stato, const CartellaProgramma& c
     : stato_(stato), cartella_(cartella), messaggi_(messaggi), schermo_(schermo) {}
 
 void LavoriStandard::SviluppoS() {
-    AvviaSviluppo(stato_, [this] { SviluppaColonne(); });
+    // The start reads and writes the state: it runs on the window thread, the engine here.
+    schermo_.SulThreadFinestra([this] { AvviaSviluppo(stato_, [] {}); });
+    SviluppaColonne();
 }
 
 void LavoriStandard::SviluppaColonne() {
@@ -115,7 +117,7 @@ void LavoriStandard::SviluppoOrtogonale() {
 }
 
 void LavoriStandard::MescolaLeColonne() {
-    numelio::MescolaLeColonne(stato_);
+    schermo_.SulThreadFinestra([this] { numelio::MescolaLeColonne(stato_); });
 }
 
 } // namespace numelio

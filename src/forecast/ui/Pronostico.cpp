@@ -816,17 +816,14 @@ bool Pronostico::MusicaVisibile() const {
 }
 
 void Pronostico::MostraStatistichePronostico() {
-    std::vector<NumeriEstrazione> estrazioni;
-    // A read failure leaves the grid with the draws read until then.
-    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto estrazioni = NumeriEstrazioniInGioco(cartella_);
     const auto m = StatisticheClassi(estrazioni, stato_.EstrazioniInGioco, stato_.NumeriPronostico);
     for (int k = 0; k <= 6; ++k)
         RigaMisure(statistiche_, k, m[static_cast<size_t>(k)]);
 }
 
 void Pronostico::MostraFrequenzaNumeri() {
-    std::vector<NumeriEstrazione> estrazioni;
-    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto estrazioni = NumeriEstrazioniInGioco(cartella_);
     misureFrequenza_ = FrequenzaNumeri(estrazioni, stato_.EstrazioniInGioco, stato_.NumeroMassimo);
     frequenza_->setSortingEnabled(false);
     frequenza_->setRowCount(stato_.NumeroMassimo);
