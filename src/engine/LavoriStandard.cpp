@@ -64,6 +64,8 @@ void LavoriStandard::SviluppaColonne() {
     schermo_.SulThreadFinestra([&] {
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
         ingresso.Thread = Thread;
+        // The previous system's counts go as the run starts; the run's own come with its end.
+        AzzeraRisultatiCondizioni(stato_);
         // The store must hold the run's columns up to its capacity.
         int n = 0;
         for (int k = 1; k <= stato_.NumeroMassimo; ++k)
