@@ -5,11 +5,14 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/AvvioSviluppo.h"
+#include "engine/DistribuzioniSistema.h"
 #include "engine/MescolaLeColonne.h"
+#include "engine/MisureColonna.h"
 #include "engine/Motore.h"
 #include "engine/RiduzioneGaranzia.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace numelio {
 
@@ -85,6 +88,22 @@ void LavoriStandard::SwiluppoRid() {
     ambiente.cartella = &cartella_;
     ambiente.messaggi = &messaggi;
     ambiente.avanzamento = [this](const QuadroRiduzione& q) { schermo_.AvanzamentoRiduzione(q); };
+    // The reduction writes the state from this thread as it goes, its counters included; what
+    // they read of the conditions and the forecast is taken first, on the window thread.
+    std::unique_ptr<ContestoDistribuzioni> contesto;
+    schermo_.SulThreadFinestra([&] {
+        if (stato_.OpzioniSviluppo > 0)
+            contesto =
+                std::make_unique<ContestoDistribuzioni>(PreparaContestoDistribuzioni(stato_));
+    });
+    ambiente.azzeraRisultati = [this] { AzzeraRisultatiCondizioni(stato_); };
+    ambiente.contaDistribuzioni = [this, &contesto](const int32_t colonna[7]) {
+        if (!contesto) return;
+        uint8_t sei[6];
+        for (int k = 0; k < 6; ++k)
+            sei[k] = static_cast<uint8_t>(colonna[k + 1]);
+        ContaDistribuzioni(stato_.DistribSistema, *contesto, Colonna(sei));
+    };
     const RisultatoRiduzione esito = numelio::SwiluppoRid(stato_, ambiente);
     schermo_.RisultatiRiduzione(esito);
 }

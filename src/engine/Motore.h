@@ -41,6 +41,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@
 namespace numelio {
 
 struct StatoProgramma;
+struct DistribSistema;
 
 // Everything a run reads, copied in at its start.
 struct IngressoSviluppo {
@@ -182,6 +184,9 @@ struct RisultatoSviluppo {
     int32_t DifferenzaColonne = 0;
     std::string TipoSistema;
     bool ChiudiRicalcolo = false; // RichiestaChiusura := 200 (after a failure)
+    // The distribution counters of the stored columns, gathered while OpzioniSviluppo is 1 or
+    // more; none after a stop or a failure, or with the option off.
+    std::shared_ptr<const DistribSistema> distribuzioni;
 
     // What the end of the run shows: the counters in the order they are written, and the text
     // of panel 4 of the main window's status bar ("Colonne finali = ...").
@@ -210,8 +215,9 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& ingresso, MemoriaColon
 
 // Writes the outcome into the state: the counters, the run's options and title, the system's
 // flags (SistemaSviluppato, SistemaPresente, SistemaModificato, ColonneNonSalvate), the cleared
-// per-system results, and, after a stop or failure, InterrompiCalcolo (and RichiestaChiusura
-// 200 after a failure). Also computes TestoCosto for the columns to pay.
+// per-system results, the distribution counters (empty after a stop or failure), and, after a
+// stop or failure, InterrompiCalcolo (and RichiestaChiusura 200 after a failure). Also
+// computes TestoCosto for the columns to pay.
 void ApplicaRisultatoSviluppo(StatoProgramma& stato, const RisultatoSviluppo& risultato);
 
 // Shows the failure message of a run, if any, through the program's message form.
