@@ -15,6 +15,10 @@
 // and hand back the columns that pass, in order; the accepted-column steps, which depend on
 // what was kept before, take them in lexicographic order on the calling thread. So the counters,
 // the kept columns and their order are those of a single-thread run, whatever the thread count.
+// With the statistics option on, the distribution counters of the stored columns are gathered
+// the same way: when every accepted column is stored as it comes, each worker counts the
+// columns it passed into tables of its own, added up at the end; otherwise the calling thread
+// counts what the accepted-column steps store. They reach the state through the result.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
 // step (every 500,000 units of work, a column counting 1 + PesoColonna), and every 201 rows of

@@ -427,6 +427,29 @@ TEST_F(DistribuzioniMotore, EveryRowAddsUpToTheStoredColumns) {
     EXPECT_TRUE(attese == *r.distribuzioni);
 }
 
+// The workers' tally leaves out only the values beyond their tables, as ContaDistribuzioni does.
+TEST_F(DistribuzioniMotore, AValueBeyondItsTableIsLeftOutOfThatRowOnly) {
+    Gioca({1, 2, 3, 4, 5, 6, 7, 8});
+    in.RitardoAttuale[1] = 282;  // the 21 columns with 1: "Somma Ritardi" above 281
+    in.RitardoAmbata[2] = 301;   // the 21 columns with 2: "Somma Ambata" above 300
+    in.RitardoAmbi[7][8] = 5001; // the 15 columns with 7 and 8: pair (5,6) beyond its row
+    in.Thread = 2;
+    const RisultatoSviluppo r = Sviluppa();
+    ASSERT_TRUE(r.distribuzioni);
+    const DistribSistema& d = *r.distribuzioni;
+    EXPECT_EQ(Totale(d.DistribSomme[3]), 28 - 21);
+    EXPECT_EQ(Totale(d.DistribAmbata), 28 - 21);
+    EXPECT_EQ(Totale(d.DistribAmbo[15]), 28 - 15);
+    DistribSistema resto = d;
+    resto.DistribSomme[3] = {};
+    resto.DistribAmbata = {};
+    resto.DistribAmbo[15] = {};
+    resto.DistribSomme[3][0] = 28;
+    resto.DistribAmbata[0] = 28;
+    resto.DistribAmbo[15][0] = 28;
+    VerificaTotali(resto, 28, 28, {2}, {4});
+}
+
 TEST_F(DistribuzioniMotore, OptionOffCountsNothingAndTwoCountsAsOne) {
     Gioca({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     in.OpzioniSviluppo = 0;
