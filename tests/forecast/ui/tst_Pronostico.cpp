@@ -8,6 +8,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +161,22 @@ private slots:
         QCOMPARE(f->item(0, 1)->text(), QString("2"));
         QCOMPARE(f->item(11, 1)->text(), QString("1"));
         QCOMPARE(f->item(48, 1)->text(), QString("0"));
+    }
+
+    void theSuperStarBoxHasItsOwnPlace() {
+        // Shown by the options for the Italian slips, as at a start with an options file.
+        auto* box = finestra_->findChild<QCheckBox*>("CheckItaEst");
+        auto* tavola = finestra_->findChild<QWidget*>("Frame1");
+        QVERIFY(box && tavola);
+        box->setVisible(true);
+        QTest::qWait(0);
+        QVERIFY(!box->geometry().intersects(tavola->geometry()));
+        QVERIFY(box->width() >= box->sizeHint().width()); // the caption is not cut
+        box->setChecked(true);
+        auto* comando = finestra_->findChild<QPushButton*>("CommSuperStar");
+        QVERIFY(comando->isVisible());
+        QVERIFY(!comando->geometry().intersects(box->geometry()));
+        Foto("pronostico-superstar");
     }
 
     void refusesToCloseWhileTheProgramRuns() {
