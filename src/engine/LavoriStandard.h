@@ -1,8 +1,11 @@
 #pragma once
 // The program's own worker steps of a development: the engine over the forecast, the
 // reduction to a guarantee and the shuffle, each showing its progress through the
-// development's SchermoSviluppo. The rework of a saved system and orthogonal development are
-// not part of the program yet: those steps leave the system as it is.
+// development's SchermoSviluppo. They run on the driver's worker thread: the engine's start,
+// its snapshot, its result and the shuffle (a few milliseconds at most) run on the window
+// thread through SulThreadFinestra; the reduction still works on the state in place. The
+// rework of a saved system and orthogonal development are not part of the program yet: those
+// steps leave the system as it is.
 
 #include "engine/SviluppaSistema.h"
 

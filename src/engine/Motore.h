@@ -15,6 +15,10 @@
 // and hand back the columns that pass, in order; the accepted-column steps, which depend on
 // what was kept before, take them in lexicographic order on the calling thread. So the counters,
 // the kept columns and their order are those of a single-thread run, whatever the thread count.
+// With the statistics option on, the distribution counters of the stored columns are gathered
+// the same way: when every accepted column is stored as it comes, each worker counts the
+// columns it passed into tables of its own, added up at the end; otherwise the calling thread
+// counts what the accepted-column steps store. They reach the state through the result.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
 // step (every 500,000 units of work, a column counting 1 + PesoColonna), every 201 rows of the
@@ -44,6 +48,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +56,7 @@
 namespace numelio {
 
 struct StatoProgramma;
+struct DistribSistema;
 
 // Everything a run reads, copied in at its start.
 struct IngressoSviluppo {
@@ -192,6 +198,9 @@ struct RisultatoSviluppo {
     int32_t DifferenzaColonne = 0;
     std::string TipoSistema;
     bool ChiudiRicalcolo = false; // RichiestaChiusura := 200 (after a failure)
+    // The distribution counters of the stored columns, gathered while OpzioniSviluppo is 1 or
+    // more; none after a stop or a failure, or with the option off.
+    std::shared_ptr<const DistribSistema> distribuzioni;
 
     // What the end of the run shows: the counters in the order they are written, and the text
     // of panel 4 of the main window's status bar ("Colonne finali = ...").
@@ -220,8 +229,9 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& ingresso, MemoriaColon
 
 // Writes the outcome into the state: the counters, the run's options and title, the system's
 // flags (SistemaSviluppato, SistemaPresente, SistemaModificato, ColonneNonSalvate), the cleared
-// per-system results, and, after a stop or failure, InterrompiCalcolo (and RichiestaChiusura
-// 200 after a failure). Also computes TestoCosto for the columns to pay.
+// per-system results, the distribution counters (empty after a stop or failure), and, after a
+// stop or failure, InterrompiCalcolo (and RichiestaChiusura 200 after a failure). Also
+// computes TestoCosto for the columns to pay.
 void ApplicaRisultatoSviluppo(StatoProgramma& stato, const RisultatoSviluppo& risultato);
 
 // Shows the failure message of a run, if any, through the program's message form.

@@ -5,6 +5,7 @@
 #include "engine/Motore.h"
 
 #include <exception>
+#include <optional>
 
 namespace numelio {
 
@@ -31,71 +32,96 @@ bool CondizioniOQuadriInVigore(const StatoProgramma& s) {
 }
 
 EsitoDriver SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriSviluppo& lavori) {
-    bool libero = false;
-    if (!s.SviluppoInCorso.compare_exchange_strong(libero, true)) return EsitoDriver::Rifiutato;
+    // The driver runs on a worker thread while the windows read and change the state: every
+    // read and write of it happens on the window thread, in the driver's order, and only the
+    // steps' own work (and the atomic stop request) runs here.
+    struct Avvio {
+        std::optional<EsitoDriver> esito; // set when nothing runs
+        bool ortogonale = false, rielabora = false, statistiche = false, condizioni = false;
+    } avvio;
+    schermo.SulThreadFinestra([&] {
+        if (s.SviluppoInCorso) {
+            avvio.esito = EsitoDriver::Rifiutato;
+            return;
+        }
+        s.SviluppoInCorso = true;
+        s.LarghezzaAvanzamento = LarghezzaAvanzamentoDi(s.FinestraCalcolo);
+        int numeri = 0;
+        for (int n = 1; n <= s.NumeroMassimo; ++n)
+            numeri += s.NumeriPronostico[static_cast<size_t>(n)] > 0;
+        if (numeri < 6) {
+            s.SviluppoInCorso = false;
+            avvio.esito = EsitoDriver::PochiNumeri;
+            return;
+        }
 
-    s.LarghezzaAvanzamento = LarghezzaAvanzamentoDi(s.FinestraCalcolo);
-    int numeri = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        numeri += s.NumeriPronostico[static_cast<size_t>(n)] > 0;
-    if (numeri < 6) {
-        s.SviluppoInCorso = false;
-        return EsitoDriver::PochiNumeri;
-    }
+        schermo.AzzeraEliminate();
+        for (int q = 1; q <= 20; ++q) {
+            if (s.IndovinateMax[static_cast<size_t>(q)] == 0)
+                s.IndovinateMax[static_cast<size_t>(q)] = SenzaMassimo;
+            if (s.PuntiTraMax[static_cast<size_t>(q)] == 0)
+                s.PuntiTraMax[static_cast<size_t>(q)] = SenzaMassimo;
+        }
+        if (s.TestoScambio == "Blocca") schermo.BloccaComandi();
+        schermo.ProteggiSistema();
+        s.CondizModificate = false;
+        schermo.MostraCondizioniModificate(false);
+        schermo.AbilitaBarra(false);
 
-    schermo.AzzeraEliminate();
-    for (int q = 1; q <= 20; ++q) {
-        if (s.IndovinateMax[static_cast<size_t>(q)] == 0)
-            s.IndovinateMax[static_cast<size_t>(q)] = SenzaMassimo;
-        if (s.PuntiTraMax[static_cast<size_t>(q)] == 0)
-            s.PuntiTraMax[static_cast<size_t>(q)] = SenzaMassimo;
-    }
-    if (s.TestoScambio == "Blocca") schermo.BloccaComandi();
-    schermo.ProteggiSistema();
-    s.CondizModificate = false;
-    schermo.MostraCondizioniModificate(false);
-    schermo.AbilitaBarra(false);
+        avvio.ortogonale = s.ModoOrtogonale > 0;
+        avvio.rielabora = s.ModoRielaborazione != 0;
+        avvio.statistiche = s.OpzioniSviluppo == 1 || s.OpzioniSviluppo == 3;
+        avvio.condizioni = CondizioniOQuadriInVigore(s);
+    });
+    if (avvio.esito) return *avvio.esito;
 
     auto riduci = [&] {
-        if (s.CoperturaSistema < 100 && s.OpzioneGaranzia > 1 && !s.InterrompiCalcolo)
-            Passo(s, [&] { lavori.SwiluppoRid(); });
+        bool riduzione = false;
+        schermo.SulThreadFinestra([&] {
+            riduzione = s.CoperturaSistema < 100 && s.OpzioneGaranzia > 1 && !s.InterrompiCalcolo;
+        });
+        if (riduzione) Passo(s, [&] { lavori.SwiluppoRid(); });
     };
-    if (s.ModoOrtogonale <= 0) {
-        if (s.ModoRielaborazione != 0) {
+    if (!avvio.ortogonale) {
+        if (avvio.rielabora) {
             Passo(s, [&] { lavori.SvilRicalcolaSistema(); });
             riduci();
         } else {
-            if (s.OpzioniSviluppo == 1 || s.OpzioniSviluppo == 3)
-                schermo.MostraStatisticheInCorso(true);
+            if (avvio.statistiche) schermo.MostraStatisticheInCorso(true);
             Passo(s, [&] { lavori.SviluppoS(); });
             riduci();
             schermo.MostraStatisticheInCorso(false);
         }
     } else {
-        if (!CondizioniOQuadriInVigore(s))
+        if (!avvio.condizioni)
             Passo(s, [&] { lavori.SviluppoOrtogonale(); });
         else
             Passo(s, [&] { lavori.SviluppoS(); });
     }
-    if (s.MescolaColonne == 1) Passo(s, [&] { lavori.MescolaLeColonne(); });
+    bool mescola = false;
+    schermo.SulThreadFinestra([&] { mescola = s.MescolaColonne == 1; });
+    if (mescola) Passo(s, [&] { lavori.MescolaLeColonne(); });
 
-    const bool interrotto = s.InterrompiCalcolo;
-    s.SviluppoInCorso = false;
-    s.FinestraCalcolo = 0;
-    if (s.ModoSoloCalcolo != 0 || interrotto)
-        schermo.AbilitaMenuSistema(false);
-    else if (s.ColonneInMemoria >= 1)
-        schermo.AbilitaMenuSistema(true);
-    schermo.SbloccaComandi();
-    schermo.AbilitaBarra(true);
-    if (s.ModoRielaborazione == 0) schermo.AbilitaPronostico();
-    for (int q = 1; q <= 20; ++q) {
-        if (s.IndovinateMax[static_cast<size_t>(q)] == SenzaMassimo)
-            s.IndovinateMax[static_cast<size_t>(q)] = 0;
-        if (s.PuntiTraMax[static_cast<size_t>(q)] == SenzaMassimo)
-            s.PuntiTraMax[static_cast<size_t>(q)] = 0;
-    }
-    if (s.AvvisoFineCalcolo == 1) schermo.SuonoFineCalcolo();
+    bool interrotto = false;
+    schermo.SulThreadFinestra([&] {
+        interrotto = s.InterrompiCalcolo;
+        s.SviluppoInCorso = false;
+        s.FinestraCalcolo = 0;
+        if (s.ModoSoloCalcolo != 0 || interrotto)
+            schermo.AbilitaMenuSistema(false);
+        else if (s.ColonneInMemoria >= 1)
+            schermo.AbilitaMenuSistema(true);
+        schermo.SbloccaComandi();
+        schermo.AbilitaBarra(true);
+        if (s.ModoRielaborazione == 0) schermo.AbilitaPronostico();
+        for (int q = 1; q <= 20; ++q) {
+            if (s.IndovinateMax[static_cast<size_t>(q)] == SenzaMassimo)
+                s.IndovinateMax[static_cast<size_t>(q)] = 0;
+            if (s.PuntiTraMax[static_cast<size_t>(q)] == SenzaMassimo)
+                s.PuntiTraMax[static_cast<size_t>(q)] = 0;
+        }
+        if (s.AvvisoFineCalcolo == 1) schermo.SuonoFineCalcolo();
+    });
     return interrotto ? EsitoDriver::Interrotto : EsitoDriver::Completato;
 }
 

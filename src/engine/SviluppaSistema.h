@@ -13,6 +13,10 @@
 // The reduction runs only with a coverage below 100, a guarantee (OpzioneGaranzia above 1)
 // and a run that was not stopped; the shuffle follows in every case when it is chosen.
 //
+// The driver runs on a worker thread: it reads and writes the program's state only inside
+// SchermoSviluppo::SulThreadFinestra, so the windows never see it half-changed. Only the stop
+// request (atomic) is read on the worker thread.
+//
 // The caller sets FinestraCalcolo to its window's code, and TestoScambio to "Blocca" when the
 // main menus and the forecast window's commands must be locked for the run.
 

@@ -1,25 +1,17 @@
 #include "forecast/StatistichePronostico.h"
 
-#include "common/FileTesto.h"
+#include "archive/FileArchivio.h"
 #include "common/FormatoNumeri.h"
 
 namespace numelio {
 
-bool LeggiNumeriEstrazioni(const std::filesystem::path& percorso,
-                           std::vector<NumeriEstrazione>& estrazioni) {
-    estrazioni.clear();
-    auto lettore = LettoreTesto::Apri(percorso);
-    if (!lettore) return false;
-    std::string riga;
-    while (lettore->LeggiRiga(riga)) {
-        NumeriEstrazione e{};
-        for (int i = 0; i < 6; ++i) {
-            const size_t inizio = static_cast<size_t>(3 * i);
-            e[i] = inizio < riga.size() ? static_cast<int32_t>(Val(riga.substr(inizio, 2))) : 0;
-        }
-        estrazioni.push_back(e);
-    }
-    return true;
+std::vector<NumeriEstrazione> NumeriEstrazioniInGioco(const CartellaProgramma& cartella) {
+    const auto letto = EstrazioniDi(cartella, FileArchivioInGioco);
+    std::vector<NumeriEstrazione> estrazioni;
+    estrazioni.reserve(letto->estrazioni.size());
+    for (const auto& e : letto->estrazioni)
+        estrazioni.push_back(e.numeri);
+    return estrazioni;
 }
 
 void ContaUscite::Estrazione(const std::vector<int>& presenti) {

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,12 @@ namespace numelio {
 
 using NumeriEstrazione = std::array<int32_t, 6>;
 
-// The six numbers of each line of a draws file (two-digit fields at characters 1, 4, 7, 10,
-// 13 and 16), oldest first. Answers false when the file cannot be read; the draws read until
-// then stay in `estrazioni`.
-bool LeggiNumeriEstrazioni(const std::filesystem::path& percorso,
-                           std::vector<NumeriEstrazione>& estrazioni);
+class CartellaProgramma;
+
+// The six numbers of each draw in play (vosk/archivio2.cna), oldest first, read through the
+// program's checked reader of the archive: a damaged line is skipped (and reported once by that
+// reader), so every number given is 1 to 49. Empty when the file is missing.
+std::vector<NumeriEstrazione> NumeriEstrazioniInGioco(const CartellaProgramma& cartella);
 
 struct MisureUscite {
     int64_t Usciti = 0;

@@ -2,6 +2,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/AvvioSviluppo.h"
+#include "engine/FinestraDiProva.h"
 #include "engine/LavoriStandard.h"
 #include "support/CartellaTemporanea.h"
 
@@ -10,7 +11,7 @@
 namespace numelio {
 namespace {
 
-struct SchermoConteggi : SchermoSviluppo {
+struct SchermoConteggi : test::FinestraDiProva {
     RisultatoRiduzione riduzione;
     int fineMotore = 0;
     void FineMotore(const RisultatoSviluppo&) override { ++fineMotore; }
@@ -63,6 +64,28 @@ TEST_F(LavoriStandardTest, ShufflesTheDevelopedColumns) {
     SviluppaSistema(s, schermo, lavori);
     const uint8_t* prima = s.Memoria.Riga(1);
     EXPECT_FALSE(prima[0] == 1 && prima[5] == 6); // the first column is no longer 1..6
+}
+
+TEST_F(LavoriStandardTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) {
+    s.OpzioneGaranzia = 3; // with a coverage of 100: the ready-made system is named
+    s.GaranziaSistema = 4;
+    s.MescolaColonne = 1;
+    s.NumeriPronostico[1] = 2;
+    // What the windows read of the run's start and result (the column store is the engine's
+    // while it runs).
+    schermo.impronta = [&] {
+        return std::to_string(s.SviluppoInCorso) + " " + std::to_string(s.ColonneInMemoria) + " " +
+               std::to_string(s.ColonneCondizionate) + " " + std::to_string(s.ColonneTotali) + " " +
+               std::to_string(s.ColonneFinali) + " " + s.TestoCosto + " " + s.NomeRidotto + " " +
+               std::to_string(s.NumeriFissiRidotto) + " " + std::to_string(s.Memoria.Capacita());
+    };
+    EsitoDriver esito = EsitoDriver::Rifiutato;
+    schermo.Esegui([&] { esito = SviluppaSistema(s, schermo, lavori); });
+    EXPECT_EQ(esito, EsitoDriver::Completato);
+    EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
+    EXPECT_GT(s.ColonneInMemoria, 0);
+    EXPECT_EQ(s.NomeRidotto, "R6N09F1G46");
+    EXPECT_EQ(schermo.fineMotore, 1);
 }
 
 TEST(RidottoPronto, NothingMayBeInForceInAnySlot) {

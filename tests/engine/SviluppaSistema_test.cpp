@@ -1,4 +1,5 @@
 #include "common/StatoProgramma.h"
+#include "engine/FinestraDiProva.h"
 #include "engine/SviluppaSistema.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ struct LavoriProva : LavoriSviluppo {
     void MescolaLeColonne() override { r.voci.push_back("Mescola"); }
 };
 
-struct SchermoProva : SchermoSviluppo {
+struct SchermoProva : test::FinestraDiProva {
     Registro& r;
     explicit SchermoProva(Registro& reg) : r(reg) {}
     void BloccaComandi() override { r.voci.push_back("blocca"); }
@@ -53,6 +54,16 @@ struct SchermoProva : SchermoSviluppo {
     void MostraCondizioniModificate(bool) override { r.voci.push_back("etichetta-"); }
     void SuonoFineCalcolo() override { r.voci.push_back("suono"); }
 };
+
+// The fields the driver reads and writes that the windows read too.
+std::string ImprontaDriver(const StatoProgramma& s) {
+    std::string t = std::to_string(s.SviluppoInCorso) + " " + std::to_string(s.FinestraCalcolo) +
+                    " " + std::to_string(s.LarghezzaAvanzamento) + " " +
+                    std::to_string(s.CondizModificate);
+    for (int q = 1; q <= 20; ++q)
+        t += " " + std::to_string(s.IndovinateMax[q]) + "/" + std::to_string(s.PuntiTraMax[q]);
+    return t;
+}
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -232,6 +243,46 @@ TEST_F(DriverTest, RefusesASecondDevelopment) {
     EXPECT_EQ(Esegui(), EsitoDriver::Rifiutato);
     EXPECT_TRUE(reg.voci.empty());
     EXPECT_TRUE(s.SviluppoInCorso);
+}
+
+TEST_F(DriverTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) {
+    s.TestoScambio = "Blocca";
+    s.FinestraCalcolo = 7;
+    s.CondizModificate = true;
+    s.OpzioneGaranzia = 3;
+    s.CoperturaSistema = 90;
+    s.MescolaColonne = 1;
+    s.AvvisoFineCalcolo = 1;
+    s.PuntiTraMax[5] = 7;
+    schermo.impronta = [&] { return ImprontaDriver(s); };
+    EsitoDriver esito = EsitoDriver::Rifiutato;
+    schermo.Esegui([&] { esito = Esegui(); });
+    EXPECT_EQ(esito, EsitoDriver::Completato);
+    EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
+    EXPECT_GT(schermo.consegne, 0);
+    // The same effects in the same order as on one thread.
+    EXPECT_EQ(reg.Testo(), "eliminate0 blocca proteggi etichetta- barra- SviluppoS Rid stat- "
+                           "Mescola menu+ sblocca barra+ pronostico suono");
+    EXPECT_EQ(lavori.indovinateDurante, 10000);
+    EXPECT_EQ(s.IndovinateMax[3], 0);
+    EXPECT_EQ(s.PuntiTraMax[5], 7);
+    EXPECT_EQ(s.FinestraCalcolo, 0);
+    EXPECT_FALSE(s.CondizModificate);
+    EXPECT_FALSE(s.SviluppoInCorso);
+
+    // Refused and too few numbers: nothing changes outside the window thread either.
+    reg.voci.clear();
+    for (int n = 6; n <= 10; ++n)
+        s.NumeriPronostico[n] = 0;
+    s.FinestraCalcolo = 3;
+    schermo.Esegui([&] { esito = Esegui(); });
+    EXPECT_EQ(esito, EsitoDriver::PochiNumeri);
+    EXPECT_EQ(s.LarghezzaAvanzamento, LarghezzaAvanzamentoDi(3));
+    s.SviluppoInCorso = true;
+    schermo.Esegui([&] { esito = Esegui(); });
+    EXPECT_EQ(esito, EsitoDriver::Rifiutato);
+    EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
+    EXPECT_TRUE(reg.voci.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
+#include "archive/AiutoArchivio.h"
+#include "forecast/PronosticoStatistico.h"
 #include "forecast/StatistichePronostico.h"
-#include "support/CartellaTemporanea.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,58 @@ Currency C(double x) {
     return *Currency::DaDouble(x);
 }
 
-TEST(StatistichePronostico, ReadsTheSixFieldsOfEachLine) {
-    test::CartellaTemporanea cartella;
-    cartella.Scrivi("vosk/archivio2.cna",
-                    "03-12-13-16-23-4100009-10-1955\r\n01-02-03-04-05-4900016-10-1955\r\n");
-    std::vector<NumeriEstrazione> e;
-    ASSERT_TRUE(LeggiNumeriEstrazioni(cartella / "vosk/archivio2.cna", e));
+TEST(StatistichePronostico, ReadsTheSixNumbersOfEachDrawInPlay) {
+    test::CartellaArchivio c;
+    c.Scrivi("vosk/archivio2.cna",
+             "03-12-13-16-23-410009-10-1955\r\n01-02-03-04-05-490016-10-1955\r\n");
+    const auto e = NumeriEstrazioniInGioco(c.cartella);
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0], (NumeriEstrazione{3, 12, 13, 16, 23, 41}));
     EXPECT_EQ(e[1][5], 49);
-    EXPECT_FALSE(LeggiNumeriEstrazioni(cartella / "vosk/manca.cna", e));
+    std::filesystem::remove(c.tmp / "vosk/archivio2.cna");
+    EXPECT_TRUE(NumeriEstrazioniInGioco(c.cartella).empty());
+}
+
+TEST(StatistichePronostico, ADamagedArchiveGivesTheStatisticsOfItsGoodLines) {
+    test::CartellaArchivio c;
+    std::vector<std::pair<std::filesystem::path, size_t>> segnalate;
+    ArchiviInMemoria().ImpostaSegnalatore(
+        [&](const std::filesystem::path& p, const std::vector<RigaScartata>& s) {
+            segnalate.emplace_back(p, s.size());
+        });
+    c.Scrivi("vosk/archivio2.cna", test::Righe({
+                                       "01-02-03-04-05-060001-01-2020",
+                                       "01-02-03-04-05-0600001-01-2020", // one character too many
+                                       "01-12-13-14-15-16",              // cut short
+                                       "01-12-13-14-15-550008-01-2020",  // 55 is no number
+                                       "01-12-xx-14-15-160008-01-2020",  // letters
+                                       "12-01-13-14-15-160008-01-2020",  // out of order
+                                       "90-91-92-93-94-990008-01-2020",  // past every table
+                                       "01-12-13-14-15-160008-01-2020",
+                                       "21-22-23-24-25-260015-01-2020",
+                                   }));
+    const auto e = NumeriEstrazioniInGioco(c.cartella);
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[1], (NumeriEstrazione{1, 12, 13, 14, 15, 16}));
+
+    const auto f = FrequenzaNumeri(e, 3, 49);
+    EXPECT_EQ(f[1].Usciti, 2);
+    EXPECT_EQ(f[12].Usciti, 1);
+    EXPECT_EQ(f[49].Usciti, 0);
+    std::array<int32_t, 91> p{};
+    p[1] = p[12] = 1;
+    const auto m = StatisticheClassi(e, 3, p);
+    EXPECT_EQ(m[0].Usciti, 1);
+    EXPECT_EQ(m[1].Usciti, 1);
+    EXPECT_EQ(m[2].Usciti, 1);
+    const auto conta = ContaFrequenze(e, 3);
+    EXPECT_EQ(conta[1], 2);
+
+    // Read again by every statistic, the damaged file is reported once.
+    NumeriEstrazioniInGioco(c.cartella);
+    ASSERT_EQ(segnalate.size(), 1u);
+    EXPECT_EQ(segnalate[0].second, 6u);
+    ArchiviInMemoria().ImpostaSegnalatore({});
 }
 
 TEST(StatistichePronostico, MeasuresOfTheNumbers) {

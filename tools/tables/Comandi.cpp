@@ -1,5 +1,6 @@
 #include "Comandi.h"
 
+#include "Allarga.h"
 #include "Costruzioni.h"
 #include "RicercaCopertura.h"
 #include "reduced/tables/FormatoTabelle.h"
@@ -22,6 +23,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
+        "                     [--orbita-fissa p1,p2,...]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
@@ -48,6 +50,45 @@ std::string LeggiFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// Writes a found pair table, unless the file already holds one with no more rows. A count
+// above the demanded one is marked, so the verifier tells it apart; `comando`, when given, is
+// the command that finds it again.
+int SalvaSeiCoppie(const std::string& file, int nn, int richieste, std::vector<Blocco> righe,
+                   const std::string& comando) {
+    const int b = static_cast<int>(righe.size());
+    TabellaRidotta t = TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
+    t.righe = std::move(righe);
+    std::sort(t.righe.begin(), t.righe.end());
+    std::vector<TabellaRidotta> prima;
+    std::string errore;
+    if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
+        !prima.empty() && prima[0].righe.size() <= t.righe.size()) {
+        std::printf("tengo la tabella di %zu righe gia' trovata\n", prima[0].righe.size());
+        return 0;
+    }
+    std::ostringstream o;
+    if (b > richieste)
+        o << "# " << b << " righe al posto di " << richieste
+          << ": il conteggio richiesto non e' stato raggiunto\n";
+    if (!comando.empty()) o << "# trovata da: " << comando << "\n";
+    o << ScriviTabella(t);
+    return ScriviFile(file, o.str()) ? 0 : 1;
+}
+
+// The orbit of a row under the prescribed permutation (cicli cycles of length ciclo on the
+// first positions, the rest fixed), each image once.
+std::vector<Blocco> Orbita(const Blocco& riga, int ciclo, int cicli) {
+    std::vector<Blocco> orbita;
+    for (int t = 0; t < std::max(1, ciclo); ++t) {
+        Blocco b;
+        for (int p : riga)
+            b.push_back(p <= ciclo * cicli ? (p - 1) / ciclo * ciclo + (p - 1 + t) % ciclo + 1 : p);
+        std::sort(b.begin(), b.end());
+        if (std::find(orbita.begin(), orbita.end(), b) == orbita.end()) orbita.push_back(b);
+    }
+    return orbita;
+}
+
 // A six-number pair table for nn numbers: searched at the demanded count and, when that fails
 // within the time given, at one row more each time up to --fino.
 int CercaSeiCoppie(const std::vector<std::string>& a) {
@@ -58,6 +99,7 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
     RichiestaCopertura r;
     r.k = 6;
     int fino = richieste, da = richieste;
+    std::vector<Blocco> fisse;
     for (size_t i = 4; i < a.size(); ++i) {
         if (a[i] == "--fino" && i + 1 < a.size())
             fino = std::atoi(a[++i].c_str());
@@ -73,9 +115,20 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
             r.orbite = std::atoi(a[++i].c_str());
+        } else if (a[i] == "--orbita-fissa" && i + 1 < a.size()) {
+            Blocco riga;
+            std::istringstream campi(a[++i]);
+            for (std::string campo; std::getline(campi, campo, ',');)
+                riga.push_back(std::atoi(campo.c_str()));
+            std::sort(riga.begin(), riga.end());
+            fisse.push_back(riga);
         } else
             return Uso();
     }
+    // pinned orbits (short ones, say, that the orbit search cannot make) come first
+    for (const auto& riga : fisse)
+        for (auto& b : Orbita(riga, r.ciclo, r.cicli))
+            r.fissati.push_back(std::move(b));
     for (int p = 1; p <= nn; ++p)
         r.punti.push_back(p);
     for (int b = da; b <= fino; ++b) {
@@ -85,48 +138,33 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
                     e.trovato ? "trovata" : "non trovata", e.secondi, e.tentativi);
         std::fflush(stdout);
         if (!e.trovato) continue;
-        // a count above the demanded one is marked, so the verifier tells it apart
-        TabellaRidotta t =
-            TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
-        t.righe = e.blocchi;
-        std::sort(t.righe.begin(), t.righe.end());
-        // a smaller table found earlier is kept
-        std::vector<TabellaRidotta> prima;
-        std::string errore;
-        if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
-            !prima.empty() && prima[0].righe.size() <= t.righe.size()) {
-            std::printf("tengo la tabella di %zu righe gia' trovata\n", prima[0].righe.size());
-            return 0;
+        auto righe = e.blocchi;
+        if (b < richieste && !AllargaCopertura(righe, nn, richieste)) {
+            std::printf("non riesco a portarla a %d righe\n", richieste);
+            return 1;
         }
-        std::ostringstream o;
-        if (b > richieste)
-            o << "# " << b << " righe al posto di " << richieste
-              << ": il conteggio richiesto non e' stato raggiunto\n";
-        o << ScriviTabella(t);
-        return ScriviFile(file, o.str()) ? 0 : 1;
+        // a single-thread run comes out the same every time: its command goes in the file
+        std::string comando;
+        if (r.thread == 1) {
+            comando = "numelio-tabelle";
+            for (size_t i = 0; i < a.size(); ++i)
+                if (i != 3) comando += " " + a[i];
+            if (r.seme == 1 && std::find(a.begin(), a.end(), "--seme") == a.end())
+                comando += " --seme 1";
+            char tempo[64];
+            std::snprintf(tempo, sizeof tempo, " (%.0f s)", e.secondi);
+            comando += tempo;
+        }
+        return SalvaSeiCoppie(file, nn, richieste, std::move(righe), comando);
     }
     return 1;
-}
-
-// Pairs a table covers only once, per row.
-std::vector<int> Proprie(const std::vector<Blocco>& righe, int nn) {
-    std::vector<int> volte((nn + 1) * (nn + 1), 0), proprie(righe.size(), 0);
-    for (const auto& r : righe)
-        for (size_t a = 0; a < r.size(); ++a)
-            for (size_t b = a + 1; b < r.size(); ++b)
-                ++volte[r[a] * (nn + 1) + r[b]];
-    for (size_t i = 0; i < righe.size(); ++i)
-        for (size_t a = 0; a < righe[i].size(); ++a)
-            for (size_t b = a + 1; b < righe[i].size(); ++b)
-                proprie[i] += volte[righe[i][a] * (nn + 1) + righe[i][b]] == 1;
-    return proprie;
 }
 
 // Leaves out, one at a time, rows that hold no pair of their own.
 void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
     for (bool tolta = true; tolta;) {
         tolta = false;
-        const auto p = Proprie(righe, nn);
+        const auto p = CoppieProprie(righe, nn);
         for (size_t i = 0; i < righe.size(); ++i)
             if (p[i] == 0) {
                 righe.erase(righe.begin() + static_cast<long>(i));
@@ -221,7 +259,7 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     // a count between the demanded one and the seed's can be aimed at first
     r.blocchi = std::max(richieste, obiettivo);
     // the rows with most pairs of their own are kept as the start
-    auto proprie = Proprie(migliore, nn);
+    auto proprie = CoppieProprie(migliore, nn);
     std::vector<size_t> ordine(migliore.size());
     for (size_t i = 0; i < ordine.size(); ++i)
         ordine[i] = i;
@@ -236,24 +274,9 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
                     migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
         if (e.trovato) esito = e.blocchi;
     }
-    const int b = static_cast<int>(esito.size());
-    if (b < richieste) return 1; // cannot be padded here
-    TabellaRidotta t = TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
-    t.righe = esito;
-    std::sort(t.righe.begin(), t.righe.end());
-    std::vector<TabellaRidotta> prima;
-    std::string errore;
-    if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
-        !prima.empty() && prima[0].righe.size() <= t.righe.size()) {
-        std::printf("tengo la tabella di %zu righe gia' trovata\n", prima[0].righe.size());
-        return 0;
-    }
-    std::ostringstream o;
-    if (b > richieste)
-        o << "# " << b << " righe al posto di " << richieste
-          << ": il conteggio richiesto non e' stato raggiunto\n";
-    o << ScriviTabella(t);
-    return ScriviFile(file, o.str()) ? 0 : 1;
+    if (static_cast<int>(esito.size()) < richieste && !AllargaCopertura(esito, nn, richieste))
+        return 1;
+    return SalvaSeiCoppie(file, nn, richieste, std::move(esito), "");
 }
 
 } // namespace

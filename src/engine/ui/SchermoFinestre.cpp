@@ -146,14 +146,16 @@ void SchermoFinestre::InizioMotore(const InizioSviluppo& inizio) {
     Posta([this, inizio] {
         for (const TestoContatore& c : inizio.contatori)
             Contatore(c.indice, c.testo);
-        if (cruscotto_) cruscotto_->Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+        if (!cruscotto_) return;
+        cruscotto_->ColoreRidotte(inizio.sfondoRiduzione);
+        cruscotto_->Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
     });
 }
 
+// The launching window's code is read where the state lives, on the window thread.
 void SchermoFinestre::AvanzamentoMotore(const ProgressoSviluppo& p) {
-    const int codice = stato_.FinestraCalcolo;
-    Posta([this, p, codice] {
-        if (p.AvanzamentoCalcolo) Barra(codice, p.frazione, p.TestoSegno);
+    Posta([this, p] {
+        if (p.AvanzamentoCalcolo) Barra(stato_.FinestraCalcolo, p.frazione, p.TestoSegno);
         for (const TestoContatore& c : p.contatori3_4_5)
             Contatore(c.indice, c.testo);
         if (cruscotto_ && p.TempoStimato && p.TempoTrascorso)
@@ -172,8 +174,8 @@ void SchermoFinestre::FineMotore(const RisultatoSviluppo& r) {
 }
 
 void SchermoFinestre::AvanzamentoRiduzione(const QuadroRiduzione& q) {
-    const int codice = stato_.FinestraCalcolo;
-    Posta([this, q, codice] {
+    Posta([this, q] {
+        const int codice = stato_.FinestraCalcolo;
         if (q.ridotte >= 0) {
             Contatore(ContatoreRidotte, Str(q.ridotte));
             if (principale_)

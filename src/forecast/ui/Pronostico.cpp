@@ -190,7 +190,8 @@ void Pronostico::CostruisciFinestra() {
     connect(commSuperStar_, &QPushButton::clicked, this, [this] {
         if (servizi_.ApriFinestra) servizi_.ApriFinestra("ImSuperStar");
     });
-    destra->addWidget(commSuperStar_);
+    // The box is shown by the options for the Italian slips; it takes its place in the column
+    // above the command it shows, never over the board's caption.
     checkItaEst_ = new QCheckBox("Gioca SuperStar", this);
     checkItaEst_->setObjectName("CheckItaEst");
     checkItaEst_->hide();
@@ -198,6 +199,8 @@ void Pronostico::CostruisciFinestra() {
         stato_.GiocaSuperStar = giocata ? 2 : 1;
         commSuperStar_->setVisible(giocata);
     });
+    destra->addWidget(checkItaEst_);
+    destra->addWidget(commSuperStar_);
     auto* aiuto = new QPushButton("?", this);
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
@@ -523,12 +526,16 @@ void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso)
         });
 }
 
+void Pronostico::ColoreRidotte(bool riduzione) {
+    SulThreadDellaFinestra([this, riduzione] {
+        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    });
+}
+
 void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
     for (const auto& c : inizio.contatori)
         Contatore(c.indice, c.testo);
-    SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
-        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
-    });
+    ColoreRidotte(inizio.sfondoRiduzione);
     Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
     Avanzamento(true, 0);
 }
@@ -816,17 +823,14 @@ bool Pronostico::MusicaVisibile() const {
 }
 
 void Pronostico::MostraStatistichePronostico() {
-    std::vector<NumeriEstrazione> estrazioni;
-    // A read failure leaves the grid with the draws read until then.
-    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto estrazioni = NumeriEstrazioniInGioco(cartella_);
     const auto m = StatisticheClassi(estrazioni, stato_.EstrazioniInGioco, stato_.NumeriPronostico);
     for (int k = 0; k <= 6; ++k)
         RigaMisure(statistiche_, k, m[static_cast<size_t>(k)]);
 }
 
 void Pronostico::MostraFrequenzaNumeri() {
-    std::vector<NumeriEstrazione> estrazioni;
-    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto estrazioni = NumeriEstrazioniInGioco(cartella_);
     misureFrequenza_ = FrequenzaNumeri(estrazioni, stato_.EstrazioniInGioco, stato_.NumeroMassimo);
     frequenza_->setSortingEnabled(false);
     frequenza_->setRowCount(stato_.NumeroMassimo);

@@ -210,9 +210,7 @@ void StatComputer::CommComputer(int indice) {
 }
 
 void StatComputer::CommPron() {
-    std::vector<NumeriEstrazione> estrazioni;
-    // A read failure leaves the counts gathered so far.
-    LeggiNumeriEstrazioni(cartella_("vosk/archivio2.cna"), estrazioni);
+    const auto estrazioni = NumeriEstrazioniInGioco(cartella_);
     const auto frequenze = ContaFrequenze(estrazioni, stato_.EstrazioniInGioco);
     BandeFrequenza b;
     b.PiuFrequenti = labelPro_[1]->text().toInt();

@@ -1,6 +1,7 @@
 // The forecast window's companions: the random and frequency forecast, the cost shares and the
 // distribution chart, driven as a user drives them.
 
+#include "archive/RigaVincente.h"
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
@@ -18,6 +19,8 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 
 using namespace numelio;
 
@@ -44,17 +47,18 @@ class TestCompagni : public QObject {
 private slots:
     void init() {
         cartella_ = std::make_unique<test::CartellaTemporanea>();
-        // Draw d holds d + 1 to d + 6: numbers 7 to 49 come out six times, 1 to 6 fewer.
+        // Draw d holds d + 1 to d + 6, those past 49 wrapped round to 7 on: 1 never comes out,
+        // 2 to 6 fewer than six times, 7 eleven times, 8 ten, 9 nine, 10 eight, 11 seven and
+        // 12 to 49 six times.
         std::string righe;
         for (int d = 1; d <= 48; ++d) {
-            char riga[40];
-            int numeri[6] = {0, 0, 0, 0, 0, 0};
-            int k = 0;
-            for (int n = d + 1; n <= 49 && k < 6; ++n)
-                numeri[k++] = n;
-            std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d-%02d0001-01-2020\r\n",
-                          numeri[0], numeri[1], numeri[2], numeri[3], numeri[4], numeri[5]);
-            righe += riga;
+            std::array<int32_t, 6> numeri{};
+            for (int k = 0; k < 6; ++k) {
+                const int n = d + 1 + k;
+                numeri[static_cast<size_t>(k)] = n <= 49 ? n : n - 43;
+            }
+            std::sort(numeri.begin(), numeri.end());
+            righe += ComponiRiga(numeri, 0, 1, 1, 2020) + "\r\n";
         }
         cartella_->Scrivi("vosk/archivio2.cna", righe);
         programma_ = std::make_unique<CartellaProgramma>(cartella_->Percorso());
@@ -101,7 +105,7 @@ private slots:
         w.Banda(2)->setValue(0);
         w.Banda(3)->setValue(0);
         w.Inserisci()->click();
-        // The most frequent tie at six: the lowest numbers win.
+        // The most frequent.
         QCOMPARE(Segnati(1), 3);
         for (int n : {7, 8, 9})
             QCOMPARE(stato_->NumeriPronostico[n], 1);

@@ -8,6 +8,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -39,9 +40,9 @@ private slots:
     void init() {
         cartella_ = std::make_unique<test::CartellaTemporanea>();
         // Three draws in play.
-        cartella_->Scrivi("vosk/archivio2.cna", "01-02-03-04-05-0600001-01-2020\r\n"
-                                                "01-12-13-14-15-1600008-01-2020\r\n"
-                                                "21-22-23-24-25-2600015-01-2020\r\n");
+        cartella_->Scrivi("vosk/archivio2.cna", "01-02-03-04-05-060001-01-2020\r\n"
+                                                "01-12-13-14-15-160008-01-2020\r\n"
+                                                "21-22-23-24-25-260015-01-2020\r\n");
         programma_ = std::make_unique<CartellaProgramma>(cartella_->Percorso());
         stato_ = std::make_unique<StatoProgramma>();
         stato_->EstrazioniInGioco = 3;
@@ -138,6 +139,44 @@ private slots:
         QCOMPARE(f->item(0, 0)->text(), QString("1"));
         f->horizontalHeader()->sectionClicked(1);
         QCOMPARE(f->item(48, 0)->text(), QString("1"));
+    }
+
+    void aDamagedArchiveShowsItsGoodDraws() {
+        // The three draws of the fixture with damaged lines between them.
+        cartella_->Scrivi("vosk/archivio2.cna", "01-02-03-04-05-060001-01-2020\r\n"
+                                                "01-02-03-04-05-0600001-01-2020\r\n"
+                                                "01-12-13\r\n"
+                                                "01-12-13-14-15-550008-01-2020\r\n"
+                                                "01-1a-13-14-15-160008-01-2020\r\n"
+                                                "12-01-13-14-15-160008-01-2020\r\n"
+                                                "90-91-92-93-94-950008-01-2020\r\n"
+                                                "01-12-13-14-15-160008-01-2020\r\n"
+                                                "21-22-23-24-25-260015-01-2020\r\n");
+        finestra_->Comando(6)->click();
+        QTableWidget* g = finestra_->GrigliaStatistiche();
+        QCOMPARE(g->item(0, 1)->text(), QString("3"));
+        finestra_->Comando(10)->click();
+        QTableWidget* f = finestra_->GrigliaFrequenza();
+        QCOMPARE(f->rowCount(), 49);
+        QCOMPARE(f->item(0, 1)->text(), QString("2"));
+        QCOMPARE(f->item(11, 1)->text(), QString("1"));
+        QCOMPARE(f->item(48, 1)->text(), QString("0"));
+    }
+
+    void theSuperStarBoxHasItsOwnPlace() {
+        // Shown by the options for the Italian slips, as at a start with an options file.
+        auto* box = finestra_->findChild<QCheckBox*>("CheckItaEst");
+        auto* tavola = finestra_->findChild<QWidget*>("Frame1");
+        QVERIFY(box && tavola);
+        box->setVisible(true);
+        QTest::qWait(0);
+        QVERIFY(!box->geometry().intersects(tavola->geometry()));
+        QVERIFY(box->width() >= box->sizeHint().width()); // the caption is not cut
+        box->setChecked(true);
+        auto* comando = finestra_->findChild<QPushButton*>("CommSuperStar");
+        QVERIFY(comando->isVisible());
+        QVERIFY(!comando->geometry().intersects(box->geometry()));
+        Foto("pronostico-superstar");
     }
 
     void refusesToCloseWhileTheProgramRuns() {

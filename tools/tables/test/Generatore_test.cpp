@@ -1,0 +1,105 @@
+// Tests of the table generator's own steps: bringing a covering up to a demanded count, and
+// the single-thread search coming out the same on every run, with its command in the file.
+#include "Allarga.h"
+#include "Comandi.h"
+#include "Costruzioni.h"
+#include "reduced/tables/FormatoTabelle.h"
+#include "reduced/tables/VerificaTabella.h"
+#include "support/CartellaTemporanea.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace numelio::tavole {
+namespace {
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream i(p, std::ios::binary);
+    std::ostringstream s;
+    s << i.rdbuf();
+    return s.str();
+}
+
+// Rows 1..v of the cyclic plane of order 5 (31 points, every pair exactly once).
+std::vector<Blocco> Piano31() {
+    std::vector<Blocco> r;
+    for (int t = 0; t < 31; ++t) {
+        Blocco b;
+        for (int p : {2, 3, 5, 10, 14, 20})
+            b.push_back((p - 1 + t) % 31 + 1);
+        std::sort(b.begin(), b.end());
+        r.push_back(b);
+    }
+    return r;
+}
+
+std::vector<Blocco> Dieci() {
+    return {{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 9, 10}};
+}
+
+TEST(AllargaCopertura, PortaAlConteggioSenzaRigheSuperflue) {
+    struct Caso {
+        const char* nome;
+        std::vector<Blocco> righe;
+        int nn, conteggio;
+        bool riesce;
+    } casi[] = {
+        {"dieci", Dieci(), 10, 6, true},
+        {"gia' al conteggio", Dieci(), 10, 4, true},
+        // on seven positions a fourth row can hold no pair of its own
+        {"sette", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 6, 7}}, 7, 4, false},
+        // every pair once: no row can be split
+        {"piano", Piano31(), 31, 32, false},
+        {"una riga", {{1, 2, 3, 4, 5, 6}}, 6, 2, false},
+    };
+    for (auto& c : casi) {
+        auto righe = c.righe;
+        ASSERT_EQ(AllargaCopertura(righe, c.nn, c.conteggio), c.riesce) << c.nome;
+        if (!c.riesce) continue;
+        TabellaRidotta t = TabellaSeiCoppie(c.nn, c.conteggio, "ricerca");
+        t.righe = righe;
+        std::sort(t.righe.begin(), t.righe.end());
+        const auto guasti = VerificaTabella(t);
+        EXPECT_TRUE(guasti.empty()) << c.nome << ": " << guasti.front();
+    }
+}
+
+TEST(CercaSeiCoppie, UnSoloThreadDaSempreLaStessaTabella) {
+    test::CartellaTemporanea cartella;
+    // a pinned orbit of five rows on three cycles of five, the rest searched
+    auto cerca = [&](const std::string& nome) {
+        return EseguiComando({"cerca-o6", "15", "10", (cartella / nome).string(), "--ciclo", "5",
+                              "3", "0", "--orbita-fissa", "1,2,6,7,11,12", "--thread", "1",
+                              "--secondi", "60", "--seme", "3"});
+    };
+    ASSERT_EQ(cerca("a.txt"), 0);
+    ASSERT_EQ(cerca("b.txt"), 0);
+    const std::string a = Leggi(cartella / "a.txt");
+    // the time taken is the one part that may differ
+    auto senzaTempo = [](std::string s) {
+        return s.erase(s.find(" ("), s.find('\n') - s.find(" ("));
+    };
+    EXPECT_EQ(senzaTempo(a), senzaTempo(Leggi(cartella / "b.txt")));
+    EXPECT_EQ(a.rfind("# trovata da: numelio-tabelle cerca-o6 15 10 --ciclo 5 3 0 --orbita-fissa "
+                      "1,2,6,7,11,12 --thread 1 --secondi 60 --seme 3",
+                      0),
+              0u);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(a, t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    // the pinned orbit stands among the rows
+    for (int passo = 0; passo < 5; ++passo) {
+        Blocco riga;
+        for (int p : {1, 2, 6, 7, 11, 12})
+            riga.push_back((p - 1) / 5 * 5 + (p - 1 + passo) % 5 + 1);
+        std::sort(riga.begin(), riga.end());
+        EXPECT_NE(std::find(t[0].righe.begin(), t[0].righe.end(), riga), t[0].righe.end());
+    }
+}
+
+} // namespace
+} // namespace numelio::tavole
