@@ -688,20 +688,22 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
 }
 
 // The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
-// one the player allowed.
-bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
+// one the player allowed. Built apart for the tests' probe, so that the run asks nothing of it.
+template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame& x) {
+    const std::atomic<bool>& stop = *p.Stop;
+    const MascheraNumeri maschera = x.maschera;
     int32_t esito = 0;
     for (const QuadroPreparato& q : p.quadri) {
         // The stop request, before every board as at the run's other stop points. The flag
         // orders no other data, so a relaxed load is enough.
-        if (p.Stop->load(std::memory_order_relaxed)) {
+        if (stop.load(std::memory_order_relaxed)) {
             x.fermato = true;
             return false;
         }
-        if (p.SondaQuadri) p.SondaQuadri();
+        if constexpr (Sonda) p.SondaQuadri();
         int32_t colpiti = 0, punti = 0;
         for (size_t i = 0; i < q.numeri.size(); ++i) {
-            const int comuni = std::popcount(x.maschera & q.numeri[i]);
+            const int comuni = std::popcount(maschera & q.numeri[i]);
             colpiti += (q.presenze[i] >> comuni) & 1;
             punti += comuni;
         }
@@ -711,6 +713,10 @@ bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
         if (!q.logicaAnd && passa) ++esito;
     }
     return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+}
+
+inline bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
+    return p.SondaQuadri ? ProvaQuadriCon<true>(p, x) : ProvaQuadriCon<false>(p, x);
 }
 
 inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
