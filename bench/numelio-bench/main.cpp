@@ -15,6 +15,7 @@
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -175,9 +176,14 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
     return k;
 }
 
+// A stop flag that never rises, read as the program's own (the boards poll it per column).
 class SenzaFinestre : public AvanzamentoSviluppo {
 public:
-    bool StopRichiesto() override { return false; }
+    bool StopRichiesto() override { return stop_.load(); }
+    const std::atomic<bool>* SegnaleStop() const override { return &stop_; }
+
+private:
+    std::atomic<bool> stop_{false};
 };
 
 int Sviluppa(int argc, char* argv[]) {

@@ -26,6 +26,7 @@ public:
     void Inizio(const InizioSviluppo& i) override { schermo_.InizioMotore(i); }
     void Avanzamento(const ProgressoSviluppo& p) override { schermo_.AvanzamentoMotore(p); }
     bool StopRichiesto() override { return s_.InterrompiCalcolo.load(); }
+    const std::atomic<bool>* SegnaleStop() const override { return &s_.InterrompiCalcolo; }
 
 private:
     const StatoProgramma& s_;
@@ -64,6 +65,8 @@ void LavoriStandard::SviluppaColonne() {
     schermo_.SulThreadFinestra([&] {
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
         ingresso.Thread = Thread;
+        // The previous system's counts go as the run starts; the run's own come with its end.
+        AzzeraRisultatiCondizioni(stato_);
         // The store must hold the run's columns up to its capacity.
         int n = 0;
         for (int k = 1; k <= stato_.NumeroMassimo; ++k)

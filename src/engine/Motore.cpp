@@ -7,6 +7,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "engine/ColonneAccettate.h"
+#include "engine/ColonneInPiu.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/EsameColonne.h"
 #include "engine/MisureColonna.h"
@@ -427,6 +428,8 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     std::shared_ptr<DistribSistema> distribuzioni;
     try {
         const std::unique_ptr<PianoSviluppo> pianoPreparato = PreparaPiano(in);
+        if (const std::atomic<bool>* segnale = avanzamento.SegnaleStop())
+            pianoPreparato->Stop = segnale;
         const PianoSviluppo& piano = *pianoPreparato;
         totale = piano.ColonneDaEsaminare;
         lavoro.Apri();
@@ -493,6 +496,12 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
             int64_t contatore = 0;
             for (size_t j = 0; j < esecuzione.Blocchi() && !interrotto; ++j) {
                 BloccoColonne& b = esecuzione.Prendi(j);
+                if (b.interrotto) {
+                    // The board test saw the stop: the block was left half done.
+                    esecuzione.Ferma();
+                    interrotto = true;
+                    break;
+                }
                 if (accettate.Semplici()) {
                     // No reduction: the block's columns go to the store as they stand.
                     c.ColonneCondizionate += b.numAccettate;
@@ -522,6 +531,15 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
                 }
             }
             if (!interrotto && distribuzioni) esecuzione.AggiungiDistribuzioni(*distribuzioni);
+        }
+        // In the orthogonal modes 1 to 4 the columns that the other stored ones cover go; the
+        // working file's columns stay outside this, as outside every search of the store.
+        if (!interrotto) {
+            AmbienteColonneInPiu ambiente;
+            ambiente.Aggiorna = passo;
+            ambiente.StopRichiesto = [&] { return avanzamento.StopRichiesto(); };
+            interrotto =
+                !EliminaColonneInPiu(in.ModoOrtogonale, memoria, c, lavoro.Righe(), ambiente);
         }
         passo();
         if (!interrotto) interrotto = !accettate.Fine();

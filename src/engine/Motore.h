@@ -21,15 +21,16 @@
 // counts what the accepted-column steps store. They reach the state through the result.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
-// step (every 500,000 units of work, a column counting 1 + PesoColonna), and every 201 rows of
-// the scoring of a batch reduction. The AND/OR boards are tested by the workers, which never
-// ask: a stop is seen at the next progress step, which comes sooner the more filter columns the
-// boards hold, and a stopped run ends empty wherever the stop was seen. Progress steps fall at
-// the ends of blocks of the enumeration, and PesoColonna is the prologue's for the whole run
-// (the old program changed it after some accepted columns; it only paced the progress). The
-// core never pumps the window system; progress and the stop request go through
-// AvanzamentoSviluppo, always called on the thread that called SviluppaColonne, never on a
-// worker.
+// step (every 500,000 units of work, a column counting 1 + PesoColonna), every 201 rows of the
+// scoring of a batch reduction, at the start and every 51 (or 11) columns of the removal of
+// redundant orthogonal columns, and before every AND/OR board of every column. The boards are
+// tested by the workers, so there the stop is the flag of AvanzamentoSviluppo::SegnaleStop, a
+// relaxed atomic load per board: a block that sees it ends at once and the run ends at that
+// block. A stopped run ends empty wherever the stop was seen. Progress steps fall at the ends
+// of blocks of the enumeration, and PesoColonna is the prologue's for the whole run (the old
+// program changed it after some accepted columns; it only paced the progress). The core never
+// pumps the window system; progress and StopRichiesto go through AvanzamentoSviluppo, always
+// called on the thread that called SviluppaColonne, never on a worker.
 //
 // Time estimates are elapsed x total columns / examined columns, on a monotonic clock. (The
 // old program scaled by the bar width, whose full width is not the bar's scale for some
@@ -43,8 +44,10 @@
 #include "conditions/TabelleCondizioni.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +114,9 @@ struct IngressoSviluppo {
 
     // Worker threads; 0 = every core. The results never depend on it.
     int32_t Thread = 0;
+
+    // For tests: called, on any thread, right before each AND/OR board is tested.
+    std::function<void()> SondaQuadri;
 };
 
 // Takes the snapshot of a run from the state; `FileLavoro` is the working file's full path.
@@ -170,6 +176,10 @@ public:
     virtual void Avanzamento(const ProgressoSviluppo&) {}
     // Read right after each yield point; true ends the run as stopped.
     virtual bool StopRichiesto() = 0;
+    // The same request as a flag that any thread may read at any moment: the workers read it
+    // before every AND/OR board they test, and true ends the run as stopped. nullptr: the stop
+    // is seen only through StopRichiesto.
+    virtual const std::atomic<bool>* SegnaleStop() const { return nullptr; }
 };
 
 enum class EsitoSviluppo {

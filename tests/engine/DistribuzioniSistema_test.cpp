@@ -654,6 +654,10 @@ TEST_F(DistribuzioniMotore, AgreesWithAPlainRecountOfRandomSystems) {
 struct SchermoMuto : SchermoSviluppo {
     StatoProgramma* s = nullptr;
     bool ferma = false;
+    std::function<void()> inizio;
+    void InizioMotore(const InizioSviluppo&) override {
+        if (inizio) inizio();
+    }
     void AvanzamentoRiduzione(const QuadroRiduzione&) override {
         if (ferma) s->InterrompiCalcolo = true;
     }
@@ -678,7 +682,10 @@ TEST(DistribuzioniRiduzione, TheReductionCountsWhatItKeeps) {
     s.CoperturaSistema = 90;
     s.OpzioniSviluppo = 1;
     s.DistribSistema.DistribAmbata[7] = 99; // the previous system's
+    DistribSistema allInizio;
+    schermo.inizio = [&] { allInizio = s.DistribSistema; };
     ASSERT_EQ(SviluppaSistema(s, schermo, lavori), EsitoDriver::Completato);
+    EXPECT_TRUE(allInizio == DistribSistema{}); // emptied when the development starts
     ASSERT_GT(s.ColonneFinali, 0);
     ASSERT_LT(s.ColonneFinali, 462);
     VerificaTotali(s.DistribSistema, s.ColonneFinali, 0, {}, {});
