@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
@@ -366,7 +367,7 @@ QGroupBox* Pronostico::CostruisciMusica() {
         ChiudiMidi();
         frame3_->hide();
         if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(true);
-        adjustSize();
+        AdattaDimensioni();
     });
     volume->addWidget(chiudi);
     volume->addStretch();
@@ -777,7 +778,7 @@ void Pronostico::CalcSviluppo(int indice) {
     case 11:
         frame3_->show();
         if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(false);
-        adjustSize();
+        AdattaDimensioni();
         break;
     case 13:
     case 14:
@@ -809,7 +810,22 @@ void Pronostico::AlternaFrame(int quale) {
         else
             MostraFrequenzaNumeri();
     }
-    adjustSize();
+    AdattaDimensioni();
+}
+
+// A frame shown or hidden changes the height the window needs. Inside the main window's work
+// area the frame around this window is what must take it, or the frame keeps its size and the
+// board and the counters are squeezed to make room.
+void Pronostico::AdattaDimensioni() {
+    auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!cornice) {
+        adjustSize();
+        return;
+    }
+    // The frame's layout keeps this window's last size hint until told it changed. Only the
+    // height follows: the width stays where the main window placed it beside the conditions.
+    updateGeometry();
+    cornice->resize(cornice->width(), cornice->sizeHint().height());
 }
 
 bool Pronostico::StatistichePronosticoVisibili() const {

@@ -151,6 +151,7 @@ private:
     void SviluppaPronostico();
     void ApplicaRidotto();
     void AlternaFrame(int quale);
+    void AdattaDimensioni();
     void OrdinaFrequenza(int colonna);
     void ScegliMidi(int riga);
     void ImpostaVolume();

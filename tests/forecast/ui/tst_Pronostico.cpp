@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -177,6 +179,28 @@ private slots:
         QVERIFY(comando->isVisible());
         QVERIFY(!comando->geometry().intersects(box->geometry()));
         Foto("pronostico-superstar");
+    }
+
+    void aStatisticsFrameMakesTheWorkAreaWindowTaller() {
+        // As in the program: the window in a frame of the main window's work area.
+        QMdiArea area;
+        area.resize(1400, 1000);
+        auto* p = new Pronostico(*stato_, *programma_);
+        QMdiSubWindow* cornice = area.addSubWindow(p);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        cornice->adjustSize();
+        const int altezza = cornice->height();
+        const QSize tavola = p->Griglia()->size();
+        p->Comando(6)->click();
+        QVERIFY(p->StatistichePronosticoVisibili());
+        QTRY_VERIFY(cornice->height() > altezza);
+        QCOMPARE(p->Griglia()->size(), tavola); // the board keeps its size
+        p->Comando(10)->click();
+        QTRY_COMPARE(p->Griglia()->size(), tavola);
+        p->Comando(10)->click();
+        QTRY_COMPARE(cornice->height(), altezza);
+        stato_->RichiestaChiusura = 100;
     }
 
     void refusesToCloseWhileTheProgramRuns() {
