@@ -22,11 +22,12 @@
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
 // step (every 500,000 units of work, a column counting 1 + PesoColonna), every 201 rows of the
-// scoring of a batch reduction, at the start and every 51 (or 11) columns of the removal of
-// redundant orthogonal columns, and before every AND/OR board of every column. The boards are
-// tested by the workers, so there the stop is the flag of AvanzamentoSviluppo::SegnaleStop, a
-// relaxed atomic load per board: a block that sees it ends at once and the run ends at that
-// block. A stopped run ends empty wherever the stop was seen. Progress steps fall at the ends
+// scoring of a batch reduction, once after the last column (where the removal of redundant
+// orthogonal columns starts, in every mode) and every 51 (or 11) columns of that removal, and
+// before every AND/OR board of every column. The boards are tested by the workers, so there
+// the stop is the flag of AvanzamentoSviluppo::SegnaleStop, a relaxed atomic load per board: a
+// block that sees it ends at once and the run ends at that block. A stopped run ends empty
+// wherever the stop was seen. Progress steps fall at the ends
 // of blocks of the enumeration, and PesoColonna is the prologue's for the whole run (the old
 // program changed it after some accepted columns; it only paced the progress). The core never
 // pumps the window system; progress and StopRichiesto go through AvanzamentoSviluppo, always
