@@ -83,8 +83,8 @@ public:
         if (denso_)
             celle_.assign(static_cast<size_t>(celle), 0);
         else
-            sparso_.reserve(static_cast<size_t>(colonne) *
-                            static_cast<size_t>(SottoinsiemiDi(k).quanti));
+            sparso_.reserve(static_cast<size_t>(
+                std::min<int64_t>(colonne * SottoinsiemiDi(k).quanti, int64_t{1} << 20)));
     }
     uint32_t& operator[](uint64_t rango) { return denso_ ? celle_[rango] : sparso_[rango]; }
 

@@ -108,8 +108,9 @@ TEST(ColonneInPiu, AsThePlainScanOnRandomStores) {
     };
     for (int caso = 0; caso < 400; ++caso) {
         const int modo = caso % 4 + 1;
-        // Few numbers, so that columns overlap a lot; some stores reach numbers up to 90.
-        const int massimo = caso % 10 == 9 ? 90 : 49;
+        // Few numbers, so that columns overlap a lot; some stores reach numbers beyond 66, where
+        // the 5-subsets are too many for an array.
+        const int massimo = (caso / 4) % 5 == 3 ? 90 : (caso / 4) % 5 == 4 ? 200 : 49;
         std::vector<int> pool;
         while (static_cast<int>(pool.size()) < tra(7, 12)) {
             const int x = tra(1, massimo);
