@@ -8,9 +8,10 @@
 // out no longer covers the ones examined after it, and then closes the gaps by moving the last
 // stored column into each.
 //
-// The coverage and redundancy tests below are the plain scans of the store: a subset at a time,
-// every row counted. The development answers coverage through its index of the store
-// (ColonneAccettate), and the removal pass does without the scans altogether: with g = k a
+// The coverage and redundancy tests below are the plain scans of the store, a subset at a time,
+// every row counted: the yardstick that the faster forms are held to. The development answers
+// coverage through its index of the store (ColonneAccettate), and the removal pass does
+// without the scans altogether: with g = k a
 // column covers a k-subset exactly when it holds it whole, so the pass keeps, for each
 // k-subset, how many live stored columns hold it. A column is redundant when every one of its
 // k-subsets is held by two or more (itself and another), and taking it out lowers the counts of
