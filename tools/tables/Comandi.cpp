@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Costruzioni.h"
 #include "RicercaCopertura.h"
+#include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -24,6 +25,8 @@ int Uso() {
         "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
         "                     [--orbita-fissa p1,p2,...]\n"
+        "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
+        "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
@@ -89,6 +92,25 @@ std::vector<Blocco> Orbita(const Blocco& riga, int ciclo, int cicli) {
     return orbita;
 }
 
+Blocco LeggiRiga(const std::string& testo) {
+    Blocco riga;
+    std::istringstream campi(testo);
+    for (std::string campo; std::getline(campi, campo, ',');)
+        riga.push_back(std::atoi(campo.c_str()));
+    std::sort(riga.begin(), riga.end());
+    return riga;
+}
+
+// The command line that finds a table again, with the time it took.
+std::string Comando(const std::vector<std::string>& a, double secondi) {
+    std::string comando = "numelio-tabelle";
+    for (size_t i = 0; i < a.size(); ++i)
+        if (i != 3) comando += " " + a[i]; // the file written is the caller's choice
+    char tempo[64];
+    std::snprintf(tempo, sizeof tempo, " (%.0f s)", secondi);
+    return comando + tempo;
+}
+
 // A six-number pair table for nn numbers: searched at the demanded count and, when that fails
 // within the time given, at one row more each time up to --fino.
 int CercaSeiCoppie(const std::vector<std::string>& a) {
@@ -116,12 +138,7 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             r.cicli = std::atoi(a[++i].c_str());
             r.orbite = std::atoi(a[++i].c_str());
         } else if (a[i] == "--orbita-fissa" && i + 1 < a.size()) {
-            Blocco riga;
-            std::istringstream campi(a[++i]);
-            for (std::string campo; std::getline(campi, campo, ',');)
-                riga.push_back(std::atoi(campo.c_str()));
-            std::sort(riga.begin(), riga.end());
-            fisse.push_back(riga);
+            fisse.push_back(LeggiRiga(a[++i]));
         } else
             return Uso();
     }
@@ -146,14 +163,10 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
         // a single-thread run comes out the same every time: its command goes in the file
         std::string comando;
         if (r.thread == 1) {
-            comando = "numelio-tabelle";
-            for (size_t i = 0; i < a.size(); ++i)
-                if (i != 3) comando += " " + a[i];
-            if (r.seme == 1 && std::find(a.begin(), a.end(), "--seme") == a.end())
-                comando += " --seme 1";
-            char tempo[64];
-            std::snprintf(tempo, sizeof tempo, " (%.0f s)", e.secondi);
-            comando += tempo;
+            auto argomenti = a;
+            if (std::find(a.begin(), a.end(), "--seme") == a.end())
+                argomenti.insert(argomenti.end(), {"--seme", "1"});
+            comando = Comando(argomenti, e.secondi);
         }
         return SalvaSeiCoppie(file, nn, richieste, std::move(righe), comando);
     }
@@ -207,6 +220,48 @@ std::vector<Blocco> Estendi(const std::vector<Blocco>& sorgente, int nn, int k) 
     }
     TogliSuperflue(r, nn);
     return r;
+}
+
+// A cyclic six-number pair table: base blocks over Z_m (positions 1..m), pinned orbits for the
+// positions above m; brought up to the demanded count by splitting rows.
+int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 4) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    RichiestaCiclica r;
+    r.nn = nn;
+    std::vector<Blocco> fisse;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--modulo" && i + 1 < a.size())
+            r.modulo = std::atoi(a[++i].c_str());
+        else if (a[i] == "--basi" && i + 1 < a.size())
+            r.basi = std::atoi(a[++i].c_str());
+        else if (a[i] == "--secondi" && i + 1 < a.size())
+            r.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--orbita-fissa" && i + 1 < a.size())
+            fisse.push_back(LeggiRiga(a[++i]));
+        else
+            return Uso();
+    }
+    if (r.modulo < 7 || r.modulo > nn || r.basi < 1) return Uso();
+    for (const auto& riga : fisse)
+        for (auto& b : Orbita(riga, r.modulo, 1))
+            r.fissati.push_back(std::move(b));
+    const auto e = CercaCiclica(r);
+    std::printf("nn %d righe %zu: %s in %.1f s (%lld nodi)\n", nn, e.blocchi.size(),
+                e.trovato ? "trovata" : "non trovata", e.secondi, e.nodi);
+    if (!e.trovato) return 1;
+    for (const auto& b : e.basi) {
+        for (int p : b)
+            std::printf(" %d", p);
+        std::printf("\n");
+    }
+    auto righe = e.blocchi;
+    if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, nn, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(a, e.secondi));
 }
 
 // Seeds a search with a table derived from the neighbouring ones in the data folder.
@@ -316,6 +371,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
+    if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "genera" || a[0] == "controlla") {
         if (a.size() < 2) return Uso();
