@@ -24,7 +24,9 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
-        "                     [--orbita-fissa p1,p2,...]\n"
+        "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
+        "     numelio-tabelle cerca-td-o6 <nn> <righe> <file> --q q --per-gruppo R[,R...]\n"
+        "                     [--fino R] [--variante] [--secondi S] [--seme n] [--scambi]\n"
         "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
         "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
@@ -92,12 +94,13 @@ std::vector<Blocco> Orbita(const Blocco& riga, int ciclo, int cicli) {
     return orbita;
 }
 
-Blocco LeggiRiga(const std::string& testo) {
-    Blocco riga;
+// Numbers separated by commas, sorted unless told otherwise.
+std::vector<int> LeggiRiga(const std::string& testo, bool ordina = true) {
+    std::vector<int> riga;
     std::istringstream campi(testo);
     for (std::string campo; std::getline(campi, campo, ',');)
         riga.push_back(std::atoi(campo.c_str()));
-    std::sort(riga.begin(), riga.end());
+    if (ordina) std::sort(riga.begin(), riga.end());
     return riga;
 }
 
@@ -133,6 +136,8 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             r.thread = std::atoi(a[++i].c_str());
         else if (a[i] == "--seme" && i + 1 < a.size())
             r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--scambi")
+            r.scambi = true;
         else if (a[i] == "--ciclo" && i + 3 < a.size()) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
@@ -264,6 +269,78 @@ int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
     return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(a, e.secondi));
 }
 
+// A six-number pair table from a transversal design: its q^2 rows hold every pair of positions
+// 1..6q from two different groups; the positions above 6q join every group, and for each group
+// a small search covers the pairs within the group and those between it and the added
+// positions (the pairs among the added positions are shared out between the groups).
+int CercaTrasversaleSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 4) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    int q = 0, fino = 0;
+    std::vector<int> perGruppo; // rows of each group, the last count for the groups after it
+    bool variante = false;
+    RichiestaCopertura base;
+    base.k = 6;
+    base.thread = 1;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--q" && i + 1 < a.size())
+            q = std::atoi(a[++i].c_str());
+        else if (a[i] == "--per-gruppo" && i + 1 < a.size())
+            perGruppo = LeggiRiga(a[++i], false);
+        else if (a[i] == "--fino" && i + 1 < a.size())
+            fino = std::atoi(a[++i].c_str());
+        else if (a[i] == "--variante")
+            variante = true;
+        else if (a[i] == "--scambi")
+            base.scambi = true;
+        else if (a[i] == "--secondi" && i + 1 < a.size())
+            base.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            base.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else
+            return Uso();
+    }
+    if ((q != 5 && q != 7 && q != 8 && q != 9 && q != 11) || nn < 6 * q || perGruppo.empty() ||
+        *std::min_element(perGruppo.begin(), perGruppo.end()) < 1)
+        return Uso();
+    std::vector<Blocco> righe = RigheTrasversali(q, variante);
+    std::vector<std::pair<int, int>> tra; // pairs among the added positions
+    for (int x = 6 * q + 1; x <= nn; ++x)
+        for (int y = x + 1; y <= nn; ++y)
+            tra.emplace_back(x, y);
+    double secondi = 0;
+    for (int g = 0; g < 6; ++g) {
+        RichiestaCopertura r = base;
+        for (int p = g * q + 1; p <= g * q + q; ++p)
+            r.punti.push_back(p);
+        for (int x = 6 * q + 1; x <= nn; ++x)
+            r.punti.push_back(x);
+        for (size_t i = 0; i < tra.size(); ++i)
+            if (static_cast<int>(i % 6) != g) r.libere.push_back(tra[i]);
+        EsitoCopertura e;
+        const int righeGruppo = perGruppo[std::min<size_t>(g, perGruppo.size() - 1)];
+        for (r.blocchi = righeGruppo; r.blocchi <= std::max(fino, righeGruppo) && !e.trovato;
+             ++r.blocchi)
+            e = CercaCopertura(r);
+        secondi += e.secondi;
+        std::printf("gruppo %d: %s con %zu righe in %.1f s\n", g + 1,
+                    e.trovato ? "coperto" : "non coperto", e.blocchi.size(), e.secondi);
+        if (!e.trovato) return 1;
+        for (auto& b : e.blocchi)
+            righe.push_back(std::move(b));
+    }
+    std::printf("nn %d: %zu righe\n", nn, righe.size());
+    if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, nn, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    auto argomenti = a;
+    if (std::find(a.begin(), a.end(), "--seme") == a.end())
+        argomenti.insert(argomenti.end(), {"--seme", "1"});
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(argomenti, secondi));
+}
+
 // Seeds a search with a table derived from the neighbouring ones in the data folder.
 int DerivaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 5) return Uso();
@@ -372,6 +449,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
     if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
+    if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "genera" || a[0] == "controlla") {
         if (a.size() < 2) return Uso();

@@ -167,5 +167,38 @@ TEST(CercaCiclica, ComandoRiproducibile) {
     EXPECT_FALSE(std::filesystem::exists(cartella / "c.txt"));
 }
 
+// A transversal design over GF(8) with two added positions: 64 rows, four more per group.
+TEST(CercaTrasversale, GruppiCopertiDaRicercheSeparate) {
+    test::CartellaTemporanea cartella;
+    const auto file = (cartella / "t.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca-td-o6", "50", "90", file, "--q", "8", "--per-gruppo", "4"}), 0);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(Leggi(file), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    // 88 rows found, split up to the 90 asked for
+    EXPECT_EQ(t[0].righe.size(), 90u);
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    const auto td = RigheTrasversali(8, false);
+    for (const auto& r : td)
+        EXPECT_NE(std::find(t[0].righe.begin(), t[0].righe.end(), r), t[0].righe.end());
+}
+
+// The degree-keeping search finds small tables too.
+TEST(CercaCopertura, ConScambi) {
+    RichiestaCopertura r;
+    r.blocchi = 17;
+    r.thread = 1;
+    r.scambi = true;
+    for (int p = 1; p <= 21; ++p)
+        r.punti.push_back(p);
+    const auto e = CercaCopertura(r);
+    ASSERT_TRUE(e.trovato);
+    TabellaRidotta t = TabellaSeiCoppie(21, 17, "ricerca");
+    t.righe = e.blocchi;
+    std::sort(t.righe.begin(), t.righe.end());
+    EXPECT_TRUE(VerificaTabella(t).empty());
+}
+
 } // namespace
 } // namespace numelio::tavole
