@@ -1,11 +1,12 @@
 // numelio-bench: runs the program's core work from the command line, without windows, and
 // prints one line per scenario. It links the core alone.
 //
-//   numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R]
+//   numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R] [--stats]
 //
 // runs a development of the 49 numbers on the engine (or, with --plain, on a deliberately plain
 // single-thread loop that computes every measure from scratch, the yardstick of the engine's
-// speed) and prints "scenario X: examined N accepted M stored K seconds S" (the best of R runs).
+// speed; --stats gathers the distribution counters of the stored columns) and prints "scenario X:
+// examined N accepted M stored K seconds S" (the best of R runs).
 
 #include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
@@ -14,6 +15,7 @@
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,7 @@ int Uso() {
     std::fprintf(
         stderr,
         "uso: numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R] [--out FILE]\n"
+        "     [--stats]\n"
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
         "               F riduzione a garanzia\n");
@@ -173,16 +176,21 @@ Conteggi CicloSemplice(char scenario, std::vector<uint8_t>& uscita) {
     return k;
 }
 
+// A stop flag that never rises, read as the program's own (the boards poll it per column).
 class SenzaFinestre : public AvanzamentoSviluppo {
 public:
-    bool StopRichiesto() override { return false; }
+    bool StopRichiesto() override { return stop_.load(); }
+    const std::atomic<bool>* SegnaleStop() const override { return &stop_; }
+
+private:
+    std::atomic<bool> stop_{false};
 };
 
 int Sviluppa(int argc, char* argv[]) {
     if (argc < 3 || std::strlen(argv[2]) != 1) return Uso();
     const char scenario = argv[2][0];
     int thread = 0, ripetizioni = 1;
-    bool semplice = false;
+    bool semplice = false, statistiche = false;
     std::string uscitaColonne;
     for (int a = 3; a < argc; ++a) {
         const std::string opzione = argv[a];
@@ -192,6 +200,8 @@ int Sviluppa(int argc, char* argv[]) {
             ripetizioni = std::max(1, std::atoi(argv[++a]));
         else if (opzione == "--plain")
             semplice = true;
+        else if (opzione == "--stats")
+            statistiche = true;
         else if (opzione == "--out" && a + 1 < argc)
             uscitaColonne = argv[++a];
         else
@@ -199,7 +209,8 @@ int Sviluppa(int argc, char* argv[]) {
     }
     IngressoSviluppo in;
     if (!PreparaScenario(scenario, in)) return Uso();
-    if (semplice && scenario == 'D') return Uso();
+    if (semplice && (scenario == 'D' || statistiche)) return Uso();
+    if (statistiche) in.OpzioniSviluppo = 1;
     const int64_t integrali = Binomiale(49, 6);
     in.CapacitaColonne = static_cast<int32_t>(integrali);
     in.Thread = thread;

@@ -22,6 +22,7 @@
 #include "common/Nomi.h"
 #include "common/TabellaDinamica.h"
 #include "conditions/TabelleCondizioni.h"
+#include "engine/DistribuzioniSistema.h"
 
 namespace numelio {
 
@@ -56,6 +57,10 @@ struct StatoProgramma {
     // Per number, how many columns of the current system hold it; all 0 until the distribution
     // chart counts the system. Whoever replaces or changes the columns clears it.
     std::array<int32_t, 91> RisultatiSegni{};
+    // How many columns of the developed system take each value of each condition measure,
+    // filled while a development stores its columns with the statistics option on; zero at
+    // start and emptied by AzzeraRisultatiCondizioni.
+    numelio::DistribSistema DistribSistema{};
 
     // ---- conditions ----
     TabelleCondizioni Condizioni;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 namespace numelio {
 
 struct StatoProgramma;
+struct DistribSistema;
 struct TabelleCondizioni;
 class Messaggi;
 
@@ -43,8 +45,9 @@ struct ProfiloValori {
     std::function<int(const StatoProgramma&, int k, const int32_t numeri[6],
                       const std::vector<int64_t>& ritardi)>
         misuraEstrazione;
-    // The measure of a developed column (numbers 1 to 6 in ascending order).
-    std::function<int(const StatoProgramma&, int k, const uint8_t numeri[6])> misuraColonna;
+    // The row of the developed system's distribution counters that counts the measure of
+    // sub-condition k, by value; empty when no table counts it.
+    std::function<std::span<const int32_t>(const DistribSistema&, int k)> distribuzione;
 };
 
 // The colour a value cell shows.

@@ -102,15 +102,10 @@ const ProfiloValori& ProfiloSomma() {
             if (k < 1 || k > 4) b = 0;
             return static_cast<int>(b);
         };
-        p.misuraColonna = [](const StatoProgramma& s, int k, const uint8_t numeri[6]) {
-            int b = 0;
-            for (int i = 0; i < 6; ++i) {
-                const int n = numeri[i];
-                const bool pari = Pari(s, n);
-                if (k == 1 || (k == 2 && pari) || (k == 3 && !pari)) b += n;
-                if (k == 4) b += s.RitardoAttuale[static_cast<size_t>(n)];
-            }
-            return b;
+        // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
+        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
+            if (k < 1 || k > 4) return {};
+            return d.DistribSomme[static_cast<size_t>(k - 1)];
         };
         return p;
     }();

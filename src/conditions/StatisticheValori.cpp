@@ -118,12 +118,10 @@ std::string TestoEsportazione(const std::vector<RigaTabella>& righe) {
 
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& s, const ProfiloValori& p, int k) {
     std::vector<int64_t> d(static_cast<size_t>(p.valoreMassimo) + 1, 0);
-    if (!s.Memoria.Allocata() || !p.misuraColonna) return d;
-    const int64_t righe = std::min<int64_t>(s.ColonneInMemoria, s.Memoria.Capacita());
-    for (int64_t r = 1; r <= righe; ++r) {
-        const int v = p.misuraColonna(s, k, s.Memoria.Riga(static_cast<int32_t>(r)));
-        if (v >= 0 && v <= p.valoreMassimo) ++d[static_cast<size_t>(v)];
-    }
+    if (!p.distribuzione) return d;
+    const std::span<const int32_t> riga = p.distribuzione(s.DistribSistema, k);
+    for (size_t v = 0; v < d.size() && v < riga.size(); ++v)
+        d[v] = riga[v];
     return d;
 }
 

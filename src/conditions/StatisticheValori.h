@@ -53,8 +53,8 @@ std::string TestoConteggio(int64_t n);
 using RigaTabella = std::array<std::string, 8>;
 std::string TestoEsportazione(const std::vector<RigaTabella>& righe);
 
-// How many developed columns of the store (rows 1 to ColonneInMemoria) take each value of the
-// measure of sub-condition k.
+// How many columns of the developed system take each value of the measure of sub-condition k,
+// as the development counted them into the distribution counters (all 0 when it did not).
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& stato, const ProfiloValori& profilo,
                                           int k);
 

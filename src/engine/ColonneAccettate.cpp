@@ -159,6 +159,7 @@ bool ColonneAccettate::Accetta(const uint8_t* sei) {
         ++c_.ColonneFinali;
     }
     Conserva(sei);
+    if (conta_ && !parziale) conta_(sei, false);
     return true;
 }
 
@@ -207,6 +208,7 @@ void ColonneAccettate::ScegliColonne(bool altreInArrivo) {
         }
         ++c_.ColonneFinali;
         Conserva(scelta.numeri.data());
+        if (conta_) conta_(scelta.numeri.data(), true);
         const size_t inizio = attesa_.size();
         for (size_t r = 0; r < inizio && r < attesa_.size();) {
             if (Copre(scelta.maschera, attesa_[r].maschera)) {

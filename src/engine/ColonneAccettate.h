@@ -59,6 +59,10 @@ class ColonneAccettate {
 public:
     using ScriviFile = std::function<void(const uint8_t* sei)>;
     using Stop = std::function<bool()>;
+    // A column these steps stored one by one, for the statistics: `scelta` when the batch
+    // reduction kept it, false when it was stored as it came. Neither the partial-coverage
+    // path nor an orthogonal mode nor Memorizza calls it.
+    using ContaColonna = std::function<void(const uint8_t* sei, bool scelta)>;
 
     ColonneAccettate(const OpzioniAccettate& opzioni, MemoriaColonne& memoria,
                      ContatoriSviluppo& contatori, ScriviFile scriviFile, Stop stop);
@@ -69,6 +73,7 @@ public:
 
     // The kept columns already at the head of the store (a development over a built-in table).
     void Iniziali(int64_t quante);
+    void ContaMemorizzate(ContaColonna conta) { conta_ = std::move(conta); }
 
     // One accepted column; false when a stop was seen during a batch reduction.
     bool Accetta(const uint8_t* sei);
@@ -96,6 +101,7 @@ private:
     ContatoriSviluppo& c_;
     ScriviFile scriviFile_;
     Stop stop_;
+    ContaColonna conta_;
     bool semplici_ = false;
     bool riduzione_ = false; // guarantee at full coverage
     bool differenza_ = false;

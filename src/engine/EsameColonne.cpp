@@ -80,6 +80,7 @@ struct ColonnaInEsame {
     bool cifre = false;
     bool filtriProvati = false;   // the filter family was settled before the column's tests
     bool maschereProvate = false; // so were the masked tests (PianoSviluppo::mascheraSomma...)
+    bool fermato = false;         // the board test saw the stop request
 
     void Prendi(const struct Parziale& q);
     std::array<int32_t, 10> presenze{};
@@ -687,13 +688,22 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
 }
 
 // The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
-// one the player allowed.
-bool ProvaQuadri(const PianoSviluppo& p, const ColonnaInEsame& x) {
+// one the player allowed. Built apart for the tests' probe, so that the run asks nothing of it.
+template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame& x) {
+    const std::atomic<bool>& stop = *p.Stop;
+    const MascheraNumeri maschera = x.maschera;
     int32_t esito = 0;
     for (const QuadroPreparato& q : p.quadri) {
+        // The stop request, before every board as at the run's other stop points. The flag
+        // orders no other data, so a relaxed load is enough.
+        if (stop.load(std::memory_order_relaxed)) {
+            x.fermato = true;
+            return false;
+        }
+        if constexpr (Sonda) p.SondaQuadri();
         int32_t colpiti = 0, punti = 0;
         for (size_t i = 0; i < q.numeri.size(); ++i) {
-            const int comuni = std::popcount(x.maschera & q.numeri[i]);
+            const int comuni = std::popcount(maschera & q.numeri[i]);
             colpiti += (q.presenze[i] >> comuni) & 1;
             punti += comuni;
         }
@@ -703,6 +713,10 @@ bool ProvaQuadri(const PianoSviluppo& p, const ColonnaInEsame& x) {
         if (!q.logicaAnd && passa) ++esito;
     }
     return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+}
+
+inline bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
+    return p.SondaQuadri ? ProvaQuadriCon<true>(p, x) : ProvaQuadriCon<false>(p, x);
 }
 
 inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
@@ -769,6 +783,9 @@ template <size_t N> bool TuttiUno(const std::array<uint8_t, N>& riga) {
 std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
     auto piano = std::make_unique<PianoSviluppo>();
     PianoSviluppo& p = *piano;
+    static const std::atomic<bool> MaiFermo{false};
+    p.Stop = &MaiFermo;
+    p.SondaQuadri = in.SondaQuadri;
     p.t = in.Condizioni;
     const int massimo = std::clamp(in.NumeroMassimo, 0, 63);
     for (int k = 1; k <= massimo; ++k)
@@ -1011,6 +1028,7 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
     k.usati = true;
     b.esaminate = 0;
     b.numAccettate = 0;
+    b.interrotto = false;
     const int64_t colonne = Binomiale(n - b.i2, 4);
     if (colonne <= 0) return;
     if (b.capienza < colonne || !b.accettate) {
@@ -1126,6 +1144,11 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
                         riga[5] = static_cast<uint8_t>(x.c[6]);
                         std::memcpy(scrivi, riga, 6);
                         scrivi += 6;
+                    } else if (x.fermato) {
+                        b.interrotto = true;
+                        b.esaminate = esaminate;
+                        b.numAccettate = (scrivi - inizio) / 6;
+                        return;
                     }
                 }
             }

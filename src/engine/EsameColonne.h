@@ -17,7 +17,9 @@
 #include "engine/Motore.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +88,10 @@ struct PianoSviluppo {
     std::vector<QuadroPreparato> quadri; // the active boards, in ascending order
     int32_t NumQuadriOr = 0;
     std::array<uint8_t, 21> QuadriOrAmmessi{};
+    // The stop request, read before every board of a column (never null: PreparaPiano points it
+    // at a flag that stays false, the run at the caller's), and the tests' probe.
+    const std::atomic<bool>* Stop = nullptr;
+    std::function<void()> SondaQuadri;
 
     std::array<ComeRegistrare, 201> registra{};
     bool verdetto = false; // some step of the verdict can reject
@@ -128,12 +134,15 @@ struct BloccoColonne {
     std::unique_ptr<uint8_t[]> accettate;
     int64_t capienza = 0;
     int64_t numAccettate = 0;
+    // A stop was seen in the board test: the block was left there, its counts incomplete.
+    bool interrotto = false;
     const uint8_t* Colonna(int64_t k) const { return accettate.get() + k * 6; }
 };
 
 void EsaminaBlocco(const PianoSviluppo& piano, BloccoColonne& blocco);
 
-// The outcome of one column, for a test or a caller with a single column in hand.
+// The outcome of one column, for a test or a caller with a single column in hand (false when
+// the board test saw the stop).
 bool ColonnaAccettata(const PianoSviluppo& piano, const std::array<int32_t, 7>& colonna);
 
 } // namespace numelio

@@ -5,11 +5,14 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/AvvioSviluppo.h"
+#include "engine/DistribuzioniSistema.h"
 #include "engine/MescolaLeColonne.h"
+#include "engine/MisureColonna.h"
 #include "engine/Motore.h"
 #include "engine/RiduzioneGaranzia.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace numelio {
 
@@ -23,6 +26,7 @@ public:
     void Inizio(const InizioSviluppo& i) override { schermo_.InizioMotore(i); }
     void Avanzamento(const ProgressoSviluppo& p) override { schermo_.AvanzamentoMotore(p); }
     bool StopRichiesto() override { return s_.InterrompiCalcolo.load(); }
+    const std::atomic<bool>* SegnaleStop() const override { return &s_.InterrompiCalcolo; }
 
 private:
     const StatoProgramma& s_;
@@ -61,6 +65,8 @@ void LavoriStandard::SviluppaColonne() {
     schermo_.SulThreadFinestra([&] {
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
         ingresso.Thread = Thread;
+        // The previous system's counts go as the run starts; the run's own come with its end.
+        AzzeraRisultatiCondizioni(stato_);
         // The store must hold the run's columns up to its capacity.
         int n = 0;
         for (int k = 1; k <= stato_.NumeroMassimo; ++k)
@@ -85,6 +91,22 @@ void LavoriStandard::SwiluppoRid() {
     ambiente.cartella = &cartella_;
     ambiente.messaggi = &messaggi;
     ambiente.avanzamento = [this](const QuadroRiduzione& q) { schermo_.AvanzamentoRiduzione(q); };
+    // The reduction writes the state from this thread as it goes, its counters included; what
+    // they read of the conditions and the forecast is taken first, on the window thread.
+    std::unique_ptr<ContestoDistribuzioni> contesto;
+    schermo_.SulThreadFinestra([&] {
+        if (stato_.OpzioniSviluppo > 0)
+            contesto =
+                std::make_unique<ContestoDistribuzioni>(PreparaContestoDistribuzioni(stato_));
+    });
+    ambiente.azzeraRisultati = [this] { AzzeraRisultatiCondizioni(stato_); };
+    ambiente.contaDistribuzioni = [this, &contesto](const int32_t colonna[7]) {
+        if (!contesto) return;
+        uint8_t sei[6];
+        for (int k = 0; k < 6; ++k)
+            sei[k] = static_cast<uint8_t>(colonna[k + 1]);
+        ContaDistribuzioni(stato_.DistribSistema, *contesto, Colonna(sei));
+    };
     const RisultatoRiduzione esito = numelio::SwiluppoRid(stato_, ambiente);
     schermo_.RisultatiRiduzione(esito);
 }

@@ -166,14 +166,6 @@ template <class T, size_t N, class F> constexpr std::array<T, N> Tabella(F f) {
     return t;
 }
 
-VicinePronostico VicineDaSchema(unsigned s) {
-    VicinePronostico v;
-    v.Coppie = static_cast<uint8_t>(std::popcount(s));
-    v.Terne = static_cast<uint8_t>(std::popcount(s & (s >> 1)));
-    v.Quaterne = static_cast<uint8_t>(std::popcount(s & (s >> 1) & (s >> 2)));
-    return v;
-}
-
 } // namespace
 
 constexpr std::array<MisureParita, 64> TabellaParita = Tabella<MisureParita, 64>(MisureDi);
@@ -216,11 +208,23 @@ int ConfrontoVincentiVicini(Colonna c, std::span<const int32_t, 92> marcati) {
     return n;
 }
 
-VicinePronostico CalcolaVicinePronostico(Colonna c, std::span<const int32_t, 91> rango) {
+VicinePronostico VicineDaSchema(unsigned s) {
+    VicinePronostico v;
+    v.Coppie = static_cast<uint8_t>(std::popcount(s));
+    v.Terne = static_cast<uint8_t>(std::popcount(s & (s >> 1)));
+    v.Quaterne = static_cast<uint8_t>(std::popcount(s & (s >> 1) & (s >> 2)));
+    return v;
+}
+
+unsigned SchemaVicine(Colonna c, std::span<const int32_t, 91> rango) {
     unsigned s = 0;
     for (unsigned k = 0; k < 5; ++k)
         s |= (rango[c[k + 1]] - rango[c[k]] == 1 ? 1u : 0u) << k;
-    return VicineDaSchema(s);
+    return s;
+}
+
+VicinePronostico CalcolaVicinePronostico(Colonna c, std::span<const int32_t, 91> rango) {
+    return VicineDaSchema(SchemaVicine(c, rango));
 }
 
 PunteggioFiltro CalcolaPunteggioFiltro(Colonna c, const uint8_t* filtro) {

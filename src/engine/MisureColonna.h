@@ -208,6 +208,10 @@ struct VicinePronostico {
     uint8_t Quaterne = 0;
 };
 VicinePronostico CalcolaVicinePronostico(Colonna c, std::span<const int32_t, 91> RangoNumero);
+// The same in two steps: bit k (0 to 4) set when positions k + 1 and k + 2 are neighbours in the
+// forecast, and the counts of that pattern.
+unsigned SchemaVicine(Colonna c, std::span<const int32_t, 91> RangoNumero);
+VicinePronostico VicineDaSchema(unsigned schema);
 // The sum of a per-number table over the six numbers (delay sums, ambata, the various delays).
 template <class T, size_t N> T SommaSuiNumeri(Colonna c, const std::array<T, N>& tabella) {
     T s{};

@@ -7,7 +7,10 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "engine/ColonneAccettate.h"
+#include "engine/ColonneInPiu.h"
+#include "engine/DistribuzioniSistema.h"
 #include "engine/EsameColonne.h"
+#include "engine/MisureColonna.h"
 
 #include <algorithm>
 #include <atomic>
@@ -268,6 +271,10 @@ void ApplicaRisultatoSviluppo(StatoProgramma& s, const RisultatoSviluppo& r) {
     s.ColonneFinali = r.contatori.ColonneFinali;
     s.ColonneInMemoria = r.contatori.ColonneInMemoria;
     s.ColonneTotali = r.contatori.ColonneTotali;
+    if (r.esito == EsitoSviluppo::Completato && r.distribuzioni)
+        s.DistribSistema = *r.distribuzioni;
+    else
+        AzzeraRisultatiCondizioni(s);
     if (r.esito == EsitoSviluppo::Completato) {
         if (r.contatori.ColonneFinali > 0) s.ColonneNonRidotte = r.ColonneNonRidotte;
         CalcolaCosto(s, r.ColonneDaPagare);
@@ -286,10 +293,12 @@ void MostraAvvisoSviluppo(const RisultatoSviluppo& r, Messaggi& m) {
 namespace {
 
 // The blocks of the enumeration, in lexicographic order, examined by the workers while the
-// calling thread takes them in order.
+// calling thread takes them in order. With `conta`, every accepted column of a block is also
+// counted into the distributions by the thread that examined it (one table per worker).
 class Esecuzione {
 public:
-    Esecuzione(const PianoSviluppo& piano, int thread) : piano_(piano) {
+    Esecuzione(const PianoSviluppo& piano, int thread, const ContestoDistribuzioni* conta)
+        : piano_(piano) {
         for (int i1 = 1; i1 <= piano.n - 5; ++i1)
             for (int i2 = i1 + 1; i2 <= piano.n - 4; ++i2) {
                 BloccoColonne b;
@@ -299,9 +308,10 @@ public:
             }
         pronti_ = std::vector<uint8_t>(blocchi_.size(), 0);
         const int quanti = std::min<int>(thread, static_cast<int>(blocchi_.size()));
+        if (conta) conta_ = std::make_unique<DistribuzioniPerLavoratore>(*conta, quanti);
         if (quanti >= 2)
             for (int w = 0; w < quanti; ++w)
-                lavoratori_.emplace_back([this] { Lavora(); });
+                lavoratori_.emplace_back([this, w] { Lavora(w); });
     }
     ~Esecuzione() {
         fermo_ = true;
@@ -314,7 +324,7 @@ public:
     // Block j, examined; waits for a worker or examines it here when there is none.
     BloccoColonne& Prendi(size_t j) {
         if (lavoratori_.empty()) {
-            EsaminaBlocco(piano_, blocchi_[j]);
+            Esamina(0, blocchi_[j]);
             return blocchi_[j];
         }
         std::unique_lock<std::mutex> lock(mutex_);
@@ -332,9 +342,17 @@ public:
         b.capienza = 0;
     }
     void Ferma() { fermo_ = true; }
+    // Every block taken: the workers' counts added to `d`.
+    void AggiungiDistribuzioni(DistribSistema& d) const {
+        if (conta_) conta_->AggiungiA(d);
+    }
 
 private:
-    void Lavora() {
+    void Esamina(int w, BloccoColonne& b) {
+        EsaminaBlocco(piano_, b);
+        if (conta_ && b.numAccettate > 0) conta_->Conta(w, b.Colonna(0), b.numAccettate);
+    }
+    void Lavora(int w) {
         for (;;) {
             const size_t j = prossimo_.fetch_add(1);
             if (j >= blocchi_.size()) return;
@@ -349,7 +367,7 @@ private:
                     }
                 }
                 try {
-                    EsaminaBlocco(piano_, blocchi_[j]);
+                    Esamina(w, blocchi_[j]);
                 } catch (...) {
                     riuscito = false;
                 }
@@ -375,6 +393,7 @@ private:
     bool guasto_ = false;
     std::mutex mutex_;
     std::condition_variable pronto_;
+    std::unique_ptr<DistribuzioniPerLavoratore> conta_;
     std::vector<std::thread> lavoratori_;
 };
 
@@ -406,11 +425,23 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
 
     int64_t totale = 0;
     bool interrotto = false;
+    std::shared_ptr<DistribSistema> distribuzioni;
     try {
         const std::unique_ptr<PianoSviluppo> pianoPreparato = PreparaPiano(in);
+        if (const std::atomic<bool>* segnale = avanzamento.SegnaleStop())
+            pianoPreparato->Stop = segnale;
         const PianoSviluppo& piano = *pianoPreparato;
         totale = piano.ColonneDaEsaminare;
         lavoro.Apri();
+
+        // The statistics of the stored columns, gathered apart and handed back with the result.
+        std::unique_ptr<ContestoDistribuzioni> contesto;
+        if (in.OpzioniSviluppo >= 1) {
+            contesto = std::make_unique<ContestoDistribuzioni>(PreparaContestoDistribuzioni(
+                in.Condizioni, piano.liste, in.NumeriPronostico, in.NumeroMassimo,
+                in.RitardoAttuale, in.RitardoAmbata, in.RitardoAmbi));
+            distribuzioni = std::make_shared<DistribSistema>();
+        }
 
         InizioSviluppo avvio;
         avvio.contatori.push_back({2, ""});
@@ -422,6 +453,13 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
         if (in.ColonneIniziali > 0) {
             c.ColonneInMemoria = in.ColonneIniziali;
             c.ColonneFinali = in.ColonneIniziali;
+            // The columns kept by the development over a built-in table count as the
+            // reductions count theirs.
+            if (contesto && in.ModoOrtogonale == 0)
+                for (int64_t k = 1; k <= std::min<int64_t>(in.ColonneIniziali, memoria.Capacita());
+                     ++k)
+                    ContaDistribuzioni(*distribuzioni, *contesto,
+                                       Colonna(memoria.Riga(static_cast<int32_t>(k)), 6));
         }
 
         auto passo = [&] {
@@ -442,12 +480,28 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
             opzioni, memoria, c, [&](const uint8_t* sei) { lavoro.Aggiungi(sei); },
             [&] { return avanzamento.StopRichiesto(); });
         accettate.Iniziali(c.ColonneInMemoria);
+        // Stored as they come, the accepted columns are counted by the workers; the others as
+        // the steps store them. A partial coverage is counted by the reduction that follows.
+        const bool parziale = r.OpzioneGaranzia >= 2 && in.CoperturaSistema < 100;
+        const bool contaBlocchi = contesto && accettate.Semplici() && !parziale;
+        if (contesto && !contaBlocchi)
+            accettate.ContaMemorizzate([&](const uint8_t* sei, bool scelta) {
+                (scelta ? ContaDistribuzioni : AggiornaDistribuzioni)(*distribuzioni, *contesto,
+                                                                      Colonna(sei, 6));
+            });
 
         if (!interrotto && totale >= 1) {
-            Esecuzione esecuzione(piano, ThreadDaUsare(in.Thread));
+            Esecuzione esecuzione(piano, ThreadDaUsare(in.Thread),
+                                  contaBlocchi ? contesto.get() : nullptr);
             int64_t contatore = 0;
             for (size_t j = 0; j < esecuzione.Blocchi() && !interrotto; ++j) {
                 BloccoColonne& b = esecuzione.Prendi(j);
+                if (b.interrotto) {
+                    // The board test saw the stop: the block was left half done.
+                    esecuzione.Ferma();
+                    interrotto = true;
+                    break;
+                }
                 if (accettate.Semplici()) {
                     // No reduction: the block's columns go to the store as they stand.
                     c.ColonneCondizionate += b.numAccettate;
@@ -476,6 +530,16 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
                     }
                 }
             }
+            if (!interrotto && distribuzioni) esecuzione.AggiungiDistribuzioni(*distribuzioni);
+        }
+        // In the orthogonal modes 1 to 4 the columns that the other stored ones cover go; the
+        // working file's columns stay outside this, as outside every search of the store.
+        if (!interrotto) {
+            AmbienteColonneInPiu ambiente;
+            ambiente.Aggiorna = passo;
+            ambiente.StopRichiesto = [&] { return avanzamento.StopRichiesto(); };
+            interrotto =
+                !EliminaColonneInPiu(in.ModoOrtogonale, memoria, c, lavoro.Righe(), ambiente);
         }
         passo();
         if (!interrotto) interrotto = !accettate.Fine();
@@ -521,6 +585,7 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
                                                           static_cast<float>(c.ColonneFinali))});
     }
     r.ColonneDaPagare = c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate;
+    r.distribuzioni = std::move(distribuzioni);
     if (c.ColonneInMemoria == totale && r.OpzioneGaranzia == 1 && in.NumeriFissi == 0)
         r.TipoSistema = "Sistema Integrale";
     return r;

@@ -15,17 +15,23 @@
 // and hand back the columns that pass, in order; the accepted-column steps, which depend on
 // what was kept before, take them in lexicographic order on the calling thread. So the counters,
 // the kept columns and their order are those of a single-thread run, whatever the thread count.
+// With the statistics option on, the distribution counters of the stored columns are gathered
+// the same way: when every accepted column is stored as it comes, each worker counts the
+// columns it passed into tables of its own, added up at the end; otherwise the calling thread
+// counts what the accepted-column steps store. They reach the state through the result.
 //
 // The stop request is read where the run yields: once after its prologue, at each progress
-// step (every 500,000 units of work, a column counting 1 + PesoColonna), and every 201 rows of
-// the scoring of a batch reduction. The AND/OR boards are tested by the workers, which never
-// ask: a stop is seen at the next progress step, which comes sooner the more filter columns the
-// boards hold, and a stopped run ends empty wherever the stop was seen. Progress steps fall at
-// the ends of blocks of the enumeration, and PesoColonna is the prologue's for the whole run
-// (the old program changed it after some accepted columns; it only paced the progress). The
-// core never pumps the window system; progress and the stop request go through
-// AvanzamentoSviluppo, always called on the thread that called SviluppaColonne, never on a
-// worker.
+// step (every 500,000 units of work, a column counting 1 + PesoColonna), every 201 rows of the
+// scoring of a batch reduction, once after the last column (where the removal of redundant
+// orthogonal columns starts, in every mode) and every 51 (or 11) columns of that removal, and
+// before every AND/OR board of every column. The boards are tested by the workers, so there
+// the stop is the flag of AvanzamentoSviluppo::SegnaleStop, a relaxed atomic load per board: a
+// block that sees it ends at once and the run ends at that block. A stopped run ends empty
+// wherever the stop was seen. Progress steps fall at the ends
+// of blocks of the enumeration, and PesoColonna is the prologue's for the whole run (the old
+// program changed it after some accepted columns; it only paced the progress). The core never
+// pumps the window system; progress and StopRichiesto go through AvanzamentoSviluppo, always
+// called on the thread that called SviluppaColonne, never on a worker.
 //
 // Time estimates are elapsed x total columns / examined columns, on a monotonic clock. (The
 // old program scaled by the bar width, whose full width is not the bar's scale for some
@@ -39,8 +45,11 @@
 #include "conditions/TabelleCondizioni.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +57,7 @@
 namespace numelio {
 
 struct StatoProgramma;
+struct DistribSistema;
 
 // Everything a run reads, copied in at its start.
 struct IngressoSviluppo {
@@ -105,6 +115,9 @@ struct IngressoSviluppo {
 
     // Worker threads; 0 = every core. The results never depend on it.
     int32_t Thread = 0;
+
+    // For tests: called, on any thread, right before each AND/OR board is tested.
+    std::function<void()> SondaQuadri;
 };
 
 // Takes the snapshot of a run from the state; `FileLavoro` is the working file's full path.
@@ -164,6 +177,10 @@ public:
     virtual void Avanzamento(const ProgressoSviluppo&) {}
     // Read right after each yield point; true ends the run as stopped.
     virtual bool StopRichiesto() = 0;
+    // The same request as a flag that any thread may read at any moment: the workers read it
+    // before every AND/OR board they test, and true ends the run as stopped. nullptr: the stop
+    // is seen only through StopRichiesto.
+    virtual const std::atomic<bool>* SegnaleStop() const { return nullptr; }
 };
 
 enum class EsitoSviluppo {
@@ -182,6 +199,9 @@ struct RisultatoSviluppo {
     int32_t DifferenzaColonne = 0;
     std::string TipoSistema;
     bool ChiudiRicalcolo = false; // RichiestaChiusura := 200 (after a failure)
+    // The distribution counters of the stored columns, gathered while OpzioniSviluppo is 1 or
+    // more; none after a stop or a failure, or with the option off.
+    std::shared_ptr<const DistribSistema> distribuzioni;
 
     // What the end of the run shows: the counters in the order they are written, and the text
     // of panel 4 of the main window's status bar ("Colonne finali = ...").
@@ -210,8 +230,9 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& ingresso, MemoriaColon
 
 // Writes the outcome into the state: the counters, the run's options and title, the system's
 // flags (SistemaSviluppato, SistemaPresente, SistemaModificato, ColonneNonSalvate), the cleared
-// per-system results, and, after a stop or failure, InterrompiCalcolo (and RichiestaChiusura
-// 200 after a failure). Also computes TestoCosto for the columns to pay.
+// per-system results, the distribution counters (empty after a stop or failure), and, after a
+// stop or failure, InterrompiCalcolo (and RichiestaChiusura 200 after a failure). Also
+// computes TestoCosto for the columns to pay.
 void ApplicaRisultatoSviluppo(StatoProgramma& stato, const RisultatoSviluppo& risultato);
 
 // Shows the failure message of a run, if any, through the program's message form.

@@ -36,6 +36,9 @@ public:
     virtual void Avanzamento(bool visibile, double frazione) = 0;
     // "00.00.00.00" texts (days.hours.minutes.seconds).
     virtual void Tempi(const std::string& stimato, const std::string& trascorso) = 0;
+    // "Col. ridotte" takes the colour of the run that starts: a reduction (a guarantee or the
+    // difference mode) or an integral system.
+    virtual void ColoreRidotte(bool /*riduzione*/) {}
 };
 
 // Keeps what it was told (for tests and for work that runs without the window).

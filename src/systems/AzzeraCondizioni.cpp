@@ -1,6 +1,7 @@
 #include "systems/AzzeraCondizioni.h"
 
 #include "common/StatoProgramma.h"
+#include "engine/DistribuzioniSistema.h"
 #include "systems/FinestreSistema.h"
 
 namespace numelio {
@@ -53,6 +54,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
 
     s.CoperturaSistema = 100;
     s.RisultatiSegni = {};
+    AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;

@@ -1,5 +1,7 @@
 #include "systems/FileColonne.h"
 
+#include "engine/DistribuzioniSistema.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -308,6 +310,7 @@ void AzzeraColonne(StatoProgramma& s) {
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
     s.RisultatiSegni = {};
+    AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.SistemaPresente = false;
     s.TestoCosto.clear();

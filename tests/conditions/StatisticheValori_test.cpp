@@ -2,6 +2,7 @@
 #include "common/StatoProgramma.h"
 #include "conditions/ProfiloSomma.h"
 #include "conditions/StatisticheValori.h"
+#include "engine/DistribuzioniSistema.h"
 
 #include <gtest/gtest.h>
 
@@ -125,15 +126,26 @@ TEST_F(StatisticheTest, TextExportFixedFields) {
     EXPECT_EQ(seconda.substr(0, 18), std::string(" 3") + std::string(14, ' ') + "21");
 }
 
+// The column shows what the development counted, the row of each sub-condition's own sum.
 TEST_F(StatisticheTest, DistributionOfTheDevelopedColumns) {
-    s.Memoria.Alloca(4);
     const uint8_t colonne[3][6] = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 6}};
-    for (int r = 0; r < 3; ++r)
-        std::copy(colonne[r], colonne[r] + 6, s.Memoria.Riga(r + 1));
-    s.ColonneInMemoria = 3;
-    const auto d = DistribuzioneSistema(s, ProfiloSomma(), 1);
-    EXPECT_EQ(d[21], 2);
-    EXPECT_EQ(d[22], 1);
+    s.RitardoAttuale[7] = 40;
+    const ContestoDistribuzioni x = PreparaContestoDistribuzioni(s);
+    for (const auto& c : colonne)
+        ContaDistribuzioni(s.DistribSistema, x, std::span<const uint8_t, 6>(c, 6));
+    const auto totale = DistribuzioneSistema(s, ProfiloSomma(), 1);
+    ASSERT_EQ(totale.size(), 281u);
+    EXPECT_EQ(totale[21], 2);
+    EXPECT_EQ(totale[22], 1);
+    EXPECT_EQ(DistribuzioneSistema(s, ProfiloSomma(), 2)[12], 2); // 2 + 4 + 6
+    EXPECT_EQ(DistribuzioneSistema(s, ProfiloSomma(), 3)[9], 2);  // 1 + 3 + 5
+    EXPECT_EQ(DistribuzioneSistema(s, ProfiloSomma(), 4)[40], 1); // the delay of 7
+    // The store is not recounted: an empty tally shows zeros whatever the store holds.
+    s.Memoria.Alloca(4);
+    std::copy(colonne[0], colonne[0] + 6, s.Memoria.Riga(1));
+    s.ColonneInMemoria = 1;
+    AzzeraRisultatiCondizioni(s);
+    EXPECT_EQ(DistribuzioneSistema(s, ProfiloSomma(), 1)[21], 0);
 }
 
 } // namespace

@@ -146,7 +146,9 @@ void SchermoFinestre::InizioMotore(const InizioSviluppo& inizio) {
     Posta([this, inizio] {
         for (const TestoContatore& c : inizio.contatori)
             Contatore(c.indice, c.testo);
-        if (cruscotto_) cruscotto_->Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+        if (!cruscotto_) return;
+        cruscotto_->ColoreRidotte(inizio.sfondoRiduzione);
+        cruscotto_->Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
     });
 }
 

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
@@ -190,7 +191,8 @@ void Pronostico::CostruisciFinestra() {
     connect(commSuperStar_, &QPushButton::clicked, this, [this] {
         if (servizi_.ApriFinestra) servizi_.ApriFinestra("ImSuperStar");
     });
-    destra->addWidget(commSuperStar_);
+    // The box is shown by the options for the Italian slips; it takes its place in the column
+    // above the command it shows, never over the board's caption.
     checkItaEst_ = new QCheckBox("Gioca SuperStar", this);
     checkItaEst_->setObjectName("CheckItaEst");
     checkItaEst_->hide();
@@ -198,6 +200,8 @@ void Pronostico::CostruisciFinestra() {
         stato_.GiocaSuperStar = giocata ? 2 : 1;
         commSuperStar_->setVisible(giocata);
     });
+    destra->addWidget(checkItaEst_);
+    destra->addWidget(commSuperStar_);
     auto* aiuto = new QPushButton("?", this);
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
@@ -363,7 +367,7 @@ QGroupBox* Pronostico::CostruisciMusica() {
         ChiudiMidi();
         frame3_->hide();
         if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(true);
-        adjustSize();
+        AdattaDimensioni();
     });
     volume->addWidget(chiudi);
     volume->addStretch();
@@ -523,12 +527,16 @@ void Pronostico::Tempi(const std::string& stimato, const std::string& trascorso)
         });
 }
 
+void Pronostico::ColoreRidotte(bool riduzione) {
+    SulThreadDellaFinestra([this, riduzione] {
+        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
+    });
+}
+
 void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
     for (const auto& c : inizio.contatori)
         Contatore(c.indice, c.testo);
-    SulThreadDellaFinestra([this, riduzione = inizio.sfondoRiduzione] {
-        Sfondo(labba_[ContatoreRidotte], riduzione ? QColor(128, 255, 255) : QColor(255, 192, 192));
-    });
+    ColoreRidotte(inizio.sfondoRiduzione);
     Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
     Avanzamento(true, 0);
 }
@@ -770,7 +778,7 @@ void Pronostico::CalcSviluppo(int indice) {
     case 11:
         frame3_->show();
         if (servizi_.AbilitaMusica) servizi_.AbilitaMusica(false);
-        adjustSize();
+        AdattaDimensioni();
         break;
     case 13:
     case 14:
@@ -802,7 +810,22 @@ void Pronostico::AlternaFrame(int quale) {
         else
             MostraFrequenzaNumeri();
     }
-    adjustSize();
+    AdattaDimensioni();
+}
+
+// A frame shown or hidden changes the height the window needs. Inside the main window's work
+// area the frame around this window is what must take it, or the frame keeps its size and the
+// board and the counters are squeezed to make room.
+void Pronostico::AdattaDimensioni() {
+    auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!cornice) {
+        adjustSize();
+        return;
+    }
+    // The frame's layout keeps this window's last size hint until told it changed. Only the
+    // height follows: the width stays where the main window placed it beside the conditions.
+    updateGeometry();
+    cornice->resize(cornice->width(), cornice->sizeHint().height());
 }
 
 bool Pronostico::StatistichePronosticoVisibili() const {

@@ -109,6 +109,7 @@ public:
     void Contatore(int indice, const std::string& testo) override;
     void Avanzamento(bool visibile, double frazione) override;
     void Tempi(const std::string& stimato, const std::string& trascorso) override;
+    void ColoreRidotte(bool riduzione) override;
 
     // The engine's reports of a run, from any thread: the start, each progress step and the end
     // (the counters it leaves, and the cost once ApplicaRisultatoSviluppo has computed it; the
@@ -150,6 +151,7 @@ private:
     void SviluppaPronostico();
     void ApplicaRidotto();
     void AlternaFrame(int quale);
+    void AdattaDimensioni();
     void OrdinaFrequenza(int colonna);
     void ScegliMidi(int riga);
     void ImpostaVolume();

@@ -3,6 +3,7 @@
 // forecast.
 
 #include "common/StatoProgramma.h"
+#include "engine/DistribuzioniSistema.h"
 #include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/ui/Pronostico.h"
@@ -50,6 +51,7 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         z.ScriviPannello(4, "Colonne finali = 0");
         z.DisabilitaMenuSistema();
     };
+    sv.AzzeraRisultatiCondizioni = [&s] { AzzeraRisultatiCondizioni(s); };
     sv.AbilitaMenuSistema = [&z] { z.AbilitaMenuSistema(); };
     sv.AbilitaMusica = [&z](bool si) { z.ImpostaAbilitato("MenuColVincenti(3)", si); };
     sv.AbilitaCondizioni = [&z](bool si) {

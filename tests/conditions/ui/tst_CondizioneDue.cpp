@@ -5,6 +5,7 @@
 #include "conditions/ProfiloSomma.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
+#include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "support/CartellaTemporanea.h"
 
@@ -186,6 +187,42 @@ private slots:
         const QString txt = QString::fromStdString((b.tmp / "stat.txt").string());
         QVERIFY(w.EsportaTesto(txt));
         QVERIFY(b.tmp.Leggi("stat.txt").find("Distr.Sistema") != std::string::npos);
+    }
+
+    // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
+    void SystemColumnShowsTheDevelopmentsTally() {
+        Banco b;
+        b.s.OpzioniSviluppo = 1;
+        b.s.Condizioni.AttivazioneCondiz[111] = 1;
+        for (int v = 100; v <= 150; ++v)
+            b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        bool finito = false;
+        QVERIFY(controllore.Sviluppa([&](EsitoDriver) { finito = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
+        std::array<int, 281> perSomma{};
+        for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {
+            int somma = 0;
+            for (int k = 1; k <= 6; ++k)
+                somma += b.s.Memoria(static_cast<int32_t>(r), k);
+            ++perSomma[static_cast<size_t>(somma)];
+        }
+        {
+            ServiziFinestraValori sv;
+            sv.messaggi = &b.messaggi;
+            FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+            w.show();
+            QTableWidget* t = w.MSFlexGrid3();
+            for (int v : {99, 100, 120, 137, 150, 151})
+                QCOMPARE(t->item(v, 0)->text(), " " + QString::number(perSomma[size_t(v)]));
+            QVERIFY(perSomma[120] > 0);
+        }
+        AzzeraRisultatiCondizioni(b.s);
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QCOMPARE(w.MSFlexGrid3()->item(120, 0)->text(), QString(" 0"));
     }
 
     void OverviewOpensAndSwitches() {

@@ -40,6 +40,11 @@ private slots:
         QCOMPARE(s.ColonneInMemoria, int64_t(210));
         QCOMPARE(p.Etichetta(ContatoreCondizionate)->text().trimmed(), QString("210"));
         QVERIFY(s.TestoScambio.empty());
+        // "Col. ridotte" took the colour of an integral run.
+        const auto sfondo = [&] {
+            return p.Etichetta(ContatoreRidotte)->palette().color(QPalette::Window);
+        };
+        QCOMPARE(sfondo(), QColor(255, 192, 192));
 
         // With immediate recalculation a change develops the system again.
         s.OpzioneImmediato = 1;
@@ -51,6 +56,15 @@ private slots:
         QCOMPARE(s.ColonneInMemoria, int64_t(462));
         QCOMPARE(s.OpzioneImmediato, 1);
         QVERIFY(!s.RicalcoloInCorso);
+
+        // A run with a guarantee shows the colour of a reduction.
+        s.OpzioneImmediato = 0;
+        s.OpzioneGaranzia = 3;
+        s.GaranziaSistema = 4;
+        s.CoperturaSistema = 90;
+        p.Comando(0)->click();
+        QTRY_VERIFY(!controllore.InCorso());
+        QCOMPARE(sfondo(), QColor(128, 255, 255));
         s.RichiestaChiusura = 100;
     }
 };

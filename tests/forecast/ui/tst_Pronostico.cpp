@@ -8,8 +8,11 @@
 #include "forecast/ui/Pronostico.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -160,6 +163,44 @@ private slots:
         QCOMPARE(f->item(0, 1)->text(), QString("2"));
         QCOMPARE(f->item(11, 1)->text(), QString("1"));
         QCOMPARE(f->item(48, 1)->text(), QString("0"));
+    }
+
+    void theSuperStarBoxHasItsOwnPlace() {
+        // Shown by the options for the Italian slips, as at a start with an options file.
+        auto* box = finestra_->findChild<QCheckBox*>("CheckItaEst");
+        auto* tavola = finestra_->findChild<QWidget*>("Frame1");
+        QVERIFY(box && tavola);
+        box->setVisible(true);
+        QTest::qWait(0);
+        QVERIFY(!box->geometry().intersects(tavola->geometry()));
+        QVERIFY(box->width() >= box->sizeHint().width()); // the caption is not cut
+        box->setChecked(true);
+        auto* comando = finestra_->findChild<QPushButton*>("CommSuperStar");
+        QVERIFY(comando->isVisible());
+        QVERIFY(!comando->geometry().intersects(box->geometry()));
+        Foto("pronostico-superstar");
+    }
+
+    void aStatisticsFrameMakesTheWorkAreaWindowTaller() {
+        // As in the program: the window in a frame of the main window's work area.
+        QMdiArea area;
+        area.resize(1400, 1000);
+        auto* p = new Pronostico(*stato_, *programma_);
+        QMdiSubWindow* cornice = area.addSubWindow(p);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        cornice->adjustSize();
+        const int altezza = cornice->height();
+        const QSize tavola = p->Griglia()->size();
+        p->Comando(6)->click();
+        QVERIFY(p->StatistichePronosticoVisibili());
+        QTRY_VERIFY(cornice->height() > altezza);
+        QCOMPARE(p->Griglia()->size(), tavola); // the board keeps its size
+        p->Comando(10)->click();
+        QTRY_COMPARE(p->Griglia()->size(), tavola);
+        p->Comando(10)->click();
+        QTRY_COMPARE(cornice->height(), altezza);
+        stato_->RichiestaChiusura = 100;
     }
 
     void refusesToCloseWhileTheProgramRuns() {

@@ -84,7 +84,8 @@ private slots:
         QTRY_VERIFY(!stato_->SviluppoInCorso);
         QTRY_COMPARE(Labba(ContatoreCondizionate), QString("210"));
         QCOMPARE(stato_->ColonneInMemoria, 210);
-        QVERIFY(finestra_->Comando(0)->isVisible());
+        // The buttons swap back when the window hears of the end, after the state's flag.
+        QTRY_VERIFY(finestra_->Comando(0)->isVisible());
         QVERIFY(!finestra_->Comando(2)->isVisible());
         Foto("sviluppo-dopo");
     }
