@@ -30,6 +30,7 @@ int Uso() {
         "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
         "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
+        "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n");
@@ -358,6 +359,10 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
             r.secondi = std::atof(a[++i].c_str());
         else if (a[i] == "--thread" && i + 1 < a.size())
             r.thread = std::atoi(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--scambi")
+            r.scambi = true;
         else
             return Uso();
     }
@@ -400,15 +405,19 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < r.blocchi; ++i)
         r.iniziali.push_back(migliore[ordine[i]]);
     std::vector<Blocco> esito = migliore;
+    double secondi = 0;
     if (static_cast<int>(migliore.size()) != r.blocchi) {
         const auto e = CercaCopertura(r);
+        secondi = e.secondi;
         std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, r.blocchi,
                     migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
         if (e.trovato) esito = e.blocchi;
     }
     if (static_cast<int>(esito.size()) < richieste && !AllargaCopertura(esito, nn, richieste))
         return 1;
-    return SalvaSeiCoppie(file, nn, richieste, std::move(esito), "");
+    // with one thread the run depends on the data folder alone
+    return SalvaSeiCoppie(file, nn, richieste, std::move(esito),
+                          r.thread == 1 ? Comando(a, secondi) : "");
 }
 
 } // namespace
