@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Costruzioni.h"
 #include "RicercaCopertura.h"
+#include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -23,8 +24,13 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
-        "                     [--orbita-fissa p1,p2,...]\n"
+        "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
+        "     numelio-tabelle cerca-td-o6 <nn> <righe> <file> --q q --per-gruppo R[,R...]\n"
+        "                     [--fino R] [--variante] [--secondi S] [--seme n] [--scambi]\n"
+        "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
+        "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
+        "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n");
@@ -89,6 +95,26 @@ std::vector<Blocco> Orbita(const Blocco& riga, int ciclo, int cicli) {
     return orbita;
 }
 
+// Numbers separated by commas, sorted unless told otherwise.
+std::vector<int> LeggiRiga(const std::string& testo, bool ordina = true) {
+    std::vector<int> riga;
+    std::istringstream campi(testo);
+    for (std::string campo; std::getline(campi, campo, ',');)
+        riga.push_back(std::atoi(campo.c_str()));
+    if (ordina) std::sort(riga.begin(), riga.end());
+    return riga;
+}
+
+// The command line that finds a table again, with the time it took.
+std::string Comando(const std::vector<std::string>& a, double secondi) {
+    std::string comando = "numelio-tabelle";
+    for (size_t i = 0; i < a.size(); ++i)
+        if (i != 3) comando += " " + a[i]; // the file written is the caller's choice
+    char tempo[64];
+    std::snprintf(tempo, sizeof tempo, " (%.0f s)", secondi);
+    return comando + tempo;
+}
+
 // A six-number pair table for nn numbers: searched at the demanded count and, when that fails
 // within the time given, at one row more each time up to --fino.
 int CercaSeiCoppie(const std::vector<std::string>& a) {
@@ -111,17 +137,14 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             r.thread = std::atoi(a[++i].c_str());
         else if (a[i] == "--seme" && i + 1 < a.size())
             r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--scambi")
+            r.scambi = true;
         else if (a[i] == "--ciclo" && i + 3 < a.size()) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
             r.orbite = std::atoi(a[++i].c_str());
         } else if (a[i] == "--orbita-fissa" && i + 1 < a.size()) {
-            Blocco riga;
-            std::istringstream campi(a[++i]);
-            for (std::string campo; std::getline(campi, campo, ',');)
-                riga.push_back(std::atoi(campo.c_str()));
-            std::sort(riga.begin(), riga.end());
-            fisse.push_back(riga);
+            fisse.push_back(LeggiRiga(a[++i]));
         } else
             return Uso();
     }
@@ -146,14 +169,10 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
         // a single-thread run comes out the same every time: its command goes in the file
         std::string comando;
         if (r.thread == 1) {
-            comando = "numelio-tabelle";
-            for (size_t i = 0; i < a.size(); ++i)
-                if (i != 3) comando += " " + a[i];
-            if (r.seme == 1 && std::find(a.begin(), a.end(), "--seme") == a.end())
-                comando += " --seme 1";
-            char tempo[64];
-            std::snprintf(tempo, sizeof tempo, " (%.0f s)", e.secondi);
-            comando += tempo;
+            auto argomenti = a;
+            if (std::find(a.begin(), a.end(), "--seme") == a.end())
+                argomenti.insert(argomenti.end(), {"--seme", "1"});
+            comando = Comando(argomenti, e.secondi);
         }
         return SalvaSeiCoppie(file, nn, richieste, std::move(righe), comando);
     }
@@ -209,6 +228,120 @@ std::vector<Blocco> Estendi(const std::vector<Blocco>& sorgente, int nn, int k) 
     return r;
 }
 
+// A cyclic six-number pair table: base blocks over Z_m (positions 1..m), pinned orbits for the
+// positions above m; brought up to the demanded count by splitting rows.
+int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 4) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    RichiestaCiclica r;
+    r.nn = nn;
+    std::vector<Blocco> fisse;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--modulo" && i + 1 < a.size())
+            r.modulo = std::atoi(a[++i].c_str());
+        else if (a[i] == "--basi" && i + 1 < a.size())
+            r.basi = std::atoi(a[++i].c_str());
+        else if (a[i] == "--secondi" && i + 1 < a.size())
+            r.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--orbita-fissa" && i + 1 < a.size())
+            fisse.push_back(LeggiRiga(a[++i]));
+        else
+            return Uso();
+    }
+    if (r.modulo < 7 || r.modulo > nn || r.basi < 1) return Uso();
+    for (const auto& riga : fisse)
+        for (auto& b : Orbita(riga, r.modulo, 1))
+            r.fissati.push_back(std::move(b));
+    const auto e = CercaCiclica(r);
+    std::printf("nn %d righe %zu: %s in %.1f s (%lld nodi)\n", nn, e.blocchi.size(),
+                e.trovato ? "trovata" : "non trovata", e.secondi, e.nodi);
+    if (!e.trovato) return 1;
+    for (const auto& b : e.basi) {
+        for (int p : b)
+            std::printf(" %d", p);
+        std::printf("\n");
+    }
+    auto righe = e.blocchi;
+    if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, nn, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(a, e.secondi));
+}
+
+// A six-number pair table from a transversal design: its q^2 rows hold every pair of positions
+// 1..6q from two different groups; the positions above 6q join every group, and for each group
+// a small search covers the pairs within the group and those between it and the added
+// positions (the pairs among the added positions are shared out between the groups).
+int CercaTrasversaleSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 4) return Uso();
+    const int nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    int q = 0, fino = 0;
+    std::vector<int> perGruppo; // rows of each group, the last count for the groups after it
+    bool variante = false;
+    RichiestaCopertura base;
+    base.k = 6;
+    base.thread = 1;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--q" && i + 1 < a.size())
+            q = std::atoi(a[++i].c_str());
+        else if (a[i] == "--per-gruppo" && i + 1 < a.size())
+            perGruppo = LeggiRiga(a[++i], false);
+        else if (a[i] == "--fino" && i + 1 < a.size())
+            fino = std::atoi(a[++i].c_str());
+        else if (a[i] == "--variante")
+            variante = true;
+        else if (a[i] == "--scambi")
+            base.scambi = true;
+        else if (a[i] == "--secondi" && i + 1 < a.size())
+            base.secondi = std::atof(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            base.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else
+            return Uso();
+    }
+    if ((q != 5 && q != 7 && q != 8 && q != 9 && q != 11) || nn < 6 * q || perGruppo.empty() ||
+        *std::min_element(perGruppo.begin(), perGruppo.end()) < 1)
+        return Uso();
+    std::vector<Blocco> righe = RigheTrasversali(q, variante);
+    std::vector<std::pair<int, int>> tra; // pairs among the added positions
+    for (int x = 6 * q + 1; x <= nn; ++x)
+        for (int y = x + 1; y <= nn; ++y)
+            tra.emplace_back(x, y);
+    double secondi = 0;
+    for (int g = 0; g < 6; ++g) {
+        RichiestaCopertura r = base;
+        for (int p = g * q + 1; p <= g * q + q; ++p)
+            r.punti.push_back(p);
+        for (int x = 6 * q + 1; x <= nn; ++x)
+            r.punti.push_back(x);
+        for (size_t i = 0; i < tra.size(); ++i)
+            if (static_cast<int>(i % 6) != g) r.libere.push_back(tra[i]);
+        EsitoCopertura e;
+        const int righeGruppo = perGruppo[std::min<size_t>(g, perGruppo.size() - 1)];
+        for (r.blocchi = righeGruppo; r.blocchi <= std::max(fino, righeGruppo) && !e.trovato;
+             ++r.blocchi)
+            e = CercaCopertura(r);
+        secondi += e.secondi;
+        std::printf("gruppo %d: %s con %zu righe in %.1f s\n", g + 1,
+                    e.trovato ? "coperto" : "non coperto", e.blocchi.size(), e.secondi);
+        if (!e.trovato) return 1;
+        for (auto& b : e.blocchi)
+            righe.push_back(std::move(b));
+    }
+    std::printf("nn %d: %zu righe\n", nn, righe.size());
+    if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, nn, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    auto argomenti = a;
+    if (std::find(a.begin(), a.end(), "--seme") == a.end())
+        argomenti.insert(argomenti.end(), {"--seme", "1"});
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(argomenti, secondi));
+}
+
 // Seeds a search with a table derived from the neighbouring ones in the data folder.
 int DerivaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 5) return Uso();
@@ -226,6 +359,10 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
             r.secondi = std::atof(a[++i].c_str());
         else if (a[i] == "--thread" && i + 1 < a.size())
             r.thread = std::atoi(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--scambi")
+            r.scambi = true;
         else
             return Uso();
     }
@@ -268,15 +405,19 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < r.blocchi; ++i)
         r.iniziali.push_back(migliore[ordine[i]]);
     std::vector<Blocco> esito = migliore;
+    double secondi = 0;
     if (static_cast<int>(migliore.size()) != r.blocchi) {
         const auto e = CercaCopertura(r);
+        secondi = e.secondi;
         std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, r.blocchi,
                     migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
         if (e.trovato) esito = e.blocchi;
     }
     if (static_cast<int>(esito.size()) < richieste && !AllargaCopertura(esito, nn, richieste))
         return 1;
-    return SalvaSeiCoppie(file, nn, richieste, std::move(esito), "");
+    // with one thread the run depends on the data folder alone
+    return SalvaSeiCoppie(file, nn, richieste, std::move(esito),
+                          r.thread == 1 ? Comando(a, secondi) : "");
 }
 
 } // namespace
@@ -316,6 +457,8 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
+    if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
+    if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "genera" || a[0] == "controlla") {
         if (a.size() < 2) return Uso();

@@ -1004,6 +1004,10 @@ std::vector<TabellaRidotta> TabelleCoppie() {
 
 } // namespace
 
+std::vector<std::vector<int>> RigheTrasversali(int q, bool variante) {
+    return Trasversali(q, variante);
+}
+
 TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origine) {
     TabellaRidotta t;
     t.codice = "O6N" + Due(nn) + "F0G22";

@@ -59,11 +59,18 @@ public:
                 return false; // stuck: the caller restarts from scratch
             }
             int blocco, slot, nuovo;
-            if (!ScegliMossa(blocco, slot, nuovo)) continue;
+            int blocco2 = -1, slot2 = 0, nuovo2 = 0;
+            if (req_.scambi && caso_.Reale() < 0.7) {
+                if (!ScegliScambio(blocco, slot, nuovo, blocco2, slot2, nuovo2)) continue;
+            } else if (!ScegliMossa(blocco, slot, nuovo)) {
+                continue;
+            }
             const int vecchio = punti_[blocco][slot];
             SpostaOrbita(blocco, slot, nuovo);
+            if (blocco2 >= 0) Sposta(blocco2, slot2, nuovo2);
             const long long d = Costo() - c;
             if (d <= 0 || caso_.Reale() < std::exp(-static_cast<double>(d) / t)) continue;
+            if (blocco2 >= 0) Sposta(blocco2, slot2, nuovo); // a swap gave it `nuovo`
             SpostaOrbita(blocco, slot, vecchio);
         }
         uscita.clear();
@@ -96,9 +103,12 @@ private:
         punti_.assign(b_, std::vector<int>(k_));
         posScoperta_.assign(n_ * n_, -1);
         scoperteLista_.clear();
+        chiesta_.assign(n_ * n_, 1);
+        for (const auto& [a, b] : req_.libere)
+            if (locale_[a] >= 0 && locale_[b] >= 0) chiesta_[Coppia(locale_[a], locale_[b])] = 0;
         for (int a = 0; a < n_; ++a)
             for (int b = a + 1; b < n_; ++b)
-                AggiungiScoperta(Coppia(a, b));
+                if (chiesta_[Coppia(a, b)]) AggiungiScoperta(Coppia(a, b));
         scoperte_ = static_cast<long long>(scoperteLista_.size());
         righeVuote_ = b_;
         fuoriLimiti_ = 0;
@@ -118,8 +128,9 @@ private:
                 for (int p : req_.iniziali[i - primoLibero_])
                     scelti.push_back(locale_[p]);
             } else {
+                if (req_.scambi && !sacco_) RiempiSacco(i);
                 while (static_cast<int>(scelti.size()) < k_) {
-                    const int p = static_cast<int>(caso_.Intero(n_));
+                    const int p = Estrai(scelti);
                     if (std::find(scelti.begin(), scelti.end(), p) == scelti.end())
                         scelti.push_back(p);
                 }
@@ -132,6 +143,60 @@ private:
             }
             AggiornaLimiti(i);
         }
+    }
+
+    // The points the random free blocks from `primo` on start with: each point as many times
+    // as it falls short of the count a covering needs, then at random.
+    void RiempiSacco(int primo) {
+        sacco_ = true;
+        const int serve = (n_ - 1 + k_ - 2) / (k_ - 1);
+        std::vector<int> grado(n_, 0);
+        for (int i = 0; i < primo; ++i)
+            for (int p : punti_[i])
+                ++grado[p];
+        grado_.clear();
+        for (int p = 0; p < n_; ++p)
+            for (int g = grado[p]; g < serve; ++g)
+                grado_.push_back(p);
+        for (size_t i = grado_.size(); i > 1; --i)
+            std::swap(grado_[i - 1], grado_[caso_.Intero(i)]);
+    }
+
+    // The next start point not yet in the block: from the bag while it lasts.
+    int Estrai(const std::vector<int>& scelti) {
+        for (size_t i = 0; i < grado_.size(); ++i)
+            if (std::find(scelti.begin(), scelti.end(), grado_[i]) == scelti.end()) {
+                const int p = grado_[i];
+                grado_.erase(grado_.begin() + static_cast<long>(i));
+                return p;
+            }
+        return static_cast<int>(caso_.Intero(n_));
+    }
+
+    // A swap between two free blocks aimed at an uncovered pair {a, c}: a block with a takes c
+    // in place of one of its points x, and a block with c takes x in its place.
+    bool ScegliScambio(int& blocco, int& slot, int& nuovo, int& blocco2, int& slot2, int& nuovo2) {
+        if (scoperte_ == 0 || b_ - primoLibero_ < 2) return false;
+        const int c = scoperteLista_[caso_.Intero(scoperteLista_.size())];
+        int a = c / n_, porta = c % n_;
+        if (caso_.Intero(2)) std::swap(a, porta);
+        const auto& conA = occ_[a];
+        const auto& conP = occ_[porta];
+        if (conA.empty() || conP.empty()) return false;
+        blocco = conA[caso_.Intero(conA.size())];
+        blocco2 = conP[caso_.Intero(conP.size())];
+        if (blocco < primoLibero_ || blocco2 < primoLibero_ || blocco == blocco2) return false;
+        if (Contiene(blocco, porta)) return false;
+        do
+            slot = static_cast<int>(caso_.Intero(k_));
+        while (punti_[blocco][slot] == a);
+        const int x = punti_[blocco][slot];
+        if (Contiene(blocco2, x)) return false;
+        slot2 = static_cast<int>(std::find(punti_[blocco2].begin(), punti_[blocco2].end(), porta) -
+                                 punti_[blocco2].begin());
+        nuovo = porta;
+        nuovo2 = x;
+        return true;
     }
 
     void AggiungiScoperta(int c) {
@@ -153,7 +218,9 @@ private:
         if (proprie_[riga] == 0) ++righeVuote_;
     }
 
+    // A pair that needs no covering counts for nothing, not even as a row's own pair.
     void Aggiungi(int c, int riga) {
+        if (!chiesta_[c]) return;
         const int prima = conta_[c]++;
         somma_[c] += riga;
         if (prima == 0) {
@@ -165,6 +232,7 @@ private:
         }
     }
     void Togli(int c, int riga) {
+        if (!chiesta_[c]) return;
         const int dopo = --conta_[c];
         somma_[c] -= riga;
         if (dopo == 0) {
@@ -269,6 +337,9 @@ private:
     std::vector<int> conta_, somma_, proprie_, fuori_, posScoperta_, scoperteLista_;
     std::vector<std::vector<int>> occ_, punti_;
     long long scoperte_ = 0, righeVuote_ = 0, fuoriLimiti_ = 0;
+    bool sacco_ = false;
+    std::vector<int> grado_;
+    std::vector<char> chiesta_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // Independent restarts run on several threads; the first solution found wins.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace numelio::tavole {
@@ -25,6 +26,13 @@ struct RichiestaCopertura {
     // that the orbit blocks respect; orbite whole orbits of ciclo blocks each, the remaining
     // blocks free. With ciclo 0 every block is free.
     int ciclo = 0, cicli = 0, orbite = 0;
+    // Degree-keeping search: the random free blocks start with every point about as often as
+    // a covering needs it, ceil((points - 1) / (k - 1)) times, and most moves swap two points
+    // between two free blocks, which leaves every point's count as it is. Near the lower
+    // bound almost every point must have exactly that count.
+    bool scambi = false;
+    // Pairs of points that need no covering here (another part of the table holds them).
+    std::vector<std::pair<int, int>> libere;
     int thread = 4;
     double secondi = 60; // give up after this long
     uint64_t seme = 1;

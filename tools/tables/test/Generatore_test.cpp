@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Comandi.h"
 #include "Costruzioni.h"
+#include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 #include "support/CartellaTemporanea.h"
@@ -22,6 +23,12 @@ std::string Leggi(const std::filesystem::path& p) {
     return s.str();
 }
 
+// A written table with the time its search took left out, the one part that may differ.
+std::string SenzaTempo(std::string s) {
+    const auto da = s.find(" (");
+    return s.erase(da, s.find('\n') - da);
+}
+
 // Rows 1..v of the cyclic plane of order 5 (31 points, every pair exactly once).
 std::vector<Blocco> Piano31() {
     std::vector<Blocco> r;
@@ -37,6 +44,19 @@ std::vector<Blocco> Piano31() {
 
 std::vector<Blocco> Dieci() {
     return {{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 9, 10}};
+}
+
+// A row and its translates by 1 within positions 1..m, `volte` of them.
+std::vector<Blocco> Traslate(const Blocco& riga, int m, int volte) {
+    std::vector<Blocco> r;
+    for (int t = 0; t < volte; ++t) {
+        Blocco b;
+        for (int p : riga)
+            b.push_back(p <= m ? (p - 1 + t) % m + 1 : p);
+        std::sort(b.begin(), b.end());
+        r.push_back(b);
+    }
+    return r;
 }
 
 TEST(AllargaCopertura, PortaAlConteggioSenzaRigheSuperflue) {
@@ -77,11 +97,7 @@ TEST(CercaSeiCoppie, UnSoloThreadDaSempreLaStessaTabella) {
     ASSERT_EQ(cerca("a.txt"), 0);
     ASSERT_EQ(cerca("b.txt"), 0);
     const std::string a = Leggi(cartella / "a.txt");
-    // the time taken is the one part that may differ
-    auto senzaTempo = [](std::string s) {
-        return s.erase(s.find(" ("), s.find('\n') - s.find(" ("));
-    };
-    EXPECT_EQ(senzaTempo(a), senzaTempo(Leggi(cartella / "b.txt")));
+    EXPECT_EQ(SenzaTempo(a), SenzaTempo(Leggi(cartella / "b.txt")));
     EXPECT_EQ(a.rfind("# trovata da: numelio-tabelle cerca-o6 15 10 --ciclo 5 3 0 --orbita-fissa "
                       "1,2,6,7,11,12 --thread 1 --secondi 60 --seme 3",
                       0),
@@ -99,6 +115,89 @@ TEST(CercaSeiCoppie, UnSoloThreadDaSempreLaStessaTabella) {
         std::sort(riga.begin(), riga.end());
         EXPECT_NE(std::find(t[0].righe.begin(), t[0].righe.end(), riga), t[0].righe.end());
     }
+}
+
+// The exhaustive cyclic search: the plane of order 5 from one base block over Z_31, and a
+// request with a pinned short orbit through fixed positions.
+TEST(CercaCiclica, TrovaLeCoperturePerDifferenze) {
+    struct Caso {
+        const char* nome;
+        int nn, modulo, basi;
+        std::vector<Blocco> fissati;
+        size_t righe;
+    } casi[] = {
+        {"piano", 31, 31, 1, {}, 31},
+        // 1 11 21 31 32 33 and its translates hold the pairs of class 10 and those through the
+        // fixed positions 31 to 33
+        {"con orbita fissa", 33, 30, 1, Traslate({1, 11, 21, 31, 32, 33}, 30, 10), 40},
+    };
+    for (const auto& c : casi) {
+        RichiestaCiclica r;
+        r.nn = c.nn;
+        r.modulo = c.modulo;
+        r.basi = c.basi;
+        r.fissati = c.fissati;
+        const auto e = CercaCiclica(r);
+        ASSERT_TRUE(e.trovato) << c.nome;
+        EXPECT_EQ(e.blocchi.size(), c.righe) << c.nome;
+        TabellaRidotta t = TabellaSeiCoppie(c.nn, static_cast<int>(e.blocchi.size()), "ricerca");
+        t.righe = e.blocchi;
+        std::sort(t.righe.begin(), t.righe.end());
+        const auto guasti = VerificaTabella(t);
+        EXPECT_TRUE(guasti.empty()) << c.nome << ": " << guasti.front();
+    }
+}
+
+// Two runs of the command write the same file; a plane cannot take a 32nd row.
+TEST(CercaCiclica, ComandoRiproducibile) {
+    test::CartellaTemporanea cartella;
+    const auto a = (cartella / "a.txt").string(), b = (cartella / "b.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "31", a, "--modulo", "31", "--basi", "1"}),
+              0);
+    ASSERT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "31", b, "--modulo", "31", "--basi", "1"}),
+              0);
+    EXPECT_EQ(SenzaTempo(Leggi(a)), SenzaTempo(Leggi(b)));
+    EXPECT_EQ(Leggi(a).rfind("# trovata da: numelio-tabelle cerca-ciclica-o6 31 31 --modulo 31 "
+                             "--basi 1 (",
+                             0),
+              0u);
+    EXPECT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "32", (cartella / "c.txt").string(),
+                             "--modulo", "31", "--basi", "1"}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(cartella / "c.txt"));
+}
+
+// A transversal design over GF(8) with two added positions: 64 rows, four more per group.
+TEST(CercaTrasversale, GruppiCopertiDaRicercheSeparate) {
+    test::CartellaTemporanea cartella;
+    const auto file = (cartella / "t.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca-td-o6", "50", "90", file, "--q", "8", "--per-gruppo", "4"}), 0);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(Leggi(file), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    // 88 rows found, split up to the 90 asked for
+    EXPECT_EQ(t[0].righe.size(), 90u);
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    const auto td = RigheTrasversali(8, false);
+    for (const auto& r : td)
+        EXPECT_NE(std::find(t[0].righe.begin(), t[0].righe.end(), r), t[0].righe.end());
+}
+
+// The degree-keeping search finds small tables too.
+TEST(CercaCopertura, ConScambi) {
+    RichiestaCopertura r;
+    r.blocchi = 17;
+    r.thread = 1;
+    r.scambi = true;
+    for (int p = 1; p <= 21; ++p)
+        r.punti.push_back(p);
+    const auto e = CercaCopertura(r);
+    ASSERT_TRUE(e.trovato);
+    TabellaRidotta t = TabellaSeiCoppie(21, 17, "ricerca");
+    t.righe = e.blocchi;
+    std::sort(t.righe.begin(), t.righe.end());
+    EXPECT_TRUE(VerificaTabella(t).empty());
 }
 
 } // namespace
