@@ -12,10 +12,13 @@
 #include "archive/ui/Ricercapersonale.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace numelio;
 
@@ -98,6 +101,41 @@ private slots:
         r.Copia();
         QCOMPARE(messaggi.ultimeRighe[1], std::string("Ripristino non effettuato:"));
         QCOMPARE(c->Leggi("vosk/archivio.cna"), Spedito("germania.cna"));
+    }
+
+    void CopiaArchivioOpensOnTheCurrentFolder() {
+        test::CartellaTemporanea fuori;
+        const std::filesystem::path profonda = fuori / "copie/dell/archivio";
+        std::filesystem::create_directories(profonda);
+        const QString prima = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(profonda.string()));
+        stato->TestoScambio = "DuplicaArchivio";
+        // The folder list is read in the background: each listing comes in, then the list is
+        // sorted again.
+        QStringList lette;
+        CopiaArchivio w(Contesto());
+        QDir::setCurrent(prima);
+        auto* cartelle = w.findChild<QTreeView*>("Dir1");
+        auto* modello = static_cast<QFileSystemModel*>(cartelle->model());
+        connect(modello, &QFileSystemModel::directoryLoaded, this,
+                [&](const QString& c) { lette << c; });
+        w.show();
+        const QString attesa = QString::fromStdString(profonda.string());
+        QCOMPARE(w.Cartella(), attesa);
+        for (auto a = profonda.parent_path();; a = a.parent_path()) {
+            QTRY_VERIFY(lette.contains(QString::fromStdString(a.string())));
+            if (a == a.root_path()) break;
+        }
+        QCoreApplication::processEvents();
+        modello->sort(0); // whether or not the sort after the last listing has run yet
+        QCoreApplication::processEvents();
+        cartelle->doItemsLayout();
+        // The current folder is selected and in view.
+        QCOMPARE(modello->filePath(cartelle->currentIndex()), attesa);
+        QVERIFY(cartelle->selectionModel()->isSelected(cartelle->currentIndex()));
+        QVERIFY(cartelle->visualRect(cartelle->currentIndex())
+                    .intersects(cartelle->viewport()->rect()));
+        Foto(w, "CopiaArchivioCartellaCorrente");
     }
 
     void ColonneUsciteTutteOpensOnTheLatestDraw() {
