@@ -175,6 +175,42 @@ private slots:
         QCOMPARE(stato->EstrazioniInGioco, 10);
     }
 
+    void RicercaShowsAndKeepsGreyedBoxes() {
+        // Every box ticked, March and Saturday greyed, the selection of the whole range.
+        std::vector<std::string> righe(33, " 1 ");
+        righe[2] = righe[12 + 14 + 5] = " 2 ";
+        for (const char* r : {" 0 ", "-1 ", " 0 ", " 4780 "})
+            righe.push_back(r);
+        c->Scrivi("vosk/Ricerca.txt", test::Righe(righe));
+        Ricerca w(Contesto());
+        QCOMPARE(w.CheMese(3)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w.CheMese(4)->checkState(), Qt::Checked);
+        QCOMPARE(w.TestoConteggio(), QString("Concorsi in Gioco =  4780")); // greyed is ticked
+        Foto(w, "RicercaGrigie");
+        QCOMPARE(w.Impostazioni().mesi[3], 2);
+
+        // A click ticks a greyed box; from there it only ticks and unticks.
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Checked);
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Unchecked);
+        QVERIFY(w.TestoConteggio() != QString("Concorsi in Gioco =  4780"));
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Checked);
+
+        // "OK" keeps the greyed box that was not touched.
+        w.Ok();
+        const std::string scritto = c->Leggi("vosk/Ricerca.txt");
+        QCOMPARE(scritto.substr(0, 15), std::string(" 1 \r\n 1 \r\n 2 \r\n"));
+        Ricerca di_nuovo(Contesto());
+        QCOMPARE(di_nuovo.CheMese(3)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(di_nuovo.CheGiorno(6)->checkState(), Qt::Checked);
+        di_nuovo.SelezionaTutto(false);
+        QCOMPARE(di_nuovo.CheMese(3)->checkState(), Qt::Unchecked);
+        di_nuovo.reject();
+    }
+
     void RicercapersonaleConditionGridByMouseAndKeys() {
         Ricercapersonale w(Contesto());
         w.show();
