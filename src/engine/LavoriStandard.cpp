@@ -91,23 +91,40 @@ void LavoriStandard::SwiluppoRid() {
     ambiente.cartella = &cartella_;
     ambiente.messaggi = &messaggi;
     ambiente.avanzamento = [this](const QuadroRiduzione& q) { schermo_.AvanzamentoRiduzione(q); };
-    // The reduction writes the state from this thread as it goes, its counters included; what
-    // they read of the conditions and the forecast is taken first, on the window thread.
+    // What the run reads is taken on the window thread; the run works on the column store, the
+    // working files and its own distribution tables, and its outcome goes back on the window
+    // thread.
+    IngressoRiduzione ingresso;
     std::unique_ptr<ContestoDistribuzioni> contesto;
     schermo_.SulThreadFinestra([&] {
-        if (stato_.OpzioniSviluppo > 0)
+        ingresso = AvvioRiduzione(stato_);
+        // The previous system's counts go as the run starts; the run's own come with its end.
+        AzzeraRisultatiCondizioni(stato_);
+        if (ingresso.OpzioniSviluppo > 0)
             contesto =
                 std::make_unique<ContestoDistribuzioni>(PreparaContestoDistribuzioni(stato_));
     });
-    ambiente.azzeraRisultati = [this] { AzzeraRisultatiCondizioni(stato_); };
-    ambiente.contaDistribuzioni = [this, &contesto](const int32_t colonna[7]) {
-        if (!contesto) return;
-        uint8_t sei[6];
-        for (int k = 0; k < 6; ++k)
-            sei[k] = static_cast<uint8_t>(colonna[k + 1]);
-        ContaDistribuzioni(stato_.DistribSistema, *contesto, Colonna(sei));
-    };
-    const RisultatoRiduzione esito = numelio::SwiluppoRid(stato_, ambiente);
+    std::unique_ptr<DistribSistema> distribuzioni;
+    if (contesto) {
+        distribuzioni = std::make_unique<DistribSistema>();
+        ambiente.contaDistribuzioni = [&](const int32_t colonna[7]) {
+            uint8_t sei[6];
+            for (int k = 0; k < 6; ++k)
+                sei[k] = static_cast<uint8_t>(colonna[k + 1]);
+            ContaDistribuzioni(*distribuzioni, *contesto, Colonna(sei));
+        };
+    }
+    const FineRiduzione fine =
+        RiduciColonne(ingresso, stato_.Memoria, stato_.InterrompiCalcolo, ambiente);
+    RisultatoRiduzione esito;
+    schermo_.SulThreadFinestra([&] {
+        esito = ApplicaRisultatoRiduzione(stato_, fine);
+        // An emptied system has no counts.
+        if (fine.svuotato)
+            AzzeraRisultatiCondizioni(stato_);
+        else if (distribuzioni)
+            stato_.DistribSistema = *distribuzioni;
+    });
     schermo_.RisultatiRiduzione(esito);
 }
 

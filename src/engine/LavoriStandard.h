@@ -1,11 +1,11 @@
 #pragma once
 // The program's own worker steps of a development: the engine over the forecast, the
 // reduction to a guarantee and the shuffle, each showing its progress through the
-// development's SchermoSviluppo. They run on the driver's worker thread: the engine's start,
-// its snapshot, its result and the shuffle (a few milliseconds at most) run on the window
-// thread through SulThreadFinestra; the reduction still works on the state in place. The
-// rework of a saved system and orthogonal development are not part of the program yet: those
-// steps leave the system as it is.
+// development's SchermoSviluppo. They run on the driver's worker thread: the start, snapshot
+// and result of the engine and of the reduction, and the shuffle (a few milliseconds at most),
+// run on the window thread through SulThreadFinestra; the runs themselves touch only the column
+// store, the working files and what they report. The rework of a saved system and orthogonal
+// development are not part of the program yet: those steps leave the system as it is.
 
 #include "engine/SviluppaSistema.h"
 

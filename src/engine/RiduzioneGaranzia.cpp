@@ -5,6 +5,7 @@
 #include "common/Costo.h"
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
+#include "common/MemoriaColonne.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/IndiceCopertura.h"
@@ -47,17 +48,20 @@ struct ErroreRiduzione : std::runtime_error {
 
 class Riduzione {
 public:
-    Riduzione(StatoProgramma& s, const AmbienteRiduzione& a)
-        : s_(s), a_(a), soglia_(7 - s.OpzioneGaranzia), gruppo_(RigheGruppo + 2),
-          recenti_(PostiRecenti + 2), ridotte_(a.cartella->operator()("zuv/zuv2.zuv")) {}
+    Riduzione(const IngressoRiduzione& in, MemoriaColonne& memoria, const std::atomic<bool>& stop,
+              const AmbienteRiduzione& a)
+        : in_(in), memoria_(memoria), stop_(stop), a_(a), soglia_(7 - in.OpzioneGaranzia),
+          c_(in.contatori), gruppo_(RigheGruppo + 2), recenti_(PostiRecenti + 2),
+          ridotte_(a.cartella->operator()("zuv/zuv2.zuv")) {}
 
-    // The load step; returns what the windows show.
-    RisultatoRiduzione Esegui();
+    // The load step; returns what the state takes of it.
+    FineRiduzione Esegui();
 
 private:
-    bool Fermato() const { return s_.InterrompiCalcolo.load(); }
+    // A failure stops the run as a stop request does.
+    bool Fermato() const { return fallita_ || stop_.load(); }
     bool Coperta(uint64_t a, uint64_t b) const { return std::popcount(a & b) >= soglia_; }
-    int32_t Capacita() const { return std::min(s_.CapacitaColonne, s_.Memoria.Capacita()); }
+    int32_t Capacita() const { return std::min(in_.CapacitaColonne, memoria_.Capacita()); }
 
     void Prepara();
     void EseguiRiduzione();
@@ -75,9 +79,16 @@ private:
     void ErroreScrittura(const std::string& messaggio);
     bool LeggiColonnaLavoro(uint8_t n[6]);
 
-    StatoProgramma& s_;
+    const IngressoRiduzione& in_;
+    MemoriaColonne& memoria_;
+    const std::atomic<bool>& stop_;
     const AmbienteRiduzione& a_;
     const int soglia_;
+    ContatoriRiduzione c_; // the system's counters as the run leaves them
+    bool fallita_ = false;
+    bool chiudiRicalcolo_ = false;
+    bool svuotato_ = false;
+    std::optional<int64_t> avanzamento_;
 
     std::vector<Riga> gruppo_;
     int32_t colonneGruppo_ = 0;
@@ -97,9 +108,9 @@ private:
 };
 
 void Riduzione::ErroreScrittura(const std::string& messaggio) {
-    s_.InterrompiCalcolo = true;
+    fallita_ = true;
     // A full disk ends an immediate-recalculation loop too: restarting would only fail again.
-    s_.RichiestaChiusura = 200;
+    chiudiRicalcolo_ = true;
     if (scritturaFallita_) return; // told once
     scritturaFallita_ = true;
     if (a_.messaggi == nullptr) return;
@@ -109,7 +120,7 @@ void Riduzione::ErroreScrittura(const std::string& messaggio) {
     } else {
         a_.messaggi->Avviso(
             113, "Errore:",
-            {"Errore  imprevisto  N° = " + messaggio, "Mandare un E-Mail a  " + s_.IndirizzoEmail,
+            {"Errore  imprevisto  N° = " + messaggio, "Mandare un E-Mail a  " + in_.IndirizzoEmail,
              "con il numero dell'errore e Il nome", "della finestra dove si e verificato grazie."});
     }
 }
@@ -139,7 +150,7 @@ void Riduzione::EseguiRiduzione() {
     // Store phase.
     const int64_t righe = daMemoria_;
     for (int64_t i = 1; i <= righe; ++i) {
-        uint8_t* riga = s_.Memoria.Riga(static_cast<int32_t>(i));
+        uint8_t* riga = memoria_.Riga(static_cast<int32_t>(i));
         if (conIndice_ ? !indice_.Prendi(riga) : riga[0] == 0) continue;
         Aggiungi(riga);
         if (colonneGruppo_ >= RigheGruppo && PassoGruppo(i + 1)) return;
@@ -223,7 +234,7 @@ void Riduzione::ScegliColonneGruppo(int64_t posizione) {
             continue;
         }
 
-        ++s_.ColonneFinali;
+        ++c_.ColonneFinali;
         if (++posizioneRecenti_ > PostiRecenti) {
             posizioneRecenti_ = 1;
             recentiPiene_ = true;
@@ -233,7 +244,7 @@ void Riduzione::ScegliColonneGruppo(int64_t posizione) {
             if (scritturaFallita_) return; // the run ends here, told once
         }
         recenti_[static_cast<size_t>(posizioneRecenti_)] = scelta;
-        if (s_.OpzioniSviluppo > 0 && a_.contaDistribuzioni) {
+        if (in_.OpzioniSviluppo > 0 && a_.contaDistribuzioni) {
             int32_t colonna[7] = {0};
             for (int k = 0; k < 6; ++k)
                 colonna[k + 1] = scelta.n[k];
@@ -266,11 +277,11 @@ int64_t Riduzione::SegnaMemoria(const Riga& scelta, int64_t posizione) {
         int32_t colonna[6];
         for (int k = 0; k < 6; ++k)
             colonna[k] = scelta.n[k];
-        return indice_.Segna(colonna, scelta.maschera, posizione, ultima, s_.Memoria);
+        return indice_.Segna(colonna, scelta.maschera, posizione, ultima, memoria_);
     }
     int64_t coperte = 0;
     for (int64_t k = posizione; k <= ultima; ++k) {
-        uint8_t* riga = s_.Memoria.Riga(static_cast<int32_t>(k));
+        uint8_t* riga = memoria_.Riga(static_cast<int32_t>(k));
         if (riga[0] != 0 && Coperta(scelta.maschera, Maschera(riga))) {
             riga[0] = 0;
             ++coperte;
@@ -292,25 +303,21 @@ void Riduzione::ScaricaColonnaRecente() {
 }
 
 void Riduzione::SvuotaSistema() {
-    s_.ColonneNonRidotte = 0;
-    s_.ColonneFinali = 0;
-    s_.ColonneCondizionate = 0;
-    s_.ColonneInMemoria = 0;
-    s_.ColonneTotali = 0;
-    if (a_.azzeraRisultati) a_.azzeraRisultati();
+    c_ = ContatoriRiduzione{};
+    svuotato_ = true;
     const Esito e = ScriviFileAtomico((*a_.cartella)("zuv/zuv.zuv"), "");
     if (!e) ErroreScrittura(e.messaggio);
 }
 
 void Riduzione::CaricaColonneTenute() {
-    const int64_t finali = s_.ColonneFinali;
+    const int64_t finali = c_.ColonneFinali;
     const int64_t capacita = Capacita();
     ScrittoreTesto oltre; // the kept columns beyond the store's capacity
     int64_t riga = 0;
     auto metti = [&](const uint8_t* n) {
         ++riga;
         if (riga <= capacita) {
-            std::copy(n, n + 6, s_.Memoria.Riga(static_cast<int32_t>(riga)));
+            std::copy(n, n + 6, memoria_.Riga(static_cast<int32_t>(riga)));
         } else {
             for (int k = 0; k < 6; ++k)
                 oltre.Numero(n[k]);
@@ -341,8 +348,8 @@ void Riduzione::CaricaColonneTenute() {
         ErroreScrittura(e.messaggio);
         throw ErroreRiduzione(e.messaggio);
     }
-    s_.ColonneInMemoria = std::min(finali, capacita);
-    s_.ColonneTotali = finali;
+    c_.ColonneInMemoria = std::min(finali, capacita);
+    c_.ColonneTotali = finali;
 }
 
 void Riduzione::ConcludiRiduzione() {
@@ -360,22 +367,23 @@ void Riduzione::ConcludiRiduzione() {
         SvuotaSistema();
         return;
     }
-    s_.ColonneNonRidotte = rappresentate_;
+    c_.ColonneNonRidotte = rappresentate_;
     CaricaColonneTenute();
 }
 
 void Riduzione::AggiornaAvanzamentoRid() {
     if (!a_.avanzamento) return;
-    if (s_.ColonneCondizionate < 1 || rappresentate_ < 1) return;
+    if (c_.ColonneCondizionate < 1 || rappresentate_ < 1) return;
     QuadroRiduzione q;
-    q.condizionate = s_.ColonneCondizionate;
-    q.ridotte = s_.ColonneFinali;
-    q.eliminate = rappresentate_ - s_.ColonneFinali;
-    if (const auto scala = ScalaBarraDi(s_.FinestraCalcolo)) {
+    q.condizionate = c_.ColonneCondizionate;
+    q.ridotte = c_.ColonneFinali;
+    q.eliminate = rappresentate_ - c_.ColonneFinali;
+    if (const auto scala = ScalaBarraDi(in_.FinestraCalcolo)) {
         const double piena = *scala;
         q.avanzamento = static_cast<int64_t>(
-            ArrotondaPari(static_cast<double>(rappresentate_) / s_.ColonneCondizionate * piena));
-        s_.AvanzamentoCalcolo = q.avanzamento;
+            ArrotondaPari(static_cast<double>(rappresentate_) /
+                          static_cast<double>(c_.ColonneCondizionate) * piena));
+        avanzamento_ = q.avanzamento;
     }
     a_.avanzamento(q);
 }
@@ -384,7 +392,7 @@ void Riduzione::MostraConteggi() {
     if (!a_.avanzamento) return;
     // While it runs, "Col. condizionate" shows the columns covered so far.
     QuadroRiduzione q;
-    q.ridotte = s_.ColonneFinali;
+    q.ridotte = c_.ColonneFinali;
     q.condizionate = rappresentate_;
     a_.avanzamento(q);
 }
@@ -392,34 +400,32 @@ void Riduzione::MostraConteggi() {
 void Riduzione::Prepara() {
     const Esito aperto = ridotte_.Apri();
     if (!aperto) throw ErroreRiduzione(aperto.messaggio);
-    const int64_t inMemoria = std::min<int64_t>(s_.ColonneInMemoria, Capacita());
-    if (s_.ColonneCondizionate > inMemoria) {
+    const int64_t inMemoria = std::min<int64_t>(c_.ColonneInMemoria, Capacita());
+    if (c_.ColonneCondizionate > inMemoria) {
         lavoro_ = LettoreTesto::Apri((*a_.cartella)("zuv/zuv.zuv"));
         if (!lavoro_) throw ErroreRiduzione("zuv.zuv non leggibile");
         daMemoria_ = inMemoria;
         lavoroAperto_ = true;
     } else {
-        daMemoria_ = std::max<int64_t>(s_.ColonneCondizionate, 0);
+        daMemoria_ = std::max<int64_t>(c_.ColonneCondizionate, 0);
     }
-    s_.ColonneFinali = 0;
-    obiettivo_ = ObiettivoDiCopertura(s_.ColonneCondizionate, s_.CoperturaSistema);
-    conIndice_ = a_.usaIndice && indice_.Costruisci(s_.Memoria, daMemoria_, soglia_);
+    c_.ColonneFinali = 0;
+    obiettivo_ = ObiettivoDiCopertura(c_.ColonneCondizionate, in_.CoperturaSistema);
+    conIndice_ = a_.usaIndice && indice_.Costruisci(memoria_, daMemoria_, soglia_);
     if (!conIndice_) {
         // The plain marking zeroes a row's first number; a row that is not a column stops here.
         for (int64_t r = 1; r <= daMemoria_; ++r) {
-            const uint8_t* riga = s_.Memoria.Riga(static_cast<int32_t>(r));
+            const uint8_t* riga = memoria_.Riga(static_cast<int32_t>(r));
             for (int k = 0; k < 6; ++k)
                 if (riga[k] < 1 || riga[k] > 63) throw ErroreRiduzione("colonna non valida");
         }
     }
 }
 
-RisultatoRiduzione Riduzione::Esegui() {
-    s_.InterrompiCalcolo = false;
-    if (a_.azzeraRisultati) a_.azzeraRisultati();
+FineRiduzione Riduzione::Esegui() {
     try {
         Prepara();
-        if (s_.FinestraCalcolo == 0 && a_.avanzamento) {
+        if (in_.FinestraCalcolo == 0 && a_.avanzamento) {
             QuadroRiduzione q;
             q.avanzamento = 30;
             a_.avanzamento(q);
@@ -428,40 +434,87 @@ RisultatoRiduzione Riduzione::Esegui() {
         ConcludiRiduzione();
     } catch (const std::exception& e) {
         // Half a reduction must never reach the store: empty the system as after a stop.
-        s_.InterrompiCalcolo = true;
+        fallita_ = true;
         lavoro_.reset();
         ridotte_.Abbandona();
         SvuotaSistema();
     }
     AggiornaAvanzamentoRid();
 
+    FineRiduzione fine;
+    fine.interrotta = Fermato();
+    fine.svuotato = svuotato_;
+    fine.ChiudiRicalcolo = chiudiRicalcolo_;
+    fine.contatori = c_;
+    fine.eliminate = rappresentate_ - c_.ColonneFinali;
+    fine.AvanzamentoCalcolo = avanzamento_;
+    return fine;
+}
+
+} // namespace
+
+IngressoRiduzione AvvioRiduzione(StatoProgramma& s) {
+    s.InterrompiCalcolo = false;
+    s.ColonneFinali = 0;
+    IngressoRiduzione in;
+    in.contatori.ColonneCondizionate = s.ColonneCondizionate;
+    in.contatori.ColonneInMemoria = s.ColonneInMemoria;
+    in.contatori.ColonneTotali = s.ColonneTotali;
+    in.contatori.ColonneFinali = s.ColonneFinali;
+    in.contatori.ColonneNonRidotte = s.ColonneNonRidotte;
+    in.OpzioneGaranzia = s.OpzioneGaranzia;
+    in.CoperturaSistema = s.CoperturaSistema;
+    in.CapacitaColonne = s.CapacitaColonne;
+    in.FinestraCalcolo = s.FinestraCalcolo;
+    in.OpzioniSviluppo = s.OpzioniSviluppo;
+    in.IndirizzoEmail = s.IndirizzoEmail;
+    return in;
+}
+
+FineRiduzione RiduciColonne(const IngressoRiduzione& ingresso, MemoriaColonne& memoria,
+                            const std::atomic<bool>& stop, const AmbienteRiduzione& ambiente) {
+    Riduzione riduzione(ingresso, memoria, stop, ambiente);
+    return riduzione.Esegui();
+}
+
+RisultatoRiduzione ApplicaRisultatoRiduzione(StatoProgramma& s, const FineRiduzione& fine) {
+    const ContatoriRiduzione& c = fine.contatori;
+    s.ColonneCondizionate = c.ColonneCondizionate;
+    s.ColonneInMemoria = c.ColonneInMemoria;
+    s.ColonneTotali = c.ColonneTotali;
+    s.ColonneFinali = c.ColonneFinali;
+    s.ColonneNonRidotte = c.ColonneNonRidotte;
+    if (fine.AvanzamentoCalcolo) s.AvanzamentoCalcolo = *fine.AvanzamentoCalcolo;
+    if (fine.ChiudiRicalcolo) s.RichiestaChiusura = 200;
+
     RisultatoRiduzione esito;
-    if (Fermato()) {
+    if (fine.interrotta) {
+        // A failure ends the development as a stop does.
+        s.InterrompiCalcolo = true;
         esito.interrotta = true;
         esito.ridotte = esito.condizionate = esito.eliminate = "0";
         esito.rappresentate = esito.fattore = esito.costo = "0";
         esito.pannello = "Colonne finali = 0";
         return esito;
     }
-    esito.condizionate = Str(s_.ColonneCondizionate);
-    esito.ridotte = Str(s_.ColonneFinali);
-    esito.eliminate = Str(rappresentate_ - s_.ColonneFinali);
-    esito.rappresentate = Str(s_.ColonneNonRidotte);
-    if (s_.ColonneFinali > 0)
-        esito.fattore = TestoFattoreRiduzione(static_cast<float>(s_.ColonneNonRidotte) /
-                                              static_cast<float>(s_.ColonneFinali));
-    const int64_t n = s_.ColonneFinali >= 1 ? s_.ColonneFinali : s_.ColonneCondizionate;
+    esito.condizionate = Str(c.ColonneCondizionate);
+    esito.ridotte = Str(c.ColonneFinali);
+    esito.eliminate = Str(fine.eliminate);
+    esito.rappresentate = Str(c.ColonneNonRidotte);
+    if (c.ColonneFinali > 0)
+        esito.fattore = TestoFattoreRiduzione(static_cast<float>(c.ColonneNonRidotte) /
+                                              static_cast<float>(c.ColonneFinali));
+    const int64_t n = c.ColonneFinali >= 1 ? c.ColonneFinali : c.ColonneCondizionate;
     esito.pannello = "Colonne finali = " + Str(n);
-    CalcolaCosto(s_, n);
-    esito.costo = s_.TestoCosto;
+    CalcolaCosto(s, n);
+    esito.costo = s.TestoCosto;
     return esito;
 }
 
-} // namespace
-
 RisultatoRiduzione SwiluppoRid(StatoProgramma& stato, const AmbienteRiduzione& ambiente) {
-    Riduzione riduzione(stato, ambiente);
-    return riduzione.Esegui();
+    const IngressoRiduzione ingresso = AvvioRiduzione(stato);
+    return ApplicaRisultatoRiduzione(
+        stato, RiduciColonne(ingresso, stato.Memoria, stato.InterrompiCalcolo, ambiente));
 }
 
 } // namespace numelio
