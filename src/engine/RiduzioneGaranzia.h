@@ -111,7 +111,7 @@ IngressoRiduzione AvvioRiduzione(StatoProgramma& stato);
 
 // One run over the store `memoria` (rows 1 to the conditioned or stored count) and the working
 // file; at the end the kept columns replace the store's contents. `stop` is the stop request.
-// Never throws.
+// An error inside the pass (a damaged working file, a failed write) ends it as a stop does.
 FineRiduzione RiduciColonne(const IngressoRiduzione& ingresso, MemoriaColonne& memoria,
                             const std::atomic<bool>& stop, const AmbienteRiduzione& ambiente);
 

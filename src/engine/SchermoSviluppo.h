@@ -50,7 +50,8 @@ public:
     virtual void RisultatiRiduzione(const RisultatoRiduzione& /*esito*/) {}
 
     // Runs `lavoro` where the program's state may be read and written whole (the window
-    // thread) and waits for it: the engine's snapshot, its result, the message form.
+    // thread) and waits for it: the snapshots and results of the engine and of the reduction,
+    // the message form.
     virtual void SulThreadFinestra(const std::function<void()>& lavoro) { lavoro(); }
 };
 

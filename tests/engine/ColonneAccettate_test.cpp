@@ -2,6 +2,7 @@
 #include "engine/ColonneAccettate.h"
 #include "engine/Motore.h"
 #include "support/CartellaTemporanea.h"
+#include "support/RigheMemoria.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -154,13 +155,7 @@ IngressoSviluppo Ingresso(std::initializer_list<int> numeri, const std::filesyst
 
 std::vector<Colonna6> ColonneDelSistema(const MemoriaColonne& m, int64_t inMemoria,
                                         const std::string& file) {
-    std::vector<Colonna6> c;
-    for (int64_t r = 1; r <= inMemoria; ++r) {
-        Colonna6 x;
-        for (int k = 0; k < 6; ++k)
-            x[static_cast<size_t>(k)] = m(static_cast<int32_t>(r), k + 1);
-        c.push_back(x);
-    }
+    std::vector<Colonna6> c = test::RigheMemoria(m, inMemoria);
     std::istringstream righe(file);
     Colonna6 x;
     while (righe >> x[0] >> x[1] >> x[2] >> x[3] >> x[4] >> x[5])

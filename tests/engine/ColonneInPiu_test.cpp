@@ -2,6 +2,7 @@
 #include "engine/Motore.h"
 #include "engine/RiferimentoSviluppo.h"
 #include "support/CartellaTemporanea.h"
+#include "support/RigheMemoria.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -65,17 +66,6 @@ void Metti(MemoriaColonne& m, const std::vector<Colonna6>& colonne) {
             m(static_cast<int32_t>(r + 1), k + 1) = static_cast<uint8_t>(colonne[r][k]);
 }
 
-std::vector<Colonna6> Righe(const MemoriaColonne& m, int64_t quante) {
-    std::vector<Colonna6> c;
-    for (int64_t r = 1; r <= quante; ++r) {
-        Colonna6 x;
-        for (int k = 0; k < 6; ++k)
-            x[static_cast<size_t>(k)] = m(static_cast<int32_t>(r), k + 1);
-        c.push_back(x);
-    }
-    return c;
-}
-
 struct Esito {
     bool completato = false;
     ContatoriSviluppo c;
@@ -97,7 +87,7 @@ Esito Elimina(int modo, const std::vector<Colonna6>& colonne, int64_t nelFile = 
     ambiente.Aggiorna = [&] { ++e.aggiornamenti; };
     ambiente.StopRichiesto = [&] { return ++domande == stopAllaDomanda; };
     e.completato = EliminaColonneInPiu(modo, m, e.c, nelFile, ambiente);
-    e.righe = Righe(m, static_cast<int64_t>(colonne.size()));
+    e.righe = test::RigheMemoria(m, static_cast<int64_t>(colonne.size()));
     return e;
 }
 
@@ -155,7 +145,7 @@ TEST(ColonneInPiu, AsThePlainScanOnRandomStores) {
         EXPECT_EQ(e.c.ColonneEsaminate, c.ColonneEsaminate) << caso;
         EXPECT_EQ(e.aggiornamenti, rif.aggiornamenti) << caso;
         // Every row, the marked ones of a stopped pass and those beyond the end included.
-        EXPECT_EQ(e.righe, Righe(m, static_cast<int64_t>(colonne.size()))) << caso;
+        EXPECT_EQ(e.righe, test::RigheMemoria(m, static_cast<int64_t>(colonne.size()))) << caso;
     }
 }
 
@@ -365,7 +355,8 @@ TEST(ColonneInPiu, EngineRunsThePassAtTheEnd) {
         EXPECT_EQ(r.contatori.ColonneInMemoria, attesi.ColonneInMemoria) << caso;
         EXPECT_EQ(r.contatori.ColonneFinali, attesi.ColonneFinali) << caso;
         EXPECT_EQ(r.contatori.ColonneTotali, attesi.ColonneFinali) << caso;
-        EXPECT_EQ(Righe(memoria, r.contatori.ColonneInMemoria), Righe(rif, attesi.ColonneInMemoria))
+        EXPECT_EQ(test::RigheMemoria(memoria, r.contatori.ColonneInMemoria),
+                  test::RigheMemoria(rif, attesi.ColonneInMemoria))
             << caso;
         std::istringstream righe(cartella.Leggi("zuv.zuv"));
         std::vector<Colonna6> letti;

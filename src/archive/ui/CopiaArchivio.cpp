@@ -74,13 +74,32 @@ CopiaArchivio::CopiaArchivio(ContestoArchivio contesto, QWidget* parent)
         MostraCartella(cartella_);
     });
     connect(file_, &QFileSystemModel::directoryLoaded, this, [this] { AggiornaFile(); });
+    // The folders are read in the background, and each listing that comes in, and its sorting
+    // after it, moves the rows below it: when a folder on the way to the one shown comes in,
+    // that one is brought back into view, and again once the listing is sorted.
+    connect(cartelle_, &QFileSystemModel::directoryLoaded, this, [this](const QString& letta) {
+        const QString dentro = letta.endsWith(QLatin1Char('/')) ? letta : letta + '/';
+        if (cartella_ != letta && !cartella_.startsWith(dentro)) return;
+        SegnaCartella();
+        riordinoAtteso_ = true;
+    });
+    connect(cartelle_, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!riordinoAtteso_) return;
+        riordinoAtteso_ = false;
+        SegnaCartella();
+    });
     MostraCartella(QDir::currentPath());
+}
+
+void CopiaArchivio::SegnaCartella() {
+    const QModelIndex i = cartelle_->index(cartella_);
+    Dir1_->setCurrentIndex(i);
+    Dir1_->scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 void CopiaArchivio::MostraCartella(const QString& cartella) {
     cartella_ = cartella;
-    Dir1_->setCurrentIndex(cartelle_->index(cartella));
-    Dir1_->scrollTo(cartelle_->index(cartella));
+    SegnaCartella();
     File1_->setRootIndex(file_->setRootPath(cartella));
     for (int i = 0; i < Drive1_->count(); ++i)
         if (cartella.startsWith(Drive1_->itemText(i))) Drive1_->setCurrentIndex(i);

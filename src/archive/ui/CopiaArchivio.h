@@ -30,6 +30,8 @@ protected:
 
 private:
     void AggiornaFile();
+    // The folder shown selected and in view in the folder list.
+    void SegnaCartella();
 
     ContestoArchivio c_;
     QString cartella_;
@@ -39,6 +41,7 @@ private:
     QFileSystemModel* cartelle_;
     QFileSystemModel* file_;
     QPushButton* CommEseg_;
+    bool riordinoAtteso_ = false; // a folder on the way to the one shown was read, not sorted
 };
 
 } // namespace numelio

@@ -132,19 +132,17 @@ Ricerca::Ricerca(ContestoArchivio contesto, QWidget* parent) : QDialog(parent), 
     gruppiSelezione_ = {confronta, mesi, mensile, giorni, CommApri_[0], CommApri_[1]};
 
     // Every box is ticked when the window is made; the settings file then has its say.
-    for (auto* b : CheMese_)
-        if (b) b->setChecked(true);
-    for (auto* b : CheGiorno_)
-        if (b) b->setChecked(true);
-    for (auto* b : CheSettimane_)
-        if (b) b->setChecked(true);
+    for (QCheckBox* b : Caselle())
+        b->setChecked(true);
     auto conta = [this] { ContaSelezione(); };
-    for (auto* b : CheMese_)
-        if (b) connect(b, &QCheckBox::toggled, this, conta);
-    for (auto* b : CheGiorno_)
-        if (b) connect(b, &QCheckBox::toggled, this, conta);
-    for (auto* b : CheSettimane_)
-        if (b) connect(b, &QCheckBox::toggled, this, conta);
+    for (QCheckBox* b : Caselle()) {
+        connect(b, &QCheckBox::toggled, this, conta);
+        // A greyed box, as the settings file may hold it, becomes a plain one once it changes:
+        // the player only ticks and unticks.
+        connect(b, &QCheckBox::stateChanged, this, [b](int stato) {
+            if (stato != Qt::PartiallyChecked) b->setTristate(false);
+        });
+    }
     connect(OptEsaminare_[1], &QRadioButton::toggled, this, [this] { ModoScelto(); });
     connect(CommApri_[0], &QPushButton::clicked, this, [this] { SelezionaTutto(true); });
     connect(CommApri_[1], &QPushButton::clicked, this, [this] { SelezionaTutto(false); });
@@ -179,11 +177,11 @@ Ricerca::Ricerca(ContestoArchivio contesto, QWidget* parent) : QDialog(parent), 
 
 void Ricerca::Applica(const ImpostazioniRicerca& imp) {
     for (int m = 1; m <= 12; ++m)
-        CheMese_[static_cast<size_t>(m)]->setChecked(imp.mesi[m] != 0);
+        ImpostaCasella(CheMese_[static_cast<size_t>(m)], imp.mesi[m]);
     for (int n = 1; n <= 14; ++n)
-        CheSettimane_[static_cast<size_t>(n)]->setChecked(imp.ordinali[n] != 0);
+        ImpostaCasella(CheSettimane_[static_cast<size_t>(n)], imp.ordinali[n]);
     for (int g = 1; g <= 7; ++g)
-        CheGiorno_[static_cast<size_t>(g)]->setChecked(imp.giorni[g] != 0);
+        ImpostaCasella(CheGiorno_[static_cast<size_t>(g)], imp.giorni[g]);
     (imp.selezione != 0 ? OptEsaminare_[2] : OptEsaminare_[1])->setChecked(true);
     ImpostaIntervallo(imp.inizio, imp.fine);
 }
@@ -198,11 +196,11 @@ void Ricerca::ImpostaIntervallo(int64_t inizio, int64_t fine) {
 ImpostazioniRicerca Ricerca::Impostazioni() const {
     ImpostazioniRicerca imp;
     for (int m = 1; m <= 12; ++m)
-        imp.mesi[m] = CheMese_[static_cast<size_t>(m)]->isChecked();
+        imp.mesi[m] = ValoreCasella(CheMese_[static_cast<size_t>(m)]);
     for (int n = 1; n <= 14; ++n)
-        imp.ordinali[n] = CheSettimane_[static_cast<size_t>(n)]->isChecked();
+        imp.ordinali[n] = ValoreCasella(CheSettimane_[static_cast<size_t>(n)]);
     for (int g = 1; g <= 7; ++g)
-        imp.giorni[g] = CheGiorno_[static_cast<size_t>(g)]->isChecked();
+        imp.giorni[g] = ValoreCasella(CheGiorno_[static_cast<size_t>(g)]);
     imp.tutti = OptEsaminare_[1]->isChecked() ? -1 : 0;
     imp.selezione = OptEsaminare_[2]->isChecked() ? -1 : 0;
     imp.inizio = static_cast<int64_t>(Val(TextColUsc_[0]->text().toStdString()));
@@ -211,12 +209,40 @@ ImpostazioniRicerca Ricerca::Impostazioni() const {
 }
 
 void Ricerca::SelezionaTutto(bool spunta) {
+    // A greyed box is ticked already for the selection, but it turns into a plain ticked one.
+    for (QCheckBox* b : Caselle())
+        b->setCheckState(spunta ? Qt::Checked : Qt::Unchecked);
+}
+
+std::vector<QCheckBox*> Ricerca::Caselle() const {
+    std::vector<QCheckBox*> tutte;
     for (auto* b : CheMese_)
-        if (b) b->setChecked(spunta);
+        if (b) tutte.push_back(b);
     for (auto* b : CheGiorno_)
-        if (b) b->setChecked(spunta);
+        if (b) tutte.push_back(b);
     for (auto* b : CheSettimane_)
-        if (b) b->setChecked(spunta);
+        if (b) tutte.push_back(b);
+    return tutte;
+}
+
+// The settings file holds 0 for an unticked box, 1 for a ticked one and 2 for a greyed one,
+// which counts as ticked.
+void Ricerca::ImpostaCasella(QCheckBox* casella, int32_t valore) {
+    casella->setCheckState(valore == 0   ? Qt::Unchecked
+                           : valore == 2 ? Qt::PartiallyChecked
+                                         : Qt::Checked);
+}
+
+int32_t Ricerca::ValoreCasella(const QCheckBox* casella) {
+    switch (casella->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Checked:
+        break;
+    }
+    return 1;
 }
 
 void Ricerca::ModoScelto() {

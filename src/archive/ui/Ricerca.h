@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace numelio {
 
@@ -53,6 +54,9 @@ private:
     void ElencaArchiviDisponibili();
     void ModoScelto();
     void TestoIntervallo(int quale);
+    std::vector<QCheckBox*> Caselle() const; // the month, weekday and n-th boxes
+    static void ImpostaCasella(QCheckBox* casella, int32_t valore);
+    static int32_t ValoreCasella(const QCheckBox* casella);
 
     ContestoArchivio c_;
     std::shared_ptr<const ArchivioLetto> archivio_;

@@ -533,28 +533,6 @@ void Pronostico::ColoreRidotte(bool riduzione) {
     });
 }
 
-void Pronostico::MostraInizio(const InizioSviluppo& inizio) {
-    for (const auto& c : inizio.contatori)
-        Contatore(c.indice, c.testo);
-    ColoreRidotte(inizio.sfondoRiduzione);
-    Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
-    Avanzamento(true, 0);
-}
-
-void Pronostico::MostraProgresso(const ProgressoSviluppo& progresso) {
-    Avanzamento(true, progresso.frazione);
-    for (const auto& c : progresso.contatori3_4_5)
-        Contatore(c.indice, c.testo);
-    if (progresso.TempoStimato && progresso.TempoTrascorso)
-        Tempi(*progresso.TempoStimato, *progresso.TempoTrascorso);
-}
-
-void Pronostico::MostraFine(const RisultatoSviluppo& risultato) {
-    Avanzamento(false, 0);
-    for (const auto& c : risultato.testiFinali)
-        Contatore(c.indice, c.testo);
-}
-
 // ---- lock ----
 
 bool Pronostico::Bloccato() const {

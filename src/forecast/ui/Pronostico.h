@@ -8,7 +8,6 @@
 // the hooks in ServiziPronostico, which the main window's registration fills in; a hook left
 // empty makes its command do nothing.
 
-#include "engine/Motore.h"
 #include "forecast/Cruscotto.h"
 #include "forecast/StatistichePronostico.h"
 
@@ -110,13 +109,6 @@ public:
     void Avanzamento(bool visibile, double frazione) override;
     void Tempi(const std::string& stimato, const std::string& trascorso) override;
     void ColoreRidotte(bool riduzione) override;
-
-    // The engine's reports of a run, from any thread: the start, each progress step and the end
-    // (the counters it leaves, and the cost once ApplicaRisultatoSviluppo has computed it; the
-    // bar is hidden).
-    void MostraInizio(const InizioSviluppo& inizio);
-    void MostraProgresso(const ProgressoSviluppo& progresso);
-    void MostraFine(const RisultatoSviluppo& risultato);
 
     void ImpostaCaption(const std::string& NomeSistema);
     void ImpostaSuperStar(bool giocata);

@@ -12,10 +12,13 @@
 #include "archive/ui/Ricercapersonale.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace numelio;
 
@@ -100,6 +103,41 @@ private slots:
         QCOMPARE(c->Leggi("vosk/archivio.cna"), Spedito("germania.cna"));
     }
 
+    void CopiaArchivioOpensOnTheCurrentFolder() {
+        test::CartellaTemporanea fuori;
+        const std::filesystem::path profonda = fuori / "copie/dell/archivio";
+        std::filesystem::create_directories(profonda);
+        const QString prima = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(profonda.string()));
+        stato->TestoScambio = "DuplicaArchivio";
+        // The folder list is read in the background: each listing comes in, then the list is
+        // sorted again.
+        QStringList lette;
+        CopiaArchivio w(Contesto());
+        QDir::setCurrent(prima);
+        auto* cartelle = w.findChild<QTreeView*>("Dir1");
+        auto* modello = static_cast<QFileSystemModel*>(cartelle->model());
+        connect(modello, &QFileSystemModel::directoryLoaded, this,
+                [&](const QString& c) { lette << c; });
+        w.show();
+        const QString attesa = QString::fromStdString(profonda.string());
+        QCOMPARE(w.Cartella(), attesa);
+        for (auto a = profonda.parent_path();; a = a.parent_path()) {
+            QTRY_VERIFY(lette.contains(QString::fromStdString(a.string())));
+            if (a == a.root_path()) break;
+        }
+        QCoreApplication::processEvents();
+        modello->sort(0); // whether or not the sort after the last listing has run yet
+        QCoreApplication::processEvents();
+        cartelle->doItemsLayout();
+        // The current folder is selected and in view.
+        QCOMPARE(modello->filePath(cartelle->currentIndex()), attesa);
+        QVERIFY(cartelle->selectionModel()->isSelected(cartelle->currentIndex()));
+        QVERIFY(cartelle->visualRect(cartelle->currentIndex())
+                    .intersects(cartelle->viewport()->rect()));
+        Foto(w, "CopiaArchivioCartellaCorrente");
+    }
+
     void ColonneUsciteTutteOpensOnTheLatestDraw() {
         ColonneUsciteTutte w(Contesto());
         QCOMPARE(w.windowTitle(), QString("Visualizza tutto l'archivio"));
@@ -135,6 +173,42 @@ private slots:
         QCOMPARE(di_nuovo.TestoConteggio(), QString("Concorsi in Gioco =  10"));
         di_nuovo.reject();
         QCOMPARE(stato->EstrazioniInGioco, 10);
+    }
+
+    void RicercaShowsAndKeepsGreyedBoxes() {
+        // Every box ticked, March and Saturday greyed, the selection of the whole range.
+        std::vector<std::string> righe(33, " 1 ");
+        righe[2] = righe[12 + 14 + 5] = " 2 ";
+        for (const char* r : {" 0 ", "-1 ", " 0 ", " 4780 "})
+            righe.push_back(r);
+        c->Scrivi("vosk/Ricerca.txt", test::Righe(righe));
+        Ricerca w(Contesto());
+        QCOMPARE(w.CheMese(3)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(w.CheMese(4)->checkState(), Qt::Checked);
+        QCOMPARE(w.TestoConteggio(), QString("Concorsi in Gioco =  4780")); // greyed is ticked
+        Foto(w, "RicercaGrigie");
+        QCOMPARE(w.Impostazioni().mesi[3], 2);
+
+        // A click ticks a greyed box; from there it only ticks and unticks.
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Checked);
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Unchecked);
+        QVERIFY(w.TestoConteggio() != QString("Concorsi in Gioco =  4780"));
+        w.CheGiorno(6)->click();
+        QCOMPARE(w.CheGiorno(6)->checkState(), Qt::Checked);
+
+        // "OK" keeps the greyed box that was not touched.
+        w.Ok();
+        const std::string scritto = c->Leggi("vosk/Ricerca.txt");
+        QCOMPARE(scritto.substr(0, 15), std::string(" 1 \r\n 1 \r\n 2 \r\n"));
+        Ricerca di_nuovo(Contesto());
+        QCOMPARE(di_nuovo.CheMese(3)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(di_nuovo.CheGiorno(6)->checkState(), Qt::Checked);
+        di_nuovo.SelezionaTutto(false);
+        QCOMPARE(di_nuovo.CheMese(3)->checkState(), Qt::Unchecked);
+        di_nuovo.reject();
     }
 
     void RicercapersonaleConditionGridByMouseAndKeys() {
