@@ -149,6 +149,12 @@ void SchermoFinestre::InizioMotore(const InizioSviluppo& inizio) {
         if (!cruscotto_) return;
         cruscotto_->ColoreRidotte(inizio.sfondoRiduzione);
         cruscotto_->Tempi(inizio.TempoStimato, inizio.TempoTrascorso);
+        // A run of the forecast window shows its bar at once, 30 twips into its track, so even
+        // a short run is seen to start.
+        if (stato_.FinestraCalcolo == 0) {
+            const auto scala = ScalaBarraDi(0);
+            cruscotto_->Avanzamento(true, scala ? 30.0 / *scala : 0);
+        }
     });
 }
 
