@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace numelio::tavole {
@@ -19,8 +20,9 @@ namespace {
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), caso_(static_cast<int64_t>(r.seme)) {
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
+        peso_.assign(n_ * n_, 1);
         posScoperta_.assign(n_ * n_, -1);
         occ_.assign(n_, {});
         vietaEntra_.assign(b_ * n_, 0);
@@ -47,7 +49,7 @@ public:
             if (Scoperte() < e.migliore) {
                 e.migliore = Scoperte();
                 ultimo = passo;
-            } else if (passo - ultimo > 50000) {
+            } else if (!pesi_ && passo - ultimo > 50000) {
                 // long without progress: shake a few rows at random
                 for (int t = 0; t < 3; ++t)
                     Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
@@ -73,6 +75,7 @@ public:
 private:
     int Scoperte() const { return static_cast<int>(scoperte_.size()); }
     int& Conta(int a, int c) { return conta_[a < c ? a * n_ + c : c * n_ + a]; }
+    int Peso(int a, int c) const { return pesi_ ? peso_[a < c ? a * n_ + c : c * n_ + a] : 1; }
 
     // The start: the given rows, those with fewest pairs of their own dropped first; rows at
     // random when the start has too few.
@@ -80,7 +83,15 @@ private:
         std::vector<Blocco> righe = r.inizio;
         while (static_cast<int>(righe.size()) > b_) {
             const auto proprie = CoppieProprie(righe, n_ - 1);
-            const auto via = std::min_element(proprie.begin(), proprie.end()) - proprie.begin();
+            auto via = std::min_element(proprie.begin(), proprie.end()) - proprie.begin();
+            if (r.varia) {
+                // one of the eight rows with fewest pairs of their own, at random
+                std::vector<std::pair<int, long>> ordine;
+                for (size_t i = 0; i < proprie.size(); ++i)
+                    ordine.emplace_back(proprie[i], static_cast<long>(i));
+                std::sort(ordine.begin(), ordine.end());
+                via = ordine[caso_.Intero(std::min<size_t>(8, ordine.size()))].second;
+            }
             righe.erase(righe.begin() + via);
         }
         while (static_cast<int>(righe.size()) < b_) {
@@ -146,12 +157,12 @@ private:
                     int delta = 0;
                     for (int u = 0; u < k_; ++u) {
                         if (u == s) continue;
-                        if (Conta(porta, b[u]) == 0) --delta;
-                        if (Conta(x, b[u]) == 1) ++delta;
+                        if (Conta(porta, b[u]) == 0) delta -= Peso(porta, b[u]);
+                        if (Conta(x, b[u]) == 1) delta += Peso(x, b[u]);
                     }
                     const bool vietata =
                         vietaEntra_[i * n_ + porta] > passo || vietaEsce_[i * n_ + x] > passo;
-                    if (vietata && Scoperte() + delta >= migliore) continue;
+                    if (vietata && (pesi_ || Scoperte() + delta >= migliore)) continue;
                     if (delta < meglio) {
                         meglio = delta;
                         scelte = 0;
@@ -165,6 +176,10 @@ private:
             }
         }
         if (riga < 0) return;
+        // at a local minimum the pairs left uncovered weigh more from now on
+        if (pesi_ && meglio >= 0)
+            for (int u : scoperte_)
+                ++peso_[u];
         const int vecchio = righe_[riga][slot];
         vietaEntra_[riga * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
         vietaEsce_[riga * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
@@ -172,9 +187,10 @@ private:
     }
 
     const int n_, k_, b_;
+    const bool pesi_;
     Casuale caso_;
     std::vector<Blocco> righe_;
-    std::vector<int> conta_, posScoperta_, scoperte_;
+    std::vector<int> conta_, posScoperta_, scoperte_, peso_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
@@ -199,9 +215,34 @@ void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
     }
 }
 
+// A start for nn numbers from a table for `da`: positions above nn give way to the lowest
+// positions the row lacks; each added position gets rows with five of the lower ones each.
+std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
+    for (auto& b : righe) {
+        for (auto& p : b)
+            if (p > nn) p = 0;
+        for (auto& p : b)
+            for (int q = 1; p == 0 && q <= nn; ++q)
+                if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
+        std::sort(b.begin(), b.end());
+    }
+    for (int x = da + 1; x <= nn; ++x)
+        for (int p = 1; p < x; p += 5) {
+            Blocco b{x};
+            for (int q = p; q < p + 5; ++q)
+                b.push_back(q < x ? q : q - (x - 1));
+            std::sort(b.begin(), b.end());
+            righe.push_back(b);
+        }
+    std::sort(righe.begin(), righe.end());
+    righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    return righe;
+}
+
 int Uso() {
     std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
-                         "                     --obiettivo R [--passi N] [--seme n]\n");
+                         "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
+                         "[--varia] [--pesi]\n");
     return 2;
 }
 
@@ -220,6 +261,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const int richieste = std::atoi(a[2].c_str());
     const std::filesystem::path file = a[3], partenza = a[4];
     r.blocchi = richieste;
+    int numeri = r.nn; // the numbers of the start table
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--obiettivo" && i + 1 < a.size())
             r.blocchi = std::atoi(a[++i].c_str());
@@ -227,6 +269,12 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.passi = std::atoll(a[++i].c_str());
         else if (a[i] == "--seme" && i + 1 < a.size())
             r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else if (a[i] == "--numeri" && i + 1 < a.size())
+            numeri = std::atoi(a[++i].c_str());
+        else if (a[i] == "--varia")
+            r.varia = true;
+        else if (a[i] == "--pesi")
+            r.pesi = true;
         else
             return Uso();
     }
@@ -239,18 +287,21 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         return 1;
     }
     const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
-        return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == r.nn;
+        return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == numeri;
     });
     if (t == tabelle.end()) {
         std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
-                     r.nn);
+                     numeri);
         return 1;
     }
-    r.inizio = t->righe;
-    const int partita = static_cast<int>(t->righe.size());
+    r.inizio = Adatta(t->righe, t->nn, r.nn);
+    // a start for other numbers sets no bar: any table found is worth keeping
+    const int partita =
+        t->nn == r.nn ? static_cast<int>(t->righe.size()) : std::numeric_limits<int>::max();
     const auto e = CercaTabu(r);
     std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
-                partita, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
+                static_cast<int>(t->righe.size()), e.trovato ? "trovata" : "non trovata", e.passi,
+                e.migliore);
     if (!e.trovato) return 1;
     auto righe = e.blocchi;
     TogliSuperflue(righe, r.nn);
@@ -262,6 +313,12 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const int b = static_cast<int>(righe.size());
     if (b >= partita) {
         std::printf("non scende sotto le %d righe di partenza\n", partita);
+        return 1;
+    }
+    std::vector<TabellaRidotta> gia;
+    if (std::filesystem::exists(file) && LeggiTabelle(Leggi(file), gia, errore) && !gia.empty() &&
+        gia[0].nn == r.nn && static_cast<int>(gia[0].righe.size()) <= b) {
+        std::printf("tengo la tabella di %zu righe gia' trovata\n", gia[0].righe.size());
         return 1;
     }
     std::ostringstream o;
@@ -278,7 +335,9 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         origine = "<la tabella precedente>";
     }
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
-      << " --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << "\n";
+      << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
+      << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.pesi ? " --pesi" : "")
+      << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);
