@@ -4,6 +4,7 @@
 #include "Costruzioni.h"
 #include "RicercaCopertura.h"
 #include "RicercaDifferenze.h"
+#include "RicercaTabu.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -459,6 +460,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
     if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
     if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
+    if (a[0] == "tabu-o6") return CercaTabuSeiCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "genera" || a[0] == "controlla") {
         if (a.size() < 2) return Uso();

@@ -1,0 +1,296 @@
+#include "RicercaTabu.h"
+
+#include "Allarga.h"
+#include "Costruzioni.h"
+#include "common/Casuale.h"
+#include "reduced/tables/FormatoTabelle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace numelio::tavole {
+
+namespace {
+
+class Tabu {
+public:
+    explicit Tabu(const RichiestaTabu& r)
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), caso_(static_cast<int64_t>(r.seme)) {
+        conta_.assign(n_ * n_, 0);
+        posScoperta_.assign(n_ * n_, -1);
+        occ_.assign(n_, {});
+        vietaEntra_.assign(b_ * n_, 0);
+        vietaEsce_.assign(b_ * n_, 0);
+        righe_ = Partenza(r);
+        for (int a = 1; a < n_; ++a)
+            for (int c = a + 1; c < n_; ++c)
+                AggiungiScoperta(a * n_ + c);
+        for (int i = 0; i < b_; ++i)
+            for (int s = 0; s < k_; ++s) {
+                occ_[righe_[i][s]].push_back(i);
+                for (int u = 0; u < s; ++u)
+                    Aggiungi(righe_[i][s], righe_[i][u]);
+            }
+    }
+
+    EsitoTabu Esegui(long long passi) {
+        EsitoTabu e;
+        e.migliore = Scoperte();
+        long long ultimo = 0;
+        for (long long passo = 1; passo <= passi && Scoperte() > 0; ++passo) {
+            e.passi = passo;
+            Passo(passo, e.migliore);
+            if (Scoperte() < e.migliore) {
+                e.migliore = Scoperte();
+                ultimo = passo;
+            } else if (passo - ultimo > 50000) {
+                // long without progress: shake a few rows at random
+                for (int t = 0; t < 3; ++t)
+                    Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
+                           1 + static_cast<int>(caso_.Intero(n_ - 1)));
+                ultimo = passo;
+            }
+            if (passo % 5000000 == 0) {
+                std::printf("passo %lld: %d coppie scoperte (meglio %d)\n", passo, Scoperte(),
+                            e.migliore);
+                std::fflush(stdout);
+            }
+        }
+        e.trovato = Scoperte() == 0;
+        if (e.trovato) e.migliore = 0;
+        for (auto b : righe_) {
+            std::sort(b.begin(), b.end());
+            e.blocchi.push_back(b);
+        }
+        std::sort(e.blocchi.begin(), e.blocchi.end());
+        return e;
+    }
+
+private:
+    int Scoperte() const { return static_cast<int>(scoperte_.size()); }
+    int& Conta(int a, int c) { return conta_[a < c ? a * n_ + c : c * n_ + a]; }
+
+    // The start: the given rows, those with fewest pairs of their own dropped first; rows at
+    // random when the start has too few.
+    std::vector<Blocco> Partenza(const RichiestaTabu& r) {
+        std::vector<Blocco> righe = r.inizio;
+        while (static_cast<int>(righe.size()) > b_) {
+            const auto proprie = CoppieProprie(righe, n_ - 1);
+            const auto via = std::min_element(proprie.begin(), proprie.end()) - proprie.begin();
+            righe.erase(righe.begin() + via);
+        }
+        while (static_cast<int>(righe.size()) < b_) {
+            Blocco b;
+            while (static_cast<int>(b.size()) < k_) {
+                const int p = 1 + static_cast<int>(caso_.Intero(n_ - 1));
+                if (std::find(b.begin(), b.end(), p) == b.end()) b.push_back(p);
+            }
+            righe.push_back(b);
+        }
+        return righe;
+    }
+
+    void AggiungiScoperta(int c) {
+        posScoperta_[c] = static_cast<int>(scoperte_.size());
+        scoperte_.push_back(c);
+    }
+    void TogliScoperta(int c) {
+        const int pos = posScoperta_[c];
+        scoperte_[pos] = scoperte_.back();
+        posScoperta_[scoperte_[pos]] = pos;
+        scoperte_.pop_back();
+        posScoperta_[c] = -1;
+    }
+    void Aggiungi(int a, int c) {
+        if (Conta(a, c)++ == 0) TogliScoperta(a < c ? a * n_ + c : c * n_ + a);
+    }
+    void Togli(int a, int c) {
+        if (--Conta(a, c) == 0) AggiungiScoperta(a < c ? a * n_ + c : c * n_ + a);
+    }
+
+    bool Contiene(int riga, int p) const {
+        return std::find(righe_[riga].begin(), righe_[riga].end(), p) != righe_[riga].end();
+    }
+
+    void Sposta(int riga, int slot, int nuovo) {
+        auto& b = righe_[riga];
+        if (Contiene(riga, nuovo)) return;
+        const int vecchio = b[slot];
+        for (int s = 0; s < k_; ++s)
+            if (s != slot) Togli(vecchio, b[s]);
+        auto& ov = occ_[vecchio];
+        ov.erase(std::find(ov.begin(), ov.end(), riga));
+        b[slot] = nuovo;
+        occ_[nuovo].push_back(riga);
+        for (int s = 0; s < k_; ++s)
+            if (s != slot) Aggiungi(nuovo, b[s]);
+    }
+
+    // One step: the best non-tabu way of covering one uncovered pair (a tabu one only when it
+    // beats the best count seen), ties broken at random.
+    void Passo(long long passo, int migliore) {
+        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int a = c / n_, d = c % n_;
+        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, nuovo = -1;
+        for (int lato = 0; lato < 2; ++lato) {
+            const int tieni = lato ? d : a, porta = lato ? a : d;
+            for (int i : occ_[tieni]) {
+                const auto& b = righe_[i];
+                for (int s = 0; s < k_; ++s) {
+                    const int x = b[s];
+                    if (x == tieni) continue;
+                    int delta = 0;
+                    for (int u = 0; u < k_; ++u) {
+                        if (u == s) continue;
+                        if (Conta(porta, b[u]) == 0) --delta;
+                        if (Conta(x, b[u]) == 1) ++delta;
+                    }
+                    const bool vietata =
+                        vietaEntra_[i * n_ + porta] > passo || vietaEsce_[i * n_ + x] > passo;
+                    if (vietata && Scoperte() + delta >= migliore) continue;
+                    if (delta < meglio) {
+                        meglio = delta;
+                        scelte = 0;
+                    }
+                    if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                        riga = i;
+                        slot = s;
+                        nuovo = porta;
+                    }
+                }
+            }
+        }
+        if (riga < 0) return;
+        const int vecchio = righe_[riga][slot];
+        vietaEntra_[riga * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
+        vietaEsce_[riga * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
+        Sposta(riga, slot, nuovo);
+    }
+
+    const int n_, k_, b_;
+    Casuale caso_;
+    std::vector<Blocco> righe_;
+    std::vector<int> conta_, posScoperta_, scoperte_;
+    std::vector<std::vector<int>> occ_;
+    std::vector<long long> vietaEntra_, vietaEsce_;
+};
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream i(p, std::ios::binary);
+    std::ostringstream s;
+    s << i.rdbuf();
+    return s.str();
+}
+
+// Leaves out, one at a time, rows that hold no pair of their own.
+void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
+    for (bool tolta = true; tolta;) {
+        tolta = false;
+        const auto p = CoppieProprie(righe, nn);
+        for (size_t i = 0; i < righe.size() && !tolta; ++i)
+            if (p[i] == 0) {
+                righe.erase(righe.begin() + static_cast<long>(i));
+                tolta = true;
+            }
+    }
+}
+
+int Uso() {
+    std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
+                         "                     --obiettivo R [--passi N] [--seme n]\n");
+    return 2;
+}
+
+} // namespace
+
+EsitoTabu CercaTabu(const RichiestaTabu& richiesta) {
+    if (richiesta.blocchi < 1 || richiesta.nn < richiesta.k) return {};
+    Tabu t(richiesta);
+    return t.Esegui(richiesta.passi);
+}
+
+int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
+    if (a.size() < 5) return Uso();
+    RichiestaTabu r;
+    r.nn = std::atoi(a[1].c_str());
+    const int richieste = std::atoi(a[2].c_str());
+    const std::filesystem::path file = a[3], partenza = a[4];
+    r.blocchi = richieste;
+    for (size_t i = 5; i < a.size(); ++i) {
+        if (a[i] == "--obiettivo" && i + 1 < a.size())
+            r.blocchi = std::atoi(a[++i].c_str());
+        else if (a[i] == "--passi" && i + 1 < a.size())
+            r.passi = std::atoll(a[++i].c_str());
+        else if (a[i] == "--seme" && i + 1 < a.size())
+            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
+        else
+            return Uso();
+    }
+    // the start and, when it is the same table, the chain of commands that found it
+    const std::string testo = Leggi(partenza);
+    std::vector<TabellaRidotta> tabelle;
+    std::string errore;
+    if (!LeggiTabelle(testo, tabelle, errore)) {
+        std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
+        return 1;
+    }
+    const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
+        return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == r.nn;
+    });
+    if (t == tabelle.end()) {
+        std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
+                     r.nn);
+        return 1;
+    }
+    r.inizio = t->righe;
+    const int partita = static_cast<int>(t->righe.size());
+    const auto e = CercaTabu(r);
+    std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
+                partita, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
+    if (!e.trovato) return 1;
+    auto righe = e.blocchi;
+    TogliSuperflue(righe, r.nn);
+    if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, r.nn, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    std::sort(righe.begin(), righe.end());
+    const int b = static_cast<int>(righe.size());
+    if (b >= partita) {
+        std::printf("non scende sotto le %d righe di partenza\n", partita);
+        return 1;
+    }
+    std::ostringstream o;
+    if (b > richieste)
+        o << "# " << b << " righe al posto di " << richieste
+          << ": il conteggio richiesto non e' stato raggiunto\n";
+    std::error_code ec;
+    const bool stesso = std::filesystem::equivalent(file, partenza, ec);
+    std::string origine = partenza.string();
+    if (stesso) {
+        std::istringstream righeTesto(testo);
+        for (std::string l; std::getline(righeTesto, l);)
+            if (l.rfind("# trovata da:", 0) == 0) o << l << "\n";
+        origine = "<la tabella precedente>";
+    }
+    o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
+      << " --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << "\n";
+    TabellaRidotta nuova =
+        TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
+    nuova.righe = std::move(righe);
+    o << ScriviTabella(nuova);
+    const auto temporaneo = file.string() + ".tmp";
+    {
+        std::ofstream f(temporaneo, std::ios::binary);
+        f << o.str();
+        if (!f) return 1;
+    }
+    std::filesystem::rename(temporaneo, file, ec);
+    return ec ? 1 : 0;
+}
+
+} // namespace numelio::tavole

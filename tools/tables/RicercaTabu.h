@@ -1,0 +1,42 @@
+#pragma once
+// Tabu search for pair coverings with k-point blocks, meant to lower a covering already known
+// by a row or two. The rows with fewest pairs of their own are dropped down to the count aimed
+// at; then each step takes an uncovered pair {a, b}, weighs every way of putting it into a row
+// (a row with a gives up one of its points for b, or a row with b one for a) by the pairs it
+// covers and those it leaves uncovered, and takes the best that is not tabu: a point taken out
+// of a row may not come back to it for a few steps. The search counts steps, not seconds, so a
+// run with a given seed comes out the same every time.
+
+#include "RicercaCopertura.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace numelio::tavole {
+
+struct RichiestaTabu {
+    int nn = 0;                 // points 1..nn, every pair demanded
+    int k = 6;                  // points per block
+    int blocchi = 0;            // blocks wanted
+    std::vector<Blocco> inizio; // the covering to start from
+    long long passi = 1000000;  // give up after this many steps
+    uint64_t seme = 1;
+};
+
+struct EsitoTabu {
+    bool trovato = false;
+    std::vector<Blocco> blocchi; // ascending rows
+    long long passi = 0;         // steps taken
+    int migliore = 0;            // fewest uncovered pairs seen
+};
+
+EsitoTabu CercaTabu(const RichiestaTabu& richiesta);
+
+// numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R --passi N
+// --seme s: a six-number pair table of R rows (brought up to the demanded count when R is
+// below it) from the table in the start file; the file written keeps the start's chain of
+// commands when it is the same table.
+int CercaTabuSeiCoppie(const std::vector<std::string>& argomenti);
+
+} // namespace numelio::tavole

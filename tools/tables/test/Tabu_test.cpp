@@ -1,0 +1,101 @@
+// Tests of the tabu search that lowers a known pair covering: it reaches the count aimed at,
+// and the command it writes into the table finds the same table again.
+#include "Costruzioni.h"
+#include "RicercaTabu.h"
+#include "reduced/tables/FormatoTabelle.h"
+#include "reduced/tables/VerificaTabella.h"
+#include "support/CartellaTemporanea.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace numelio::tavole {
+namespace {
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream i(p, std::ios::binary);
+    std::ostringstream s;
+    s << i.rdbuf();
+    return s.str();
+}
+
+void Scrivi(const std::filesystem::path& p, const std::string& testo) {
+    std::ofstream o(p, std::ios::binary);
+    o << testo;
+}
+
+// A 21-number covering of 21 rows, a start the search must lower: the lines of the plane of
+// order 4, each filled up with the lowest position it lacks.
+std::string Partenza() {
+    std::vector<Blocco> righe;
+    for (int t = 0; t < 21; ++t) {
+        Blocco b;
+        for (int p : {0, 1, 4, 14, 16})
+            b.push_back((p + t) % 21 + 1);
+        righe.push_back(b);
+    }
+    for (auto& b : righe) {
+        for (int q = 1; q <= 21; ++q)
+            if (std::find(b.begin(), b.end(), q) == b.end()) {
+                b.push_back(q);
+                break;
+            }
+        std::sort(b.begin(), b.end());
+    }
+    std::sort(righe.begin(), righe.end());
+    righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    TabellaRidotta t = TabellaSeiCoppie(21, 17, "incompleta");
+    t.righe = righe;
+    return "# " + std::to_string(righe.size()) +
+           " righe al posto di 17: il conteggio richiesto non e' stato raggiunto\n" +
+           ScriviTabella(t);
+}
+
+TEST(CercaTabu, ScendeAlConteggioERiproduceLaTabella) {
+    test::CartellaTemporanea cartella;
+    const auto a = cartella / "a.txt", b = cartella / "b.txt";
+    Scrivi(a, Partenza());
+    Scrivi(b, Partenza());
+    ASSERT_EQ(CercaTabuSeiCoppie({"tabu-o6", "21", "17", a.string(), a.string(), "--obiettivo",
+                                  "17", "--passi", "5000000", "--seme", "2"}),
+              0);
+    const std::string testo = Leggi(a);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(testo, t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].righe.size(), 17u);
+    EXPECT_EQ(t[0].origine, "ricerca");
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    // the command in the file, run again on the same start, gives the same file
+    const std::string chiave = "# trovata da: numelio-tabelle tabu-o6 21 17 <la tabella "
+                               "precedente> --obiettivo 17 --passi ";
+    const auto da = testo.find(chiave);
+    ASSERT_NE(da, std::string::npos);
+    const std::string passi =
+        testo.substr(da + chiave.size())
+            .substr(0, testo.find(' ', da + chiave.size()) - da - chiave.size());
+    EXPECT_EQ(testo.substr(da + chiave.size() + passi.size(), 9), " --seme 2");
+    const std::vector<std::string> comando = {"tabu-o6",  "21",          "17", b.string(),
+                                              b.string(), "--obiettivo", "17", "--passi",
+                                              passi,      "--seme",      "2"};
+    ASSERT_EQ(CercaTabuSeiCoppie(comando), 0);
+    EXPECT_EQ(Leggi(b), testo);
+}
+
+TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
+    test::CartellaTemporanea cartella;
+    const auto a = cartella / "a.txt";
+    const std::string prima = Partenza();
+    Scrivi(a, prima);
+    // 21 numbers need at least 17 rows of six
+    EXPECT_NE(CercaTabuSeiCoppie({"tabu-o6", "21", "17", a.string(), a.string(), "--obiettivo",
+                                  "14", "--passi", "20000", "--seme", "1"}),
+              0);
+    EXPECT_EQ(Leggi(a), prima);
+}
+
+} // namespace
+} // namespace numelio::tavole
