@@ -336,8 +336,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     }
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
-      << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.pesi ? " --pesi" : "")
-      << "\n";
+      << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
+      << (r.pesi ? " --pesi" : "") << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);
