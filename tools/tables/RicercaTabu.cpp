@@ -20,7 +20,8 @@ namespace {
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), caso_(static_cast<int64_t>(r.seme)) {
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), m_(std::max(1, r.ciclo)),
+          cicli_(r.ciclo > 0 ? r.cicli : 0), caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
         peso_.assign(n_ * n_, 1);
         posScoperta_.assign(n_ * n_, -1);
@@ -45,15 +46,19 @@ public:
         long long ultimo = 0;
         for (long long passo = 1; passo <= passi && Scoperte() > 0; ++passo) {
             e.passi = passo;
-            Passo(passo, e.migliore);
+            if (m_ > 1)
+                PassoOrbite(passo, e.migliore);
+            else
+                Passo(passo, e.migliore);
             if (Scoperte() < e.migliore) {
                 e.migliore = Scoperte();
                 ultimo = passo;
             } else if (!pesi_ && passo - ultimo > 50000) {
                 // long without progress: shake a few rows at random
                 for (int t = 0; t < 3; ++t)
-                    Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
-                           1 + static_cast<int>(caso_.Intero(n_ - 1)));
+                    SpostaOrbita(static_cast<int>(caso_.Intero(b_)) / m_ * m_,
+                                 static_cast<int>(caso_.Intero(k_)),
+                                 1 + static_cast<int>(caso_.Intero(n_ - 1)));
                 ultimo = passo;
             }
             if (passo % 5000000 == 0) {
@@ -80,6 +85,24 @@ private:
     // The start: the given rows, those with fewest pairs of their own dropped first; rows at
     // random when the start has too few.
     std::vector<Blocco> Partenza(const RichiestaTabu& r) {
+        if (m_ > 1) {
+            // random base rows, each with its images
+            std::vector<Blocco> righe;
+            for (int j = 0; j < b_ / m_; ++j) {
+                Blocco b;
+                while (static_cast<int>(b.size()) < k_) {
+                    const int p = 1 + static_cast<int>(caso_.Intero(n_ - 1));
+                    if (std::find(b.begin(), b.end(), p) == b.end()) b.push_back(p);
+                }
+                for (int t = 0; t < m_; ++t) {
+                    Blocco x;
+                    for (int p : b)
+                        x.push_back(Immagine(p, t));
+                    righe.push_back(x);
+                }
+            }
+            return righe;
+        }
         std::vector<Blocco> righe = r.inizio;
         while (static_cast<int>(righe.size()) > b_) {
             const auto proprie = CoppieProprie(righe, n_ - 1);
@@ -141,6 +164,61 @@ private:
             if (s != slot) Aggiungi(nuovo, b[s]);
     }
 
+    // The image of p under the t-th power of the permutation: cicli_ cycles of length m_ on the
+    // first positions, the rest fixed.
+    int Immagine(int p, int t) const {
+        return p <= cicli_ * m_ ? (p - 1) / m_ * m_ + (p - 1 + t) % m_ + 1 : p;
+    }
+
+    // Row `base` (the first of its orbit) takes `nuovo` in one slot; each image row the image.
+    void SpostaOrbita(int base, int slot, int nuovo) {
+        if (Contiene(base, nuovo)) return;
+        for (int t = 0; t < m_; ++t)
+            Sposta(base + t, slot, Immagine(nuovo, t));
+    }
+
+    // A step of the orbit search: as Passo, each move made on a whole orbit and weighed by
+    // making it and taking it back.
+    void PassoOrbite(long long passo, int migliore) {
+        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int a = c / n_, d = c % n_;
+        int meglio = 1 << 30, scelte = 0, base = -1, slot = -1, nuovo = -1;
+        for (int lato = 0; lato < 2; ++lato) {
+            const int tieni = lato ? d : a, porta = lato ? a : d;
+            const std::vector<int> righe = occ_[tieni];
+            for (int i : righe) {
+                const int j = i / m_ * m_, indietro = (m_ - i % m_) % m_;
+                const int nb = Immagine(porta, indietro);
+                if (Contiene(j, nb)) continue;
+                for (int s = 0; s < k_; ++s) {
+                    if (righe_[i][s] == tieni) continue;
+                    const int vecchio = righe_[j][s];
+                    const int prima = Scoperte();
+                    SpostaOrbita(j, s, nb);
+                    const int delta = Scoperte() - prima;
+                    SpostaOrbita(j, s, vecchio);
+                    const bool vietata =
+                        vietaEntra_[j * n_ + nb] > passo || vietaEsce_[j * n_ + vecchio] > passo;
+                    if (vietata && prima + delta >= migliore) continue;
+                    if (delta < meglio) {
+                        meglio = delta;
+                        scelte = 0;
+                    }
+                    if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                        base = j;
+                        slot = s;
+                        nuovo = nb;
+                    }
+                }
+            }
+        }
+        if (base < 0) return;
+        const int vecchio = righe_[base][slot];
+        vietaEntra_[base * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
+        vietaEsce_[base * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
+        SpostaOrbita(base, slot, nuovo);
+    }
+
     // One step: the best non-tabu way of covering one uncovered pair (a tabu one only when it
     // beats the best count seen), ties broken at random.
     void Passo(long long passo, int migliore) {
@@ -188,6 +266,7 @@ private:
 
     const int n_, k_, b_;
     const bool pesi_;
+    const int m_, cicli_;
     Casuale caso_;
     std::vector<Blocco> righe_;
     std::vector<int> conta_, posScoperta_, scoperte_, peso_;
@@ -275,33 +354,40 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.varia = true;
         else if (a[i] == "--pesi")
             r.pesi = true;
-        else
+        else if (a[i] == "--ciclo" && i + 2 < a.size()) {
+            r.ciclo = std::atoi(a[++i].c_str());
+            r.cicli = std::atoi(a[++i].c_str());
+        } else
             return Uso();
     }
-    // the start and, when it is the same table, the chain of commands that found it
-    const std::string testo = Leggi(partenza);
+    if (r.ciclo > 1 && (r.blocchi % r.ciclo != 0 || r.ciclo * r.cicli > r.nn)) return Uso();
+    // the start and, when it is the same table, the chain of commands that found it; an orbit
+    // search starts at random from "-"
+    std::string testo, errore;
     std::vector<TabellaRidotta> tabelle;
-    std::string errore;
-    if (!LeggiTabelle(testo, tabelle, errore)) {
-        std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
-        return 1;
+    int partita = std::numeric_limits<int>::max(), righePartenza = 0;
+    if (partenza != "-") {
+        testo = Leggi(partenza);
+        if (!LeggiTabelle(testo, tabelle, errore)) {
+            std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
+            return 1;
+        }
+        const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
+            return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == numeri;
+        });
+        if (t == tabelle.end()) {
+            std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
+                         numeri);
+            return 1;
+        }
+        r.inizio = Adatta(t->righe, t->nn, r.nn);
+        righePartenza = static_cast<int>(t->righe.size());
+        // a start for other numbers sets no bar: any table found is worth keeping
+        if (t->nn == r.nn) partita = righePartenza;
     }
-    const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
-        return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == numeri;
-    });
-    if (t == tabelle.end()) {
-        std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
-                     numeri);
-        return 1;
-    }
-    r.inizio = Adatta(t->righe, t->nn, r.nn);
-    // a start for other numbers sets no bar: any table found is worth keeping
-    const int partita =
-        t->nn == r.nn ? static_cast<int>(t->righe.size()) : std::numeric_limits<int>::max();
     const auto e = CercaTabu(r);
     std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
-                static_cast<int>(t->righe.size()), e.trovato ? "trovata" : "non trovata", e.passi,
-                e.migliore);
+                righePartenza, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
     if (!e.trovato) return 1;
     auto righe = e.blocchi;
     TogliSuperflue(righe, r.nn);
@@ -326,7 +412,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         o << "# " << b << " righe al posto di " << richieste
           << ": il conteggio richiesto non e' stato raggiunto\n";
     std::error_code ec;
-    const bool stesso = std::filesystem::equivalent(file, partenza, ec);
+    const bool stesso = partenza != "-" && std::filesystem::equivalent(file, partenza, ec);
     std::string origine = partenza.string();
     if (stesso) {
         std::istringstream righeTesto(testo);
@@ -337,6 +423,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
+      << (r.ciclo > 1 ? " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli) : "")
       << (r.pesi ? " --pesi" : "") << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");

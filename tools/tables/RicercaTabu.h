@@ -28,6 +28,10 @@ struct RichiestaTabu {
     // The rows dropped from the start are drawn at random among those with fewest pairs of
     // their own, so each seed starts elsewhere.
     bool varia = false;
+    // Orbit search: the first cicli*ciclo points form cicli cycles of length ciclo of a
+    // permutation, the rest stay fixed; the blocks are whole orbits of ciclo blocks under it,
+    // started at random (the start rows are not used), and each move is made on a whole orbit.
+    int ciclo = 0, cicli = 0;
 };
 
 struct EsitoTabu {
