@@ -21,7 +21,8 @@ class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
         : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), m_(std::max(1, r.ciclo)),
-          cicli_(r.ciclo > 0 ? r.cicli : 0), caso_(static_cast<int64_t>(r.seme)) {
+          cicli_(r.ciclo > 0 ? r.cicli : 0), tenuta_(std::max(2, r.tenuta)),
+          caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
         peso_.assign(n_ * n_, 1);
         posScoperta_.assign(n_ * n_, -1);
@@ -164,6 +165,15 @@ private:
             if (s != slot) Aggiungi(nuovo, b[s]);
     }
 
+    // The point taken out of a row may not come back for tenuta_ to 2 tenuta_ steps, the one
+    // put in may not leave for half as long.
+    void Vieta(int riga, int vecchio, int nuovo, long long passo) {
+        vietaEntra_[riga * n_ + vecchio] =
+            passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
+        vietaEsce_[riga * n_ + nuovo] =
+            passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
+    }
+
     // The image of p under the t-th power of the permutation: cicli_ cycles of length m_ on the
     // first positions, the rest fixed.
     int Immagine(int p, int t) const {
@@ -214,8 +224,7 @@ private:
         }
         if (base < 0) return;
         const int vecchio = righe_[base][slot];
-        vietaEntra_[base * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
-        vietaEsce_[base * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
+        Vieta(base, vecchio, nuovo, passo);
         SpostaOrbita(base, slot, nuovo);
     }
 
@@ -259,14 +268,13 @@ private:
             for (int u : scoperte_)
                 ++peso_[u];
         const int vecchio = righe_[riga][slot];
-        vietaEntra_[riga * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
-        vietaEsce_[riga * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
+        Vieta(riga, vecchio, nuovo, passo);
         Sposta(riga, slot, nuovo);
     }
 
     const int n_, k_, b_;
     const bool pesi_;
-    const int m_, cicli_;
+    const int m_, cicli_, tenuta_;
     Casuale caso_;
     std::vector<Blocco> righe_;
     std::vector<int> conta_, posScoperta_, scoperte_, peso_;
@@ -350,6 +358,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
         else if (a[i] == "--numeri" && i + 1 < a.size())
             numeri = std::atoi(a[++i].c_str());
+        else if (a[i] == "--tenuta" && i + 1 < a.size())
+            r.tenuta = std::atoi(a[++i].c_str());
         else if (a[i] == "--varia")
             r.varia = true;
         else if (a[i] == "--pesi")
@@ -423,6 +433,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
+      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.ciclo > 1 ? " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli) : "")
       << (r.pesi ? " --pesi" : "") << "\n";
     TabellaRidotta nuova =
