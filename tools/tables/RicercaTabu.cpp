@@ -20,9 +20,9 @@ namespace {
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), m_(std::max(1, r.ciclo)),
-          cicli_(r.ciclo > 0 ? r.cicli : 0), tenuta_(std::max(2, r.tenuta)),
-          caso_(static_cast<int64_t>(r.seme)) {
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), scambi_(r.scambi),
+          m_(std::max(1, r.ciclo)), cicli_(r.ciclo > 0 ? r.cicli : 0),
+          tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
         peso_.assign(n_ * n_, 1);
         posScoperta_.assign(n_ * n_, -1);
@@ -49,6 +49,8 @@ public:
             e.passi = passo;
             if (m_ > 1)
                 PassoOrbite(passo, e.migliore);
+            else if (scambi_ && caso_.Intero(2) == 0)
+                PassoScambio(passo, e.migliore);
             else
                 Passo(passo, e.migliore);
             if (Scoperte() < e.migliore) {
@@ -228,6 +230,59 @@ private:
         SpostaOrbita(base, slot, nuovo);
     }
 
+    // A step that keeps every point's count of rows: a row with a takes d for one of its
+    // points x, and a row with d takes x for d; the best non-tabu pair of rows is taken.
+    void PassoScambio(long long passo, int migliore) {
+        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int a = c / n_, d = c % n_;
+        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, riga2 = -1, porta = -1;
+        for (int lato = 0; lato < 2; ++lato) {
+            const int tieni = lato ? d : a, p = lato ? a : d;
+            const std::vector<int> conTieni = occ_[tieni];
+            for (int i : conTieni)
+                for (int s = 0; s < k_; ++s) {
+                    const int x = righe_[i][s];
+                    if (x == tieni) continue;
+                    const bool vietata1 =
+                        vietaEntra_[i * n_ + p] > passo || vietaEsce_[i * n_ + x] > passo;
+                    const int prima = Scoperte();
+                    Sposta(i, s, p);
+                    const int delta1 = Scoperte() - prima;
+                    for (int j : occ_[p]) {
+                        if (j == i || Contiene(j, x)) continue;
+                        int delta = delta1;
+                        for (int y : righe_[j]) {
+                            if (y == p) continue;
+                            if (Conta(p, y) == 1) ++delta;
+                            if (Conta(x, y) == 0) --delta;
+                        }
+                        const bool vietata = vietata1 || vietaEntra_[j * n_ + x] > passo ||
+                                             vietaEsce_[j * n_ + p] > passo;
+                        if (vietata && prima + delta >= migliore) continue;
+                        if (delta < meglio) {
+                            meglio = delta;
+                            scelte = 0;
+                        }
+                        if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                            riga = i;
+                            slot = s;
+                            riga2 = j;
+                            porta = p;
+                        }
+                    }
+                    Sposta(i, s, x);
+                }
+        }
+        if (riga < 0) return;
+        const int x = righe_[riga][slot];
+        const int slot2 = static_cast<int>(
+            std::find(righe_[riga2].begin(), righe_[riga2].end(), porta) - righe_[riga2].begin());
+        Vieta(riga, x, porta, passo);
+        Vieta(riga2, porta, x, passo);
+        Sposta(riga, slot, porta);
+        Sposta(riga2, slot2, x);
+    }
+
     // One step: the best non-tabu way of covering one uncovered pair (a tabu one only when it
     // beats the best count seen), ties broken at random.
     void Passo(long long passo, int migliore) {
@@ -273,7 +328,7 @@ private:
     }
 
     const int n_, k_, b_;
-    const bool pesi_;
+    const bool pesi_, scambi_;
     const int m_, cicli_, tenuta_;
     Casuale caso_;
     std::vector<Blocco> righe_;
@@ -360,6 +415,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             numeri = std::atoi(a[++i].c_str());
         else if (a[i] == "--tenuta" && i + 1 < a.size())
             r.tenuta = std::atoi(a[++i].c_str());
+        else if (a[i] == "--scambi")
+            r.scambi = true;
         else if (a[i] == "--varia")
             r.varia = true;
         else if (a[i] == "--pesi")
@@ -433,6 +490,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
+      << (r.scambi ? " --scambi" : "")
       << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.ciclo > 1 ? " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli) : "")
       << (r.pesi ? " --pesi" : "") << "\n";

@@ -32,6 +32,9 @@ struct RichiestaTabu {
     // permutation, the rest stay fixed; the blocks are whole orbits of ciclo blocks under it,
     // started at random (the start rows are not used), and each move is made on a whole orbit.
     int ciclo = 0, cicli = 0;
+    // Half the steps swap a point between two rows, which keeps every point's count of rows:
+    // near the lower bound almost every point has just the count a covering needs.
+    bool scambi = false;
     int tenuta = 8; // steps a point taken out of a row stays out, at least (up to twice that)
 };
 

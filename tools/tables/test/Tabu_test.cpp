@@ -97,6 +97,26 @@ TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
     EXPECT_EQ(Leggi(a), prima);
 }
 
+// Swaps between rows and a short tenure reach the count as well.
+TEST(CercaTabu, ConScambiETenutaBreve) {
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(Partenza(), t, errore)) << errore;
+    RichiestaTabu r;
+    r.nn = 21;
+    r.blocchi = 17;
+    r.inizio = t[0].righe;
+    r.scambi = true;
+    r.tenuta = 3;
+    r.passi = 2000000;
+    const auto e = CercaTabu(r);
+    ASSERT_TRUE(e.trovato);
+    TabellaRidotta u = TabellaSeiCoppie(21, 17, "ricerca");
+    u.righe = e.blocchi;
+    u.irridondante = false;
+    EXPECT_TRUE(VerificaTabella(u).empty());
+}
+
 // The orbit search: every row's images under the permutation are rows too, and the cyclic
 // plane of 31 numbers comes out of one orbit.
 TEST(CercaTabu, OrbiteSottoLaPermutazione) {
