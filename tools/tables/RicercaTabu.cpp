@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace numelio::tavole {
@@ -19,8 +20,11 @@ namespace {
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), caso_(static_cast<int64_t>(r.seme)) {
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), m_(std::max(1, r.ciclo)),
+          cicli_(r.ciclo > 0 ? r.cicli : 0), tenuta_(std::max(2, r.tenuta)),
+          caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
+        peso_.assign(n_ * n_, 1);
         posScoperta_.assign(n_ * n_, -1);
         occ_.assign(n_, {});
         vietaEntra_.assign(b_ * n_, 0);
@@ -43,15 +47,19 @@ public:
         long long ultimo = 0;
         for (long long passo = 1; passo <= passi && Scoperte() > 0; ++passo) {
             e.passi = passo;
-            Passo(passo, e.migliore);
+            if (m_ > 1)
+                PassoOrbite(passo, e.migliore);
+            else
+                Passo(passo, e.migliore);
             if (Scoperte() < e.migliore) {
                 e.migliore = Scoperte();
                 ultimo = passo;
-            } else if (passo - ultimo > 50000) {
+            } else if (!pesi_ && passo - ultimo > 50000) {
                 // long without progress: shake a few rows at random
                 for (int t = 0; t < 3; ++t)
-                    Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
-                           1 + static_cast<int>(caso_.Intero(n_ - 1)));
+                    SpostaOrbita(static_cast<int>(caso_.Intero(b_)) / m_ * m_,
+                                 static_cast<int>(caso_.Intero(k_)),
+                                 1 + static_cast<int>(caso_.Intero(n_ - 1)));
                 ultimo = passo;
             }
             if (passo % 5000000 == 0) {
@@ -73,14 +81,41 @@ public:
 private:
     int Scoperte() const { return static_cast<int>(scoperte_.size()); }
     int& Conta(int a, int c) { return conta_[a < c ? a * n_ + c : c * n_ + a]; }
+    int Peso(int a, int c) const { return pesi_ ? peso_[a < c ? a * n_ + c : c * n_ + a] : 1; }
 
     // The start: the given rows, those with fewest pairs of their own dropped first; rows at
     // random when the start has too few.
     std::vector<Blocco> Partenza(const RichiestaTabu& r) {
+        if (m_ > 1) {
+            // random base rows, each with its images
+            std::vector<Blocco> righe;
+            for (int j = 0; j < b_ / m_; ++j) {
+                Blocco b;
+                while (static_cast<int>(b.size()) < k_) {
+                    const int p = 1 + static_cast<int>(caso_.Intero(n_ - 1));
+                    if (std::find(b.begin(), b.end(), p) == b.end()) b.push_back(p);
+                }
+                for (int t = 0; t < m_; ++t) {
+                    Blocco x;
+                    for (int p : b)
+                        x.push_back(Immagine(p, t));
+                    righe.push_back(x);
+                }
+            }
+            return righe;
+        }
         std::vector<Blocco> righe = r.inizio;
         while (static_cast<int>(righe.size()) > b_) {
             const auto proprie = CoppieProprie(righe, n_ - 1);
-            const auto via = std::min_element(proprie.begin(), proprie.end()) - proprie.begin();
+            auto via = std::min_element(proprie.begin(), proprie.end()) - proprie.begin();
+            if (r.varia) {
+                // one of the eight rows with fewest pairs of their own, at random
+                std::vector<std::pair<int, long>> ordine;
+                for (size_t i = 0; i < proprie.size(); ++i)
+                    ordine.emplace_back(proprie[i], static_cast<long>(i));
+                std::sort(ordine.begin(), ordine.end());
+                via = ordine[caso_.Intero(std::min<size_t>(8, ordine.size()))].second;
+            }
             righe.erase(righe.begin() + via);
         }
         while (static_cast<int>(righe.size()) < b_) {
@@ -130,6 +165,69 @@ private:
             if (s != slot) Aggiungi(nuovo, b[s]);
     }
 
+    // The point taken out of a row may not come back for tenuta_ to 2 tenuta_ steps, the one
+    // put in may not leave for half as long.
+    void Vieta(int riga, int vecchio, int nuovo, long long passo) {
+        vietaEntra_[riga * n_ + vecchio] =
+            passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
+        vietaEsce_[riga * n_ + nuovo] =
+            passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
+    }
+
+    // The image of p under the t-th power of the permutation: cicli_ cycles of length m_ on the
+    // first positions, the rest fixed.
+    int Immagine(int p, int t) const {
+        return p <= cicli_ * m_ ? (p - 1) / m_ * m_ + (p - 1 + t) % m_ + 1 : p;
+    }
+
+    // Row `base` (the first of its orbit) takes `nuovo` in one slot; each image row the image.
+    void SpostaOrbita(int base, int slot, int nuovo) {
+        if (Contiene(base, nuovo)) return;
+        for (int t = 0; t < m_; ++t)
+            Sposta(base + t, slot, Immagine(nuovo, t));
+    }
+
+    // A step of the orbit search: as Passo, each move made on a whole orbit and weighed by
+    // making it and taking it back.
+    void PassoOrbite(long long passo, int migliore) {
+        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int a = c / n_, d = c % n_;
+        int meglio = 1 << 30, scelte = 0, base = -1, slot = -1, nuovo = -1;
+        for (int lato = 0; lato < 2; ++lato) {
+            const int tieni = lato ? d : a, porta = lato ? a : d;
+            const std::vector<int> righe = occ_[tieni];
+            for (int i : righe) {
+                const int j = i / m_ * m_, indietro = (m_ - i % m_) % m_;
+                const int nb = Immagine(porta, indietro);
+                if (Contiene(j, nb)) continue;
+                for (int s = 0; s < k_; ++s) {
+                    if (righe_[i][s] == tieni) continue;
+                    const int vecchio = righe_[j][s];
+                    const int prima = Scoperte();
+                    SpostaOrbita(j, s, nb);
+                    const int delta = Scoperte() - prima;
+                    SpostaOrbita(j, s, vecchio);
+                    const bool vietata =
+                        vietaEntra_[j * n_ + nb] > passo || vietaEsce_[j * n_ + vecchio] > passo;
+                    if (vietata && prima + delta >= migliore) continue;
+                    if (delta < meglio) {
+                        meglio = delta;
+                        scelte = 0;
+                    }
+                    if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                        base = j;
+                        slot = s;
+                        nuovo = nb;
+                    }
+                }
+            }
+        }
+        if (base < 0) return;
+        const int vecchio = righe_[base][slot];
+        Vieta(base, vecchio, nuovo, passo);
+        SpostaOrbita(base, slot, nuovo);
+    }
+
     // One step: the best non-tabu way of covering one uncovered pair (a tabu one only when it
     // beats the best count seen), ties broken at random.
     void Passo(long long passo, int migliore) {
@@ -146,12 +244,12 @@ private:
                     int delta = 0;
                     for (int u = 0; u < k_; ++u) {
                         if (u == s) continue;
-                        if (Conta(porta, b[u]) == 0) --delta;
-                        if (Conta(x, b[u]) == 1) ++delta;
+                        if (Conta(porta, b[u]) == 0) delta -= Peso(porta, b[u]);
+                        if (Conta(x, b[u]) == 1) delta += Peso(x, b[u]);
                     }
                     const bool vietata =
                         vietaEntra_[i * n_ + porta] > passo || vietaEsce_[i * n_ + x] > passo;
-                    if (vietata && Scoperte() + delta >= migliore) continue;
+                    if (vietata && (pesi_ || Scoperte() + delta >= migliore)) continue;
                     if (delta < meglio) {
                         meglio = delta;
                         scelte = 0;
@@ -165,16 +263,21 @@ private:
             }
         }
         if (riga < 0) return;
+        // at a local minimum the pairs left uncovered weigh more from now on
+        if (pesi_ && meglio >= 0)
+            for (int u : scoperte_)
+                ++peso_[u];
         const int vecchio = righe_[riga][slot];
-        vietaEntra_[riga * n_ + vecchio] = passo + 8 + static_cast<long long>(caso_.Intero(8));
-        vietaEsce_[riga * n_ + nuovo] = passo + 4 + static_cast<long long>(caso_.Intero(4));
+        Vieta(riga, vecchio, nuovo, passo);
         Sposta(riga, slot, nuovo);
     }
 
     const int n_, k_, b_;
+    const bool pesi_;
+    const int m_, cicli_, tenuta_;
     Casuale caso_;
     std::vector<Blocco> righe_;
-    std::vector<int> conta_, posScoperta_, scoperte_;
+    std::vector<int> conta_, posScoperta_, scoperte_, peso_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
@@ -199,9 +302,34 @@ void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
     }
 }
 
+// A start for nn numbers from a table for `da`: positions above nn give way to the lowest
+// positions the row lacks; each added position gets rows with five of the lower ones each.
+std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
+    for (auto& b : righe) {
+        for (auto& p : b)
+            if (p > nn) p = 0;
+        for (auto& p : b)
+            for (int q = 1; p == 0 && q <= nn; ++q)
+                if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
+        std::sort(b.begin(), b.end());
+    }
+    for (int x = da + 1; x <= nn; ++x)
+        for (int p = 1; p < x; p += 5) {
+            Blocco b{x};
+            for (int q = p; q < p + 5; ++q)
+                b.push_back(q < x ? q : q - (x - 1));
+            std::sort(b.begin(), b.end());
+            righe.push_back(b);
+        }
+    std::sort(righe.begin(), righe.end());
+    righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    return righe;
+}
+
 int Uso() {
     std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
-                         "                     --obiettivo R [--passi N] [--seme n]\n");
+                         "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
+                         "[--varia] [--pesi]\n");
     return 2;
 }
 
@@ -220,6 +348,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const int richieste = std::atoi(a[2].c_str());
     const std::filesystem::path file = a[3], partenza = a[4];
     r.blocchi = richieste;
+    int numeri = r.nn; // the numbers of the start table
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--obiettivo" && i + 1 < a.size())
             r.blocchi = std::atoi(a[++i].c_str());
@@ -227,30 +356,48 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.passi = std::atoll(a[++i].c_str());
         else if (a[i] == "--seme" && i + 1 < a.size())
             r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
-        else
+        else if (a[i] == "--numeri" && i + 1 < a.size())
+            numeri = std::atoi(a[++i].c_str());
+        else if (a[i] == "--tenuta" && i + 1 < a.size())
+            r.tenuta = std::atoi(a[++i].c_str());
+        else if (a[i] == "--varia")
+            r.varia = true;
+        else if (a[i] == "--pesi")
+            r.pesi = true;
+        else if (a[i] == "--ciclo" && i + 2 < a.size()) {
+            r.ciclo = std::atoi(a[++i].c_str());
+            r.cicli = std::atoi(a[++i].c_str());
+        } else
             return Uso();
     }
-    // the start and, when it is the same table, the chain of commands that found it
-    const std::string testo = Leggi(partenza);
+    if (r.ciclo > 1 && (r.blocchi % r.ciclo != 0 || r.ciclo * r.cicli > r.nn)) return Uso();
+    // the start and, when it is the same table, the chain of commands that found it; an orbit
+    // search starts at random from "-"
+    std::string testo, errore;
     std::vector<TabellaRidotta> tabelle;
-    std::string errore;
-    if (!LeggiTabelle(testo, tabelle, errore)) {
-        std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
-        return 1;
+    int partita = std::numeric_limits<int>::max(), righePartenza = 0;
+    if (partenza != "-") {
+        testo = Leggi(partenza);
+        if (!LeggiTabelle(testo, tabelle, errore)) {
+            std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
+            return 1;
+        }
+        const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
+            return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == numeri;
+        });
+        if (t == tabelle.end()) {
+            std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
+                         numeri);
+            return 1;
+        }
+        r.inizio = Adatta(t->righe, t->nn, r.nn);
+        righePartenza = static_cast<int>(t->righe.size());
+        // a start for other numbers sets no bar: any table found is worth keeping
+        if (t->nn == r.nn) partita = righePartenza;
     }
-    const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
-        return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == r.nn;
-    });
-    if (t == tabelle.end()) {
-        std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
-                     r.nn);
-        return 1;
-    }
-    r.inizio = t->righe;
-    const int partita = static_cast<int>(t->righe.size());
     const auto e = CercaTabu(r);
     std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
-                partita, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
+                righePartenza, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
     if (!e.trovato) return 1;
     auto righe = e.blocchi;
     TogliSuperflue(righe, r.nn);
@@ -264,12 +411,18 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         std::printf("non scende sotto le %d righe di partenza\n", partita);
         return 1;
     }
+    std::vector<TabellaRidotta> gia;
+    if (std::filesystem::exists(file) && LeggiTabelle(Leggi(file), gia, errore) && !gia.empty() &&
+        gia[0].nn == r.nn && static_cast<int>(gia[0].righe.size()) <= b) {
+        std::printf("tengo la tabella di %zu righe gia' trovata\n", gia[0].righe.size());
+        return 1;
+    }
     std::ostringstream o;
     if (b > richieste)
         o << "# " << b << " righe al posto di " << richieste
           << ": il conteggio richiesto non e' stato raggiunto\n";
     std::error_code ec;
-    const bool stesso = std::filesystem::equivalent(file, partenza, ec);
+    const bool stesso = partenza != "-" && std::filesystem::equivalent(file, partenza, ec);
     std::string origine = partenza.string();
     if (stesso) {
         std::istringstream righeTesto(testo);
@@ -278,7 +431,11 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         origine = "<la tabella precedente>";
     }
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
-      << " --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << "\n";
+      << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
+      << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
+      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "")
+      << (r.ciclo > 1 ? " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli) : "")
+      << (r.pesi ? " --pesi" : "") << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);

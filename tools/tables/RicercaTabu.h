@@ -22,6 +22,17 @@ struct RichiestaTabu {
     std::vector<Blocco> inizio; // the covering to start from
     long long passi = 1000000;  // give up after this many steps
     uint64_t seme = 1;
+    // Pairs that stay uncovered at a local minimum weigh one more each time, which pushes the
+    // search out of the minimum; without weights it is shaken at random when stuck.
+    bool pesi = false;
+    // The rows dropped from the start are drawn at random among those with fewest pairs of
+    // their own, so each seed starts elsewhere.
+    bool varia = false;
+    // Orbit search: the first cicli*ciclo points form cicli cycles of length ciclo of a
+    // permutation, the rest stay fixed; the blocks are whole orbits of ciclo blocks under it,
+    // started at random (the start rows are not used), and each move is made on a whole orbit.
+    int ciclo = 0, cicli = 0;
+    int tenuta = 8; // steps a point taken out of a row stays out, at least (up to twice that)
 };
 
 struct EsitoTabu {
@@ -34,9 +45,9 @@ struct EsitoTabu {
 EsitoTabu CercaTabu(const RichiestaTabu& richiesta);
 
 // numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R --passi N
-// --seme s: a six-number pair table of R rows (brought up to the demanded count when R is
-// below it) from the table in the start file; the file written keeps the start's chain of
-// commands when it is the same table.
+// --seme s [--numeri m]: a six-number pair table of R rows (brought up to the demanded count
+// when R is below it) from the pair table for m numbers (nn unless told) in the start file,
+// adapted to nn; the file written keeps the start's chain of commands when it is the same table.
 int CercaTabuSeiCoppie(const std::vector<std::string>& argomenti);
 
 } // namespace numelio::tavole

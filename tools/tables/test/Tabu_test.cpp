@@ -97,5 +97,38 @@ TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
     EXPECT_EQ(Leggi(a), prima);
 }
 
+// The orbit search: every row's images under the permutation are rows too, and the cyclic
+// plane of 31 numbers comes out of one orbit.
+TEST(CercaTabu, OrbiteSottoLaPermutazione) {
+    struct Caso {
+        int nn, blocchi, ciclo, cicli;
+    } casi[] = {{31, 31, 31, 1}, {36, 49, 7, 5}};
+    for (const auto& c : casi) {
+        RichiestaTabu r;
+        r.nn = c.nn;
+        r.blocchi = c.blocchi;
+        r.ciclo = c.ciclo;
+        r.cicli = c.cicli;
+        r.passi = 2000000;
+        const auto e = CercaTabu(r);
+        ASSERT_TRUE(e.trovato) << c.nn;
+        TabellaRidotta t = TabellaSeiCoppie(c.nn, c.blocchi, "ricerca");
+        t.righe = e.blocchi;
+        t.irridondante = false; // orbit rows may repeat pairs of their own
+        t.righe.erase(std::unique(t.righe.begin(), t.righe.end()), t.righe.end());
+        t.richieste = static_cast<int>(t.righe.size());
+        EXPECT_TRUE(VerificaTabella(t).empty()) << c.nn;
+        for (const auto& riga : e.blocchi) {
+            Blocco immagine;
+            for (int p : riga)
+                immagine.push_back(p <= c.ciclo * c.cicli
+                                       ? (p - 1) / c.ciclo * c.ciclo + (p - 1 + 1) % c.ciclo + 1
+                                       : p);
+            std::sort(immagine.begin(), immagine.end());
+            EXPECT_TRUE(std::binary_search(e.blocchi.begin(), e.blocchi.end(), immagine));
+        }
+    }
+}
+
 } // namespace
 } // namespace numelio::tavole
