@@ -18,6 +18,18 @@ std::vector<int> CoppieProprie(const std::vector<Blocco>& righe, int nn) {
     return proprie;
 }
 
+void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
+    for (bool tolta = true; tolta;) {
+        tolta = false;
+        const auto p = CoppieProprie(righe, nn);
+        for (size_t i = 0; i < righe.size() && !tolta; ++i)
+            if (p[i] == 0) {
+                righe.erase(righe.begin() + static_cast<long>(i));
+                tolta = true;
+            }
+    }
+}
+
 namespace {
 
 Blocco Cambia(const Blocco& b, int via, int dentro) {

@@ -14,6 +14,10 @@ namespace numelio::tavole {
 // For each row, how many of its pairs no other row holds (positions 1..nn).
 std::vector<int> CoppieProprie(const std::vector<Blocco>& righe, int nn);
 
+// Leaves out, one at a time and the first in row order each time, rows that hold no pair of
+// their own.
+void TogliSuperflue(std::vector<Blocco>& righe, int nn);
+
 // Splits rows as above until `righe` has `conteggio` rows, every pair still covered, no two rows
 // equal and every row with a pair of its own. The first split found in row order is taken, so
 // the result depends on the rows alone. False when no split is left.

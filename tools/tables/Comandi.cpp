@@ -180,20 +180,6 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
     return 1;
 }
 
-// Leaves out, one at a time, rows that hold no pair of their own.
-void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
-    for (bool tolta = true; tolta;) {
-        tolta = false;
-        const auto p = CoppieProprie(righe, nn);
-        for (size_t i = 0; i < righe.size(); ++i)
-            if (p[i] == 0) {
-                righe.erase(righe.begin() + static_cast<long>(i));
-                tolta = true;
-                break;
-            }
-    }
-}
-
 // A table for nn from a larger one: positions above nn give way to the lowest positions the
 // row lacks; rows left without a pair of their own go.
 std::vector<Blocco> Restringi(const std::vector<Blocco>& sorgente, int nn) {

@@ -344,19 +344,6 @@ std::string Leggi(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Leaves out, one at a time, rows that hold no pair of their own.
-void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
-    for (bool tolta = true; tolta;) {
-        tolta = false;
-        const auto p = CoppieProprie(righe, nn);
-        for (size_t i = 0; i < righe.size() && !tolta; ++i)
-            if (p[i] == 0) {
-                righe.erase(righe.begin() + static_cast<long>(i));
-                tolta = true;
-            }
-    }
-}
-
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
 // positions the row lacks; each added position gets rows with five of the lower ones each.
 std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
