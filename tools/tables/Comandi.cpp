@@ -32,6 +32,9 @@ int Uso() {
         "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
         "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
+        "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R\n"
+        "                     [--numeri m] [--passi N] [--seme n] [--varia] [--pesi]\n"
+        "                     [--ciclo m c] [--scambi] [--tenuta T]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n");

@@ -371,7 +371,8 @@ std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
 int Uso() {
     std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
                          "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
-                         "[--varia] [--pesi]\n");
+                         "[--varia] [--pesi]\n"
+                         "                     [--ciclo m c] [--scambi] [--tenuta T]\n");
     return 2;
 }
 
