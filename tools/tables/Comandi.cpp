@@ -2,6 +2,7 @@
 
 #include "Allarga.h"
 #include "Costruzioni.h"
+#include "LeggiFile.h"
 #include "RicercaCopertura.h"
 #include "RicercaDifferenze.h"
 #include "RicercaTabu.h"
@@ -51,13 +52,6 @@ bool ScriviFile(const std::filesystem::path& p, const std::string& testo) {
     std::error_code ec;
     std::filesystem::rename(temporaneo, p, ec);
     return !ec;
-}
-
-std::string LeggiFile(const std::filesystem::path& p) {
-    std::ifstream i(p, std::ios::binary);
-    std::ostringstream s;
-    s << i.rdbuf();
-    return s.str();
 }
 
 // Writes a found pair table, unless the file already holds one with no more rows. A count

@@ -2,6 +2,7 @@
 
 #include "Allarga.h"
 #include "Costruzioni.h"
+#include "LeggiFile.h"
 #include "common/Casuale.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -337,13 +338,6 @@ private:
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
 
-std::string Leggi(const std::filesystem::path& p) {
-    std::ifstream i(p, std::ios::binary);
-    std::ostringstream s;
-    s << i.rdbuf();
-    return s.str();
-}
-
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
 // positions the row lacks; each added position gets rows with five of the lower ones each.
 std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
@@ -422,7 +416,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     std::vector<TabellaRidotta> tabelle;
     int partita = std::numeric_limits<int>::max(), righePartenza = 0;
     if (partenza != "-") {
-        testo = Leggi(partenza);
+        testo = LeggiFile(partenza);
         if (!LeggiTabelle(testo, tabelle, errore)) {
             std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
             return 1;
@@ -457,8 +451,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         return 1;
     }
     std::vector<TabellaRidotta> gia;
-    if (std::filesystem::exists(file) && LeggiTabelle(Leggi(file), gia, errore) && !gia.empty() &&
-        gia[0].nn == r.nn && static_cast<int>(gia[0].righe.size()) <= b) {
+    if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), gia, errore) &&
+        !gia.empty() && gia[0].nn == r.nn && static_cast<int>(gia[0].righe.size()) <= b) {
         std::printf("tengo la tabella di %zu righe gia' trovata\n", gia[0].righe.size());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Comandi.h"
 #include "Costruzioni.h"
+#include "LeggiFile.h"
 #include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -15,13 +16,6 @@
 
 namespace numelio::tavole {
 namespace {
-
-std::string Leggi(const std::filesystem::path& p) {
-    std::ifstream i(p, std::ios::binary);
-    std::ostringstream s;
-    s << i.rdbuf();
-    return s.str();
-}
 
 // A written table with the time its search took left out, the one part that may differ.
 std::string SenzaTempo(std::string s) {
@@ -96,8 +90,8 @@ TEST(CercaSeiCoppie, UnSoloThreadDaSempreLaStessaTabella) {
     };
     ASSERT_EQ(cerca("a.txt"), 0);
     ASSERT_EQ(cerca("b.txt"), 0);
-    const std::string a = Leggi(cartella / "a.txt");
-    EXPECT_EQ(SenzaTempo(a), SenzaTempo(Leggi(cartella / "b.txt")));
+    const std::string a = LeggiFile(cartella / "a.txt");
+    EXPECT_EQ(SenzaTempo(a), SenzaTempo(LeggiFile(cartella / "b.txt")));
     EXPECT_EQ(a.rfind("# trovata da: numelio-tabelle cerca-o6 15 10 --ciclo 5 3 0 --orbita-fissa "
                       "1,2,6,7,11,12 --thread 1 --secondi 60 --seme 3",
                       0),
@@ -156,10 +150,10 @@ TEST(CercaCiclica, ComandoRiproducibile) {
               0);
     ASSERT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "31", b, "--modulo", "31", "--basi", "1"}),
               0);
-    EXPECT_EQ(SenzaTempo(Leggi(a)), SenzaTempo(Leggi(b)));
-    EXPECT_EQ(Leggi(a).rfind("# trovata da: numelio-tabelle cerca-ciclica-o6 31 31 --modulo 31 "
-                             "--basi 1 (",
-                             0),
+    EXPECT_EQ(SenzaTempo(LeggiFile(a)), SenzaTempo(LeggiFile(b)));
+    EXPECT_EQ(LeggiFile(a).rfind("# trovata da: numelio-tabelle cerca-ciclica-o6 31 31 --modulo 31 "
+                                 "--basi 1 (",
+                                 0),
               0u);
     EXPECT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "32", (cartella / "c.txt").string(),
                              "--modulo", "31", "--basi", "1"}),
@@ -174,7 +168,7 @@ TEST(CercaTrasversale, GruppiCopertiDaRicercheSeparate) {
     ASSERT_EQ(EseguiComando({"cerca-td-o6", "50", "90", file, "--q", "8", "--per-gruppo", "4"}), 0);
     std::vector<TabellaRidotta> t;
     std::string errore;
-    ASSERT_TRUE(LeggiTabelle(Leggi(file), t, errore)) << errore;
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(file), t, errore)) << errore;
     ASSERT_EQ(t.size(), 1u);
     // 88 rows found, split up to the 90 asked for
     EXPECT_EQ(t[0].righe.size(), 90u);

@@ -1,6 +1,7 @@
 // Tests of the tabu search that lowers a known pair covering: it reaches the count aimed at,
 // and the command it writes into the table finds the same table again.
 #include "Costruzioni.h"
+#include "LeggiFile.h"
 #include "RicercaTabu.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -13,13 +14,6 @@
 
 namespace numelio::tavole {
 namespace {
-
-std::string Leggi(const std::filesystem::path& p) {
-    std::ifstream i(p, std::ios::binary);
-    std::ostringstream s;
-    s << i.rdbuf();
-    return s.str();
-}
 
 void Scrivi(const std::filesystem::path& p, const std::string& testo) {
     std::ofstream o(p, std::ios::binary);
@@ -61,7 +55,7 @@ TEST(CercaTabu, ScendeAlConteggioERiproduceLaTabella) {
     ASSERT_EQ(CercaTabuSeiCoppie({"tabu-o6", "21", "17", a.string(), a.string(), "--obiettivo",
                                   "17", "--passi", "5000000", "--seme", "2"}),
               0);
-    const std::string testo = Leggi(a);
+    const std::string testo = LeggiFile(a);
     std::vector<TabellaRidotta> t;
     std::string errore;
     ASSERT_TRUE(LeggiTabelle(testo, t, errore)) << errore;
@@ -82,7 +76,7 @@ TEST(CercaTabu, ScendeAlConteggioERiproduceLaTabella) {
                                               b.string(), "--obiettivo", "17", "--passi",
                                               passi,      "--seme",      "2"};
     ASSERT_EQ(CercaTabuSeiCoppie(comando), 0);
-    EXPECT_EQ(Leggi(b), testo);
+    EXPECT_EQ(LeggiFile(b), testo);
 }
 
 TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
@@ -94,7 +88,7 @@ TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
     EXPECT_NE(CercaTabuSeiCoppie({"tabu-o6", "21", "17", a.string(), a.string(), "--obiettivo",
                                   "14", "--passi", "20000", "--seme", "1"}),
               0);
-    EXPECT_EQ(Leggi(a), prima);
+    EXPECT_EQ(LeggiFile(a), prima);
 }
 
 // Swaps between rows and a short tenure reach the count as well.
