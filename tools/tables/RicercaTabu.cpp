@@ -22,7 +22,6 @@ class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
         : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), scambi_(r.scambi),
-          m_(std::max(1, r.ciclo)), cicli_(r.ciclo > 0 ? r.cicli : 0),
           tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
         conta_.assign(n_ * n_, 0);
         peso_.assign(n_ * n_, 1);
@@ -48,9 +47,7 @@ public:
         long long ultimo = 0;
         for (long long passo = 1; passo <= passi && Scoperte() > 0; ++passo) {
             e.passi = passo;
-            if (m_ > 1)
-                PassoOrbite(passo, e.migliore);
-            else if (scambi_ && caso_.Intero(2) == 0)
+            if (scambi_ && caso_.Intero(2) == 0)
                 PassoScambio(passo, e.migliore);
             else
                 Passo(passo, e.migliore);
@@ -60,9 +57,8 @@ public:
             } else if (!pesi_ && passo - ultimo > 50000) {
                 // long without progress: shake a few rows at random
                 for (int t = 0; t < 3; ++t)
-                    SpostaOrbita(static_cast<int>(caso_.Intero(b_)) / m_ * m_,
-                                 static_cast<int>(caso_.Intero(k_)),
-                                 1 + static_cast<int>(caso_.Intero(n_ - 1)));
+                    Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
+                           1 + static_cast<int>(caso_.Intero(n_ - 1)));
                 ultimo = passo;
             }
             if (passo % 5000000 == 0) {
@@ -89,24 +85,6 @@ private:
     // The start: the given rows, those with fewest pairs of their own dropped first; rows at
     // random when the start has too few.
     std::vector<Blocco> Partenza(const RichiestaTabu& r) {
-        if (m_ > 1) {
-            // random base rows, each with its images
-            std::vector<Blocco> righe;
-            for (int j = 0; j < b_ / m_; ++j) {
-                Blocco b;
-                while (static_cast<int>(b.size()) < k_) {
-                    const int p = 1 + static_cast<int>(caso_.Intero(n_ - 1));
-                    if (std::find(b.begin(), b.end(), p) == b.end()) b.push_back(p);
-                }
-                for (int t = 0; t < m_; ++t) {
-                    Blocco x;
-                    for (int p : b)
-                        x.push_back(Immagine(p, t));
-                    righe.push_back(x);
-                }
-            }
-            return righe;
-        }
         std::vector<Blocco> righe = r.inizio;
         while (static_cast<int>(righe.size()) > b_) {
             const auto proprie = CoppieProprie(righe, n_ - 1);
@@ -175,60 +153,6 @@ private:
             passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
         vietaEsce_[riga * n_ + nuovo] =
             passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
-    }
-
-    // The image of p under the t-th power of the permutation: cicli_ cycles of length m_ on the
-    // first positions, the rest fixed.
-    int Immagine(int p, int t) const {
-        return p <= cicli_ * m_ ? (p - 1) / m_ * m_ + (p - 1 + t) % m_ + 1 : p;
-    }
-
-    // Row `base` (the first of its orbit) takes `nuovo` in one slot; each image row the image.
-    void SpostaOrbita(int base, int slot, int nuovo) {
-        if (Contiene(base, nuovo)) return;
-        for (int t = 0; t < m_; ++t)
-            Sposta(base + t, slot, Immagine(nuovo, t));
-    }
-
-    // A step of the orbit search: as Passo, each move made on a whole orbit and weighed by
-    // making it and taking it back.
-    void PassoOrbite(long long passo, int migliore) {
-        const int c = scoperte_[caso_.Intero(scoperte_.size())];
-        const int a = c / n_, d = c % n_;
-        int meglio = 1 << 30, scelte = 0, base = -1, slot = -1, nuovo = -1;
-        for (int lato = 0; lato < 2; ++lato) {
-            const int tieni = lato ? d : a, porta = lato ? a : d;
-            const std::vector<int> righe = occ_[tieni];
-            for (int i : righe) {
-                const int j = i / m_ * m_, indietro = (m_ - i % m_) % m_;
-                const int nb = Immagine(porta, indietro);
-                if (Contiene(j, nb)) continue;
-                for (int s = 0; s < k_; ++s) {
-                    if (righe_[i][s] == tieni) continue;
-                    const int vecchio = righe_[j][s];
-                    const int prima = Scoperte();
-                    SpostaOrbita(j, s, nb);
-                    const int delta = Scoperte() - prima;
-                    SpostaOrbita(j, s, vecchio);
-                    const bool vietata =
-                        vietaEntra_[j * n_ + nb] > passo || vietaEsce_[j * n_ + vecchio] > passo;
-                    if (vietata && prima + delta >= migliore) continue;
-                    if (delta < meglio) {
-                        meglio = delta;
-                        scelte = 0;
-                    }
-                    if (delta == meglio && caso_.Intero(++scelte) == 0) {
-                        base = j;
-                        slot = s;
-                        nuovo = nb;
-                    }
-                }
-            }
-        }
-        if (base < 0) return;
-        const int vecchio = righe_[base][slot];
-        Vieta(base, vecchio, nuovo, passo);
-        SpostaOrbita(base, slot, nuovo);
     }
 
     // A step that keeps every point's count of rows: a row with a takes d for one of its
@@ -330,10 +254,197 @@ private:
 
     const int n_, k_, b_;
     const bool pesi_, scambi_;
-    const int m_, cicli_, tenuta_;
+    const int tenuta_;
     Casuale caso_;
     std::vector<Blocco> righe_;
     std::vector<int> conta_, posScoperta_, scoperte_, peso_;
+    std::vector<std::vector<int>> occ_;
+    std::vector<long long> vietaEntra_, vietaEsce_;
+};
+
+// The orbit search works on the quotient: a base row stands for its whole orbit of m rows under
+// the permutation (cycles of length m on the first positions, the rest fixed), and a pair counts
+// as covered when some base row holds a pair of its orbit. Each move changes one point of one
+// base row, weighed on the orbit counts as quickly as a move of the plain search.
+class TabuOrbite {
+public:
+    explicit TabuOrbite(const RichiestaTabu& r)
+        : n_(r.nn + 1), k_(r.k), m_(r.ciclo), cicli_(r.cicli), b_(r.blocchi / r.ciclo),
+          tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
+        orbita_.assign(n_ * n_, -1);
+        for (int a = 1; a < n_; ++a)
+            for (int c = a + 1; c < n_; ++c) {
+                if (orbita_[a * n_ + c] >= 0) continue;
+                const int id = static_cast<int>(rappresentante_.size());
+                rappresentante_.push_back(a * n_ + c);
+                for (int t = 0; t < m_; ++t) {
+                    const int x = Immagine(a, t), y = Immagine(c, t);
+                    orbita_[x * n_ + y] = orbita_[y * n_ + x] = id;
+                }
+            }
+        conta_.assign(rappresentante_.size(), 0);
+        posScoperta_.assign(rappresentante_.size(), -1);
+        for (int o = 0; o < static_cast<int>(rappresentante_.size()); ++o)
+            AggiungiScoperta(o);
+        occ_.assign(n_, {});
+        vietaEntra_.assign(b_ * n_, 0);
+        vietaEsce_.assign(b_ * n_, 0);
+        for (int j = 0; j < b_; ++j) {
+            Blocco b;
+            while (static_cast<int>(b.size()) < k_) {
+                const int p = 1 + static_cast<int>(caso_.Intero(n_ - 1));
+                if (std::find(b.begin(), b.end(), p) == b.end()) b.push_back(p);
+            }
+            base_.push_back(b);
+            for (int s = 0; s < k_; ++s) {
+                occ_[b[s]].push_back(j);
+                for (int u = 0; u < s; ++u)
+                    Aggiungi(Orbita(b[s], b[u]));
+            }
+        }
+    }
+
+    EsitoTabu Esegui(long long passi) {
+        EsitoTabu e;
+        e.migliore = Scoperte();
+        long long ultimo = 0;
+        for (long long passo = 1; passo <= passi && Scoperte() > 0; ++passo) {
+            e.passi = passo;
+            Passo(passo, e.migliore);
+            if (Scoperte() < e.migliore) {
+                e.migliore = Scoperte();
+                ultimo = passo;
+            } else if (passo - ultimo > 50000) {
+                for (int t = 0; t < 3; ++t)
+                    Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
+                           1 + static_cast<int>(caso_.Intero(n_ - 1)));
+                ultimo = passo;
+            }
+            if (passo % 5000000 == 0) {
+                std::printf("passo %lld: %d orbite di coppie scoperte (meglio %d)\n", passo,
+                            Scoperte(), e.migliore);
+                std::fflush(stdout);
+            }
+        }
+        e.trovato = Scoperte() == 0;
+        if (e.trovato) e.migliore = 0;
+        for (const auto& b : base_)
+            for (int t = 0; t < m_; ++t) {
+                Blocco x;
+                for (int p : b)
+                    x.push_back(Immagine(p, t));
+                std::sort(x.begin(), x.end());
+                e.blocchi.push_back(x);
+            }
+        std::sort(e.blocchi.begin(), e.blocchi.end());
+        e.blocchi.erase(std::unique(e.blocchi.begin(), e.blocchi.end()), e.blocchi.end());
+        return e;
+    }
+
+private:
+    int Scoperte() const { return static_cast<int>(scoperte_.size()); }
+    int Orbita(int a, int c) const { return orbita_[a * n_ + c]; }
+    int Immagine(int p, int t) const {
+        return p <= cicli_ * m_ ? (p - 1) / m_ * m_ + (p - 1 + t) % m_ + 1 : p;
+    }
+
+    void AggiungiScoperta(int o) {
+        posScoperta_[o] = static_cast<int>(scoperte_.size());
+        scoperte_.push_back(o);
+    }
+    void TogliScoperta(int o) {
+        const int pos = posScoperta_[o];
+        scoperte_[pos] = scoperte_.back();
+        posScoperta_[scoperte_[pos]] = pos;
+        scoperte_.pop_back();
+        posScoperta_[o] = -1;
+    }
+    void Aggiungi(int o) {
+        if (conta_[o]++ == 0) TogliScoperta(o);
+    }
+    void Togli(int o) {
+        if (--conta_[o] == 0) AggiungiScoperta(o);
+    }
+    bool Contiene(int j, int p) const {
+        return std::find(base_[j].begin(), base_[j].end(), p) != base_[j].end();
+    }
+
+    void Sposta(int j, int slot, int nuovo) {
+        auto& b = base_[j];
+        if (Contiene(j, nuovo)) return;
+        const int vecchio = b[slot];
+        for (int s = 0; s < k_; ++s)
+            if (s != slot) Togli(Orbita(vecchio, b[s]));
+        auto& ov = occ_[vecchio];
+        ov.erase(std::find(ov.begin(), ov.end(), j));
+        b[slot] = nuovo;
+        occ_[nuovo].push_back(j);
+        for (int s = 0; s < k_; ++s)
+            if (s != slot) Aggiungi(Orbita(nuovo, b[s]));
+    }
+
+    // The change in uncovered orbits if x in slot s of base row j gave way to p: made on the
+    // counts and taken back, since two pairs of one row can lie in one orbit.
+    int Delta(int j, int s, int p) {
+        const auto& b = base_[j];
+        const int x = b[s];
+        int delta = 0;
+        for (int u = 0; u < k_; ++u)
+            if (u != s && --conta_[Orbita(x, b[u])] == 0) ++delta;
+        for (int u = 0; u < k_; ++u)
+            if (u != s && conta_[Orbita(p, b[u])]++ == 0) --delta;
+        for (int u = 0; u < k_; ++u)
+            if (u != s) {
+                --conta_[Orbita(p, b[u])];
+                ++conta_[Orbita(x, b[u])];
+            }
+        return delta;
+    }
+
+    // One step: an uncovered orbit {a, c}; every image {a', c'} of it may go into a base row
+    // holding a' (in place of one of its points) or holding c'.
+    void Passo(long long passo, int migliore) {
+        const int c0 = rappresentante_[scoperte_[caso_.Intero(scoperte_.size())]];
+        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, nuovo = -1;
+        for (int t = 0; t < m_; ++t) {
+            const int a = Immagine(c0 / n_, t), d = Immagine(c0 % n_, t);
+            for (int lato = 0; lato < 2; ++lato) {
+                const int tieni = lato ? d : a, porta = lato ? a : d;
+                for (int j : occ_[tieni]) {
+                    if (Contiene(j, porta)) continue;
+                    for (int s = 0; s < k_; ++s) {
+                        const int x = base_[j][s];
+                        if (x == tieni) continue;
+                        const int delta = Delta(j, s, porta);
+                        const bool vietata =
+                            vietaEntra_[j * n_ + porta] > passo || vietaEsce_[j * n_ + x] > passo;
+                        if (vietata && Scoperte() + delta >= migliore) continue;
+                        if (delta < meglio) {
+                            meglio = delta;
+                            scelte = 0;
+                        }
+                        if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                            riga = j;
+                            slot = s;
+                            nuovo = porta;
+                        }
+                    }
+                }
+            }
+        }
+        if (riga < 0) return;
+        const int vecchio = base_[riga][slot];
+        vietaEntra_[riga * n_ + vecchio] =
+            passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
+        vietaEsce_[riga * n_ + nuovo] =
+            passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
+        Sposta(riga, slot, nuovo);
+    }
+
+    const int n_, k_, m_, cicli_, b_, tenuta_;
+    Casuale caso_;
+    std::vector<Blocco> base_;
+    std::vector<int> orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
@@ -374,6 +485,10 @@ int Uso() {
 
 EsitoTabu CercaTabu(const RichiestaTabu& richiesta) {
     if (richiesta.blocchi < 1 || richiesta.nn < richiesta.k) return {};
+    if (richiesta.ciclo > 1) {
+        TabuOrbite t(richiesta);
+        return t.Esegui(richiesta.passi);
+    }
     Tabu t(richiesta);
     return t.Esegui(richiesta.passi);
 }

@@ -30,7 +30,8 @@ struct RichiestaTabu {
     bool varia = false;
     // Orbit search: the first cicli*ciclo points form cicli cycles of length ciclo of a
     // permutation, the rest stay fixed; the blocks are whole orbits of ciclo blocks under it,
-    // started at random (the start rows are not used), and each move is made on a whole orbit.
+    // started at random (the start rows are not used). The search runs on one base block per
+    // orbit and counts covered orbits of pairs, so a move costs what it costs without orbits.
     int ciclo = 0, cicli = 0;
     // Half the steps swap a point between two rows, which keeps every point's count of rows:
     // near the lower bound almost every point has just the count a covering needs.

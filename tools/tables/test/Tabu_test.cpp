@@ -112,11 +112,12 @@ TEST(CercaTabu, ConScambiETenutaBreve) {
 }
 
 // The orbit search: every row's images under the permutation are rows too, and the cyclic
-// plane of 31 numbers comes out of one orbit.
+// plane of 31 numbers comes out of one orbit; cycles of two make pairs that are their own
+// orbit.
 TEST(CercaTabu, OrbiteSottoLaPermutazione) {
     struct Caso {
         int nn, blocchi, ciclo, cicli;
-    } casi[] = {{31, 31, 31, 1}, {36, 49, 7, 5}};
+    } casi[] = {{31, 31, 31, 1}, {36, 49, 7, 5}, {24, 22, 2, 12}};
     for (const auto& c : casi) {
         RichiestaTabu r;
         r.nn = c.nn;
