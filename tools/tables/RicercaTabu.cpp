@@ -314,6 +314,7 @@ public:
             if (Scoperte() < e.migliore) {
                 e.migliore = Scoperte();
                 ultimo = passo;
+                migliori_ = base_;
             } else if (passo - ultimo > 50000) {
                 for (int t = 0; t < 3; ++t)
                     Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
@@ -328,7 +329,8 @@ public:
         }
         e.trovato = Scoperte() == 0;
         if (e.trovato) e.migliore = 0;
-        for (const auto& b : base_)
+        // without a covering, the rows of the best moment: a start for the plain search
+        for (const auto& b : e.trovato || migliori_.empty() ? base_ : migliori_)
             for (int t = 0; t < m_; ++t) {
                 Blocco x;
                 for (int p : b)
@@ -443,7 +445,7 @@ private:
 
     const int n_, k_, m_, cicli_, b_, tenuta_;
     Casuale caso_;
-    std::vector<Blocco> base_;
+    std::vector<Blocco> base_, migliori_;
     std::vector<int> orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
@@ -473,11 +475,25 @@ std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
     return righe;
 }
 
+// The whole text under a temporary name, then renamed into place.
+bool ScriviTesto(const std::filesystem::path& file, const std::string& testo) {
+    const auto temporaneo = file.string() + ".tmp";
+    {
+        std::ofstream f(temporaneo, std::ios::binary);
+        f << testo;
+        if (!f) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporaneo, file, ec);
+    return !ec;
+}
+
 int Uso() {
-    std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
-                         "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
-                         "[--varia] [--pesi]\n"
-                         "                     [--ciclo m c] [--scambi] [--tenuta T]\n");
+    std::fprintf(stderr,
+                 "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
+                 "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
+                 "[--varia] [--pesi]\n"
+                 "                     [--ciclo m c [--tieni-migliore]] [--scambi] [--tenuta T]\n");
     return 2;
 }
 
@@ -501,6 +517,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const std::filesystem::path file = a[3], partenza = a[4];
     r.blocchi = richieste;
     int numeri = r.nn; // the numbers of the start table
+    bool tieniMigliore = false;
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--obiettivo" && i + 1 < a.size())
             r.blocchi = std::atoi(a[++i].c_str());
@@ -518,6 +535,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.varia = true;
         else if (a[i] == "--pesi")
             r.pesi = true;
+        else if (a[i] == "--tieni-migliore")
+            tieniMigliore = true;
         else if (a[i] == "--ciclo" && i + 2 < a.size()) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
@@ -552,8 +571,21 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const auto e = CercaTabu(r);
     std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
                 righePartenza, e.trovato ? "trovata" : "non trovata", e.passi, e.migliore);
-    if (!e.trovato) return 1;
+    if (!e.trovato && !(tieniMigliore && r.ciclo > 1)) return 1;
     auto righe = e.blocchi;
+    if (!e.trovato) {
+        // the orbit rows closest to a covering, kept as a start for the plain search
+        TabellaRidotta quasi = TabellaSeiCoppie(r.nn, static_cast<int>(righe.size()), "incompleta");
+        quasi.righe = righe;
+        std::ostringstream q;
+        q << "# " << e.migliore << " orbite di coppie scoperte\n"
+          << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste
+          << " - --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme
+          << " --tenuta " << r.tenuta << " --ciclo " << r.ciclo << " " << r.cicli
+          << " --tieni-migliore\n"
+          << ScriviTabella(quasi);
+        return ScriviTesto(file, q.str()) ? 3 : 1;
+    }
     TogliSuperflue(righe, r.nn);
     if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, r.nn, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);
@@ -595,14 +627,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);
     o << ScriviTabella(nuova);
-    const auto temporaneo = file.string() + ".tmp";
-    {
-        std::ofstream f(temporaneo, std::ios::binary);
-        f << o.str();
-        if (!f) return 1;
-    }
-    std::filesystem::rename(temporaneo, file, ec);
-    return ec ? 1 : 0;
+    return ScriviTesto(file, o.str()) ? 0 : 1;
 }
 
 } // namespace numelio::tavole

@@ -91,6 +91,28 @@ TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
     EXPECT_EQ(LeggiFile(a), prima);
 }
 
+// An orbit search that ends short of a covering may keep its best rows, as a start for another
+// search; without being asked it writes nothing.
+TEST(CercaTabu, OrbiteSenzaCoperturaTengonoLaMigliore) {
+    test::CartellaTemporanea cartella;
+    const auto a = cartella / "a.txt";
+    const std::vector<std::string> comando = {
+        "tabu-o6", "21",    "17",     a.string(), "-",       "--obiettivo", "14",
+        "--passi", "20000", "--seme", "1",        "--ciclo", "7",           "3"};
+    EXPECT_EQ(CercaTabuSeiCoppie(comando), 1);
+    EXPECT_FALSE(std::filesystem::exists(a));
+    auto tieni = comando;
+    tieni.push_back("--tieni-migliore");
+    ASSERT_EQ(CercaTabuSeiCoppie(tieni), 3);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(a), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].righe.size(), 14u);
+    EXPECT_EQ(t[0].origine, "incompleta");
+    EXPECT_EQ(LeggiFile(a).rfind("# ", 0), 0u);
+}
+
 // Swaps between rows and a short tenure reach the count as well.
 TEST(CercaTabu, ConScambiETenutaBreve) {
     std::vector<TabellaRidotta> t;
