@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numeric>
 #include <sstream>
 
 namespace numelio::tavole {
@@ -269,8 +270,22 @@ private:
 class TabuOrbite {
 public:
     explicit TabuOrbite(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), m_(r.ciclo), cicli_(r.cicli), b_(r.blocchi / r.ciclo),
+        : n_(r.nn + 1), k_(r.k), m_(r.ciclo), b_(r.blocchi / r.ciclo),
           tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
+        // the images of every position under each power of the permutation
+        std::vector<int> lunghezze = r.lunghezze;
+        if (lunghezze.empty()) lunghezze.assign(r.cicli, r.ciclo);
+        immagine_.assign(m_ * n_, 0);
+        int primo = 1;
+        for (int l : lunghezze) {
+            for (int t = 0; t < m_; ++t)
+                for (int i = 0; i < l; ++i)
+                    immagine_[t * n_ + primo + i] = primo + (i + t) % l;
+            primo += l;
+        }
+        for (int t = 0; t < m_; ++t)
+            for (int p = primo; p < n_; ++p)
+                immagine_[t * n_ + p] = p;
         orbita_.assign(n_ * n_, -1);
         for (int a = 1; a < n_; ++a)
             for (int c = a + 1; c < n_; ++c) {
@@ -346,9 +361,7 @@ public:
 private:
     int Scoperte() const { return static_cast<int>(scoperte_.size()); }
     int Orbita(int a, int c) const { return orbita_[a * n_ + c]; }
-    int Immagine(int p, int t) const {
-        return p <= cicli_ * m_ ? (p - 1) / m_ * m_ + (p - 1 + t) % m_ + 1 : p;
-    }
+    int Immagine(int p, int t) const { return immagine_[t * n_ + p]; }
 
     void AggiungiScoperta(int o) {
         posScoperta_[o] = static_cast<int>(scoperte_.size());
@@ -443,10 +456,10 @@ private:
         Sposta(riga, slot, nuovo);
     }
 
-    const int n_, k_, m_, cicli_, b_, tenuta_;
+    const int n_, k_, m_, b_, tenuta_;
     Casuale caso_;
     std::vector<Blocco> base_, migliori_;
-    std::vector<int> orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
+    std::vector<int> immagine_, orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
@@ -489,11 +502,11 @@ bool ScriviTesto(const std::filesystem::path& file, const std::string& testo) {
 }
 
 int Uso() {
-    std::fprintf(stderr,
-                 "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
-                 "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
-                 "[--varia] [--pesi]\n"
-                 "                     [--ciclo m c [--tieni-migliore]] [--scambi] [--tenuta T]\n");
+    std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
+                         "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
+                         "[--varia] [--pesi]\n"
+                         "                     [--ciclo m c | --cicli l1,l2,... "
+                         "[--tieni-migliore]] [--scambi] [--tenuta T]\n");
     return 2;
 }
 
@@ -540,10 +553,30 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         else if (a[i] == "--ciclo" && i + 2 < a.size()) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
+        } else if (a[i] == "--cicli" && i + 1 < a.size()) {
+            // cycles of several lengths: the permutation's order is their least common multiple
+            std::istringstream l(a[++i]);
+            r.ciclo = 1;
+            for (std::string x; std::getline(l, x, ',');) {
+                const int m = std::atoi(x.c_str());
+                if (m < 1) return Uso();
+                r.lunghezze.push_back(m);
+                r.ciclo = std::lcm(r.ciclo, m);
+            }
         } else
             return Uso();
     }
-    if (r.ciclo > 1 && (r.blocchi % r.ciclo != 0 || r.ciclo * r.cicli > r.nn)) return Uso();
+    const int mosse = r.lunghezze.empty()
+                          ? r.ciclo * r.cicli
+                          : std::accumulate(r.lunghezze.begin(), r.lunghezze.end(), 0);
+    if (r.ciclo > 1 && (r.blocchi % r.ciclo != 0 || mosse > r.nn)) return Uso();
+    std::string ciclo;
+    if (!r.lunghezze.empty()) {
+        ciclo = " --cicli ";
+        for (size_t i = 0; i < r.lunghezze.size(); ++i)
+            ciclo += (i ? "," : "") + std::to_string(r.lunghezze[i]);
+    } else if (r.ciclo > 1)
+        ciclo = " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli);
     // the start and, when it is the same table, the chain of commands that found it; an orbit
     // search starts at random from "-"
     std::string testo, errore;
@@ -581,8 +614,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         q << "# " << e.migliore << " orbite di coppie scoperte\n"
           << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste
           << " - --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme
-          << " --tenuta " << r.tenuta << " --ciclo " << r.ciclo << " " << r.cicli
-          << " --tieni-migliore\n"
+          << " --tenuta " << r.tenuta << ciclo << " --tieni-migliore\n"
           << ScriviTabella(quasi);
         return ScriviTesto(file, q.str()) ? 3 : 1;
     }
@@ -620,8 +652,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
       << (r.scambi ? " --scambi" : "")
-      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "")
-      << (r.ciclo > 1 ? " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli) : "")
+      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "") << ciclo
       << (r.pesi ? " --pesi" : "") << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");

@@ -33,6 +33,9 @@ struct RichiestaTabu {
     // started at random (the start rows are not used). The search runs on one base block per
     // orbit and counts covered orbits of pairs, so a move costs what it costs without orbits.
     int ciclo = 0, cicli = 0;
+    // Or cycles of the lengths given, on the first positions in turn; ciclo is then the
+    // permutation's order (the least common multiple), and a row's orbit may be shorter.
+    std::vector<int> lunghezze;
     // Half the steps swap a point between two rows, which keeps every point's count of rows:
     // near the lower bound almost every point has just the count a covering needs.
     bool scambi = false;
