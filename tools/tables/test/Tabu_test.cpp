@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <sstream>
 
 namespace numelio::tavole {
@@ -135,32 +136,42 @@ TEST(CercaTabu, ConScambiETenutaBreve) {
 
 // The orbit search: every row's images under the permutation are rows too, and the cyclic
 // plane of 31 numbers comes out of one orbit; cycles of two make pairs that are their own
-// orbit.
+// orbit, and cycles of several lengths give orbits of rows of several lengths.
 TEST(CercaTabu, OrbiteSottoLaPermutazione) {
     struct Caso {
-        int nn, blocchi, ciclo, cicli;
-    } casi[] = {{31, 31, 31, 1}, {36, 49, 7, 5}, {24, 22, 2, 12}};
+        int nn, blocchi;
+        std::vector<int> lunghezze;
+    } casi[] = {{31, 31, {31}},
+                {36, 49, {7, 7, 7, 7, 7}},
+                {24, 22, std::vector<int>(12, 2)},
+                {24, 30, {6, 6, 6, 3, 3}}};
     for (const auto& c : casi) {
         RichiestaTabu r;
         r.nn = c.nn;
         r.blocchi = c.blocchi;
-        r.ciclo = c.ciclo;
-        r.cicli = c.cicli;
+        r.ciclo = 1;
+        for (int l : c.lunghezze)
+            r.ciclo = std::lcm(r.ciclo, l);
+        r.lunghezze = c.lunghezze;
         r.passi = 2000000;
         const auto e = CercaTabu(r);
         ASSERT_TRUE(e.trovato) << c.nn;
         TabellaRidotta t = TabellaSeiCoppie(c.nn, c.blocchi, "ricerca");
         t.righe = e.blocchi;
         t.irridondante = false; // orbit rows may repeat pairs of their own
-        t.righe.erase(std::unique(t.righe.begin(), t.righe.end()), t.righe.end());
         t.richieste = static_cast<int>(t.righe.size());
         EXPECT_TRUE(VerificaTabella(t).empty()) << c.nn;
+        std::vector<int> dopo(c.nn + 1);
+        std::iota(dopo.begin(), dopo.end(), 0);
+        for (int primo = 1; int l : c.lunghezze) {
+            for (int i = 0; i < l; ++i)
+                dopo[primo + i] = primo + (i + 1) % l;
+            primo += l;
+        }
         for (const auto& riga : e.blocchi) {
             Blocco immagine;
             for (int p : riga)
-                immagine.push_back(p <= c.ciclo * c.cicli
-                                       ? (p - 1) / c.ciclo * c.ciclo + (p - 1 + 1) % c.ciclo + 1
-                                       : p);
+                immagine.push_back(dopo[p]);
             std::sort(immagine.begin(), immagine.end());
             EXPECT_TRUE(std::binary_search(e.blocchi.begin(), e.blocchi.end(), immagine));
         }
