@@ -35,8 +35,9 @@ int Uso() {
         "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
         "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R\n"
         "                     [--numeri m] [--passi N] [--seme n] [--varia] [--pesi]\n"
-        "                     [--ciclo m c | --cicli l1,l2,... [--tieni-migliore]] [--scambi] "
-        "[--tenuta T]\n"
+        "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
+        "[--tieni-migliore]\n"
+        "                     [--scambi] [--tenuta T]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n");

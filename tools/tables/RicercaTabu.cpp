@@ -270,7 +270,8 @@ private:
 class TabuOrbite {
 public:
     explicit TabuOrbite(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), m_(r.ciclo), b_(r.blocchi / r.ciclo),
+        : n_(r.nn + 1), k_(r.k), m_(r.ciclo),
+          b_(r.fisseAParte ? (r.blocchi - 1) / r.ciclo : r.blocchi / r.ciclo),
           tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
         // the images of every position under each power of the permutation
         std::vector<int> lunghezze = r.lunghezze;
@@ -286,6 +287,9 @@ public:
         for (int t = 0; t < m_; ++t)
             for (int p = primo; p < n_; ++p)
                 immagine_[t * n_ + p] = p;
+        if (r.fisseAParte)
+            for (int p = primo; p < n_; ++p)
+                fisse_.push_back(p);
         orbita_.assign(n_ * n_, -1);
         for (int a = 1; a < n_; ++a)
             for (int c = a + 1; c < n_; ++c) {
@@ -301,6 +305,11 @@ public:
         posScoperta_.assign(rappresentante_.size(), -1);
         for (int o = 0; o < static_cast<int>(rappresentante_.size()); ++o)
             AggiungiScoperta(o);
+        // the pairs of fixed positions go into a row of their own, outside the orbits: their
+        // count starts at one and never drops to nothing
+        for (size_t i = 0; i < fisse_.size(); ++i)
+            for (size_t u = 0; u < i; ++u)
+                Aggiungi(Orbita(fisse_[i], fisse_[u]));
         occ_.assign(n_, {});
         vietaEntra_.assign(b_ * n_, 0);
         vietaEsce_.assign(b_ * n_, 0);
@@ -353,6 +362,14 @@ public:
                 std::sort(x.begin(), x.end());
                 e.blocchi.push_back(x);
             }
+        if (!fisse_.empty()) {
+            // the fixed positions, filled up with the lowest others
+            Blocco x = fisse_;
+            for (int p = 1; static_cast<int>(x.size()) < k_; ++p)
+                if (std::find(x.begin(), x.end(), p) == x.end()) x.push_back(p);
+            std::sort(x.begin(), x.end());
+            e.blocchi.push_back(x);
+        }
         std::sort(e.blocchi.begin(), e.blocchi.end());
         e.blocchi.erase(std::unique(e.blocchi.begin(), e.blocchi.end()), e.blocchi.end());
         return e;
@@ -459,7 +476,7 @@ private:
     const int n_, k_, m_, b_, tenuta_;
     Casuale caso_;
     std::vector<Blocco> base_, migliori_;
-    std::vector<int> immagine_, orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
+    std::vector<int> fisse_, immagine_, orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
     std::vector<std::vector<int>> occ_;
     std::vector<long long> vietaEntra_, vietaEsce_;
 };
@@ -505,8 +522,9 @@ int Uso() {
     std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
                          "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
                          "[--varia] [--pesi]\n"
-                         "                     [--ciclo m c | --cicli l1,l2,... "
-                         "[--tieni-migliore]] [--scambi] [--tenuta T]\n");
+                         "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
+                         "[--tieni-migliore]\n"
+                         "                     [--scambi] [--tenuta T]\n");
     return 2;
 }
 
@@ -550,6 +568,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.pesi = true;
         else if (a[i] == "--tieni-migliore")
             tieniMigliore = true;
+        else if (a[i] == "--fisse-a-parte")
+            r.fisseAParte = true;
         else if (a[i] == "--ciclo" && i + 2 < a.size()) {
             r.ciclo = std::atoi(a[++i].c_str());
             r.cicli = std::atoi(a[++i].c_str());
@@ -569,7 +589,10 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     const int mosse = r.lunghezze.empty()
                           ? r.ciclo * r.cicli
                           : std::accumulate(r.lunghezze.begin(), r.lunghezze.end(), 0);
-    if (r.ciclo > 1 && (r.blocchi % r.ciclo != 0 || mosse > r.nn)) return Uso();
+    if (r.ciclo > 1 && mosse > r.nn) return Uso();
+    if (r.fisseAParte ? r.ciclo < 2 || r.nn - mosse > r.k || r.blocchi <= r.ciclo
+                      : r.ciclo > 1 && r.blocchi % r.ciclo != 0)
+        return Uso();
     std::string ciclo;
     if (!r.lunghezze.empty()) {
         ciclo = " --cicli ";
@@ -577,6 +600,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             ciclo += (i ? "," : "") + std::to_string(r.lunghezze[i]);
     } else if (r.ciclo > 1)
         ciclo = " --ciclo " + std::to_string(r.ciclo) + " " + std::to_string(r.cicli);
+    if (r.fisseAParte) ciclo += " --fisse-a-parte";
     // the start and, when it is the same table, the chain of commands that found it; an orbit
     // search starts at random from "-"
     std::string testo, errore;

@@ -36,6 +36,9 @@ struct RichiestaTabu {
     // Or cycles of the lengths given, on the first positions in turn; ciclo is then the
     // permutation's order (the least common multiple), and a row's orbit may be shorter.
     std::vector<int> lunghezze;
+    // The fixed positions (six at most) make a row of their own, outside the orbits, which
+    // covers their pairs; the orbits then take the rows left but that one.
+    bool fisseAParte = false;
     // Half the steps swap a point between two rows, which keeps every point's count of rows:
     // near the lower bound almost every point has just the count a covering needs.
     bool scambi = false;

@@ -92,6 +92,27 @@ TEST(CercaTabu, SenzaSoluzioneNonScriveNulla) {
     EXPECT_EQ(LeggiFile(a), prima);
 }
 
+// With the fixed positions in a row of their own the orbits need not cover their pairs: 21
+// positions in three cycles of seven and three fixed, five orbits and that row.
+TEST(CercaTabu, FisseInUnaRigaASe) {
+    RichiestaTabu r;
+    r.nn = 24;
+    r.blocchi = 36;
+    r.ciclo = 7;
+    r.cicli = 3;
+    r.fisseAParte = true;
+    r.passi = 300000;
+    const auto e = CercaTabu(r);
+    ASSERT_TRUE(e.trovato);
+    EXPECT_EQ(e.blocchi.size(), 36u);
+    EXPECT_TRUE(
+        std::binary_search(e.blocchi.begin(), e.blocchi.end(), Blocco{1, 2, 3, 22, 23, 24}));
+    TabellaRidotta t = TabellaSeiCoppie(24, 36, "ricerca");
+    t.righe = e.blocchi;
+    t.irridondante = false;
+    EXPECT_TRUE(VerificaTabella(t).empty());
+}
+
 // An orbit search that ends short of a covering may keep its best rows, as a start for another
 // search; without being asked it writes nothing.
 TEST(CercaTabu, OrbiteSenzaCoperturaTengonoLaMigliore) {
