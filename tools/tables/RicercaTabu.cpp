@@ -505,6 +505,30 @@ std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
     return righe;
 }
 
+// Whether the rows hold every pair of 1..nn.
+bool Copre(const std::vector<Blocco>& righe, int nn) {
+    std::vector<char> visto((nn + 1) * (nn + 1), 0);
+    int coppie = 0;
+    for (const auto& b : righe)
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t u = 0; u < i; ++u) {
+                const int a = std::min(b[i], b[u]), c = std::max(b[i], b[u]);
+                if (a >= 1 && c <= nn && !visto[a * (nn + 1) + c]++) ++coppie;
+            }
+    return coppie == nn * (nn - 1) / 2;
+}
+
+// The rows of the covering for nn numbers the file holds, 0 when it holds none (no file, no
+// such table, or rows that leave pairs uncovered).
+int TabellaNelFile(const std::filesystem::path& file, int nn) {
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    if (!std::filesystem::exists(file) || !LeggiTabelle(LeggiFile(file), t, errore) || t.empty() ||
+        t[0].nn != nn || !Copre(t[0].righe, nn))
+        return 0;
+    return static_cast<int>(t[0].righe.size());
+}
+
 // The whole text under a temporary name, then renamed into place.
 bool ScriviTesto(const std::filesystem::path& file, const std::string& testo) {
     const auto temporaneo = file.string() + ".tmp";
@@ -622,8 +646,9 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         }
         r.inizio = Adatta(t->righe, t->nn, r.nn);
         righePartenza = static_cast<int>(t->righe.size());
-        // a start for other numbers sets no bar: any table found is worth keeping
-        if (t->nn == r.nn) partita = righePartenza;
+        // a start for other numbers sets no bar, nor one that leaves pairs uncovered (the best
+        // rows of an orbit search): any table found is worth keeping
+        if (t->nn == r.nn && Copre(t->righe, r.nn)) partita = righePartenza;
     }
     const auto e = CercaTabu(r);
     std::printf("nn %d righe %d da %d: %s in %lld passi (meglio %d scoperte)\n", r.nn, r.blocchi,
@@ -631,7 +656,12 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     if (!e.trovato && !(tieniMigliore && r.ciclo > 1)) return 1;
     auto righe = e.blocchi;
     if (!e.trovato) {
-        // the orbit rows closest to a covering, kept as a start for the plain search
+        // the orbit rows closest to a covering, kept as a start for the plain search, where
+        // they replace no table
+        if (TabellaNelFile(file, r.nn) > 0) {
+            std::printf("tengo la tabella gia' trovata\n");
+            return 1;
+        }
         TabellaRidotta quasi = TabellaSeiCoppie(r.nn, static_cast<int>(righe.size()), "incompleta");
         quasi.righe = righe;
         std::ostringstream q;
@@ -653,10 +683,8 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         std::printf("non scende sotto le %d righe di partenza\n", partita);
         return 1;
     }
-    std::vector<TabellaRidotta> gia;
-    if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), gia, errore) &&
-        !gia.empty() && gia[0].nn == r.nn && static_cast<int>(gia[0].righe.size()) <= b) {
-        std::printf("tengo la tabella di %zu righe gia' trovata\n", gia[0].righe.size());
+    if (const int gia = TabellaNelFile(file, r.nn); gia > 0 && gia <= b) {
+        std::printf("tengo la tabella di %d righe gia' trovata\n", gia);
         return 1;
     }
     std::ostringstream o;

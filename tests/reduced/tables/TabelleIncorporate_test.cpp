@@ -25,18 +25,13 @@ std::vector<std::string> Testi(const TabellaIncorporata& t) {
 
 } // namespace
 
-// Every table in the data passes the verifier. A table whose demanded count no search has
-// reached yet is marked "incompleta" in the data; it may differ from the demanded count only.
+// Every table in the data passes the verifier, at its demanded count.
 TEST(TabelleIncorporate, OgniTabellaPassaLaVerifica) {
     ASSERT_FALSE(TabelleIncorporate().empty());
     for (const auto& t : TabelleIncorporate()) {
-        auto guasti = VerificaTabella(Espandi(t));
-        if (std::string(t.origine) == "incompleta") {
-            ASSERT_GT(t.righe, t.richieste) << t.codice;
-            ASSERT_EQ(guasti.size(), 1u) << t.codice;
-            continue;
-        }
-        EXPECT_TRUE(guasti.empty()) << guasti.front();
+        EXPECT_NE(std::string(t.origine), "incompleta") << t.codice;
+        const auto guasti = VerificaTabella(Espandi(t));
+        EXPECT_TRUE(guasti.empty()) << t.codice << ": " << guasti.front();
     }
 }
 

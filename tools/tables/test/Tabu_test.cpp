@@ -114,7 +114,8 @@ TEST(CercaTabu, FisseInUnaRigaASe) {
 }
 
 // An orbit search that ends short of a covering may keep its best rows, as a start for another
-// search; without being asked it writes nothing.
+// search; without being asked it writes nothing, and it never writes over a covering. The plain
+// search then goes on from those rows and the file keeps both commands.
 TEST(CercaTabu, OrbiteSenzaCoperturaTengonoLaMigliore) {
     test::CartellaTemporanea cartella;
     const auto a = cartella / "a.txt";
@@ -133,6 +134,21 @@ TEST(CercaTabu, OrbiteSenzaCoperturaTengonoLaMigliore) {
     EXPECT_EQ(t[0].righe.size(), 14u);
     EXPECT_EQ(t[0].origine, "incompleta");
     EXPECT_EQ(LeggiFile(a).rfind("# ", 0), 0u);
+
+    // more rows than the start, which covers less: still a table worth keeping
+    ASSERT_EQ(CercaTabuSeiCoppie({"tabu-o6", "21", "17", a.string(), a.string(), "--obiettivo",
+                                  "17", "--passi", "5000000", "--seme", "1"}),
+              0);
+    const std::string trovata = LeggiFile(a);
+    std::vector<TabellaRidotta> dopo;
+    ASSERT_TRUE(LeggiTabelle(trovata, dopo, errore)) << errore;
+    EXPECT_EQ(dopo[0].righe.size(), 17u);
+    EXPECT_TRUE(VerificaTabella(dopo[0]).empty());
+    EXPECT_NE(trovata.find("--ciclo 7 3 --tieni-migliore\n# trovata da: numelio-tabelle tabu-o6 "
+                           "21 17 <la tabella precedente> --obiettivo 17"),
+              std::string::npos);
+    EXPECT_EQ(CercaTabuSeiCoppie(tieni), 1);
+    EXPECT_EQ(LeggiFile(a), trovata);
 }
 
 // Swaps between rows and a short tenure reach the count as well.
