@@ -44,18 +44,6 @@ int Uso() {
     return 2;
 }
 
-bool ScriviFile(const std::filesystem::path& p, const std::string& testo) {
-    const auto temporaneo = p.string() + ".tmp";
-    {
-        std::ofstream o(temporaneo, std::ios::binary);
-        o << testo;
-        if (!o) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporaneo, p, ec);
-    return !ec;
-}
-
 // Writes a found pair table, unless the file already holds one with no more rows. A count
 // above the demanded one is marked, so the verifier tells it apart; `comando`, when given, is
 // the command that finds it again.

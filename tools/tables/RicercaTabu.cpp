@@ -19,21 +19,98 @@ namespace numelio::tavole {
 
 namespace {
 
+// The uncovered pairs (or orbits of pairs) by number, each with its place in the list so it
+// leaves the list at once.
+class ListaScoperte {
+public:
+    explicit ListaScoperte(int numeri) : posto_(numeri, -1) {}
+    int Quante() const { return static_cast<int>(lista_.size()); }
+    const std::vector<int>& Lista() const { return lista_; }
+    int AlCaso(Casuale& caso) const { return lista_[caso.Intero(lista_.size())]; }
+    void Aggiungi(int c) {
+        posto_[c] = static_cast<int>(lista_.size());
+        lista_.push_back(c);
+    }
+    void Togli(int c) {
+        const int pos = posto_[c];
+        lista_[pos] = lista_.back();
+        posto_[lista_[pos]] = pos;
+        lista_.pop_back();
+        posto_[c] = -1;
+    }
+
+private:
+    std::vector<int> posto_, lista_;
+};
+
+// The point taken out of a row may not come back for tenuta to 2 tenuta steps, the one put in
+// may not leave for half as long.
+class Divieti {
+public:
+    Divieti(int righe, int n, int tenuta)
+        : n_(n), tenuta_(tenuta), entra_(righe * n, 0), esce_(righe * n, 0) {}
+    void Vieta(int riga, int vecchio, int nuovo, long long passo, Casuale& caso) {
+        entra_[riga * n_ + vecchio] =
+            passo + tenuta_ + static_cast<long long>(caso.Intero(tenuta_));
+        esce_[riga * n_ + nuovo] =
+            passo + tenuta_ / 2 + static_cast<long long>(caso.Intero(tenuta_ / 2));
+    }
+    // whether putting `entra` into the row in place of `esce` is tabu
+    bool Vietata(int riga, int entra, int esce, long long passo) const {
+        return entra_[riga * n_ + entra] > passo || esce_[riga * n_ + esce] > passo;
+    }
+
+private:
+    const int n_, tenuta_;
+    std::vector<long long> entra_, esce_;
+};
+
+// Point `nuovo` takes slot `slot` of a row (nothing happens when the row holds it already):
+// `togli` hears of every pair that leaves the row, then `aggiungi` of every pair that comes into
+// it, and each point's list of the rows that hold it follows.
+template <class Togli, class Aggiungi>
+void SpostaPunto(std::vector<Blocco>& righe, std::vector<std::vector<int>>& occ, int riga, int slot,
+                 int nuovo, Togli togli, Aggiungi aggiungi) {
+    auto& b = righe[riga];
+    if (std::find(b.begin(), b.end(), nuovo) != b.end()) return;
+    const int vecchio = b[slot];
+    const int k = static_cast<int>(b.size());
+    for (int s = 0; s < k; ++s)
+        if (s != slot) togli(vecchio, b[s]);
+    auto& ov = occ[vecchio];
+    ov.erase(std::find(ov.begin(), ov.end(), riga));
+    b[slot] = nuovo;
+    occ[nuovo].push_back(riga);
+    for (int s = 0; s < k; ++s)
+        if (s != slot) aggiungi(nuovo, b[s]);
+}
+
+// The best move seen so far, ties broken at random: Proponi tells whether the move offered
+// takes the place of the one kept.
+struct Scelta {
+    int meglio = 1 << 30, scelte = 0;
+    bool Proponi(int delta, Casuale& caso) {
+        if (delta < meglio) {
+            meglio = delta;
+            scelte = 0;
+        }
+        return delta == meglio && caso.Intero(++scelte) == 0;
+    }
+};
+
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
         : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), scambi_(r.scambi),
-          tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
+          caso_(static_cast<int64_t>(r.seme)), scoperte_(n_ * n_),
+          divieti_(b_, n_, std::max(2, r.tenuta)) {
         conta_.assign(n_ * n_, 0);
         peso_.assign(n_ * n_, 1);
-        posScoperta_.assign(n_ * n_, -1);
         occ_.assign(n_, {});
-        vietaEntra_.assign(b_ * n_, 0);
-        vietaEsce_.assign(b_ * n_, 0);
         righe_ = Partenza(r);
         for (int a = 1; a < n_; ++a)
             for (int c = a + 1; c < n_; ++c)
-                AggiungiScoperta(a * n_ + c);
+                scoperte_.Aggiungi(a * n_ + c);
         for (int i = 0; i < b_; ++i)
             for (int s = 0; s < k_; ++s) {
                 occ_[righe_[i][s]].push_back(i);
@@ -79,7 +156,7 @@ public:
     }
 
 private:
-    int Scoperte() const { return static_cast<int>(scoperte_.size()); }
+    int Scoperte() const { return scoperte_.Quante(); }
     int& Conta(int a, int c) { return conta_[a < c ? a * n_ + c : c * n_ + a]; }
     int Peso(int a, int c) const { return pesi_ ? peso_[a < c ? a * n_ + c : c * n_ + a] : 1; }
 
@@ -111,22 +188,11 @@ private:
         return righe;
     }
 
-    void AggiungiScoperta(int c) {
-        posScoperta_[c] = static_cast<int>(scoperte_.size());
-        scoperte_.push_back(c);
-    }
-    void TogliScoperta(int c) {
-        const int pos = posScoperta_[c];
-        scoperte_[pos] = scoperte_.back();
-        posScoperta_[scoperte_[pos]] = pos;
-        scoperte_.pop_back();
-        posScoperta_[c] = -1;
-    }
     void Aggiungi(int a, int c) {
-        if (Conta(a, c)++ == 0) TogliScoperta(a < c ? a * n_ + c : c * n_ + a);
+        if (Conta(a, c)++ == 0) scoperte_.Togli(a < c ? a * n_ + c : c * n_ + a);
     }
     void Togli(int a, int c) {
-        if (--Conta(a, c) == 0) AggiungiScoperta(a < c ? a * n_ + c : c * n_ + a);
+        if (--Conta(a, c) == 0) scoperte_.Aggiungi(a < c ? a * n_ + c : c * n_ + a);
     }
 
     bool Contiene(int riga, int p) const {
@@ -134,34 +200,18 @@ private:
     }
 
     void Sposta(int riga, int slot, int nuovo) {
-        auto& b = righe_[riga];
-        if (Contiene(riga, nuovo)) return;
-        const int vecchio = b[slot];
-        for (int s = 0; s < k_; ++s)
-            if (s != slot) Togli(vecchio, b[s]);
-        auto& ov = occ_[vecchio];
-        ov.erase(std::find(ov.begin(), ov.end(), riga));
-        b[slot] = nuovo;
-        occ_[nuovo].push_back(riga);
-        for (int s = 0; s < k_; ++s)
-            if (s != slot) Aggiungi(nuovo, b[s]);
-    }
-
-    // The point taken out of a row may not come back for tenuta_ to 2 tenuta_ steps, the one
-    // put in may not leave for half as long.
-    void Vieta(int riga, int vecchio, int nuovo, long long passo) {
-        vietaEntra_[riga * n_ + vecchio] =
-            passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
-        vietaEsce_[riga * n_ + nuovo] =
-            passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
+        SpostaPunto(
+            righe_, occ_, riga, slot, nuovo, [this](int a, int c) { Togli(a, c); },
+            [this](int a, int c) { Aggiungi(a, c); });
     }
 
     // A step that keeps every point's count of rows: a row with a takes d for one of its
     // points x, and a row with d takes x for d; the best non-tabu pair of rows is taken.
     void PassoScambio(long long passo, int migliore) {
-        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int c = scoperte_.AlCaso(caso_);
         const int a = c / n_, d = c % n_;
-        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, riga2 = -1, porta = -1;
+        Scelta scelta;
+        int riga = -1, slot = -1, riga2 = -1, porta = -1;
         for (int lato = 0; lato < 2; ++lato) {
             const int tieni = lato ? d : a, p = lato ? a : d;
             const std::vector<int> conTieni = occ_[tieni];
@@ -169,8 +219,7 @@ private:
                 for (int s = 0; s < k_; ++s) {
                     const int x = righe_[i][s];
                     if (x == tieni) continue;
-                    const bool vietata1 =
-                        vietaEntra_[i * n_ + p] > passo || vietaEsce_[i * n_ + x] > passo;
+                    const bool vietata1 = divieti_.Vietata(i, p, x, passo);
                     const int prima = Scoperte();
                     Sposta(i, s, p);
                     const int delta1 = Scoperte() - prima;
@@ -182,14 +231,9 @@ private:
                             if (Conta(p, y) == 1) ++delta;
                             if (Conta(x, y) == 0) --delta;
                         }
-                        const bool vietata = vietata1 || vietaEntra_[j * n_ + x] > passo ||
-                                             vietaEsce_[j * n_ + p] > passo;
+                        const bool vietata = vietata1 || divieti_.Vietata(j, x, p, passo);
                         if (vietata && prima + delta >= migliore) continue;
-                        if (delta < meglio) {
-                            meglio = delta;
-                            scelte = 0;
-                        }
-                        if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                        if (scelta.Proponi(delta, caso_)) {
                             riga = i;
                             slot = s;
                             riga2 = j;
@@ -203,8 +247,8 @@ private:
         const int x = righe_[riga][slot];
         const int slot2 = static_cast<int>(
             std::find(righe_[riga2].begin(), righe_[riga2].end(), porta) - righe_[riga2].begin());
-        Vieta(riga, x, porta, passo);
-        Vieta(riga2, porta, x, passo);
+        divieti_.Vieta(riga, x, porta, passo, caso_);
+        divieti_.Vieta(riga2, porta, x, passo, caso_);
         Sposta(riga, slot, porta);
         Sposta(riga2, slot2, x);
     }
@@ -212,9 +256,10 @@ private:
     // One step: the best non-tabu way of covering one uncovered pair (a tabu one only when it
     // beats the best count seen), ties broken at random.
     void Passo(long long passo, int migliore) {
-        const int c = scoperte_[caso_.Intero(scoperte_.size())];
+        const int c = scoperte_.AlCaso(caso_);
         const int a = c / n_, d = c % n_;
-        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, nuovo = -1;
+        Scelta scelta;
+        int riga = -1, slot = -1, nuovo = -1;
         for (int lato = 0; lato < 2; ++lato) {
             const int tieni = lato ? d : a, porta = lato ? a : d;
             for (int i : occ_[tieni]) {
@@ -228,14 +273,9 @@ private:
                         if (Conta(porta, b[u]) == 0) delta -= Peso(porta, b[u]);
                         if (Conta(x, b[u]) == 1) delta += Peso(x, b[u]);
                     }
-                    const bool vietata =
-                        vietaEntra_[i * n_ + porta] > passo || vietaEsce_[i * n_ + x] > passo;
+                    const bool vietata = divieti_.Vietata(i, porta, x, passo);
                     if (vietata && (pesi_ || Scoperte() + delta >= migliore)) continue;
-                    if (delta < meglio) {
-                        meglio = delta;
-                        scelte = 0;
-                    }
-                    if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                    if (scelta.Proponi(delta, caso_)) {
                         riga = i;
                         slot = s;
                         nuovo = porta;
@@ -245,22 +285,22 @@ private:
         }
         if (riga < 0) return;
         // at a local minimum the pairs left uncovered weigh more from now on
-        if (pesi_ && meglio >= 0)
-            for (int u : scoperte_)
+        if (pesi_ && scelta.meglio >= 0)
+            for (int u : scoperte_.Lista())
                 ++peso_[u];
         const int vecchio = righe_[riga][slot];
-        Vieta(riga, vecchio, nuovo, passo);
+        divieti_.Vieta(riga, vecchio, nuovo, passo, caso_);
         Sposta(riga, slot, nuovo);
     }
 
     const int n_, k_, b_;
     const bool pesi_, scambi_;
-    const int tenuta_;
     Casuale caso_;
+    ListaScoperte scoperte_;
+    Divieti divieti_;
     std::vector<Blocco> righe_;
-    std::vector<int> conta_, posScoperta_, scoperte_, peso_;
+    std::vector<int> conta_, peso_;
     std::vector<std::vector<int>> occ_;
-    std::vector<long long> vietaEntra_, vietaEsce_;
 };
 
 // The orbit search works on the quotient: a base row stands for its whole orbit of m rows under
@@ -272,7 +312,8 @@ public:
     explicit TabuOrbite(const RichiestaTabu& r)
         : n_(r.nn + 1), k_(r.k), m_(r.ciclo),
           b_(r.fisseAParte ? (r.blocchi - 1) / r.ciclo : r.blocchi / r.ciclo),
-          tenuta_(std::max(2, r.tenuta)), caso_(static_cast<int64_t>(r.seme)) {
+          caso_(static_cast<int64_t>(r.seme)), scoperte_(n_ * n_),
+          divieti_(b_, n_, std::max(2, r.tenuta)) {
         // the images of every position under each power of the permutation
         std::vector<int> lunghezze = r.lunghezze;
         if (lunghezze.empty()) lunghezze.assign(r.cicli, r.ciclo);
@@ -302,17 +343,14 @@ public:
                 }
             }
         conta_.assign(rappresentante_.size(), 0);
-        posScoperta_.assign(rappresentante_.size(), -1);
         for (int o = 0; o < static_cast<int>(rappresentante_.size()); ++o)
-            AggiungiScoperta(o);
+            scoperte_.Aggiungi(o);
         // the pairs of fixed positions go into a row of their own, outside the orbits: their
         // count starts at one and never drops to nothing
         for (size_t i = 0; i < fisse_.size(); ++i)
             for (size_t u = 0; u < i; ++u)
                 Aggiungi(Orbita(fisse_[i], fisse_[u]));
         occ_.assign(n_, {});
-        vietaEntra_.assign(b_ * n_, 0);
-        vietaEsce_.assign(b_ * n_, 0);
         for (int j = 0; j < b_; ++j) {
             Blocco b;
             while (static_cast<int>(b.size()) < k_) {
@@ -376,43 +414,24 @@ public:
     }
 
 private:
-    int Scoperte() const { return static_cast<int>(scoperte_.size()); }
+    int Scoperte() const { return scoperte_.Quante(); }
     int Orbita(int a, int c) const { return orbita_[a * n_ + c]; }
     int Immagine(int p, int t) const { return immagine_[t * n_ + p]; }
 
-    void AggiungiScoperta(int o) {
-        posScoperta_[o] = static_cast<int>(scoperte_.size());
-        scoperte_.push_back(o);
-    }
-    void TogliScoperta(int o) {
-        const int pos = posScoperta_[o];
-        scoperte_[pos] = scoperte_.back();
-        posScoperta_[scoperte_[pos]] = pos;
-        scoperte_.pop_back();
-        posScoperta_[o] = -1;
-    }
     void Aggiungi(int o) {
-        if (conta_[o]++ == 0) TogliScoperta(o);
+        if (conta_[o]++ == 0) scoperte_.Togli(o);
     }
     void Togli(int o) {
-        if (--conta_[o] == 0) AggiungiScoperta(o);
+        if (--conta_[o] == 0) scoperte_.Aggiungi(o);
     }
     bool Contiene(int j, int p) const {
         return std::find(base_[j].begin(), base_[j].end(), p) != base_[j].end();
     }
 
     void Sposta(int j, int slot, int nuovo) {
-        auto& b = base_[j];
-        if (Contiene(j, nuovo)) return;
-        const int vecchio = b[slot];
-        for (int s = 0; s < k_; ++s)
-            if (s != slot) Togli(Orbita(vecchio, b[s]));
-        auto& ov = occ_[vecchio];
-        ov.erase(std::find(ov.begin(), ov.end(), j));
-        b[slot] = nuovo;
-        occ_[nuovo].push_back(j);
-        for (int s = 0; s < k_; ++s)
-            if (s != slot) Aggiungi(Orbita(nuovo, b[s]));
+        SpostaPunto(
+            base_, occ_, j, slot, nuovo, [this](int a, int c) { Togli(Orbita(a, c)); },
+            [this](int a, int c) { Aggiungi(Orbita(a, c)); });
     }
 
     // The change in uncovered orbits if x in slot s of base row j gave way to p: made on the
@@ -436,8 +455,9 @@ private:
     // One step: an uncovered orbit {a, c}; every image {a', c'} of it may go into a base row
     // holding a' (in place of one of its points) or holding c'.
     void Passo(long long passo, int migliore) {
-        const int c0 = rappresentante_[scoperte_[caso_.Intero(scoperte_.size())]];
-        int meglio = 1 << 30, scelte = 0, riga = -1, slot = -1, nuovo = -1;
+        const int c0 = rappresentante_[scoperte_.AlCaso(caso_)];
+        Scelta scelta;
+        int riga = -1, slot = -1, nuovo = -1;
         for (int t = 0; t < m_; ++t) {
             const int a = Immagine(c0 / n_, t), d = Immagine(c0 % n_, t);
             for (int lato = 0; lato < 2; ++lato) {
@@ -448,14 +468,9 @@ private:
                         const int x = base_[j][s];
                         if (x == tieni) continue;
                         const int delta = Delta(j, s, porta);
-                        const bool vietata =
-                            vietaEntra_[j * n_ + porta] > passo || vietaEsce_[j * n_ + x] > passo;
+                        const bool vietata = divieti_.Vietata(j, porta, x, passo);
                         if (vietata && Scoperte() + delta >= migliore) continue;
-                        if (delta < meglio) {
-                            meglio = delta;
-                            scelte = 0;
-                        }
-                        if (delta == meglio && caso_.Intero(++scelte) == 0) {
+                        if (scelta.Proponi(delta, caso_)) {
                             riga = j;
                             slot = s;
                             nuovo = porta;
@@ -466,19 +481,17 @@ private:
         }
         if (riga < 0) return;
         const int vecchio = base_[riga][slot];
-        vietaEntra_[riga * n_ + vecchio] =
-            passo + tenuta_ + static_cast<long long>(caso_.Intero(tenuta_));
-        vietaEsce_[riga * n_ + nuovo] =
-            passo + tenuta_ / 2 + static_cast<long long>(caso_.Intero(tenuta_ / 2));
+        divieti_.Vieta(riga, vecchio, nuovo, passo, caso_);
         Sposta(riga, slot, nuovo);
     }
 
-    const int n_, k_, m_, b_, tenuta_;
+    const int n_, k_, m_, b_;
     Casuale caso_;
+    ListaScoperte scoperte_;
+    Divieti divieti_;
     std::vector<Blocco> base_, migliori_;
-    std::vector<int> fisse_, immagine_, orbita_, rappresentante_, conta_, posScoperta_, scoperte_;
+    std::vector<int> fisse_, immagine_, orbita_, rappresentante_, conta_;
     std::vector<std::vector<int>> occ_;
-    std::vector<long long> vietaEntra_, vietaEsce_;
 };
 
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
@@ -527,19 +540,6 @@ int TabellaNelFile(const std::filesystem::path& file, int nn) {
         t[0].nn != nn || !Copre(t[0].righe, nn))
         return 0;
     return static_cast<int>(t[0].righe.size());
-}
-
-// The whole text under a temporary name, then renamed into place.
-bool ScriviTesto(const std::filesystem::path& file, const std::string& testo) {
-    const auto temporaneo = file.string() + ".tmp";
-    {
-        std::ofstream f(temporaneo, std::ios::binary);
-        f << testo;
-        if (!f) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporaneo, file, ec);
-    return !ec;
 }
 
 int Uso() {
@@ -670,7 +670,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
           << " - --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme
           << " --tenuta " << r.tenuta << ciclo << " --tieni-migliore\n"
           << ScriviTabella(quasi);
-        return ScriviTesto(file, q.str()) ? 3 : 1;
+        return ScriviFile(file, q.str()) ? 3 : 1;
     }
     TogliSuperflue(righe, r.nn);
     if (static_cast<int>(righe.size()) < richieste && !AllargaCopertura(righe, r.nn, richieste)) {
@@ -710,7 +710,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);
     o << ScriviTabella(nuova);
-    return ScriviTesto(file, o.str()) ? 0 : 1;
+    return ScriviFile(file, o.str()) ? 0 : 1;
 }
 
 } // namespace numelio::tavole
