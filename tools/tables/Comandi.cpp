@@ -34,7 +34,7 @@ int Uso() {
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
         "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
         "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R\n"
-        "                     [--numeri m] [--passi N] [--seme n] [--varia] [--pesi]\n"
+        "                     [--numeri m] [--passi N] [--seme n] [--varia]\n"
         "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
         "[--tieni-migliore]\n"
         "                     [--scambi] [--tenuta T]\n"

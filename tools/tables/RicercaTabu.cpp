@@ -25,7 +25,6 @@ class ListaScoperte {
 public:
     explicit ListaScoperte(int numeri) : posto_(numeri, -1) {}
     int Quante() const { return static_cast<int>(lista_.size()); }
-    const std::vector<int>& Lista() const { return lista_; }
     int AlCaso(Casuale& caso) const { return lista_[caso.Intero(lista_.size())]; }
     void Aggiungi(int c) {
         posto_[c] = static_cast<int>(lista_.size());
@@ -101,11 +100,10 @@ struct Scelta {
 class Tabu {
 public:
     explicit Tabu(const RichiestaTabu& r)
-        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), pesi_(r.pesi), scambi_(r.scambi),
+        : n_(r.nn + 1), k_(r.k), b_(r.blocchi), scambi_(r.scambi),
           caso_(static_cast<int64_t>(r.seme)), scoperte_(n_ * n_),
           divieti_(b_, n_, std::max(2, r.tenuta)) {
         conta_.assign(n_ * n_, 0);
-        peso_.assign(n_ * n_, 1);
         occ_.assign(n_, {});
         righe_ = Partenza(r);
         for (int a = 1; a < n_; ++a)
@@ -132,7 +130,7 @@ public:
             if (Scoperte() < e.migliore) {
                 e.migliore = Scoperte();
                 ultimo = passo;
-            } else if (!pesi_ && passo - ultimo > 50000) {
+            } else if (passo - ultimo > 50000) {
                 // long without progress: shake a few rows at random
                 for (int t = 0; t < 3; ++t)
                     Sposta(static_cast<int>(caso_.Intero(b_)), static_cast<int>(caso_.Intero(k_)),
@@ -158,7 +156,6 @@ public:
 private:
     int Scoperte() const { return scoperte_.Quante(); }
     int& Conta(int a, int c) { return conta_[a < c ? a * n_ + c : c * n_ + a]; }
-    int Peso(int a, int c) const { return pesi_ ? peso_[a < c ? a * n_ + c : c * n_ + a] : 1; }
 
     // The start: the given rows, those with fewest pairs of their own dropped first; rows at
     // random when the start has too few.
@@ -270,11 +267,11 @@ private:
                     int delta = 0;
                     for (int u = 0; u < k_; ++u) {
                         if (u == s) continue;
-                        if (Conta(porta, b[u]) == 0) delta -= Peso(porta, b[u]);
-                        if (Conta(x, b[u]) == 1) delta += Peso(x, b[u]);
+                        if (Conta(porta, b[u]) == 0) --delta;
+                        if (Conta(x, b[u]) == 1) ++delta;
                     }
                     const bool vietata = divieti_.Vietata(i, porta, x, passo);
-                    if (vietata && (pesi_ || Scoperte() + delta >= migliore)) continue;
+                    if (vietata && Scoperte() + delta >= migliore) continue;
                     if (scelta.Proponi(delta, caso_)) {
                         riga = i;
                         slot = s;
@@ -284,22 +281,18 @@ private:
             }
         }
         if (riga < 0) return;
-        // at a local minimum the pairs left uncovered weigh more from now on
-        if (pesi_ && scelta.meglio >= 0)
-            for (int u : scoperte_.Lista())
-                ++peso_[u];
         const int vecchio = righe_[riga][slot];
         divieti_.Vieta(riga, vecchio, nuovo, passo, caso_);
         Sposta(riga, slot, nuovo);
     }
 
     const int n_, k_, b_;
-    const bool pesi_, scambi_;
+    const bool scambi_;
     Casuale caso_;
     ListaScoperte scoperte_;
     Divieti divieti_;
     std::vector<Blocco> righe_;
-    std::vector<int> conta_, peso_;
+    std::vector<int> conta_;
     std::vector<std::vector<int>> occ_;
 };
 
@@ -545,7 +538,7 @@ int TabellaNelFile(const std::filesystem::path& file, int nn) {
 int Uso() {
     std::fprintf(stderr, "uso: numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza>\n"
                          "                     --obiettivo R [--numeri m] [--passi N] [--seme n] "
-                         "[--varia] [--pesi]\n"
+                         "[--varia]\n"
                          "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
                          "[--tieni-migliore]\n"
                          "                     [--scambi] [--tenuta T]\n");
@@ -588,8 +581,6 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             r.scambi = true;
         else if (a[i] == "--varia")
             r.varia = true;
-        else if (a[i] == "--pesi")
-            r.pesi = true;
         else if (a[i] == "--tieni-migliore")
             tieniMigliore = true;
         else if (a[i] == "--fisse-a-parte")
@@ -704,8 +695,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
       << (r.scambi ? " --scambi" : "")
-      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "") << ciclo
-      << (r.pesi ? " --pesi" : "") << "\n";
+      << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "") << ciclo << "\n";
     TabellaRidotta nuova =
         TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);

@@ -4,8 +4,9 @@
 // at; then each step takes an uncovered pair {a, b}, weighs every way of putting it into a row
 // (a row with a gives up one of its points for b, or a row with b one for a) by the pairs it
 // covers and those it leaves uncovered, and takes the best that is not tabu: a point taken out
-// of a row may not come back to it for a few steps. The search counts steps, not seconds, so a
-// run with a given seed comes out the same every time.
+// of a row may not come back to it for a few steps; long without progress, a few points are
+// moved at random. The search counts steps, not seconds, so a run with a given seed comes out
+// the same every time.
 
 #include "RicercaCopertura.h"
 
@@ -22,9 +23,6 @@ struct RichiestaTabu {
     std::vector<Blocco> inizio; // the covering to start from
     long long passi = 1000000;  // give up after this many steps
     uint64_t seme = 1;
-    // Pairs that stay uncovered at a local minimum weigh one more each time, which pushes the
-    // search out of the minimum; without weights it is shaken at random when stuck.
-    bool pesi = false;
     // The rows dropped from the start are drawn at random among those with fewest pairs of
     // their own, so each seed starts elsewhere.
     bool varia = false;
