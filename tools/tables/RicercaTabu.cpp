@@ -296,8 +296,8 @@ private:
     std::vector<std::vector<int>> occ_;
 };
 
-// The orbit search works on the quotient: a base row stands for its whole orbit of m rows under
-// the permutation (cycles of length m on the first positions, the rest fixed), and a pair counts
+// The orbit search works on the quotient: a base row stands for its whole orbit of rows under
+// the permutation (cycles on the first positions, the rest fixed), and a pair counts
 // as covered when some base row holds a pair of its orbit. Each move changes one point of one
 // base row, weighed on the orbit counts as quickly as a move of the plain search.
 class TabuOrbite {
