@@ -78,6 +78,21 @@ void SulModale(std::function<void(QWidget*)> passo) {
     });
 }
 
+// "Apri" of the Sistemi menu, then Enter on the saved system `nome` in the manager.
+void ApriDalMenu(ZUVNumelio& z, const QString& nome) {
+    SulModale([nome](QWidget* w) {
+        auto* g = qobject_cast<GestioneSistemi*>(w);
+        QVERIFY(g);
+        g->CheckAprChiudi()->setChecked(true);
+        QTableWidget* l = g->MSFGestioneS();
+        for (int r = 0; r < l->rowCount(); ++r)
+            if (l->item(r, 1)->text() == nome) l->setCurrentCell(r, 1);
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Return);
+    });
+    z.EseguiVoce("MenuFile(2)");
+}
+
 class Avanzamento : public AvanzamentoSviluppo {
 public:
     bool StopRichiesto() override { return false; }
@@ -270,17 +285,7 @@ private slots:
         QCOMPARE(int(s.Condizioni.AttivazioneCondiz[111]), 0);
 
         // "Apri": the manager, Enter on the saved system.
-        SulModale([](QWidget* w) {
-            auto* g = qobject_cast<GestioneSistemi*>(w);
-            QVERIFY(g);
-            g->CheckAprChiudi()->setChecked(true);
-            QTableWidget* l = g->MSFGestioneS();
-            for (int r = 0; r < l->rowCount(); ++r)
-                if (l->item(r, 1)->text() == "dodici") l->setCurrentCell(r, 1);
-            l->setFocus();
-            QTest::keyClick(l, Qt::Key_Return);
-        });
-        z.EseguiVoce("MenuFile(2)");
+        ApriDalMenu(z, "dodici");
         QCOMPARE(s.NomeSistema, std::string("dodici"));
         QCOMPARE(s.ColonneTotali, colonne);
         QCOMPARE(s.ColonneInMemoria, int64_t(500));
@@ -360,17 +365,7 @@ private slots:
         QVERIFY(p);
         z.EseguiVoce("MenuFile(1)");
         QCOMPARE(s.ColonneTotali, int64_t(0));
-        SulModale([](QWidget* w) {
-            auto* g = qobject_cast<GestioneSistemi*>(w);
-            QVERIFY(g);
-            g->CheckAprChiudi()->setChecked(true);
-            QTableWidget* l = g->MSFGestioneS();
-            for (int r = 0; r < l->rowCount(); ++r)
-                if (l->item(r, 1)->text() == "nove") l->setCurrentCell(r, 1);
-            l->setFocus();
-            QTest::keyClick(l, Qt::Key_Return);
-        });
-        z.EseguiVoce("MenuFile(2)");
+        ApriDalMenu(z, "nove");
         QCOMPARE(s.NomeSistema, std::string("nove"));
         QCOMPARE(s.ColonneTotali, int64_t(9));
         QCOMPARE(p->Etichetta(0)->text(), QString("12"));
