@@ -1,4 +1,4 @@
-#include "engine/ui/CollegaPronostico.h"
+#include "forecast/ui/CollegaPronostico.h"
 
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
