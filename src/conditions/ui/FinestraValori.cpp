@@ -292,6 +292,10 @@ void FinestraValori::Costruisci() {
     vista->verticalHeader()->setDefaultSectionSize(16);
     statistiche_->setMinimumWidth(450);
     f1->addWidget(statistiche_);
+    labOltre_ = new QLabel(frame1_);
+    labOltre_->setObjectName("LabOltre");
+    labOltre_->hide();
+    f1->addWidget(labOltre_);
     destra->addWidget(frame1_, 1);
     frame1_->hide();
     frame4_->hide();
@@ -472,8 +476,20 @@ void FinestraValori::MostraDistribSistema() {
 void FinestraValori::CalcolaStatisticheArchivio() {
     const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     if (!letto || !letto->aperto) return; // no draws in play: the table stays as it was
-    const auto r = numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
-                                                       letto->estrazioni, stato_.EstrazioniInGioco);
+    StatisticaValore oltre;
+    const auto r =
+        numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
+                                            letto->estrazioni, stato_.EstrazioniInGioco, &oltre);
+    // The draws above the table belong to no row: they are told apart, as the development,
+    // which refuses them, sees them.
+    labOltre_->setVisible(oltre.usciti > 0);
+    if (oltre.usciti > 0) {
+        const TestiStatistica t = TestiDi(oltre);
+        labOltre_->setText(QString::fromStdString(
+            "Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" + t.usciti +
+            "   Frequenza " + t.frequenza + "   Ritardo" + t.ritardo + "   Rit.Max" +
+            t.ritardoMassimo));
+    }
     std::vector<TestiStatistica> testi;
     testi.reserve(r.size());
     for (const StatisticaValore& v : r)

@@ -55,9 +55,11 @@ void FinestreSistemaReali::ComandiColonne(bool abilitati) {
 }
 
 void FinestreSistemaReali::ColonneAzzerate() {
-    if (Pronostico* p = FinestraPronostico(principale_))
+    if (Pronostico* p = FinestraPronostico(principale_)) {
         for (int i : {3, 4, 5})
             if (QLabel* l = p->Etichetta(i)) l->setText("0");
+        p->MostraCosto();
+    }
     principale_.ScriviPannello(4, "Colonne finali = 0");
 }
 
