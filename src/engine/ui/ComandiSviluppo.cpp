@@ -100,10 +100,7 @@ void SviluppaColonneDalMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         z.ImpostaAbilitato("Condizioni(4)", true);
         z.ImpostaAbilitato("Statistiches", true);
     }
-    int numeri = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        numeri += s.NumeriPronostico[n] > 0;
-    if (numeri < 6) {
+    if (!SeiNumeriInGioco(s)) {
         z.Avvisi().Avviso(114, "Sviluppo:",
                           {"", "per poter andare allo sviluppo", "inserire almeno 6 numeri", ""});
         return;

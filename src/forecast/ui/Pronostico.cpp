@@ -607,10 +607,7 @@ void Pronostico::RichiediRicalcolo() {
 
 void Pronostico::SviluppaPronostico() {
     stato_.NumeriFissiRidotto = stato_.NumeriFissi;
-    int inGioco = 0;
-    for (int n = 1; n <= stato_.NumeroMassimo; ++n)
-        inGioco += stato_.NumeriPronostico[n] > 0;
-    if (inGioco < 6) {
+    if (!SeiNumeriInGioco(stato_)) {
         if (servizi_.messaggi)
             servizi_.messaggi->Avviso(
                 114, "Sviluppo:",

@@ -26,13 +26,6 @@ Pronostico* PronosticoDi(ZUVNumelio& z) {
     return z.Pronostico() ? qobject_cast<Pronostico*>(z.Pronostico()->widget()) : nullptr;
 }
 
-int32_t NumeriInGioco(const StatoProgramma& s) {
-    int32_t k = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        k += s.NumeriPronostico[n] > 0;
-    return k;
-}
-
 ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     ServiziPronostico sv;
     sv.ApriFinestra = [&s, &c, &z](std::string_view nome) {
@@ -98,7 +91,7 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::MusicaMidi,
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Quote,
                           [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
-                              Quote w(s, NumeriInGioco(s), &z);
+                              Quote w(s, ContaNumeriPronostico(s).InGioco, &z);
                               w.exec();
                           });
 

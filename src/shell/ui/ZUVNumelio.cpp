@@ -565,10 +565,7 @@ void ZUVNumelio::Sviluppa(AzioneComando modo) {
             ImpostaAbilitato("Condizioni(4)", true);
             ImpostaAbilitato("Statistiches", true);
         }
-        int numeri = 0;
-        for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
-            if (stato_.NumeriPronostico[n] > 0) ++numeri;
-        if (numeri < 6) {
+        if (!SeiNumeriInGioco(stato_)) {
             stato_.ModoSoloCalcolo = 0;
             return;
         }
@@ -601,7 +598,8 @@ void ZUVNumelio::closeEvent(QCloseEvent* e) {
         };
     else
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
-            ChiediSalvaSistema(stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
+            ChiediSalvaSistema(
+                stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
         };
     g.ChiudiTutteLeFinestre = [this] { ChiudiFinestre(); };
     g.CancellaFileLavoro = [this] { CancellaFileLavoro(cartella_); };
