@@ -14,6 +14,7 @@
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/FileColonne.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -152,6 +153,7 @@ Pronostico::Pronostico(StatoProgramma& stato, const CartellaProgramma& cartella,
     connect(griglia_, &GrigliaPronostico::InvioPremuto, this, [this] { CalcSviluppo(0); });
     AggiornaPronostico();
     CaricaImmagineArchivio();
+    CostruisciTasti();
     MostraSviluppoInCorso(false);
 }
 
@@ -448,6 +450,7 @@ void Pronostico::CaricaImmagineArchivio() {
 
 void Pronostico::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    AggiornaComandi();
     if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
 }
 
@@ -572,8 +575,6 @@ void Pronostico::AlternaBlocco() {
 // ---- development ----
 
 void Pronostico::MostraSviluppoInCorso(bool inCorso) {
-    for (int i : {0, 1, 3, 4, 5, 7})
-        comandi_[static_cast<size_t>(i)]->setEnabled(!inCorso);
     comandi_[8]->setVisible(!inCorso);
     comandi_[2]->setVisible(inCorso);
     comandi_[0]->setVisible(!inCorso);
@@ -585,12 +586,109 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso) {
         const bool immediato =
             stato_.ModoCalcolo == 1 && (stato_.OpzioneImmediato == 1 || stato_.RicalcoloInCorso);
         if (!immediato) frame1_->setEnabled(false);
+        // Marking or clearing the whole board would change the forecast under the run; in an
+        // immediate recalculation the change starts the run again, as on the board.
+        comandi_[13]->setEnabled(immediato && !tavola_->Bloccata());
+        comandi_[14]->setEnabled(immediato && !tavola_->Bloccata());
         setCursor(Qt::BusyCursor);
         comandi_[2]->setCursor(Qt::ArrowCursor);
     } else {
         frame1_->setEnabled(!tavola_->Bloccata() && stato_.ModoRielaborazione == 0);
+        const bool tutti = !tavola_->Bloccata() && stato_.ModoRielaborazione == 0;
+        comandi_[13]->setEnabled(tutti);
+        comandi_[14]->setEnabled(tutti);
         unsetCursor();
     }
+    AggiornaComandi();
+}
+
+// ---- what is there ----
+
+bool Pronostico::Disponibile(const std::string& chiave) const {
+    if (!servizi_.ApriFinestra) return false;
+    return !servizi_.Disponibile || servizi_.Disponibile(chiave);
+}
+
+// The buttons that open another window are there only with that window.
+bool Pronostico::ComandoDisponibile(int indice) const {
+    switch (indice) {
+    case 3:
+        return Disponibile("GestioneSistemi");
+    case 4:
+        return Disponibile("Sviluppatore");
+    case 5:
+        return Disponibile("GestRidotti");
+    case 7:
+        return Disponibile("Cruciverba");
+    case 9:
+        return Disponibile("video");
+    default:
+        return true;
+    }
+}
+
+void Pronostico::CostruisciTasti() {
+    struct Voce {
+        int tasto;
+        std::function<void()> esegui;
+    };
+    const auto apri = [this](const char* chiave) {
+        return [this, chiave] {
+            if (std::string(chiave) == "spoglio" && Disponibile("CursoreSuSpoglio"))
+                servizi_.ApriFinestra("CursoreSuSpoglio");
+            if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
+        };
+    };
+    const Voce voci[] = {
+        {Qt::Key_F2, apri("ChiudiProgramma")}, {Qt::Key_F3, [this] { CalcSviluppo(3); }},
+        {Qt::Key_F4, [this] { CalcSviluppo(5); }}, {Qt::Key_F5, [this] { CalcSviluppo(0); }},
+        {Qt::Key_F6, apri("ColonneSulVideo")},  {Qt::Key_F7, apri("spoglio")},
+        {Qt::Key_F8, apri("ImpostaStampa")},    {Qt::Key_F9, apri("ColonneUscite")},
+        {Qt::Key_F10, apri("livellazione")},    {Qt::Key_F11, apri("Sequele1")},
+        {Qt::Key_F12, apri("Cruciverba")},
+    };
+    for (const Voce& v : voci) {
+        auto* a = new QAction(QKeySequence(v.tasto).toString(), this);
+        a->setObjectName(QStringLiteral("Tasto") + QKeySequence(v.tasto).toString());
+        connect(a, &QAction::triggered, this, v.esegui);
+        tasti_[v.tasto] = a;
+    }
+}
+
+QAction* Pronostico::Tasto(int tasto) const {
+    const auto it = tasti_.find(tasto);
+    return it == tasti_.end() ? nullptr : it->second;
+}
+
+void Pronostico::AggiornaComandi() {
+    const bool libero = !stato_.SviluppoInCorso;
+    for (int i : {0, 1, 3, 4, 5, 7})
+        comandi_[static_cast<size_t>(i)]->setEnabled(libero && ComandoDisponibile(i));
+    comandi_[9]->setEnabled(ComandoDisponibile(9));
+    commSuperStar_->setEnabled(Disponibile("ImSuperStar"));
+    static const std::pair<int, const char*> Finestre[] = {
+        {Qt::Key_F2, "ChiudiProgramma"}, {Qt::Key_F6, "ColonneSulVideo"},
+        {Qt::Key_F7, "spoglio"},         {Qt::Key_F8, "ImpostaStampa"},
+        {Qt::Key_F9, "ColonneUscite"},   {Qt::Key_F10, "livellazione"},
+        {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"}};
+    for (const auto& [tasto, chiave] : Finestre)
+        if (QAction* a = Tasto(tasto))
+            a->setEnabled((libero || tasto == Qt::Key_F2) && Disponibile(chiave));
+    // F3, F4 and F5 follow their buttons.
+    if (QAction* a = Tasto(Qt::Key_F3)) a->setEnabled(libero && ComandoDisponibile(3));
+    if (QAction* a = Tasto(Qt::Key_F4)) a->setEnabled(libero && ComandoDisponibile(5));
+    if (QAction* a = Tasto(Qt::Key_F5)) a->setEnabled(libero && ComandoDisponibile(0));
+}
+
+void Pronostico::NuovoSistema() {
+    labba_[ContatoreGaranzia]->setText("6");
+    labRicalcolo_->hide();
+    frame1_->setTitle("Pronostico:");
+    griglia_->setEnabled(true);
+    stato_.ModoRielaborazione = 0;
+    frame1_->setEnabled(!tavola_->Bloccata() && !stato_.SviluppoInCorso);
+    comandi_[13]->setEnabled(!tavola_->Bloccata());
+    comandi_[14]->setEnabled(!tavola_->Bloccata());
 }
 
 void Pronostico::RichiediRicalcolo() {
@@ -776,6 +874,9 @@ void Pronostico::CalcSviluppo(int indice) {
     case 13:
     case 14:
         if (tavola_->Bloccata()) break;
+        // Refused while a development runs, unless an immediate recalculation takes the change
+        // and starts again with it.
+        if (stato_.SviluppoInCorso && !stato_.RicalcoloInCorso) break;
         if (indice == 13)
             tavola_->SegnaTutti();
         else
@@ -887,29 +988,11 @@ void Pronostico::OrdinaFrequenza(int colonna) {
 // ---- keys and closing ----
 
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
-    static const std::pair<int, const char*> Finestre[] = {
-        {Qt::Key_F2, "ChiudiProgramma"}, {Qt::Key_F6, "ColonneSulVideo"},
-        {Qt::Key_F7, "spoglio"},         {Qt::Key_F8, "ImpostaStampa"},
-        {Qt::Key_F9, "ColonneUscite"},   {Qt::Key_F10, "livellazione"},
-        {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"}};
-    switch (e->key()) {
-    case Qt::Key_F3:
-        CalcSviluppo(3);
+    if (QAction* a = Tasto(e->key())) {
+        AggiornaComandi();
+        if (a->isEnabled()) a->trigger();
         return;
-    case Qt::Key_F4:
-        if (comandi_[5]->isEnabled()) CalcSviluppo(5);
-        return;
-    case Qt::Key_F5:
-        CalcSviluppo(0);
-        return;
-    default:
-        break;
     }
-    for (const auto& [tasto, chiave] : Finestre)
-        if (e->key() == tasto) {
-            if (servizi_.ApriFinestra && !stato_.SviluppoInCorso) servizi_.ApriFinestra(chiave);
-            return;
-        }
     QWidget::keyReleaseEvent(e);
 }
 

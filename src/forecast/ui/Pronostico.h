@@ -14,10 +14,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -61,6 +63,9 @@ struct ServiziPronostico {
     // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
     // nothing is registered under the key.
     std::function<bool(const std::string& chiave)> ApriFinestra;
+    // Whether something is registered under a command key; a command whose window is not
+    // there is disabled. Empty: every key that ApriFinestra reaches counts as there.
+    std::function<bool(const std::string& chiave)> Disponibile;
     // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
     // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
     std::function<std::optional<std::string>()> ScegliRidottoPersonale;
@@ -95,6 +100,14 @@ public:
     void MostraCosto();
     // The command buttons, by their index (0 develop, 2 stop, ...).
     void CalcSviluppo(int indice);
+    // The command of a function key, F2 to F12: the key runs it on its release while it is
+    // enabled, and it is enabled only while its window is there and no development runs.
+    QAction* Tasto(int tasto) const;
+    // Enables the buttons and keys whose windows are there (after a registration).
+    void AggiornaComandi();
+    // The forecast's part of a new system: the board and the mark-all and clear-all buttons
+    // open again, out of any rework, with the guarantee "6".
+    void NuovoSistema();
     // Runs the immediate recalculation when a change asked for it.
     void RichiediRicalcolo();
 
@@ -153,6 +166,9 @@ private:
     void ImpostaVolume();
     void SvuotaColonneSistema();
     void SulThreadDellaFinestra(std::function<void()> f);
+    bool Disponibile(const std::string& chiave) const;
+    bool ComandoDisponibile(int indice) const;
+    void CostruisciTasti();
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -164,6 +180,7 @@ private:
     GrigliaPronostico* griglia_ = nullptr;
     std::array<QLabel*, 11> labba_{};
     std::array<QPushButton*, 15> comandi_{};
+    std::map<int, QAction*> tasti_;
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* tempoStimato_ = nullptr;
     QLabel* tempoTrascorso_ = nullptr;

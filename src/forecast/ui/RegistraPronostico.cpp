@@ -38,6 +38,9 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         if (chiave == "ChiudiProgramma") return z.close();
         return z.Registro().Esegui(chiave, s, c, z);
     };
+    sv.Disponibile = [&z](const std::string& chiave) {
+        return chiave == "ChiudiProgramma" || z.Registro().Registrata(chiave);
+    };
     sv.messaggi = &z.Avvisi();
     // The picker of the personal reduced systems leaves its choice in NomeRidotto.
     sv.ScegliRidottoPersonale = [&s, &c, &z]() -> std::optional<std::string> {
@@ -78,6 +81,12 @@ NUMELIO_REGISTRA_PERMANENTE("Pronostico",
 NUMELIO_REGISTRA_FINESTRA("AggiornaPronostico",
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (Pronostico* p = PronosticoDi(z)) p->AggiornaPronostico();
+                          });
+
+// The forecast's part of "Nuovo": out of any rework, the board open again.
+NUMELIO_REGISTRA_FINESTRA("PronosticoNuovoSistema",
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              if (Pronostico* p = PronosticoDi(z)) p->NuovoSistema();
                           });
 
 NUMELIO_REGISTRA_FINESTRA("StatComputer",
