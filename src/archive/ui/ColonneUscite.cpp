@@ -97,6 +97,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Aggiornamento archivio:"));
     auto* layout = new QGridLayout(this);
     modello_ = new ModelloColonneUscite(archivio_, this);
+    modello_->ImpostaParolaBonus(ParolaBonus(c_.stato));
     MSFlexGrid6_ = new QTableView(this);
     MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
     MSFlexGrid6_->setModel(modello_);
@@ -165,7 +166,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
         TextNumCol_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("TextNumCol_%1").arg(k));
         if (k == 7) {
             numeri->addSpacing(12);
-            auto* zusatz = new QLabel(QStringLiteral("Zusatzzahl"));
+            auto* zusatz = new QLabel(ParolaBonus(c_.stato));
             zusatz->setMinimumWidth(zusatz->sizeHint().width());
             numeri->addWidget(zusatz);
         }
@@ -278,7 +279,7 @@ void ColonneUscite::MostraStatistica(int colonna) {
         }
         MSFlexGrid1_->setItem(r, 5, ciclo);
     }
-    Frame1_->setTitle(ModelloColonneUscite::Intestazione(colonna) +
+    Frame1_->setTitle(modello_->Intestazione(colonna) +
                       QStringLiteral("   --    Num.Col.") +
                       QString::fromStdString(Str(static_cast<int64_t>(presenze.size()))));
     grafico_->Imposta(ContaValoriGrafico(valori), tipo == TipoStatistica::Conteggi);

@@ -15,8 +15,9 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     MSFlexGrid6_ = new QTableWidget(0, 3, this);
     MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
+    const QString bonus = ParolaBonus(c_.stato);
     MSFlexGrid6_->setHorizontalHeaderLabels(
-        {QStringLiteral("Data"), QStringLiteral("Numeri usciti"), QStringLiteral("Zusatzzahl")});
+        {QStringLiteral("Data"), QStringLiteral("Numeri usciti"), bonus});
     MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid6_->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid6_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -28,7 +29,7 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     MSFlexGrid6_->setColumnWidth(
         1, std::max(120, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
     MSFlexGrid6_->setColumnWidth(
-        2, std::max(82, fm.horizontalAdvance(QStringLiteral("Zusatzzahl")) + 16));
+        2, std::max(82, fm.horizontalAdvance(bonus) + 16));
     MSFlexGrid6_->horizontalHeader()->setMinimumHeight(30);
     layout->addWidget(MSFlexGrid6_);
     auto* AggElim = new QPushButton(QStringLiteral("Chiudi"), this);

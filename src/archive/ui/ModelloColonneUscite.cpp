@@ -22,10 +22,10 @@ void ModelloColonneUscite::Ricarica() {
     endResetModel();
 }
 
-QString ModelloColonneUscite::Intestazione(int colonna) {
+QString ModelloColonneUscite::Intestazione(int colonna, const QString& parolaBonus) {
     if (colonna == 0) return QStringLiteral("Data");
     if (colonna == 1) return QStringLiteral("Numeri usciti");
-    if (colonna == 2) return QStringLiteral("Zusatzzahl");
+    if (colonna == 2) return parolaBonus;
     if (colonna >= PrimaColonnaValori && colonna < Colonne)
         return QString::fromUtf8(
             IntestazioniValoriEstrazione[static_cast<size_t>(colonna - PrimaColonnaValori)]);

@@ -27,12 +27,16 @@ public:
 
     // The value of a cell as the statistics read it (columns 2 to 64).
     int32_t Valore(int riga, int colonna) const;
-    static QString Intestazione(int colonna);
+    // Column headings; the bonus column bears the game's own word for it.
+    static QString Intestazione(int colonna, const QString& parolaBonus);
+    QString Intestazione(int colonna) const { return Intestazione(colonna, parolaBonus_); }
+    void ImpostaParolaBonus(const QString& parola) { parolaBonus_ = parola; }
 
     // Call after the draws changed (a draw added or removed).
     void Ricarica();
 
 private:
+    QString parolaBonus_ = QStringLiteral("Zusatzzahl");
     const std::array<int32_t, NumeroValoriEstrazione>& Valori(int riga) const;
 
     ArchivioEditor& archivio_;

@@ -1,5 +1,7 @@
 #include "forecast/ui/Pronostico.h"
 
+#include "archive/SceltaArchivio.h"
+#include "archive/ui/StemmaGioco.h"
 #include "common/CartellaProgramma.h"
 #include "common/Costo.h"
 #include "common/FormatoNumeri.h"
@@ -426,26 +428,17 @@ void Pronostico::ImpostaVolume() {
 }
 
 void Pronostico::CaricaImmagineArchivio() {
-    static const std::pair<const char*, const char*> Immagini[] = {
-        {"spagna.cna", "archivii/spagna.jpg"},
-        {"polonia.cna", "archivii/polonia.jpg"},
-        {"canada.cna", "archivii/canada.jpg"},
-        {"romania.cna", "archivii/romania.jpg"},
-        {"bulgaria.cna", "archivii/bulgaria.jpg"}};
     std::string file = stato_.FileArchivioPaese;
     std::transform(file.begin(), file.end(), file.begin(), ::tolower);
-    for (const auto& [archivio, immagine] : Immagini)
-        if (file == archivio) {
-            QPixmap p(QString::fromStdString(cartella_(immagine).string()));
-            if (!p.isNull()) {
-                image1_->setPixmap(
-                    p.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                return;
-            }
-        }
-    // The German 6-out-of-49 lottery, drawn by the window itself.
-    image1_->setText("<b style='font-size:16pt;color:#C00000'>6 aus 49</b><br>Lotto");
-    Sfondo(image1_, QColor(0xFF, 0xE0, 0x40));
+    const ArchivioPaese& archivio = ArchivioDelFile(file);
+    // A picture of the player's own under the country's name, else the program's drawing.
+    const std::string paese = std::string(archivio.file).substr(0, std::string(archivio.file).find('.'));
+    QPixmap p(QString::fromStdString(cartella_("archivii/" + paese + ".jpg").string()));
+    if (p.isNull()) {
+        image1_->setPixmap(StemmaGioco(archivio, image1_->size()));
+        return;
+    }
+    image1_->setPixmap(p.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Pronostico::showEvent(QShowEvent* e) {

@@ -354,6 +354,26 @@ private slots:
         QVERIFY(finestra_->Comando(3)->isEnabled());
     }
 
+    // Each game shows its own badge, drawn by the program: none borrows the German one.
+    void eachGameShowsItsOwnBadge() {
+        std::vector<QImage> stemmi;
+        for (const char* file : {"germania.cna", "polonia.cna", "canada.cna", "romania.cna",
+                                 "bulgaria.cna", "spagna.cna"}) {
+            stato_->FileArchivioPaese = file;
+            stato_->RichiestaChiusura = 100;
+            finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
+            stato_->RichiestaChiusura = 0;
+            auto* immagine = finestra_->findChild<QLabel*>("Image1");
+            QVERIFY(immagine);
+            const QPixmap p = immagine->pixmap();
+            QVERIFY2(!p.isNull(), file);
+            const QImage i = p.toImage();
+            for (const QImage& altro : stemmi)
+                QVERIFY2(i != altro, file);
+            stemmi.push_back(i);
+        }
+    }
+
     // After a rework, a new system opens the board and its two buttons again.
     void aNewSystemLeavesTheRework() {
         stato_->ModoRielaborazione = 1;
