@@ -6,6 +6,7 @@
 #include "common/Costo.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ListaMidi.h"
 #include "forecast/RidottoPersonale.h"
@@ -193,7 +194,7 @@ void Pronostico::CostruisciFinestra() {
     commSuperStar_->setObjectName("CommSuperStar");
     commSuperStar_->hide();
     connect(commSuperStar_, &QPushButton::clicked, this, [this] {
-        if (servizi_.ApriFinestra) servizi_.ApriFinestra("ImSuperStar");
+        if (servizi_.ApriFinestra) servizi_.ApriFinestra(NomiFinestre::ImSuperStar);
     });
     // The box is shown by the options for the Italian slips; it takes its place in the column
     // above the command it shows, never over the board's caption.
@@ -597,7 +598,7 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso) {
 
 // ---- what is there ----
 
-bool Pronostico::Disponibile(const std::string& chiave) const {
+bool Pronostico::Disponibile(std::string_view chiave) const {
     if (!servizi_.ApriFinestra) return false;
     return !servizi_.Disponibile || servizi_.Disponibile(chiave);
 }
@@ -606,15 +607,15 @@ bool Pronostico::Disponibile(const std::string& chiave) const {
 bool Pronostico::ComandoDisponibile(int indice) const {
     switch (indice) {
     case 3:
-        return Disponibile("GestioneSistemi");
+        return Disponibile(NomiFinestre::GestioneSistemi);
     case 4:
-        return Disponibile("Sviluppatore");
+        return Disponibile(NomiFinestre::Sviluppatore);
     case 5:
-        return Disponibile("GestRidotti");
+        return Disponibile(NomiFinestre::GestRidotti);
     case 7:
-        return Disponibile("Cruciverba");
+        return Disponibile(NomiFinestre::Cruciverba);
     case 9:
-        return Disponibile("video");
+        return Disponibile(NomiFinestre::video);
     default:
         return true;
     }
@@ -625,20 +626,21 @@ void Pronostico::CostruisciTasti() {
         int tasto;
         std::function<void()> esegui;
     };
-    const auto apri = [this](const char* chiave) {
+    namespace N = NomiFinestre;
+    const auto apri = [this](std::string_view chiave) {
         return [this, chiave] {
-            if (std::string(chiave) == "spoglio" && Disponibile("CursoreSuSpoglio"))
-                servizi_.ApriFinestra("CursoreSuSpoglio");
+            if (chiave == N::spoglio && Disponibile(N::CursoreSuSpoglio))
+                servizi_.ApriFinestra(N::CursoreSuSpoglio);
             if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
         };
     };
     const Voce voci[] = {
-        {Qt::Key_F2, apri("ChiudiProgramma")}, {Qt::Key_F3, [this] { CalcSviluppo(3); }},
+        {Qt::Key_F2, apri(N::ChiudiProgramma)}, {Qt::Key_F3, [this] { CalcSviluppo(3); }},
         {Qt::Key_F4, [this] { CalcSviluppo(5); }}, {Qt::Key_F5, [this] { CalcSviluppo(0); }},
-        {Qt::Key_F6, apri("ColonneSulVideo")},  {Qt::Key_F7, apri("spoglio")},
-        {Qt::Key_F8, apri("ImpostaStampa")},    {Qt::Key_F9, apri("ColonneUscite")},
-        {Qt::Key_F10, apri("livellazione")},    {Qt::Key_F11, apri("Sequele1")},
-        {Qt::Key_F12, apri("Cruciverba")},
+        {Qt::Key_F6, apri(N::ColonneSulVideo)},  {Qt::Key_F7, apri(N::spoglio)},
+        {Qt::Key_F8, apri(N::ImpostaStampa)},    {Qt::Key_F9, apri(N::ColonneUscite)},
+        {Qt::Key_F10, apri(N::livellazione)},    {Qt::Key_F11, apri(N::Sequele1)},
+        {Qt::Key_F12, apri(N::Cruciverba)},
     };
     for (const Voce& v : voci) {
         auto* a = new QAction(QKeySequence(v.tasto).toString(), this);
@@ -658,12 +660,13 @@ void Pronostico::AggiornaComandi() {
     for (int i : {0, 1, 3, 4, 5, 7})
         comandi_[static_cast<size_t>(i)]->setEnabled(libero && ComandoDisponibile(i));
     comandi_[9]->setEnabled(ComandoDisponibile(9));
-    commSuperStar_->setEnabled(Disponibile("ImSuperStar"));
-    static const std::pair<int, const char*> Finestre[] = {
-        {Qt::Key_F2, "ChiudiProgramma"}, {Qt::Key_F6, "ColonneSulVideo"},
-        {Qt::Key_F7, "spoglio"},         {Qt::Key_F8, "ImpostaStampa"},
-        {Qt::Key_F9, "ColonneUscite"},   {Qt::Key_F10, "livellazione"},
-        {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"}};
+    commSuperStar_->setEnabled(Disponibile(NomiFinestre::ImSuperStar));
+    namespace N = NomiFinestre;
+    static constexpr std::pair<int, std::string_view> Finestre[] = {
+        {Qt::Key_F2, N::ChiudiProgramma}, {Qt::Key_F6, N::ColonneSulVideo},
+        {Qt::Key_F7, N::spoglio},         {Qt::Key_F8, N::ImpostaStampa},
+        {Qt::Key_F9, N::ColonneUscite},   {Qt::Key_F10, N::livellazione},
+        {Qt::Key_F11, N::Sequele1},       {Qt::Key_F12, N::Cruciverba}};
     for (const auto& [tasto, chiave] : Finestre)
         if (QAction* a = Tasto(tasto))
             a->setEnabled((libero || tasto == Qt::Key_F2) && Disponibile(chiave));
@@ -697,10 +700,7 @@ void Pronostico::RichiediRicalcolo() {
 
 void Pronostico::SviluppaPronostico() {
     stato_.NumeriFissiRidotto = stato_.NumeriFissi;
-    int inGioco = 0;
-    for (int n = 1; n <= stato_.NumeroMassimo; ++n)
-        inGioco += stato_.NumeriPronostico[n] > 0;
-    if (inGioco < 6) {
+    if (!SeiNumeriInGioco(stato_)) {
         if (servizi_.messaggi)
             servizi_.messaggi->Avviso(
                 114, "Sviluppo:",
@@ -730,7 +730,7 @@ void Pronostico::SviluppaPronostico() {
         labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
         if ((stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
             !stato_.InterrompiCalcolo && stato_.ModoOrtogonale == 0 && servizi_.ApriFinestra)
-            servizi_.ApriFinestra("video");
+            servizi_.ApriFinestra(NomiFinestre::video);
     });
 }
 
@@ -795,7 +795,7 @@ void Pronostico::ApplicaRidotto() {
 // ---- the command buttons ----
 
 void Pronostico::CalcSviluppo(int indice) {
-    const auto apri = [this](const char* chiave) {
+    const auto apri = [this](std::string_view chiave) {
         if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
     };
     switch (indice) {
@@ -811,7 +811,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     case 3:
         if (stato_.SviluppoInCorso) break;
-        apri("GestioneSistemi");
+        apri(NomiFinestre::GestioneSistemi);
         AggiornaPronostico();
         labba_[ContatoreGaranzia]->setText(stato_.GaranziaSistema > 20 ? QString("0")
                                            : stato_.GaranziaSistema > 0
@@ -822,7 +822,7 @@ void Pronostico::CalcSviluppo(int indice) {
     case 4:
         if (stato_.SviluppoInCorso) break;
         stato_.TestoScambio.clear();
-        apri("Sviluppatore");
+        apri(NomiFinestre::Sviluppatore);
         if (stato_.TestoScambio == "Ok" && stato_.OpzioneImmediato == 1 &&
             stato_.ModoCalcolo == 1) {
             tavola_->RichiediRicalcoloPendente();
@@ -831,7 +831,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     case 5:
         if (stato_.SviluppoInCorso) break;
-        apri("GestRidotti");
+        apri(NomiFinestre::GestRidotti);
         if (stato_.ContestoStampa == "1x") {
             colonneRidotto_ = stato_.ColonneInMemoria;
             garanziaRidotto_ = stato_.GaranziaSistema;
@@ -844,7 +844,7 @@ void Pronostico::CalcSviluppo(int indice) {
         AlternaFrame(6);
         break;
     case 7:
-        if (!stato_.SviluppoInCorso) apri("Cruciverba");
+        if (!stato_.SviluppoInCorso) apri(NomiFinestre::Cruciverba);
         break;
     case 8: {
         StatComputer finestra(stato_, cartella_, *this, this);
@@ -854,7 +854,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     }
     case 9:
-        apri("video");
+        apri(NomiFinestre::video);
         break;
     case 10:
         AlternaFrame(10);

@@ -58,14 +58,12 @@ struct ServiziPronostico {
     std::function<void()> AzzeraRisultatiCondizioni;
     // Enables the main window's commands that need columns.
     std::function<void()> AbilitaMenuSistema;
-    // Opens another window by its command key ("GestioneSistemi", "Sviluppatore", "GestRidotti",
-    // "Cruciverba", "video", "ColonneSulVideo", "spoglio", "ImpostaStampa", "ColonneUscite",
-    // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
-    // nothing is registered under the key.
-    std::function<bool(const std::string& chiave)> ApriFinestra;
-    // Whether something is registered under a command key; a command whose window is not
-    // there is disabled. Empty: every key that ApriFinestra reaches counts as there.
-    std::function<bool(const std::string& chiave)> Disponibile;
+    // Opens another window or runs a routine by its registered name (common/NomiFinestre.h);
+    // false when nothing is registered under the name.
+    std::function<bool(std::string_view nome)> ApriFinestra;
+    // Whether something is registered under a name; a command whose window is not there is
+    // disabled. Empty: every name that ApriFinestra reaches counts as there.
+    std::function<bool(std::string_view nome)> Disponibile;
     // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
     // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
     std::function<std::optional<std::string>()> ScegliRidottoPersonale;
@@ -166,7 +164,7 @@ private:
     void ImpostaVolume();
     void SvuotaColonneSistema();
     void SulThreadDellaFinestra(std::function<void()> f);
-    bool Disponibile(const std::string& chiave) const;
+    bool Disponibile(std::string_view chiave) const;
     bool ComandoDisponibile(int indice) const;
     void CostruisciTasti();
 
