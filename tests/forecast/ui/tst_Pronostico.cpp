@@ -308,14 +308,15 @@ private slots:
     // A button or a function key whose window is not there is disabled; one whose window is
     // there opens it (and only while no development runs).
     void commandsWithoutTheirWindowAreDisabled() {
-        std::set<std::string> registrate = {"GestioneSistemi", "ColonneUscite", "ChiudiProgramma"};
+        std::set<std::string, std::less<>> registrate = {"GestioneSistemi", "ColonneUscite",
+                                                         "ChiudiProgramma"};
         std::vector<std::string> aperte;
         ServiziPronostico servizi;
-        servizi.ApriFinestra = [&](const std::string& k) {
-            aperte.push_back(k);
+        servizi.ApriFinestra = [&](std::string_view k) {
+            aperte.emplace_back(k);
             return registrate.count(k) > 0;
         };
-        servizi.Disponibile = [&](const std::string& k) { return registrate.count(k) > 0; };
+        servizi.Disponibile = [&](std::string_view k) { return registrate.count(k) > 0; };
         stato_->RichiestaChiusura = 100;
         finestra_ = std::make_unique<Pronostico>(*stato_, *programma_, servizi);
         finestra_->show();
