@@ -2,7 +2,7 @@
 
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/MessaggiSviluppo.h"
+#include "conditions/MessaggiCondivisi.h"
 
 namespace numelio {
 
@@ -165,28 +165,32 @@ bool EditoreValori::Trascina(int r, int c, bool sinistro, bool destro) {
 void EditoreValori::Massivo(int pulsante) {
     const uint8_t m = modo_ == ModoRecupero ? 2 : 1;
     uint8_t* riga = Riga(k_);
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
-        if (!PassaSB(v)) continue;
-        switch (pulsante) {
-        case 1:
-            if (v % 2 == 0) riga[v] = m;
-            break;
-        case 2:
-            if (v % 2 == 1) riga[v] = m;
-            break;
-        case 3:
-            riga[v] = 0;
-            break;
-        case 4:
-            if (riga[v] == 0) riga[v] = m;
-            break;
-        case 5:
-            riga[v] = m;
-            break;
-        default:
-            break;
+    // Only the values that have a cell: a value the grid never shows could not be seen, nor
+    // cleared, and would keep the sub-condition in force with nothing marked.
+    for (int r = 1; r <= profilo_.righe; ++r)
+        for (int c = 1; c <= profilo_.colonne; ++c) {
+            const int v = ValoreCella(r, c);
+            if (v < 0 || v > profilo_.valoreMassimo || !PassaSB(v)) continue;
+            switch (pulsante) {
+            case 1:
+                if (v % 2 == 0) riga[v] = m;
+                break;
+            case 2:
+                if (v % 2 == 1) riga[v] = m;
+                break;
+            case 3:
+                riga[v] = 0;
+                break;
+            case 4:
+                if (riga[v] == 0) riga[v] = m;
+                break;
+            case 5:
+                riga[v] = m;
+                break;
+            default:
+                break;
+            }
         }
-    }
     cambiata_ = true;
 }
 

@@ -98,9 +98,10 @@ const ProfiloValori& ProfiloSomma() {
                 if (k == 4 && n >= 1 && static_cast<size_t>(n) < ritardi.size())
                     b += ritardi[static_cast<size_t>(n)];
             }
-            if (k == 4) b = std::min<int64_t>(b, 280);
+            // A delay sum above 280 stays as it is: the statistics count it above the table,
+            // as the development refuses it, rather than under 280.
             if (k < 1 || k > 4) b = 0;
-            return static_cast<int>(b);
+            return static_cast<int>(std::min<int64_t>(b, 1000000));
         };
         // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
         p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {

@@ -5,6 +5,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numelio {
@@ -21,8 +22,10 @@ double QuattroDecimali(double x) {
 std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& s,
                                                          const ProfiloValori& p, int k,
                                                          const std::vector<Estrazione>& estrazioni,
-                                                         int64_t N) {
+                                                         int64_t N, StatisticaValore* oltre) {
     const int V = p.valoreMassimo;
+    StatisticaValore sopra;
+    int64_t assenzaSopra = 0;
     std::vector<StatisticaValore> r(static_cast<size_t>(V) + 1);
     std::vector<int64_t> assenza(static_cast<size_t>(V) + 1, 0);
     std::vector<int64_t> ritardi(static_cast<size_t>(s.NumeroMassimo) + 1, 0);
@@ -52,18 +55,30 @@ std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& s
             x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[static_cast<size_t>(b)]);
             assenza[static_cast<size_t>(b)] = 0;
         }
+        if (b > V) {
+            ++sopra.usciti;
+            sopra.ritardo = contoAllaRovescia;
+            sopra.ritardoMassimo = std::max(sopra.ritardoMassimo, assenzaSopra);
+            assenzaSopra = 0;
+        } else {
+            ++assenzaSopra;
+        }
     }
-    for (auto& x : r) {
+    auto completa = [N](StatisticaValore& x) {
         if (x.usciti == 0) {
             x.ritardo = N;
-            continue;
+            return;
         }
         x.percentuale =
             QuattroDecimali(static_cast<double>(x.usciti) * 100.0 / static_cast<double>(N));
         x.frequenza = QuattroDecimali(static_cast<double>(N) / static_cast<double>(x.usciti));
         const float ciclo = static_cast<float>(static_cast<double>(x.ritardo) / x.frequenza);
         x.ciclo = QuattroDecimali(static_cast<double>(ciclo));
-    }
+    };
+    for (auto& x : r)
+        completa(x);
+    completa(sopra);
+    if (oltre) *oltre = sopra;
     return r;
 }
 

@@ -33,11 +33,14 @@ struct TestiStatistica {
 };
 
 // One pass over the first `inGioco` draws (oldest first) for sub-condition k; one entry per
-// value 0 to valoreMassimo.
+// value 0 to valoreMassimo. The draws whose measure lies above the table (a delay sum above
+// 280) count in `oltre`, as if they were one value of their own, and under no value of the
+// table.
 std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& stato,
                                                          const ProfiloValori& profilo, int k,
                                                          const std::vector<Estrazione>& estrazioni,
-                                                         int64_t inGioco);
+                                                         int64_t inGioco,
+                                                         StatisticaValore* oltre = nullptr);
 
 TestiStatistica TestiDi(const StatisticaValore& s);
 

@@ -8,7 +8,7 @@
 
 namespace numelio {
 
-const ModoOrtogonaleInfo ModiOrtogonali[14] = {
+const DescrizioneModoOrtogonale ModiOrtogonali[14] = {
     {"5 Punti con 5 estratti", 5, 5, 2}, {"4 Punti con 4 estratti", 4, 4, 3},
     {"3 Punti con 3 estratti", 3, 3, 4}, {"2 Punti con 2 estratti", 2, 2, 5},
     {"4 Punti con 5 estratti", 4, 5, 0}, {"3 Punti con 5 estratti", 3, 5, 0},
@@ -122,7 +122,9 @@ ScelteSviluppatore ApriSviluppatore(StatoProgramma& s) {
         if (s.ModoOrtogonale <= 14) w.IndiceModo = s.ModoOrtogonale - 1;
         w.Ortogonale = true;
     }
-    w.TestoConcorso = Str(s.NumeroConcorso);
+    // The box holds three digits: it takes the number itself, never its print form with the
+    // leading blank, which would lose the last digit of 100 to 500.
+    w.TestoConcorso = TestoIntero(s.NumeroConcorso);
     return w;
 }
 
@@ -135,7 +137,7 @@ EsitoSviluppatore ConfermaSviluppatore(StatoProgramma& s, ScelteSviluppatore& w)
         esito.lasciaRielaborazione = true;
         s.ModoRielaborazione = 0;
         const int indice = w.IndiceModo >= 0 && w.IndiceModo < 14 ? w.IndiceModo : 0;
-        const ModoOrtogonaleInfo& riga = ModiOrtogonali[indice];
+        const DescrizioneModoOrtogonale& riga = ModiOrtogonali[indice];
         if (s.ModoOrtogonale != indice + 1) {
             s.ModoOrtogonale = indice + 1;
             modificate = true;

@@ -342,6 +342,14 @@ void ColonneUscite::Aggiungi() {
                             "Puo darsi che la data non sia inserita giusta."});
         return;
     }
+    // The same numbers and bonus again are most likely a draw typed twice.
+    if (const auto data = EstrazioneGiaPresente(archivio_, *e)) {
+        const int r = c_.messaggi.Avviso(
+            103, "Colonna gia inserita:",
+            {"Questa colonna vincente e gia nell'archivio", "con Data = " + *data,
+             "Aggiungerla lo stesso?", ""});
+        if (r % 10 != 1) return;
+    }
     for (size_t k = 0; k < 6; ++k)
         c_.stato.ColonnaCorrente[k + 1] = e->numeri[k];
     AggiungiEstrazione(archivio_, std::move(*e));

@@ -326,6 +326,10 @@ void FinestraValori::Costruisci() {
     connect(statistiche_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { OrdinaStatistiche(c); });
     f1->addWidget(statistiche_);
+    labOltre_ = new QLabel(frame1_);
+    labOltre_->setObjectName("LabOltre");
+    labOltre_->hide();
+    f1->addWidget(labOltre_);
     destra->addWidget(frame1_, 1);
     frame1_->hide();
     frame4_->hide();
@@ -505,8 +509,20 @@ void FinestraValori::MostraDistribSistema() {
 void FinestraValori::CalcolaStatisticheArchivio() {
     const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     if (!letto || !letto->aperto) return; // no draws in play: the table stays as it was
-    const auto r = numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
-                                                       letto->estrazioni, stato_.EstrazioniInGioco);
+    StatisticaValore oltre;
+    const auto r =
+        numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
+                                            letto->estrazioni, stato_.EstrazioniInGioco, &oltre);
+    // The draws above the table belong to no row: they are told apart, as the development,
+    // which refuses them, sees them.
+    labOltre_->setVisible(oltre.usciti > 0);
+    if (oltre.usciti > 0) {
+        const TestiStatistica t = TestiDi(oltre);
+        labOltre_->setText(QString::fromStdString(
+            "Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" + t.usciti +
+            "   Frequenza " + t.frequenza + "   Ritardo" + t.ritardo + "   Rit.Max" +
+            t.ritardoMassimo));
+    }
     OrdinaStatistiche(-1);
     for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
         const TestiStatistica t = TestiDi(r[static_cast<size_t>(v)]);

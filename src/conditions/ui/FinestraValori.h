@@ -59,6 +59,8 @@ public:
     QPushButton* Cancella(int i) const { return cancella_[static_cast<size_t>(i)]; }
     QPushButton* ComandiF(int i) const { return comandiF_[static_cast<size_t>(i)]; }
     QGroupBox* Frame1() const { return frame1_; }
+    // The draws whose measure lies above the table, shown under it when there are any.
+    QLabel* LabOltre() const { return labOltre_; }
 
     // The statistics routines.
     void MostraDistribSistema();
@@ -111,6 +113,7 @@ private:
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* labSegno_ = nullptr;
     QGroupBox* frame1_ = nullptr;
+    QLabel* labOltre_ = nullptr;
     QGroupBox* frame4_ = nullptr;
 };
 

@@ -469,18 +469,32 @@ void Pronostico::AggiornaPronostico() {
     tavola_->AggiornaContatori();
     labba_[ContatoreGaranzia]->setText(QString::fromStdString(TestoGaranzia(stato_)));
     labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
+    ImpostaSuperStar(stato_.GiocaSuperStar == 2);
+    AggiornaContatoriColonne();
+    griglia_->update();
+}
+
+void Pronostico::AggiornaContatoriColonne() {
     labba_[ContatoreRidotte]->setText(QString::fromStdString(Str(stato_.ColonneFinali)));
     labba_[ContatoreCondizionate]->setText(QString::fromStdString(Str(stato_.ColonneCondizionate)));
     labba_[ContatoreEliminate]->setText("0");
-    labba_[ContatoreRappresentate]->setText(QString::fromStdString(Str(stato_.ColonneNonRidotte)));
+    if (stato_.ColonneTotali > 0) stato_.ColonneNonSalvate = true;
+    const bool ridotto = stato_.ColonneFinali > 0;
+    labba_[ContatoreRappresentate]->setText(
+        ridotto ? QString::fromStdString(Str(stato_.ColonneNonRidotte)) : QString("0"));
     labba_[ContatoreFattore]->setText(
-        stato_.ColonneFinali > 0
-            ? QString::fromStdString(FormatoItaliano(static_cast<double>(stato_.ColonneNonRidotte) /
-                                                         static_cast<double>(stato_.ColonneFinali),
-                                                     2, false))
-            : QString());
-    ImpostaSuperStar(stato_.GiocaSuperStar == 2);
-    griglia_->update();
+        ridotto && stato_.ColonneNonRidotte > 0
+            ? QString::fromStdString(
+                  TestoFattoreRiduzione(static_cast<float>(stato_.ColonneNonRidotte) /
+                                        static_cast<float>(stato_.ColonneFinali)))
+            : QString("0"));
+    // The system's columns, not the forecast's full development, are what a system costs.
+    MostraCosto();
+}
+
+void Pronostico::MostraCosto() {
+    CostoDelSistema(stato_);
+    labba_[ContatoreCosto]->setText(QString::fromStdString(stato_.TestoCosto));
 }
 
 void Pronostico::ImpostaSuperStar(bool giocata) {
@@ -636,6 +650,7 @@ void Pronostico::SvuotaColonneSistema() {
         AzzeraColonne(stato_);
     for (int i : {ContatoreRidotte, ContatoreCondizionate, ContatoreEliminate})
         labba_[static_cast<size_t>(i)]->setText("0");
+    MostraCosto();
 }
 
 void Pronostico::ApplicaRidotto() {

@@ -89,6 +89,10 @@ public:
 
     // Repaints the board and the counters after the whole forecast was replaced.
     void AggiornaPronostico();
+    // The column counters, the reduction factor and the cost of the system's columns.
+    void AggiornaContatoriColonne();
+    // The cost label from the columns the system holds (nothing held costs "0").
+    void MostraCosto();
     // The command buttons, by their index (0 develop, 2 stop, ...).
     void CalcSviluppo(int indice);
     // Runs the immediate recalculation when a change asked for it.

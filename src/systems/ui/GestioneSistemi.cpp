@@ -6,7 +6,7 @@
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
-#include "systems/ui/FinestreSistemaQt.h"
+#include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/LavoroInDisparte.h"
 
 #include <QButtonGroup>
@@ -41,7 +41,8 @@ constexpr int SlotPosizione = 95; // CoordinateFinestre 95 and 96
 } // namespace
 
 GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                 Messaggi& messaggi, FinestreSistemaQt* finestre, QWidget* parent)
+                                 Messaggi& messaggi, FinestreSistemaReali* finestre,
+                                 QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
       finestre_(finestre) {
     setObjectName("GestioneSistemi");
@@ -268,12 +269,12 @@ void GestioneSistemi::StatoCaricamento(bool c) {
     if (c) annullaCarico_->setFocus();
 }
 
-void GestioneSistemi::LeggiCorrente() {
+bool GestioneSistemi::LeggiCorrente(const std::string& nome) {
     AvanzamentoCondiviso avanzamento;
     avanzamento_ = &avanzamento;
     timer_->start();
     RisultatoApertura r;
-    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento); });
+    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, nome, &avanzamento); });
     timer_->stop();
     avanzamento_ = nullptr;
     if (finestre_) {
@@ -282,6 +283,7 @@ void GestioneSistemi::LeggiCorrente() {
         FinestreSistema nessuna;
         ConcludiApertura(stato_, r, messaggi_, nessuna);
     }
+    return r.esito == EsitoLettura::Aperto;
 }
 
 void GestioneSistemi::Apri() {
@@ -296,6 +298,18 @@ void GestioneSistemi::Apri() {
         if (risposta % 10 != 1) return;
         rical_->setChecked(true);
     }
+    // A refused open changes nothing of the current system: its rework mode comes back too.
+    const uint8_t rielaborazionePrima = stato_.ModoRielaborazione;
+    const uint8_t calcoloPrima = stato_.ModoCalcolo;
+    auto ripristina = [&] {
+        stato_.ModoRielaborazione = rielaborazionePrima;
+        stato_.ModoCalcolo = calcoloPrima;
+        if (!finestre_) return;
+        if (rielaborazionePrima == 1)
+            finestre_->InizioRielaborazione();
+        else
+            finestre_->FineRielaborazione();
+    };
     if (!attesaCondizioni_) {
         if (TotaleCorrente() > 0 && rical_->isChecked()) {
             stato_.ModoCalcolo = 1;
@@ -307,12 +321,11 @@ void GestioneSistemi::Apri() {
         }
     }
     StatoCaricamento(true);
-    stato_.NomeSistema = nome;
     if (attesaCondizioni_) {
         // Second step: the conditions of this system over the columns system opened first.
         attesaCondizioni_ = false;
         stato_.ModoRielaborazione = 10;
-        LeggiCorrente();
+        LeggiCorrente(nome);
         stato_.ModoRielaborazione = 1;
         stato_.NomeSistema = nomeColonnare_;
         stato_.ColonneInMemoria = memoriaColonnare_;
@@ -325,13 +338,14 @@ void GestioneSistemi::Apri() {
         label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
     } else if (stato_.ModoRielaborazione == 1) {
         const int opzione = gruppoOpzioni_->checkedId();
+        bool aperto = false;
         if (opzione == 1) {
             stato_.ModoRielaborazione = 0;
-            LeggiCorrente();
+            aperto = LeggiCorrente(nome);
             stato_.ModoRielaborazione = 1;
         } else {
-            LeggiCorrente();
-            if (opzione == 2) {
+            aperto = LeggiCorrente(nome);
+            if (aperto && opzione == 2) {
                 attesaCondizioni_ = true;
                 nomeColonnare_ = stato_.NomeSistema;
                 memoriaColonnare_ = stato_.ColonneInMemoria;
@@ -340,9 +354,10 @@ void GestioneSistemi::Apri() {
                 label1_->setStyleSheet("color: rgb(255, 255, 192); background: red;");
             }
         }
+        if (!aperto) ripristina();
         if (finestre_) finestre_->CapitoloNome();
     } else {
-        LeggiCorrente();
+        if (!LeggiCorrente(nome)) ripristina();
         if (finestre_) finestre_->CapitoloNome();
     }
     StatoCaricamento(false);

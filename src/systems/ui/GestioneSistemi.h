@@ -26,14 +26,14 @@ namespace numelio {
 struct StatoProgramma;
 class CartellaProgramma;
 class Messaggi;
-class FinestreSistemaQt;
+class FinestreSistemaReali;
 class AvanzamentoCondiviso;
 
 class GestioneSistemi : public QDialog {
     Q_OBJECT
 public:
     GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                    FinestreSistemaQt* finestre, QWidget* parent = nullptr);
+                    FinestreSistemaReali* finestre, QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
     QTableWidget* MSFGestioneS() const { return elenco_; }
@@ -65,14 +65,15 @@ private:
     void ColoraElenco();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
-    void LeggiCorrente(); // the open itself, off the window thread
+    // The open of `nome` itself, off the window thread; true when it was accepted.
+    bool LeggiCorrente(const std::string& nome);
     std::string NomeCorrente();
     int64_t TotaleCorrente() const;
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
     Messaggi& messaggi_;
-    FinestreSistemaQt* finestre_;
+    FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
     QTableWidget* elenco_;

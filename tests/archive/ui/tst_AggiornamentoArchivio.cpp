@@ -256,14 +256,29 @@ private slots:
             w.Bottone(1); // no bonus for the German archive: refused
             QCOMPARE(messaggi.ultimoTitolo, std::string("Informazione:"));
             QCOMPARE(w.Modello().rowCount(), 4780);
+            // 31 February is no day: the draw is refused like any other mistyped date.
+            messaggi.ultimoTitolo.clear();
             w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
             w.Bottone(1);
+            QCOMPARE(messaggi.ultimoTitolo, std::string("Informazione:"));
+            QCOMPARE(w.Modello().rowCount(), 4780);
+            w.ScriviCampi({"28", "2", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
+            w.Bottone(1);
+            QCOMPARE(w.Modello().rowCount(), 4781);
+            // The same draw again is asked about first ("Sì" here adds it; "Elimina" takes it
+            // back).
+            w.ScriviCampi({"7", "3", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
+            w.Bottone(1);
+            QCOMPARE(messaggi.ultimoTitolo, std::string("Colonna gia inserita:"));
+            QCOMPARE(messaggi.ultimeRighe[1], std::string("con Data = 28-02-2030"));
+            QCOMPARE(w.Modello().rowCount(), 4782);
+            w.Bottone(0);
             QCOMPARE(w.Modello().rowCount(), 4781);
             ChiudiRicerca chiudi;
             w.Bottone(3); // "OK", then "Sì"
             QCOMPARE(chiudi.chiuse, 1);
         }
-        const std::string atteso = Spedito("germania.cna") + "01-02-03-04-05-060731-02-2030\r\n";
+        const std::string atteso = Spedito("germania.cna") + "01-02-03-04-05-060728-02-2030\r\n";
         QVERIFY(c->Leggi("vosk/archivio.cna") == atteso);
         QVERIFY(c->Leggi("archivii/germania.cna") == atteso);
         // "Annulla" in the search window after an edit puts the whole changed archive in play.

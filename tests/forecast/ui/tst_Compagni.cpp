@@ -5,11 +5,11 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "forecast/ui/GraficoSegniWidget.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/Tortaa.h"
+#include "forecast/ui/VistaGraficoSegni.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
@@ -129,7 +129,10 @@ private slots:
         QCOMPARE(w.CostoQuota()->text(), QString("2,66"));
         w.Barra()->setValue(7);
         QCOMPARE(stato_->QuoteSistema, 7);
-        QCOMPARE(w.Quotes()->text(), QString(" 7"));
+        QCOMPARE(w.Quotes()->text(), QString("7"));
+        w.Barra()->setValue(9999); // four digits fit the box whole
+        QCOMPARE(w.Quotes()->text(), QString("9999"));
+        w.Barra()->setValue(7);
         Foto(&w, "quote");
         w.reject();
         QCOMPARE(stato_->QuoteSistema, 7); // "Annulla" keeps what the scroll bar stored
