@@ -29,7 +29,7 @@ uint32_t DocumentoStampa::Font(const Carattere& c) {
     return static_cast<uint32_t>(caratteri.size() - 1);
 }
 
-void DocumentoStampa::Aggiungi(const Comando& c) {
+void DocumentoStampa::Aggiungi(const ComandoDisegno& c) {
     if (pagine.empty()) pagine.emplace_back();
     pagine.back().comandi.push_back(c);
 }
@@ -37,7 +37,7 @@ void DocumentoStampa::Aggiungi(const Comando& c) {
 void DocumentoStampa::Testo(float x, float y, std::string testo, uint32_t stile,
                             uint8_t ancoraggio) {
     testi.push_back(std::move(testo));
-    Comando c;
+    ComandoDisegno c;
     c.tipo = TipoComando::Testo;
     c.ancoraggio = ancoraggio;
     c.stile = stile;
@@ -96,7 +96,7 @@ void DocumentoStampa::Svuota() {
 size_t DocumentoStampa::ByteOccupati() const {
     size_t n = sizeof(*this) + pagine.capacity() * sizeof(PaginaStampa);
     for (const auto& p : pagine)
-        n += p.comandi.capacity() * sizeof(Comando);
+        n += p.comandi.capacity() * sizeof(ComandoDisegno);
     n += stili.capacity() * sizeof(StileComando) + caratteri.capacity() * sizeof(Carattere);
     n += testi.capacity() * sizeof(std::string);
     for (const auto& t : testi)

@@ -87,7 +87,7 @@ enum AncoraggioTesto : uint8_t {
     AncoraBasso = 8,
 };
 
-struct Comando {
+struct ComandoDisegno {
     TipoComando tipo = TipoComando::Linea;
     uint8_t ancoraggio = 0;
     uint16_t riservato = 0;
@@ -99,7 +99,7 @@ struct Comando {
 };
 
 struct PaginaStampa {
-    std::vector<Comando> comandi;
+    std::vector<ComandoDisegno> comandi;
 };
 
 class DocumentoStampa {
@@ -140,7 +140,7 @@ public:
     size_t ByteOccupati() const;
 
 private:
-    void Aggiungi(const Comando& c);
+    void Aggiungi(const ComandoDisegno& c);
 };
 
 } // namespace numelio

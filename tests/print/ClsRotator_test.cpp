@@ -24,7 +24,7 @@ TEST(ClsRotator, FontCellHeightAndWholePixels) {
         r.Angle(90);
         r.PrintText("su");
         const DocumentoStampa& d = s.Documento();
-        const Comando& k = d.pagine[0].comandi.at(0);
+        const ComandoDisegno& k = d.pagine[0].comandi.at(0);
         const StileComando& st = d.stili[k.stile];
         EXPECT_EQ(st.angolo, 900);
         EXPECT_TRUE(d.caratteri[st.carattere].altezzaCella);

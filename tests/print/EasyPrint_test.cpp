@@ -130,7 +130,7 @@ TEST(EasyPrint, ReplayPlacesTextsFromThePaperCornerWithTheShift) {
             // The rotated text lands on the printer's whole pixels.
             EXPECT_NEAR(p.testi[1].x, 30 + s.dx, 25.4 / 600);
             EXPECT_EQ(p.testi[1].angolo, 900);
-            const Comando& r = p.comandi.back();
+            const ComandoDisegno& r = p.comandi.back();
             EXPECT_EQ(r.tipo, TipoComando::Rettangolo);
             EXPECT_NEAR(r.x1, 50 + s.dx, 1e-4);
             EXPECT_NEAR(r.y2, 70 + s.dy, 1e-4);
@@ -346,7 +346,7 @@ TEST(EasyPrint, PicturesAreCopiedAndRecordedAtTheirOwnSize) {
     b.finestra.azione = [&](EasyPrint& e) {
         e.VisualizzaPaginaAnteprima(1, 100, 0, 0);
         const auto& d = e.PaginaAnteprima();
-        const Comando& k = d.pagine[0].comandi.at(0);
+        const ComandoDisegno& k = d.pagine[0].comandi.at(0);
         EXPECT_EQ(k.tipo, TipoComando::Immagine);
         EXPECT_NEAR(k.x2 - k.x1, 40, 1e-4);
         EXPECT_NEAR(k.y2 - k.y1, 30, 1e-4);

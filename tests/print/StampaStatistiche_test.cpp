@@ -116,7 +116,7 @@ TEST(StampaStatistiche, ChartPicture) {
     EXPECT_NEAR(p.testi[1].x, 100, 1e-4);
     EXPECT_NEAR(p.testi[1].y, 14, 1e-4);
     EXPECT_NEAR(p.testi[0].font.altezzaMm, 8 * 25.4 / 72, 1e-4);
-    const Comando& k = p.comandi.back();
+    const ComandoDisegno& k = p.comandi.back();
     EXPECT_EQ(k.tipo, TipoComando::Immagine);
     EXPECT_NEAR(k.x1, 20, 1e-4);
     EXPECT_NEAR(k.x2, 20 + 168.3, 1e-3);

@@ -36,7 +36,7 @@ FattiStampante Stampante600() {
     return f;
 }
 
-const Comando& Ultimo(const cPrinterPreview& p) {
+const ComandoDisegno& Ultimo(const cPrinterPreview& p) {
     return p.Documento().pagine.back().comandi.back();
 }
 
@@ -124,7 +124,7 @@ TEST(cPrinterPreview, UserScaleMapsOntoThePrintableArea) {
     } casi[] = {{10000, 14350, 2400, 3400}, {20000, 28700, 4800, 6800}, {0, 0, 0, 0}};
     for (auto c : casi) {
         b.p.DrawRect(false, c.x, c.y, c.x, c.y);
-        const Comando& k = Ultimo(b.p);
+        const ComandoDisegno& k = Ultimo(b.p);
         EXPECT_NEAR(k.x1, (300 + c.xPx) * 25.4 / 600, 1e-3) << c.x;
         EXPECT_NEAR(k.y1, (300 + c.yPx) * 25.4 / 600, 1e-3) << c.y;
     }
@@ -140,7 +140,7 @@ TEST(cPrinterPreview, EqualBoundsLeaveThatAxisAsItWas) {
     b.p.ScaleMode(0, 0, 4800, 0);    // y keeps its factor of 2
     b.p.Move(0, 0);
     b.p.DrawLine(0, 0, 10, 10);
-    const Comando& k = Ultimo(b.p);
+    const ComandoDisegno& k = Ultimo(b.p);
     EXPECT_NEAR(k.x2 - k.x1, 10 * 25.4 / 600, 1e-4);
     EXPECT_NEAR(k.y2 - k.y1, 20 * 25.4 / 600, 1e-4);
 }
@@ -190,7 +190,7 @@ TEST(cPrinterPreview, DrawCircleBoxIsMadeWholeHalvesToEven) {
     b.stampante.fatti = FattiA4(254); // ten pixels a millimetre
     b.p.StartDoc();
     b.p.DrawCircle(true, 100, 100, 11);
-    const Comando& k = Ultimo(b.p);
+    const ComandoDisegno& k = Ultimo(b.p);
     EXPECT_EQ(k.tipo, TipoComando::Ellisse);
     EXPECT_NEAR(k.x1, 9.4, 1e-4);
     EXPECT_NEAR(k.y1, 9.4, 1e-4);
@@ -326,7 +326,7 @@ TEST(cPrinterPreview, ClearPageRestoresTheColours) {
     b.p.FillColor(0x00FF00);
     b.p.ClearPage();
     const auto& d = b.p.Documento();
-    const Comando& k = Ultimo(b.p);
+    const ComandoDisegno& k = Ultimo(b.p);
     EXPECT_EQ(d.stili[k.stile].coloreRiempimento, Bianco);
     EXPECT_EQ(d.stili[k.stile].colorePenna, Bianco);
     EXPECT_NEAR(k.x2, 210, 0.05);

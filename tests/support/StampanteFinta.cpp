@@ -6,7 +6,7 @@ PaginaStampata CopiaPagina(const DocumentoStampa& d, size_t pagina) {
     PaginaStampata p;
     if (pagina >= d.pagine.size()) return p;
     p.comandi = d.pagine[pagina].comandi;
-    for (const Comando& c : p.comandi) {
+    for (const ComandoDisegno& c : p.comandi) {
         p.stili.push_back(d.stili.at(c.stile));
         if (c.tipo == TipoComando::Testo)
             p.testi.push_back({d.testi.at(c.dato), c.x1, c.y1,

@@ -19,7 +19,7 @@ struct TestoStampato {
 };
 
 struct PaginaStampata {
-    std::vector<Comando> comandi;
+    std::vector<ComandoDisegno> comandi;
     std::vector<TestoStampato> testi;
     std::vector<StileComando> stili; // the style of each command
 };
