@@ -48,10 +48,8 @@ void EditoreValori::Seleziona(int k) {
     k_ = k;
     s_.TipoCondizione = k;
     min_ = max_ = 0;
-    int numeri = 0;
-    for (int n = 1; n <= s_.NumeroMassimo; ++n)
-        numeri += s_.NumeriPronostico[static_cast<size_t>(n)] > 0;
-    if (numeri >= 6 && profilo_.intervallo) std::tie(min_, max_) = profilo_.intervallo(s_, k);
+    if (SeiNumeriInGioco(s_) && profilo_.intervallo)
+        std::tie(min_, max_) = profilo_.intervallo(s_, k);
 }
 
 int EditoreValori::ValoreCella(int r, int c) const {

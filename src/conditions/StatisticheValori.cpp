@@ -1,7 +1,6 @@
 #include "conditions/StatisticheValori.h"
 
 #include "archive/VersioneProgramma.h"
-#include "common/Codifica.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 
@@ -116,19 +115,12 @@ TestiStatistica TestiDi(const StatisticaValore& s) {
     return t;
 }
 
-std::string TestoEsportazione(const std::vector<RigaTabella>& righe) {
-    static constexpr size_t Larghezze[8] = {16, 15, 15, 15, 15, 15, 10, 10};
-    std::string t = "ZUV-Pavilorn  Versione: " + TestoVersione() + "\r\n\r\n\r\n";
-    for (const RigaTabella& r : righe) {
-        for (size_t i = 0; i < 8; ++i) {
-            // Widths count characters of the file's 8-bit text.
-            std::string campo = AWindows1252(r[i]).substr(0, Larghezze[i]);
-            campo.resize(Larghezze[i], ' ');
-            t += campo;
-        }
-        t += "\r\n";
-    }
-    return t;
+ProfiloTesto ProfiloTestoValori() {
+    ProfiloTesto p;
+    p.testa = {"ZUV-Pavilorn  Versione: " + TestoVersione(), "", ""};
+    p.riga =
+        CampiContigui({{0, 16}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}, {6, 10}, {7, 10}});
+    return p;
 }
 
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& s, const ProfiloValori& p, int k) {

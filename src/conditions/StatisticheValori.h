@@ -7,6 +7,7 @@
 // a cycle of 1 or more is orange, of 2 or more red, judged on the text as shown.
 
 #include "archive/RigaVincente.h"
+#include "common/EsportazioneTesto.h"
 #include "conditions/EditoreValori.h"
 
 #include <array>
@@ -51,10 +52,9 @@ ColoreCiclo ColoreDelCiclo(const std::string& testo);
 std::string TestoConteggio(int64_t n);
 
 // The text file of a statistics table: the version line, two empty lines, then one line per
-// row of eight cell texts (row 0 the headings), each left-aligned in its fixed field (16, five
-// of 15, two of 10 characters), CR LF line ends, Windows-1252.
-using RigaTabella = std::array<std::string, 8>;
-std::string TestoEsportazione(const std::vector<RigaTabella>& righe);
+// row of eight cell texts (the headings first), each left-aligned in its fixed field (16, five
+// of 15, two of 10 characters).
+ProfiloTesto ProfiloTestoValori();
 
 // How many columns of the developed system take each value of the measure of sub-condition k,
 // as the development counted them into the distribution counters (all 0 when it did not).

@@ -68,9 +68,7 @@ void LavoriStandard::SviluppaColonne() {
         // The previous system's counts go as the run starts; the run's own come with its end.
         AzzeraRisultatiCondizioni(stato_);
         // The store must hold the run's columns up to its capacity.
-        int n = 0;
-        for (int k = 1; k <= stato_.NumeroMassimo; ++k)
-            n += stato_.NumeriPronostico[k] > 0;
+        const int n = ContaNumeriPronostico(stato_).InGioco;
         const int64_t servono = std::min<int64_t>(stato_.CapacitaColonne, Binomiale(n, 6));
         if (stato_.Memoria.Capacita() < servono)
             stato_.Memoria.Alloca(static_cast<int32_t>(servono));

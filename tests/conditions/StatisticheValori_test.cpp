@@ -135,9 +135,11 @@ TEST_F(StatisticheTest, TextsAndCycleColours) {
 }
 
 TEST_F(StatisticheTest, TextExportFixedFields) {
-    const std::string t = TestoEsportazione(
-        {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
-         {" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}});
+    TabellaTesti tabella;
+    tabella.intestazioni = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                            "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
+    tabella.righe = {{" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}};
+    const std::string t = TestoEsportato(tabella, ProfiloTestoValori());
     const auto righe = t.substr(t.find("\r\n\r\n\r\n") + 6);
     EXPECT_EQ(t.rfind("ZUV-Pavilorn  Versione: ", 0), 0u);
     const auto seconda = righe.substr(righe.find("\r\n") + 2);

@@ -1,6 +1,7 @@
 #include "conditions/ui/CondizioniInGioco.h"
 
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/CelleCondizioni.h"
 #include "conditions/MenuCondizioni.h"
@@ -146,7 +147,7 @@ void CondizioniInGioco::ApriFinestraCondizione() {
     if (servizi_.registrata && !servizi_.registrata(finestra)) return;
     if (cella->codice) stato_.TipoCondizione = *cella->codice;
     if (servizi_.apri) servizi_.apri(finestra);
-    if (finestra == "livellazione") AggiornaGrigliaCondizioni();
+    if (finestra == NomiFinestre::livellazione) AggiornaGrigliaCondizioni();
 }
 
 int CondizioniInGioco::MostraMenu(const MenuCondizione& m) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ComandiSviluppo.h"
 
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -31,7 +32,7 @@ void AbilitaCondizioniInGioco(ZUVNumelio& z, bool si) {
 void RicaricaStatistiche(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     if ((s.OpzioniSviluppo == 1 || s.OpzioniSviluppo == 3) && !s.InterrompiCalcolo &&
         s.ModoOrtogonale == 0 && s.ModoSoloCalcolo == 0)
-        z.Registro().Esegui("video", s, c, z);
+        z.Registro().Esegui(NomiFinestre::video, s, c, z);
 }
 
 ControlloreCalcolo& Controllore(ZUVNumelio& z) {
@@ -71,7 +72,7 @@ void ImpostaSistema(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
     if (!finestra.Confermato()) return;
 
     const EsitoSviluppatore& e = finestra.Esito();
-    if (e.azzeraColonne) z.Registro().Esegui("AzzeraColonne", s, c, z);
+    if (e.azzeraColonne) z.Registro().Esegui(NomiFinestre::AzzeraColonne, s, c, z);
     if (QWidget* p = FinestraPronostico(z)) {
         if (auto* cruscotto = dynamic_cast<Cruscotto*>(p)) {
             cruscotto->Contatore(ContatoreGaranzia, e.garanzia);
@@ -99,10 +100,7 @@ void SviluppaColonneDalMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         z.ImpostaAbilitato("Condizioni(4)", true);
         z.ImpostaAbilitato("Statistiches", true);
     }
-    int numeri = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        numeri += s.NumeriPronostico[n] > 0;
-    if (numeri < 6) {
+    if (!SeiNumeriInGioco(s)) {
         z.Avvisi().Avviso(114, "Sviluppo:",
                           {"", "per poter andare allo sviluppo", "inserire almeno 6 numeri", ""});
         return;
@@ -110,7 +108,7 @@ void SviluppaColonneDalMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
     Sviluppa(s, c, z);
 }
 
-NUMELIO_REGISTRA_FINESTRA("Sviluppatore", ImpostaSistema);
-NUMELIO_REGISTRA_FINESTRA("SviluppaSistema", SviluppaColonneDalMenu);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Sviluppatore, ImpostaSistema);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::SviluppaSistema, SviluppaColonneDalMenu);
 
 } // namespace numelio

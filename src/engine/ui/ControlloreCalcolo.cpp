@@ -1,5 +1,6 @@
 #include "engine/ui/ControlloreCalcolo.h"
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "engine/LavoriStandard.h"
 #include "engine/ui/CalcoloImmediato.h"
@@ -39,7 +40,8 @@ ControlloreCalcolo& ControlloreCalcolo::Di(ZUVNumelio& principale) {
     ZUVNumelio* z = &principale;
     schermo.suonoFineCalcolo = [z] { SuonoFineCalcolo(z->Stato(), z->Cartella()); };
     schermo.aggiornaGrigliaCondizioni = [z] {
-        z->Registro().Esegui("AggiornaGrigliaCondizioni", z->Stato(), z->Cartella(), *z);
+        z->Registro().Esegui(NomiFinestre::AggiornaGrigliaCondizioni, z->Stato(), z->Cartella(),
+                             *z);
     };
     // The conditions overview's notice "Condizioni Modificate:".
     schermo.mostraCondizioniModificate = [z](bool si) {

@@ -4,6 +4,7 @@
 #include "common/Costo.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ListaMidi.h"
 #include "forecast/RidottoPersonale.h"
@@ -189,7 +190,7 @@ void Pronostico::CostruisciFinestra() {
     commSuperStar_->setObjectName("CommSuperStar");
     commSuperStar_->hide();
     connect(commSuperStar_, &QPushButton::clicked, this, [this] {
-        if (servizi_.ApriFinestra) servizi_.ApriFinestra("ImSuperStar");
+        if (servizi_.ApriFinestra) servizi_.ApriFinestra(NomiFinestre::ImSuperStar);
     });
     // The box is shown by the options for the Italian slips; it takes its place in the column
     // above the command it shows, never over the board's caption.
@@ -606,10 +607,7 @@ void Pronostico::RichiediRicalcolo() {
 
 void Pronostico::SviluppaPronostico() {
     stato_.NumeriFissiRidotto = stato_.NumeriFissi;
-    int inGioco = 0;
-    for (int n = 1; n <= stato_.NumeroMassimo; ++n)
-        inGioco += stato_.NumeriPronostico[n] > 0;
-    if (inGioco < 6) {
+    if (!SeiNumeriInGioco(stato_)) {
         if (servizi_.messaggi)
             servizi_.messaggi->Avviso(
                 114, "Sviluppo:",
@@ -639,7 +637,7 @@ void Pronostico::SviluppaPronostico() {
         labba_[ContatoreSu]->setText(QString::fromStdString(TestoSu(stato_)));
         if ((stato_.OpzioniSviluppo == 1 || stato_.OpzioniSviluppo == 3) &&
             !stato_.InterrompiCalcolo && stato_.ModoOrtogonale == 0 && servizi_.ApriFinestra)
-            servizi_.ApriFinestra("video");
+            servizi_.ApriFinestra(NomiFinestre::video);
     });
 }
 
@@ -704,7 +702,7 @@ void Pronostico::ApplicaRidotto() {
 // ---- the command buttons ----
 
 void Pronostico::CalcSviluppo(int indice) {
-    const auto apri = [this](const char* chiave) {
+    const auto apri = [this](std::string_view chiave) {
         if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
     };
     switch (indice) {
@@ -720,7 +718,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     case 3:
         if (stato_.SviluppoInCorso) break;
-        apri("GestioneSistemi");
+        apri(NomiFinestre::GestioneSistemi);
         AggiornaPronostico();
         labba_[ContatoreGaranzia]->setText(stato_.GaranziaSistema > 20 ? QString("0")
                                            : stato_.GaranziaSistema > 0
@@ -731,7 +729,7 @@ void Pronostico::CalcSviluppo(int indice) {
     case 4:
         if (stato_.SviluppoInCorso) break;
         stato_.TestoScambio.clear();
-        apri("Sviluppatore");
+        apri(NomiFinestre::Sviluppatore);
         if (stato_.TestoScambio == "Ok" && stato_.OpzioneImmediato == 1 &&
             stato_.ModoCalcolo == 1) {
             tavola_->RichiediRicalcoloPendente();
@@ -740,7 +738,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     case 5:
         if (stato_.SviluppoInCorso) break;
-        apri("GestRidotti");
+        apri(NomiFinestre::GestRidotti);
         if (stato_.ContestoStampa == "1x") {
             colonneRidotto_ = stato_.ColonneInMemoria;
             garanziaRidotto_ = stato_.GaranziaSistema;
@@ -753,7 +751,7 @@ void Pronostico::CalcSviluppo(int indice) {
         AlternaFrame(6);
         break;
     case 7:
-        if (!stato_.SviluppoInCorso) apri("Cruciverba");
+        if (!stato_.SviluppoInCorso) apri(NomiFinestre::Cruciverba);
         break;
     case 8: {
         StatComputer finestra(stato_, cartella_, *this, this);
@@ -763,7 +761,7 @@ void Pronostico::CalcSviluppo(int indice) {
         break;
     }
     case 9:
-        apri("video");
+        apri(NomiFinestre::video);
         break;
     case 10:
         AlternaFrame(10);
@@ -887,11 +885,12 @@ void Pronostico::OrdinaFrequenza(int colonna) {
 // ---- keys and closing ----
 
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
-    static const std::pair<int, const char*> Finestre[] = {
-        {Qt::Key_F2, "ChiudiProgramma"}, {Qt::Key_F6, "ColonneSulVideo"},
-        {Qt::Key_F7, "spoglio"},         {Qt::Key_F8, "ImpostaStampa"},
-        {Qt::Key_F9, "ColonneUscite"},   {Qt::Key_F10, "livellazione"},
-        {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"}};
+    namespace N = NomiFinestre;
+    static constexpr std::pair<int, std::string_view> Finestre[] = {
+        {Qt::Key_F2, N::ChiudiProgramma}, {Qt::Key_F6, N::ColonneSulVideo},
+        {Qt::Key_F7, N::spoglio},         {Qt::Key_F8, N::ImpostaStampa},
+        {Qt::Key_F9, N::ColonneUscite},   {Qt::Key_F10, N::livellazione},
+        {Qt::Key_F11, N::Sequele1},       {Qt::Key_F12, N::Cruciverba}};
     switch (e->key()) {
     case Qt::Key_F3:
         CalcSviluppo(3);

@@ -56,11 +56,9 @@ struct ServiziPronostico {
     std::function<void()> AzzeraRisultatiCondizioni;
     // Enables the main window's commands that need columns.
     std::function<void()> AbilitaMenuSistema;
-    // Opens another window by its command key ("GestioneSistemi", "Sviluppatore", "GestRidotti",
-    // "Cruciverba", "video", "ColonneSulVideo", "spoglio", "ImpostaStampa", "ColonneUscite",
-    // "livellazione", "Sequele1", "ImSuperStar", "ChiudiProgramma", "Aiuto"); false when
-    // nothing is registered under the key.
-    std::function<bool(const std::string& chiave)> ApriFinestra;
+    // Opens another window or runs a routine by its registered name (common/NomiFinestre.h);
+    // false when nothing is registered under the name.
+    std::function<bool(std::string_view nome)> ApriFinestra;
     // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
     // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
     std::function<std::optional<std::string>()> ScegliRidottoPersonale;

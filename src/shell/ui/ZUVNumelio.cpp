@@ -1,6 +1,7 @@
 #include "shell/ui/ZUVNumelio.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "shell/Chiusura.h"
 #include "shell/ServiziAvvio.h"
@@ -346,7 +347,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::Nuovo:
         // The system files' own new-system command, when registered, does the whole of it.
-        if (!Apri("NuovoSistema")) NuovoSistema(true);
+        if (!Apri(NomiFinestre::NuovoSistema)) NuovoSistema(true);
         return;
     case A::Apri:
         Apri(finestra);
@@ -375,7 +376,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         if (p.isEmpty()) return;
         // The export takes the chosen path from FileScelto.
         stato_.FileScelto = p.toStdString();
-        Apri("EsportaColonneTesto");
+        Apri(NomiFinestre::EsportaColonneTesto);
         return;
     }
     case A::Esci:
@@ -392,12 +393,12 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::Cruciverba:
     case A::CruciverbaBarra:
-        Apri("Cruciverba");
-        Apri("Cruciverba3");
+        Apri(NomiFinestre::Cruciverba);
+        Apri(NomiFinestre::Cruciverba3);
         if (azione == A::CruciverbaBarra) AbilitaMenuSistema();
         return;
     case A::Spoglio:
-        Apri("CursoreSuSpoglio");
+        Apri(NomiFinestre::CursoreSuSpoglio);
         Apri(finestra);
         return;
     case A::MostraPronostico:
@@ -405,7 +406,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::MostraCondizioni:
         if (condizioni_) MostraNonModale(condizioni_->widget());
-        Apri("AggiornaGrigliaCondizioni");
+        Apri(NomiFinestre::AggiornaGrigliaCondizioni);
         return;
     case A::MusicaMidi:
         if (pronostico_) pronostico_->showNormal();
@@ -429,8 +430,8 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::ArchivioRiconta:
         Apri(finestra);
-        Apri("ContaEstrazioni");
-        Apri("CalcolaRitardi");
+        Apri(NomiFinestre::ContaEstrazioni);
+        Apri(NomiFinestre::CalcolaRitardi);
         return;
     case A::BackupArchivio:
         stato_.TestoScambio = "DuplicaArchivio";
@@ -443,7 +444,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::StampaSchedine: {
         const int32_t quote = stato_.QuoteStampa;
         stato_.QuoteStampa = stato_.QuoteSistema;
-        Apri("SalvaCedolina");
+        Apri(NomiFinestre::SalvaCedolina);
         Apri(finestra);
         stato_.QuoteStampa = quote;
         return;
@@ -454,9 +455,9 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::RidottiImmediati:
         Apri(finestra);
         if (stato_.ContestoStampa == "1x") {
-            Apri("AggiornaPronostico");
-            Apri("PronosticoRidottoApplicato");
-            Apri("CondizioniRidottoApplicato");
+            Apri(NomiFinestre::AggiornaPronostico);
+            Apri(NomiFinestre::PronosticoRidottoApplicato);
+            Apri(NomiFinestre::CondizioniRidottoApplicato);
             AbilitaMenuSistema();
         }
         return;
@@ -474,7 +475,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::Livello:
         Apri(finestra);
         stato_.TipoCondizione = 87;
-        Apri("AggiornaGrigliaCondizioni");
+        Apri(NomiFinestre::AggiornaGrigliaCondizioni);
         return;
     }
 }
@@ -487,11 +488,11 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
     }
     if (cursoreAttesa) QApplication::setOverrideCursor(Qt::WaitCursor);
     CeilFileSi(stato_, cartella_);
-    Apri("AzzeraCondizioni");
-    Apri("AggiornaGrigliaCondizioni");
+    Apri(NomiFinestre::AzzeraCondizioni);
+    Apri(NomiFinestre::AggiornaGrigliaCondizioni);
     if (cursoreAttesa) QApplication::restoreOverrideCursor();
     CapitoloNome();
-    Apri("PronosticoNuovoSistema");
+    Apri(NomiFinestre::PronosticoNuovoSistema);
     stato_.ModoRielaborazione = 0;
     DisabilitaMenuSistema();
 }
@@ -499,7 +500,7 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
 void ZUVNumelio::SalvaColNome() {
     const std::string vecchio = stato_.NomeSistema;
     stato_.TestoScambio = stato_.NomeSistema;
-    Apri("GestioneSalva");
+    Apri(NomiFinestre::GestioneSalva);
     if (stato_.TestoScambio == "archivio") {
         stato_.TestoScambio.clear();
         MostraAvviso(this, 114, "Avviso:",
@@ -523,7 +524,7 @@ bool ZUVNumelio::SalvaSistema() {
     // The system files' saver leaves 1 in SalvataggioAnnullato when the save did not happen.
     const int32_t prima = SalvataggioAnnullato;
     SalvataggioAnnullato = 0;
-    const bool registrato = Apri("SalvaSistema");
+    const bool registrato = Apri(NomiFinestre::SalvaSistema);
     const bool salvato = registrato && SalvataggioAnnullato == 0;
     SalvataggioAnnullato = prima;
     return salvato;
@@ -540,11 +541,11 @@ void ZUVNumelio::ChiediSostituzioneSistema() {
 }
 
 void ZUVNumelio::SalvareIlFile(int32_t& DevoChiudere) {
-    if (registro_.Registrata("SalvareIlFile")) {
+    if (registro_.Registrata(NomiFinestre::SalvareIlFile)) {
         // The system files' own question leaves its answer in SalvataggioAnnullato.
         const int32_t prima = SalvataggioAnnullato;
         SalvataggioAnnullato = 0;
-        Apri("SalvareIlFile");
+        Apri(NomiFinestre::SalvareIlFile);
         DevoChiudere = SalvataggioAnnullato;
         if (&DevoChiudere != &SalvataggioAnnullato) SalvataggioAnnullato = prima;
         return;
@@ -564,15 +565,12 @@ void ZUVNumelio::Sviluppa(AzioneComando modo) {
             ImpostaAbilitato("Condizioni(4)", true);
             ImpostaAbilitato("Statistiches", true);
         }
-        int numeri = 0;
-        for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
-            if (stato_.NumeriPronostico[n] > 0) ++numeri;
-        if (numeri < 6) {
+        if (!SeiNumeriInGioco(stato_)) {
             stato_.ModoSoloCalcolo = 0;
             return;
         }
     }
-    Apri("SviluppaSistema");
+    Apri(NomiFinestre::SviluppaSistema);
     if (soloCalcolo) {
         ImpostaAbilitato("Condizioni(4)", false);
         ImpostaAbilitato("Statistiches", false);
@@ -592,15 +590,16 @@ void ZUVNumelio::ChiudiFinestre() {
 
 void ZUVNumelio::closeEvent(QCloseEvent* e) {
     GanciChiusura g;
-    if (registro_.Registrata("ChiediSalvaSistema"))
+    if (registro_.Registrata(NomiFinestre::ChiediSalvaSistema))
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
             SalvataggioAnnullato = annullato;
-            Apri("ChiediSalvaSistema");
+            Apri(NomiFinestre::ChiediSalvaSistema);
             annullato = SalvataggioAnnullato;
         };
     else
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
-            ChiediSalvaSistema(stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
+            ChiediSalvaSistema(
+                stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
         };
     g.ChiudiTutteLeFinestre = [this] { ChiudiFinestre(); };
     g.CancellaFileLavoro = [this] { CancellaFileLavoro(cartella_); };

@@ -247,10 +247,24 @@ private slots:
                      QString("Somma ritardi"));
             QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
             QCOMPARE(w.Griglia()->currentIndex().column(), 1);
-            QCOMPARE(w.Statistica()->rowCount(), 49); // the numbers 1 to 49
+            QCOMPARE(w.Statistica()->model()->rowCount(), 49); // the numbers 1 to 49
+            {
+                // A heading click sorts by the numbers, from the largest down, then up.
+                const QAbstractItemModel* s = w.Statistica()->model();
+                auto usciti = [s](int r) {
+                    return s->index(r, 1).data().toString().trimmed().toInt();
+                };
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) >= usciti(r));
+                QVERIFY(usciti(0) > usciti(48));
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) <= usciti(r));
+            }
             QVERIFY(w.CornicStatistica()->title().endsWith("Num.Col. 4780"));
             w.Griglia()->setCurrentIndex(w.Modello().index(4779, 30)); // "Pari"
-            QCOMPARE(w.Statistica()->rowCount(), 50);
+            QCOMPARE(w.Statistica()->model()->rowCount(), 50);
             Foto(w, "ColonneUscite");
             w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, ""});
             w.Bottone(1); // no bonus for the German archive: refused

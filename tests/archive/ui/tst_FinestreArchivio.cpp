@@ -141,11 +141,14 @@ private slots:
     void ColonneUsciteTutteOpensOnTheLatestDraw() {
         ColonneUsciteTutte w(Contesto());
         QCOMPARE(w.windowTitle(), QString("Visualizza tutto l'archivio"));
-        QCOMPARE(w.Griglia()->rowCount(), 4780);
-        QCOMPARE(w.Griglia()->currentRow(), 4779);
-        QCOMPARE(w.Griglia()->horizontalHeaderItem(2)->text(), QString("Zusatzzahl"));
-        QCOMPARE(w.Griglia()->item(0, 1)->text(), QString("03-12-13-16-23-41"));
-        QCOMPARE(w.Griglia()->item(0, 2)->text(), QString("00 - 00"));
+        const QAbstractItemModel* m = w.Griglia()->model();
+        QCOMPARE(m->rowCount(), 4780);
+        QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QString("Zusatzzahl"));
+        QCOMPARE(m->index(0, 1).data().toString(), QString("03-12-13-16-23-41"));
+        QCOMPARE(m->index(0, 2).data().toString(), QString("00 - 00"));
+        QCOMPARE(m->index(4779, 0).data().toString(), QString("24-02-2024"));
+        QCOMPARE(m->index(4779, 2).data().toString(), QString("00 - 02"));
         Foto(w, "ColonneUsciteTutte");
     }
 
