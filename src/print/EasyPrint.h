@@ -9,7 +9,7 @@
 // How to print with it, from a window (print/ui/StampaProgramma.h builds it on the program's
 // printer, its font metrics, message boxes and preview window):
 //
-//     auto ep = NuovoEasyPrint(this);
+//     auto ep = NuovoEasyPrint();
 //     ep->PrintQuality(-4); ep->ColorMode(1); ep->PaperSize(9); ep->Orientation(1);
 //     ep->Anteprima(true);
 //     ep->FontName("Courier New"); ep->FontBold(true); ep->FontSize(9);

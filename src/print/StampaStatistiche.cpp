@@ -38,14 +38,15 @@ void Impagina(EasyPrint& ep) {
 
 } // namespace
 
-std::string RigaStampaStatistiche(const RigaTabella& c) {
+std::string RigaStampaStatistiche(const std::vector<std::string>& celle) {
+    std::vector<std::string> c = celle;
+    c.resize(8);
     return "   |     " + Campo(c[0], 10) + "   " + Campo(c[1], 10) + Campo(c[2], 10) + "   " +
            Campo(c[3], 10) + "    " + Campo(c[4], 10) + "     " + Campo(c[5], 10) + "   " +
            Campo(c[6], 10) + "   " + Rifila(c[7]) + " |";
 }
 
-void StampaStatistiche(EasyPrint& ep, const std::vector<RigaTabella>& righe,
-                       const std::string& versione) {
+void StampaStatistiche(EasyPrint& ep, const TabellaTesti& tabella, const std::string& versione) {
     static const std::string TitoliPrima =
         "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max       "
         "Ciclo      %Uscita ";
@@ -62,7 +63,7 @@ void StampaStatistiche(EasyPrint& ep, const std::vector<RigaTabella>& righe,
     ep.PrintLeft(10, 14, TitoliPrima);
     float y = 15;
     int sullaPagina = 0;
-    for (const RigaTabella& r : righe) {
+    for (const auto& r : tabella.righe) {
         y += 2.8f;
         ep.PrintLeft(5, y, RigaStampaStatistiche(r));
         if (++sullaPagina == 90) {

@@ -2,7 +2,7 @@
 // The printouts the windows make through EasyPrint: the statistics table of a value-set
 // condition editor, and the picture of the distribution chart ("Distribuzione segni:").
 
-#include "conditions/StatisticheValori.h"
+#include "common/TabellaTesti.h"
 #include "print/DocumentoStampa.h"
 
 #include <string>
@@ -13,13 +13,12 @@ namespace numelio {
 class EasyPrint;
 
 // A printed row of the statistics table: cells 0 to 6 left-aligned in 10 characters, cell 7
-// without its blanks, between the frame's bars.
-std::string RigaStampaStatistiche(const RigaTabella& celle);
+// without its blanks, between the frame's bars (a missing cell prints as blanks).
+std::string RigaStampaStatistiche(const std::vector<std::string>& celle);
 
 // Records the table's value rows (in the order shown) on A4 pages of 90 rows, with the heading
-// and the column titles, and ends the document (which opens the preview).
-void StampaStatistiche(EasyPrint& ep, const std::vector<RigaTabella>& righe,
-                       const std::string& versione);
+// and the column titles of its own, and ends the document (which opens the preview).
+void StampaStatistiche(EasyPrint& ep, const TabellaTesti& tabella, const std::string& versione);
 
 // The date as "dddd d mmmm  yyyy" in Italian: "martedì 5 marzo  2024".
 std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno);

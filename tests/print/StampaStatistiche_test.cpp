@@ -29,11 +29,13 @@ struct Banco {
     EasyPrint ep{ServiziStampa{stampante, metriche, messaggi}, &finestra};
 };
 
-std::vector<RigaTabella> Righe(int n) {
-    std::vector<RigaTabella> r;
+TabellaTesti Righe(int n) {
+    TabellaTesti t;
+    t.intestazioni = {"Distr.Sistema", "Val.", "Usciti", "Frequenza",
+                      "Ritardo",       "Rit.Max", "Ciclo", "%Uscit"};
     for (int v = 0; v < n; ++v)
-        r.push_back({"0", std::to_string(v), "12", "1,50", "3", "40", "7,25", " 2,10 "});
-    return r;
+        t.righe.push_back({"0", std::to_string(v), "12", "1,50", "3", "40", "7,25", " 2,10 "});
+    return t;
 }
 
 // The rows of a page: the texts that begin with the frame's bar.
@@ -45,9 +47,12 @@ std::vector<float> YRighe(const PaginaStampata& p) {
 }
 
 TEST(StampaStatistiche, RowLine) {
-    const RigaTabella c = {"0", "17", "12", "1,50", "3", "40", "lunghissimo testo", " 2,10 "};
+    const std::vector<std::string> c = {"0", "17", "12", "1,50", "3", "40", "lunghissimo testo",
+                                        " 2,10 "};
     EXPECT_EQ(RigaStampaStatistiche(c), "   |     0            17        12           1,50      "
                                         "    3              40           lunghissim   2,10 |");
+    // Missing cells print as blanks: 9 more fields of 10, the gaps between them, cell 7 empty.
+    EXPECT_EQ(RigaStampaStatistiche({"5"}), "   |     5" + std::string(90, ' ') + " |");
 }
 
 TEST(StampaStatistiche, SumTableFillsFourPages) {

@@ -8,11 +8,14 @@
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/CorniceGriglia.h"
+#include "print/ui/F_Anteprima.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -207,6 +210,27 @@ private slots:
         // The next refresh shows the values in order again.
         w.MostraDistribSistema();
         QCOMPARE(Cella(w, 21, 1), QString("21"));
+    }
+
+    // "Anteprima di Stampa" records the table on four pages and opens the print preview.
+    void PreviewButtonShowsTheTablePrintout() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        auto* anteprima = w.findChild<QPushButton*>("ComandiF3");
+        QVERIFY(anteprima && anteprima->isEnabled());
+        QString pagine, intestazione;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                pagine = f->Text1()->text();
+                f->Comando("Chiudi");
+            }
+        });
+        QTest::mouseClick(anteprima, Qt::LeftButton);
+        QCOMPARE(pagine, QString("4")); // 281 rows, 90 a page
     }
 
     // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
