@@ -106,23 +106,15 @@ void cPrinterPreview::ShowPage(int32_t Pagina) {
 void cPrinterPreview::PrintPage(std::optional<int32_t> Pagina) {
     if (!finito_) return;
     const int32_t p = Pagina.value_or(page_);
-    if (p < 1 || p > pages_) return;
-    bool annullato = false;
-    ErroreStampa errore;
-    auto lavoro = servizi_.stampante.NuovoLavoro(annullato, errore);
-    if (!lavoro) {
-        if (!annullato)
-            servizi_.messaggi.MsgBox(MsgAttenzione, TitoloErroreStampante, TestoErroreStampante());
-        return;
-    }
-    if (!lavoro->Pagina(documento_, static_cast<size_t>(p - 1), errore) || !lavoro->Fine(errore)) {
-        lavoro->Annulla();
-        servizi_.messaggi.MsgBox(MsgAttenzione, TitoloErroreStampante, TestoErroreStampante());
-    }
+    if (p >= 1 && p <= pages_) Stampa(p, p);
 }
 
 void cPrinterPreview::PrintReport() {
-    if (!finito_) return;
+    if (finito_) Stampa(1, pages_);
+}
+
+void cPrinterPreview::Stampa(int32_t da, int32_t a) {
+    // One job, a sheet for each page; a printer that fails ends the job and is reported.
     bool annullato = false;
     ErroreStampa errore;
     auto lavoro = servizi_.stampante.NuovoLavoro(annullato, errore);
@@ -132,7 +124,7 @@ void cPrinterPreview::PrintReport() {
         return;
     }
     bool riuscito = true;
-    for (int32_t p = 1; p <= pages_ && riuscito; ++p)
+    for (int32_t p = da; p <= a && riuscito; ++p)
         riuscito = lavoro->Pagina(documento_, static_cast<size_t>(p - 1), errore);
     if (!riuscito || !lavoro->Fine(errore)) {
         lavoro->Annulla();

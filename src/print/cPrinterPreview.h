@@ -152,6 +152,7 @@ private:
     float XCarta(int32_t px) const { return fatti_.XCarta(px); }
     float YCarta(int32_t px) const { return fatti_.YCarta(px); }
     uint32_t StileCorrente();
+    void Stampa(int32_t da, int32_t a);
     void Forma(TipoComando tipo, bool Filled, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                std::optional<ColoreRGB> ForeColor, std::optional<ColoreRGB> backColor);
     void Scrivi(int32_t dx, int32_t dy, const std::string& testo, int32_t allineamento);
