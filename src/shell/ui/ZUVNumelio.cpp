@@ -308,7 +308,17 @@ bool ZUVNumelio::Apri(std::string_view finestra) {
     return registro_.Esegui(finestra, stato_, cartella_, *this);
 }
 
+bool ZUVNumelio::RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    if (!stato_.SviluppoInCorso || ConsentitoDuranteSviluppo(azione, finestra)) return false;
+    // A key or a menu reached during the run must not change what the run works on.
+    messaggi_->Avviso(114, "Sviluppo in corso:",
+                      {"", "Il comando non e disponibile mentre lo sviluppo e in corso:",
+                       "attendere la fine o interromperlo.", ""});
+    return true;
+}
+
 void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio) {
+    if (RifiutatoDuranteSviluppo(c.azione, c.finestra)) return;
     if (menuCondizioni) {
         stato_.RichiestaChiusura = 0;
         if (c.tipoCondizione != TipoInvariato) stato_.TipoCondizione = c.tipoCondizione;
@@ -339,6 +349,7 @@ void ZUVNumelio::EseguiPulsante(const PulsanteBarra& p) {
 
 void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertura) {
     using A = AzioneComando;
+    if (RifiutatoDuranteSviluppo(azione, finestra)) return;
     switch (azione) {
     case A::Nessuna:
         return;

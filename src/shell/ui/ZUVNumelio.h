@@ -120,6 +120,9 @@ private:
     void EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio);
     void EseguiPulsante(const PulsanteBarra& p);
     void Esegui(AzioneComando azione, std::string_view finestra, Apertura apertura);
+    // Refuses, with a notice, a command that would change the forecast, the conditions or the
+    // system while a development runs.
+    bool RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra);
     bool Apri(std::string_view finestra);
     void NuovoSistema(bool cursoreAttesa);
     void SalvaColNome();
