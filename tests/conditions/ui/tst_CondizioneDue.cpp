@@ -8,6 +8,7 @@
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/CorniceGriglia.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ struct Banco {
     CartellaProgramma cartella{tmp.Percorso()};
     MessaggiSilenziosi messaggi;
     StatoProgramma s;
+    EsecutoreLavori lavori{messaggi};
 
     Banco() {
         std::filesystem::create_directories(tmp / "zuv");
@@ -79,7 +81,7 @@ private slots:
                      uint8_t(v >= 100 && v <= 150 ? 1 : 0));
         QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(0)); // armed, empty, off again
 
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo e) {
             QCOMPARE(e, EsitoCalcolo::Completato);
@@ -113,7 +115,7 @@ private slots:
         Banco b;
         b.s.ModoCalcolo = 1;
         b.s.OpzioneImmediato = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         ServiziFinestraValori sv;
         sv.messaggi = &b.messaggi;
         sv.controllore = &controllore;
@@ -216,7 +218,7 @@ private slots:
         b.s.Condizioni.AttivazioneCondiz[111] = 1;
         for (int v = 100; v <= 150; ++v)
             b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo) { finito = true; }));
         QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
