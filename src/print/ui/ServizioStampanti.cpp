@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -308,7 +309,11 @@ bool ServizioStampanti::ApriPdf(ErroreStampa& errore, bool& annullato) {
     }
     QString percorso = filePdf_;
     if (percorso.isEmpty()) {
-        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", CartellaPdf,
+        const QString cartella =
+            CartellaPdf.isEmpty()
+                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                : CartellaPdf;
+        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", cartella,
                                                 "File PDF (*.pdf)");
         if (!percorso.isEmpty() && !percorso.endsWith(".pdf", Qt::CaseInsensitive))
             percorso += ".pdf";
