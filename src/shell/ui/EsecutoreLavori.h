@@ -5,10 +5,10 @@
 // on the window thread, waiting in an event loop of its own or starting threads.
 //
 //     // On the window thread: copy what the job reads, then start it.
-//     IngressoSegni ingresso = FotografiaSegni(stato_, file);
+//     IngressoStatistica ingresso = FotografiaStatistica(stato_);
 //     lavori_.Avvia(this,
-//         [ingresso](ControlloLavoro& c) { return ContaSegni(ingresso, c); }, // a worker thread
-//         [this](EsitoConteggio esito) { Mostra(esito); });                  // the window thread
+//         [ingresso](ControlloLavoro& c) { return Statistica(ingresso, c); }, // a worker thread
+//         [this](TabellaStatistica t) { Mostra(t); });                      // the window thread
 //
 // - Inputs. The job runs on a thread of its own and reads only what it was given: copies taken
 //   on the window thread when it started, or steps it runs through
