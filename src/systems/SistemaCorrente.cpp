@@ -2,8 +2,8 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
-#include "shell/Chiusura.h"
 #include "systems/AzzeraCondizioni.h"
+#include "systems/DomandeSistema.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/FinestreSistema.h"
 #include "systems/LettoreControllato.h"
