@@ -34,7 +34,7 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
 }
 
 uint8_t* EditoreValori::Riga(int k) const {
-    return profilo_.riga(s_.Condizioni, k);
+    return RigaValori(s_.Condizioni, Descrizione(profilo_.tipo), Slot(k)).data();
 }
 
 bool EditoreValori::Vuota(int k) const {

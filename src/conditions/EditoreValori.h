@@ -5,11 +5,13 @@
 // `righe` x `colonne` value cells) and the player marks each value allowed (Presenze mode,
 // table value 1), allowed as a recovery (Recupero mode, 2) or not allowed (0).
 //
-// One profile per family says what differs: the names of its sub-conditions, its slots, its
-// table, its grid, the values a column of the forecast can reach and the measure its
-// statistics count. The editor works on the shared tables in place and keeps a snapshot taken
-// when it opens: "OK" keeps the changes (and says whether anything differs from the
-// snapshot), "Annulla" puts the snapshot back.
+// One profile per family says what differs: its kind (conditions/TipiCondizione.h: its slots,
+// its table and the counters of its statistics), the names of its sub-conditions, its grid,
+// the values a column of the forecast can reach and the measure of a draw. The editor works on the
+// shared tables in place and keeps a snapshot taken when it opens: "OK" keeps the changes (and says
+// whether anything differs from the snapshot), "Annulla" puts the snapshot back.
+
+#include "conditions/TipiCondizione.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,22 +23,18 @@
 namespace numelio {
 
 struct StatoProgramma;
-struct DistribSistema;
-struct TabelleCondizioni;
 class Messaggi;
 
 struct ProfiloValori {
     std::string caption;
     std::vector<std::string> sottocondizioni; // sub-condition k is entry k - 1
-    int primoSlot = 0;                        // slot of sub-condition 1; k is primoSlot + k - 1
+    Tipo tipo{};                              // sub-condition k is the kind's k-th slot
     int valoreMassimo = 0;                    // table values 0 to valoreMassimo
     int righe = 0, colonne = 0;               // the value cells
     int codiceFinestra = 0;                   // FinestraCalcolo of the window
     int coordinate = 0;                       // CoordinateFinestre entry of its left edge
     // The first value of the grid of sub-condition k.
     std::function<int(int k)> primoValore;
-    // Row k of the table (valoreMassimo + 1 entries).
-    std::function<uint8_t*(TabelleCondizioni&, int k)> riga;
     // The smallest and largest value of sub-condition k that a column of the forecast can
     // take; called only with six or more numbers in the forecast.
     std::function<std::pair<int, int>(const StatoProgramma&, int k)> intervallo;
@@ -45,9 +43,6 @@ struct ProfiloValori {
     std::function<int(const StatoProgramma&, int k, const int32_t numeri[6],
                       const std::vector<int64_t>& ritardi)>
         misuraEstrazione;
-    // The row of the developed system's distribution counters that counts the measure of
-    // sub-condition k, by value; empty when no table counts it.
-    std::function<std::span<const int32_t>(const DistribSistema&, int k)> distribuzione;
 };
 
 // The colour a value cell shows.
@@ -65,7 +60,7 @@ public:
     const ProfiloValori& Profilo() const { return profilo_; }
     int Sottocondizioni() const { return static_cast<int>(profilo_.sottocondizioni.size()); }
     int Selezionata() const { return k_; }
-    int Slot(int k) const { return profilo_.primoSlot + k - 1; }
+    int Slot(int k) const { return Descrizione(profilo_.tipo).primoSlot + k - 1; }
 
     // Makes sub-condition k the selected one and computes its reachable range.
     void Seleziona(int k);

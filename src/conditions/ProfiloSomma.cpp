@@ -77,16 +77,13 @@ const ProfiloValori& ProfiloSomma() {
         ProfiloValori p;
         p.caption = "Somma";
         p.sottocondizioni = {"Somma totale", "Somma pari", "Somma dispari", "Somma Ritardi"};
-        p.primoSlot = 111;
+        p.tipo = Tipo::Somma;
         p.valoreMassimo = 280;
         p.righe = 14;
         p.colonne = 20;
         p.codiceFinestra = 6;
         p.coordinate = 49;
         p.primoValore = [](int k) { return k == 1 ? 1 : 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return t.ValoriSomma[static_cast<size_t>(k)].data();
-        };
         p.intervallo = IntervalloSomma;
         p.misuraEstrazione = [](const StatoProgramma& s, int k, const int32_t numeri[6],
                                 const std::vector<int64_t>& ritardi) {
@@ -101,11 +98,6 @@ const ProfiloValori& ProfiloSomma() {
             if (k == 4) b = std::min<int64_t>(b, 280);
             if (k < 1 || k > 4) b = 0;
             return static_cast<int>(b);
-        };
-        // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 4) return {};
-            return d.DistribSomme[static_cast<size_t>(k - 1)];
         };
         return p;
     }();

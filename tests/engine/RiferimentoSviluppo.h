@@ -4,7 +4,6 @@
 // engine must keep exactly the columns this keeps, in the same order.
 
 #include "common/Nomi.h"
-#include "conditions/InVigore.h"
 #include "engine/ListeCondizioni.h"
 #include "engine/Motore.h"
 
@@ -27,6 +26,105 @@ inline IngressoSviluppo IngressoVuoto() {
     in.PuntiUgualiMax.fill(11111);
     in.ConsecUgualiMax.fill(11111);
     return in;
+}
+
+// The in-force rules, written out plainly from the rules of the condition tables: a slot
+// switched on and a value set in the range each family looks at.
+namespace inforza {
+
+inline bool Acceso(const TabelleCondizioni& t, int slot) {
+    return t.AttivazioneCondiz[slot] == 1;
+}
+template <class Riga> bool Qualche(const Riga& riga, int da, int a) {
+    for (int v = da; v <= a; ++v)
+        if (riga[v] != 0) return true;
+    return false;
+}
+inline int Fino(int NumeroMassimo) {
+    return std::clamp(NumeroMassimo, 0, 90);
+}
+
+} // namespace inforza
+
+inline bool FiltriInVigore(const TabelleCondizioni& t) {
+    return inforza::Acceso(t, 0);
+}
+inline bool SchemaPariDispariInVigore(const TabelleCondizioni& t, int k) {
+    bool valori = false;
+    for (int r = 51; r <= 61; ++r)
+        valori = valori || inforza::Qualche(t.ValoriConteggio[r], 0, 6);
+    return valori && inforza::Acceso(t, 50 + k);
+}
+inline bool ConteggioInVigore(const TabelleCondizioni& t, int c) {
+    const bool condizione = (c >= 1 && c <= 41) || (c >= 45 && c <= 50) || (c >= 62 && c <= 64);
+    return condizione && inforza::Acceso(t, c) && inforza::Qualche(t.ValoriConteggio[c], 0, 6);
+}
+inline bool RestoInVigore(const TabelleCondizioni& t, int k) {
+    return inforza::Acceso(t, 100 + k) && inforza::Qualche(t.ValoriResti[k], 0, 10);
+}
+inline bool CifraPosizioneInVigore(const TabelleCondizioni& t, int k) {
+    return inforza::Acceso(t, 88 + k) && inforza::Qualche(t.ValoriCifraPosizione[k], 0, 9);
+}
+inline bool DecUniDiffInVigore(const TabelleCondizioni& t) {
+    return inforza::Acceso(t, 79) && inforza::Qualche(t.ValoriDecUniDiff, 0, 12);
+}
+inline bool RitardiVariInVigore(const TabelleCondizioni& t) {
+    if (!inforza::Acceso(t, 78)) return false;
+    for (int r = 0; r <= 5; ++r) {
+        const auto& x = t.IntervalliRitardiVari[r];
+        if (std::nearbyint(x[2].ComeDouble()) != 0 || std::nearbyint(x[6].ComeDouble()) != 0 ||
+            x[4] > Currency{} || x[8] > Currency{})
+            return true;
+    }
+    return false;
+}
+inline bool AmbataInVigore(const TabelleCondizioni& t) {
+    bool valori = false;
+    for (int v = 0; v <= 300; ++v)
+        valori = valori || t.ValoriAmbata[v] > 0;
+    return valori && inforza::Acceso(t, 141);
+}
+inline bool RitardoAmbiInVigore(const TabelleCondizioni& t) {
+    if (!inforza::Acceso(t, 142)) return false;
+    for (int r = 0; r <= 15; ++r) {
+        const auto& x = t.IntervalliAmbo[r];
+        if (x[4] > 0 || x[8] > 0 || x[2] != 0 || x[6] != 0) return true;
+    }
+    return false;
+}
+inline bool PicchettoInVigore(const TabelleCondizioni& t) {
+    return inforza::Acceso(t, 143) && t.NumFiltriPicchetto != 0;
+}
+inline bool SommaInVigore(const TabelleCondizioni& t, int k) {
+    return inforza::Acceso(t, 110 + k) && inforza::Qualche(t.ValoriSomma[k], 0, 280);
+}
+inline bool DistanzaInVigore(const TabelleCondizioni& t, int k, int NumeroMassimo) {
+    return inforza::Acceso(t, 114 + k) &&
+           inforza::Qualche(t.ValoriDistanza[k], 1, inforza::Fino(NumeroMassimo));
+}
+inline bool CasellaInVigore(const TabelleCondizioni& t, int k, int NumeroMassimo) {
+    return inforza::Acceso(t, 118 + k) &&
+           inforza::Qualche(t.ValoriCasella[k], 0, inforza::Fino(NumeroMassimo));
+}
+inline bool BaricentroInVigore(const TabelleCondizioni& t, int k, int NumeroMassimo) {
+    return inforza::Acceso(t, 124 + k) &&
+           inforza::Qualche(t.ValoriBaricentro[k], 0, inforza::Fino(NumeroMassimo));
+}
+inline bool DecineUnitaInVigore(const TabelleCondizioni& t, int k) {
+    return inforza::Acceso(t, 128 + k) && inforza::Qualche(t.ValoriDecineUnita[k], 0, 70);
+}
+inline bool NumeroCifreInVigore(const TabelleCondizioni& t) {
+    return inforza::Acceso(t, 110) && inforza::Qualche(t.ValoriNumeroCifre, 0, 10);
+}
+inline bool PresenzaCifraInVigore(const TabelleCondizioni& t, int d) {
+    return inforza::Acceso(t, 131 + d) && inforza::Qualche(t.ValoriPresenzaCifra[d], 0, 7);
+}
+inline bool DiffSommeInVigore(const TabelleCondizioni& t, int k) {
+    return inforza::Acceso(t, 108 + k) && inforza::Qualche(t.ValoriDiffSomme[k], 0, 43);
+}
+inline bool DistTraNumeriInVigore(const TabelleCondizioni& t, int k, int NumeroMassimo) {
+    return inforza::Acceso(t, 144 + k) &&
+           inforza::Qualche(t.ValoriDistTraNumeri[k], 0, inforza::Fino(NumeroMassimo));
 }
 
 struct EsitoRiferimento {

@@ -1,9 +1,10 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
-// repaint routine other windows call after changing the condition tables, and the sum editor
-// of the condition menu and of the overview.
+// repaint routine other windows call after changing the condition tables, and the editors of
+// the condition kinds built on the value-set frame (conditions/TipiCondizione.h), opened from
+// the condition menu and the overview.
 
 #include "common/StatoProgramma.h"
-#include "conditions/ProfiloSomma.h"
+#include "conditions/TipiCondizione.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
 #include "engine/CondizioniModificate.h"
@@ -90,9 +91,24 @@ NUMELIO_REGISTRA_FINESTRA("AggiornaGrigliaCondizioni",
                                   p->AggiornaGrigliaCondizioni();
                           });
 
-NUMELIO_REGISTRA_FINESTRA("CondizioneDue",
-                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              ApriValori(s, c, z, ProfiloSomma(), "CondizioneDue");
-                          });
+namespace {
+
+// Every kind whose editor is built on the value-set frame, under its window's name.
+bool RegistraEditoriValori() {
+    for (const DescrizioneTipo& d : TabellaTipi) {
+        if (!d.profiloValori) continue;
+        const auto profilo = d.profiloValori;
+        std::string nome(d.finestra);
+        RegistraFinestra(
+            nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                ApriValori(s, c, z, profilo(), nome.c_str());
+            });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriValoriRegistrati = RegistraEditoriValori();
+
+} // namespace
 
 } // namespace numelio
