@@ -1,11 +1,14 @@
 #include "conditions/CelleCondizioni.h"
 
+#include "common/NomiFinestre.h"
+
 #include <array>
 
 namespace numelio {
 
 namespace {
 
+namespace N = NomiFinestre;
 using C = CellaCondizione;
 using D = TastoDestroCella;
 constexpr std::nullopt_t No = std::nullopt;
@@ -67,8 +70,8 @@ constexpr std::array<C, RigheCelle> Colonna0 = {{
     M(0, 16, "Pari", 17, BNVD),
     M(0, 17, "Pari dispari", 18, SeqMies),
     I(0, 18, "Ritardo Somma Ambata", 19),
-    {"Debug", "DebuGG", No, false, 0},
-    {"Rendimento Condiz.", "RendimentoCondizione", No, true, 0},
+    {"Debug", N::DebuGG, No, false, 0},
+    {"Rendimento Condiz.", N::RendimentoCondizione, No, true, 0},
 }};
 
 constexpr std::array<C, RigheCelle> Colonna1 = {{
@@ -76,7 +79,7 @@ constexpr std::array<C, RigheCelle> Colonna1 = {{
     M(1, 1, "Presenza Cifra", 21, ContaCifre1),
     F(1, 2, "Posiz. Decina Unità", 22),
     M(1, 3, "Resto", 23, Restia),
-    {"Quadri And Or", "ColAndOr", 1, true, 24},
+    {"Quadri And Or", N::ColAndOr, 1, true, 24},
     M(1, 5, "Simmetrie", 25, Simm345),
     M(1, 6, "Sequenze", 26, Seq3),
     M(1, 7, "Sequele pari disp.", 27, SeqMies),
@@ -88,11 +91,11 @@ constexpr std::array<C, RigheCelle> Colonna1 = {{
     M(1, 13, "Vortice Inverso", 33, BNVD),
     I(1, 14, "Somme + Picchetto", 34),
     I(1, 15, "Ritardi Vari", 35),
-    {"Faccio Tutto io", "RendimentoCondizioni", No, true, 0},
-    {"Nati Stanchi", "InsCondizione", No, true, 0},
-    {"Link", "Links", No, true, 41},
-    {"Punti tra Condiz.", "LinksPunti", No, true, 42},
-    {"Livelli", "livellazione", No, true, 0},
+    {"Faccio Tutto io", N::RendimentoCondizioni, No, true, 0},
+    {"Nati Stanchi", N::InsCondizione, No, true, 0},
+    {"Link", N::Links, No, true, 41},
+    {"Punti tra Condiz.", N::LinksPunti, No, true, 42},
+    {"Livelli", N::livellazione, No, true, 0},
 }};
 
 // Every kind names a family cell of the grid, and a flip acts on a family of one slot.

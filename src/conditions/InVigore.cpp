@@ -34,7 +34,7 @@ Intervallo IntervalloPer(const DescrizioneTipo& d, Uso uso) {
 
 bool Celle(const TabelleCondizioni& t, const DescrizioneTipo& d, int slot, Uso uso, int NM) {
     const Intervallo i = IntervalloPer(d, uso);
-    return QualcheValore(RigaValori(t, d, slot), i.da, FineIntervallo(i, NM));
+    return QualcheValore(ValoriDelloSlot(t, d, slot), i.da, FineIntervallo(i, NM));
 }
 
 // Some bound of a table of ranges (columns 1 to 8 of every row) above 0.

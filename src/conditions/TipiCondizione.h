@@ -31,6 +31,7 @@
 // changes: the slots, tables, rules, tests and file places of every kind are already here.
 
 #include "common/DistribSistema.h"
+#include "common/NomiFinestre.h"
 #include "common/TabelleCondizioni.h"
 
 #include <array>
@@ -448,54 +449,54 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Valori,
      .primoCodice = 2,
-     .finestra = "ColonneFiltro",
+     .finestra = NomiFinestre::ColonneFiltro,
      .codiceApertura = 1,
      .nomi = NomiFiltri,
      .file = {.record = 26}},
-    Conteggio(Tipo::Pari, 1, 2, 0, 16, "ConBuconero", 1, NomiPari, VociPari, 1),
-    Conteggio(Tipo::Dispari, 3, 4, 0, 9, "ConBuconero", 3, NomiDispari, VociDispari, 3),
-    Conteggio(Tipo::Consecutivi, 5, 8, 0, 5, "CondizSequenze", 5, NomiConsecutivi, VociConsecutivi,
+    Conteggio(Tipo::Pari, 1, 2, 0, 16, NomiFinestre::ConBuconero, 1, NomiPari, VociPari, 1),
+    Conteggio(Tipo::Dispari, 3, 4, 0, 9, NomiFinestre::ConBuconero, 3, NomiDispari, VociDispari, 3),
+    Conteggio(Tipo::Consecutivi, 5, 8, 0, 5, NomiFinestre::CondizSequenze, 5, NomiConsecutivi, VociConsecutivi,
               5),
-    Conteggio(Tipo::Simmetrie, 9, 11, 1, 5, "CondizSequenze", 9, NomiSimmetrie, VociSimmetrie, 9),
-    Conteggio(Tipo::Gemelli, 12, 12, 0, 12, "CondizSola", 12, NomiGemelli, {}, 12),
-    Conteggio(Tipo::Ponte, 13, 14, 1, 0, "ConBuconero", 13, NomiPonte, VociPonte, 13),
-    Conteggio(Tipo::Interruzioni, 15, 18, 0, 14, "CondizSequenze", 15, NomiInterruzioni,
+    Conteggio(Tipo::Simmetrie, 9, 11, 1, 5, NomiFinestre::CondizSequenze, 9, NomiSimmetrie, VociSimmetrie, 9),
+    Conteggio(Tipo::Gemelli, 12, 12, 0, 12, NomiFinestre::CondizSola, 12, NomiGemelli, {}, 12),
+    Conteggio(Tipo::Ponte, 13, 14, 1, 0, NomiFinestre::ConBuconero, 13, NomiPonte, VociPonte, 13),
+    Conteggio(Tipo::Interruzioni, 15, 18, 0, 14, NomiFinestre::CondizSequenze, 15, NomiInterruzioni,
               VociInterruzioni, 15),
-    Conteggio(Tipo::DistanzePariDispari, 19, 20, 0, 11, "ConBuconero", 19, NomiDistanzePD,
+    Conteggio(Tipo::DistanzePariDispari, 19, 20, 0, 11, NomiFinestre::ConBuconero, 19, NomiDistanzePD,
               VociDistanzePD, 19),
-    Conteggio(Tipo::Gruppi, 21, 22, 0, 13, "ConBuconero", 21, NomiGruppi, VociGruppi, 21),
+    Conteggio(Tipo::Gruppi, 21, 22, 0, 13, NomiFinestre::ConBuconero, 21, NomiGruppi, VociGruppi, 21),
     [] {
         // The sequences are counted by their own number, and their menu entries are composed
         // from SchemiSequele.
         DescrizioneTipo d =
-            Conteggio(Tipo::Sequele, 23, 33, 1, 7, "SequeleDue", 23, NomiSequele, {}, 0);
+            Conteggio(Tipo::Sequele, 23, 33, 1, 7, NomiFinestre::SequeleDue, 23, NomiSequele, {}, 0);
         d.distribuzione = [](const DistribSistema& x, int s) -> std::span<const int32_t> {
             return x.DistribSequele[static_cast<size_t>(s - 22)];
         };
         return d;
     }(),
-    Conteggio(Tipo::VorticeDiretto, 34, 35, 1, 12, "ConBuconero", 34, NomiVorticeDiretto,
+    Conteggio(Tipo::VorticeDiretto, 34, 35, 1, 12, NomiFinestre::ConBuconero, 34, NomiVorticeDiretto,
               VociVorticeDiretto, 23),
-    Conteggio(Tipo::VorticeInverso, 36, 37, 1, 13, "ConBuconero", 36, NomiVorticeInverso,
+    Conteggio(Tipo::VorticeInverso, 36, 37, 1, 13, NomiFinestre::ConBuconero, 36, NomiVorticeInverso,
               VociVorticeInverso, 25),
-    Conteggio(Tipo::Sequenze, 38, 41, 1, 6, "CondizSequenze", 38, NomiSequenze, VociSequenze, 27),
+    Conteggio(Tipo::Sequenze, 38, 41, 1, 6, NomiFinestre::CondizSequenze, 38, NomiSequenze, VociSequenze, 27),
     [] {
         // The overview looks at counts 1 to 6 only: every column has at least one ten.
-        DescrizioneTipo d = Conteggio(Tipo::DecineDifferenti, 45, 45, 1, 11, "ConDecPiuUniDiff", -1,
+        DescrizioneTipo d = Conteggio(Tipo::DecineDifferenti, 45, 45, 1, 11, NomiFinestre::ConDecPiuUniDiff, -1,
                                       NomiDecineDifferenti, VociDecineDifferenti, 34);
         d.panoramica = {1, 6};
         return d;
     }(),
-    Conteggio(Tipo::ConfrontoVincenti, 46, 47, 0, 3, "CondizUguVerticale", 46, NomiConfronto, {},
+    Conteggio(Tipo::ConfrontoVincenti, 46, 47, 0, 3, NomiFinestre::CondizUguVerticale, 46, NomiConfronto, {},
               35),
-    Conteggio(Tipo::ConsecutiviPronostico, 48, 50, 0, 6, "CondizSequenze", 48, NomiConsPronostico,
+    Conteggio(Tipo::ConsecutiviPronostico, 48, 50, 0, 6, NomiFinestre::CondizSequenze, 48, NomiConsPronostico,
               VociConsPronostico, 37),
     [] {
         // In force together: a value in any pattern's row lists the family, and each pattern
         // is then tested while its slot is on. The menu entries are composed from
         // SchemiPariDispari.
         DescrizioneTipo d =
-            Conteggio(Tipo::SchemiPariDispari, 51, 61, 0, 17, "CondizTre", 51, NomiSchemi, {}, 0);
+            Conteggio(Tipo::SchemiPariDispari, 51, 61, 0, 17, NomiFinestre::CondizTre, 51, NomiSchemi, {}, 0);
         d.regola = Regola::Schemi;
         d.lista = ListaTest::Valori;
         d.primoCodice = 3;
@@ -506,12 +507,12 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
         return d;
     }(),
     [] {
-        DescrizioneTipo d = Conteggio(Tipo::UnitaDifferenti, 62, 62, 1, 11, "ConDecPiuUniDiff", -1,
+        DescrizioneTipo d = Conteggio(Tipo::UnitaDifferenti, 62, 62, 1, 11, NomiFinestre::ConDecPiuUniDiff, -1,
                                       NomiUnitaDifferenti, VociUnitaDifferenti, 40);
         d.panoramica = {1, 6};
         return d;
     }(),
-    Conteggio(Tipo::ConsecutiviTotMax, 63, 64, 0, 4, "ConBuconero", 63, NomiConsTotMax,
+    Conteggio(Tipo::ConsecutiviTotMax, 63, 64, 0, 4, NomiFinestre::ConBuconero, 63, NomiConsTotMax,
               VociConsTotMax, 41),
     {.tipo = Tipo::RitardiVari,
      .primoSlot = 78,
@@ -523,7 +524,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Conteggio,
      .primoCodice = 78,
-     .finestra = "CondRitardiVari",
+     .finestra = NomiFinestre::CondRitardiVari,
      .nomi = NomiRitardiVari,
      .file = {.record = 53}},
     {.tipo = Tipo::DecUniDiff,
@@ -539,7 +540,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Conteggio,
      .primoCodice = 79,
-     .finestra = "ConDecPiuUniDiff",
+     .finestra = NomiFinestre::ConDecPiuUniDiff,
      .nomi = NomiDecUniDiff,
      .voci = VociDecUniDiff,
      .file = {.record = 51},
@@ -562,7 +563,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Singoli,
      .lista = ListaTest::Conteggio,
      .primoCodice = 88,
-     .finestra = "CondizCifrePerCasella",
+     .finestra = NomiFinestre::CondizCifrePerCasella,
      .codiceApertura = 88,
      .nomi = NomiCifraPosizione,
      .file = {.record = 43,
@@ -585,7 +586,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
          .menuTutti = {0, 10},
          .lista = ListaTest::Conteggio,
          .primoCodice = 51,
-         .finestra = "CondResti",
+         .finestra = NomiFinestre::CondResti,
          .codiceApertura = 1,
          .nomi = NomiResti,
          .voci = VociResti,
@@ -610,7 +611,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .inVigore = {0, 43},
              .lista = ListaTest::Valori,
              .primoCodice = 35,
-             .finestra = "DiffTraSomme",
+             .finestra = NomiFinestre::DiffTraSomme,
              .codiceApertura = 0,
              .nomi = NomiDiffSomme,
              .voci = VociDiffSomme,
@@ -635,7 +636,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Gruppo,
      .lista = ListaTest::Valori,
      .primoCodice = 24,
-     .finestra = "CondizCifree",
+     .finestra = NomiFinestre::CondizCifree,
      .codiceApertura = 110,
      .nomi = NomiNumeroCifre,
      .file = {.record = 18,
@@ -658,7 +659,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
          .inVigore = {0, 280},
          .lista = ListaTest::Valori,
          .primoCodice = 4,
-         .finestra = "CondizioneDue",
+         .finestra = NomiFinestre::CondizioneDue,
          .codiceApertura = 1,
          .profiloValori = ProfiloSomma,
          .nomi = NomiSomma,
@@ -684,7 +685,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .inVigore = {1, AlMassimo},
              .lista = ListaTest::Valori,
              .primoCodice = 8,
-             .finestra = "CondizioniTre",
+             .finestra = NomiFinestre::CondizioniTre,
              .codiceApertura = 1,
              .nomi = NomiDistanza,
              .voci = VociDistanza,
@@ -714,7 +715,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .panoramica = {1, AlMassimo},
              .lista = ListaTest::Valori,
              .primoCodice = 12,
-             .finestra = "Condizioni3",
+             .finestra = NomiFinestre::Condizioni3,
              .codiceApertura = 1,
              .nomi = NomiCasella,
              .voci = VociCasella,
@@ -739,7 +740,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .inVigore = {0, AlMassimo},
              .lista = ListaTest::Valori,
              .primoCodice = 18,
-             .finestra = "CondBaricentro",
+             .finestra = NomiFinestre::CondBaricentro,
              .codiceApertura = 1,
              .nomi = NomiBaricentro,
              .voci = VociBaricentro,
@@ -763,7 +764,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .inVigore = {0, 70},
              .lista = ListaTest::Valori,
              .primoCodice = 21,
-             .finestra = "CondDecUnita",
+             .finestra = NomiFinestre::CondDecUnita,
              .codiceApertura = 0,
              .nomi = NomiDecineUnita,
              .voci = VociDecineUnita,
@@ -791,7 +792,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Gruppo,
      .lista = ListaTest::Valori,
      .primoCodice = 25,
-     .finestra = "CondizCifre",
+     .finestra = NomiFinestre::CondizCifre,
      .codiceApertura = 1,
      .nomi = NomiPresenzaCifra,
      .voci = VociPresenzaCifra,
@@ -815,7 +816,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Conteggio,
      .primoCodice = 141,
-     .finestra = "CondizAmbata",
+     .finestra = NomiFinestre::CondizAmbata,
      .codiceApertura = 0,
      .nomi = NomiAmbata,
      .file = {.record = 49},
@@ -832,7 +833,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Conteggio,
      .primoCodice = 142,
-     .finestra = "CondizAmbo",
+     .finestra = NomiFinestre::CondizAmbo,
      .nomi = NomiRitardoAmbi,
      .file = {.record = 52}},
     {.tipo = Tipo::Picchetto,
@@ -845,7 +846,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .panoramicaLivelli = LivelliPanoramica::Voci,
      .lista = ListaTest::Conteggio,
      .primoCodice = 143,
-     .finestra = "PicchettoSomma",
+     .finestra = NomiFinestre::PicchettoSomma,
      .nomi = NomiPicchetto,
      .file = {.record = 48}},
     PerSlot({.tipo = Tipo::DistTraNumeri,
@@ -862,7 +863,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .panoramica = {1, AlMassimo},
              .lista = ListaTest::Valori,
              .primoCodice = 37,
-             .finestra = "Condizioni4",
+             .finestra = NomiFinestre::Condizioni4,
              .codiceApertura = 1,
              .nomi = NomiDistTraNumeri,
              .file = {.record = 54,
@@ -1016,10 +1017,10 @@ inline std::span<const uint8_t> RigaDellaTabella(const TabelleCondizioni& t,
 }
 
 // The row of slot `slot` of a kind's value table (the kind must have one).
-inline std::span<uint8_t> RigaValori(TabelleCondizioni& t, const DescrizioneTipo& d, int slot) {
+inline std::span<uint8_t> ValoriDelloSlot(TabelleCondizioni& t, const DescrizioneTipo& d, int slot) {
     return d.valori(t, d.RigaDelloSlot(slot));
 }
-inline std::span<const uint8_t> RigaValori(const TabelleCondizioni& t, const DescrizioneTipo& d,
+inline std::span<const uint8_t> ValoriDelloSlot(const TabelleCondizioni& t, const DescrizioneTipo& d,
                                            int slot) {
     return RigaDellaTabella(t, d, d.RigaDelloSlot(slot));
 }

@@ -756,7 +756,7 @@ void PreparaProve(PianoSviluppo& p) {
             for (size_t v = 0; v < p.t.ValoriAmbata.size(); ++v)
                 cella(static_cast<int>(v), p.t.ValoriAmbata[v]);
         } else if (d.valori) {
-            const std::span<const uint8_t> riga = RigaValori(p.t, d, slot);
+            const std::span<const uint8_t> riga = ValoriDelloSlot(p.t, d, slot);
             for (size_t v = 0; v < riga.size(); ++v)
                 cella(static_cast<int>(v), riga[v]);
         }

@@ -53,7 +53,7 @@ ListeCondizioni PreparaCondizioni(const TabelleCondizioni& t, int NumeroMassimo,
     const DescrizioneTipo& schemi = Descrizione(Tipo::SchemiPariDispari);
 
     for (int c = schemi.primoSlot; c <= schemi.ultimoSlot; ++c)
-        if (QualcheSopraZero(RigaValori(t, schemi, c).data(), 0, 6)) ++l.NumCodiciSchemi;
+        if (QualcheSopraZero(ValoriDelloSlot(t, schemi, c).data(), 0, 6)) ++l.NumCodiciSchemi;
     for (int p = 1; p <= 11; ++p) {
         bool definito = false;
         for (int pos = 1; pos <= 6; ++pos)
@@ -188,7 +188,7 @@ ValoriAttivi ElencaValoriAttivi(const TabelleCondizioni& t, int NumeroMassimo,
             auto recupero = [&](int v) {
                 return d.regola == Regola::SommaAmbata
                            ? t.ValoriAmbata[static_cast<size_t>(v)] == 2
-                           : RigaValori(t, d, slot)[static_cast<size_t>(v)] == 2;
+                           : ValoriDelloSlot(t, d, slot)[static_cast<size_t>(v)] == 2;
             };
             bool recuperi = false;
             for (int v = d.inVigore.da; v <= fine; ++v) {

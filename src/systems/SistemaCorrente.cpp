@@ -177,16 +177,17 @@ RisultatoSalvataggio SalvaSistema(StatoProgramma& s, const CartellaProgramma& ca
 // ---- opening ----
 
 RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
-                              AvanzamentoFile* avanzamento) {
+                              const std::string& nome, AvanzamentoFile* avanzamento) {
     RisultatoApertura r;
+    r.nome = nome;
     const uint8_t modo = s.ModoRielaborazione;
     const int32_t N = s.NumeroMassimo;
     auto dati = std::make_unique<DatiSistema>();
     {
-        auto lettore = LettoreTesto::Apri(FileSistemaDi(cartella, s.NomeSistema));
+        auto lettore = LettoreTesto::Apri(FileSistemaDi(cartella, nome));
         if (!lettore) {
             r.esito = EsitoLettura::Guasto;
-            r.dettaglio = "il file " + s.NomeSistema + ".sse non esiste";
+            r.dettaglio = "il file " + nome + ".sse non esiste";
             return r;
         }
         try {
@@ -198,6 +199,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
         }
     }
     if (r.fase == FaseLettura::Vuoto) {
+        s.NomeSistema = nome;
         AzzeraCondizioni(s);
         r.azzerato = true;
         return r;
@@ -208,7 +210,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
     if (r.fase == FaseLettura::FinoAlPronostico || r.fase == FaseLettura::FinoAlTitolo)
         d.NumColonneFiltro = 0;
 
-    const fs::path cna = FileColonneDi(cartella, s.NomeSistema);
+    const fs::path cna = FileColonneDi(cartella, nome);
     bool carica = modo < 10 && d.ColonneTotali > 0;
     if (carica) {
         std::error_code ec;
@@ -236,6 +238,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
     }
 
     // The file is sound: from here on it becomes the current system.
+    s.NomeSistema = nome;
     if (modo < 10) {
         AzzeraCondizioni(s);
         r.azzerato = true;
@@ -276,10 +279,16 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
     return r;
 }
 
+RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
+                              AvanzamentoFile* avanzamento) {
+    const std::string nome = s.NomeSistema;
+    return ApriSistema(s, cartella, nome, avanzamento);
+}
+
 void ConcludiApertura(StatoProgramma& s, const RisultatoApertura& r, Messaggi& messaggi,
                       FinestreSistema& finestre) {
     if (r.esito == EsitoLettura::Guasto) {
-        messaggi.Avviso(114, "Avviso:", AvvisoManomesso(s.NomeSistema));
+        messaggi.Avviso(114, "Avviso:", AvvisoManomesso(r.nome.empty() ? s.NomeSistema : r.nome));
         return;
     }
     if (r.esito == EsitoLettura::Annullato) return;

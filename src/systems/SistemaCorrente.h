@@ -69,6 +69,7 @@ enum class EsitoLettura { Aperto, Annullato, Guasto };
 
 struct RisultatoApertura {
     EsitoLettura esito = EsitoLettura::Aperto;
+    std::string nome;               // the system asked for
     FaseLettura fase = FaseLettura::Vuoto;
     std::string dettaglio;          // why a file was refused, with its line
     bool colonneMancanti = false;   // opened without columns: the columns file is missing
@@ -77,8 +78,14 @@ struct RisultatoApertura {
     bool azzerato = false;          // the conditions were reset
 };
 
-// Reads the system NomeSistema as ModoRielaborazione says (0 everything, 1 its columns for a
-// rework, 10 only its settings and conditions over the current columns); no message, no window.
+// Reads the system `nome` as ModoRielaborazione says (0 everything, 1 its columns for a rework,
+// 10 only its settings and conditions over the current columns); no message, no window.
+// NomeSistema becomes `nome` only once its files are accepted: a refused or cancelled open
+// leaves the current system whole, its name included, so that the next save cannot overwrite
+// the file that failed to open.
+RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                              const std::string& nome, AvanzamentoFile* avanzamento = nullptr);
+// The same for the system named by NomeSistema.
 RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
                               AvanzamentoFile* avanzamento = nullptr);
 
@@ -86,7 +93,7 @@ RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& ca
 void ConcludiApertura(StatoProgramma& stato, const RisultatoApertura& esito, Messaggi& messaggi,
                       FinestreSistema& finestre);
 
-// Both in a row.
+// Both in a row (the system named by NomeSistema).
 RisultatoApertura LeggiSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
                                Messaggi& messaggi, FinestreSistema& finestre,
                                AvanzamentoFile* avanzamento = nullptr);

@@ -3,6 +3,7 @@
 // the condition kinds built on the value-set frame (conditions/TipiCondizione.h), opened from
 // the condition menu and the overview.
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
 #include "conditions/ui/CondizioniInGioco.h"
@@ -31,7 +32,7 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
 }
 
 void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
-                const ProfiloValori& profilo, const char* nome) {
+                const ProfiloValori& profilo, std::string_view nome) {
     ServiziFinestraValori sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
@@ -44,10 +45,10 @@ void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
         z.DisabilitaMenuSistema();
         if (CondizioniInGioco* p = PanoramicaDi(z)) p->MostraCondizioniModificate(false);
     };
-    if (z.Registro().Registrata("Ricerca"))
-        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui("Ricerca", s, c, z); };
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
     FinestraValori w(s, c, profilo, std::move(sv), &z);
-    w.setObjectName(nome);
+    w.setObjectName(QString::fromUtf8(nome.data(), qsizetype(nome.size())));
     w.exec();
 }
 
@@ -83,9 +84,9 @@ QWidget* CreaCondizioniInGioco(StatoProgramma& s, const CartellaProgramma& c, ZU
 
 } // namespace
 
-NUMELIO_REGISTRA_PERMANENTE("CondizioniInGioco", CreaCondizioniInGioco);
+NUMELIO_REGISTRA_PERMANENTE(NomiFinestre::CondizioniInGioco, CreaCondizioniInGioco);
 
-NUMELIO_REGISTRA_FINESTRA("AggiornaGrigliaCondizioni",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaGrigliaCondizioni,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (CondizioniInGioco* p = PanoramicaDi(z))
                                   p->AggiornaGrigliaCondizioni();
@@ -101,7 +102,7 @@ bool RegistraEditoriValori() {
         std::string nome(d.finestra);
         RegistraFinestra(
             nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                ApriValori(s, c, z, profilo(), nome.c_str());
+                ApriValori(s, c, z, profilo(), nome);
             });
     }
     return true;
