@@ -23,12 +23,13 @@
 // the enum and the two test orders in step, so a row out of place does not compile.
 //
 // Adding an editor (the editors of the kinds below are written one by one): write its profile
-// (a ProfiloValori for the value-set frame, as conditions/ProfiloSomma.h does) and name it in
-// the `profiloValori` field of the kind's row; conditions/ui/RegistraCondizioni.cpp registers
-// every kind that has a profile under the window name of its row, and the overview's cell and
-// the condition menu then open it. An editor on a frame that does not exist yet gets that
-// frame first, and beside profiloValori a field for the frame's own profile type. Nothing else
-// changes: the slots, tables, rules, tests and file places of every kind are already here.
+// (a ProfiloValori for the value-set frame, as conditions/ProfiloSomma.h does, naming the kind
+// in its `tipo`), name the profile in the `profiloValori` field of the kind's row, and take the
+// row's window name off NomiFinestre::NonCostruite. conditions/ui/RegistraCondizioni.cpp
+// registers every kind that has a profile under the window name of its row, and the overview's
+// cell and the condition menu then open it. An editor on a frame that does not exist yet gets
+// that frame first, and beside profiloValori a field for the frame's own profile type. Nothing
+// else changes: the slots, tables, rules, tests and file places of every kind are already here.
 
 #include "common/DistribSistema.h"
 #include "common/NomiFinestre.h"
