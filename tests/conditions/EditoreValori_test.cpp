@@ -4,7 +4,6 @@
 #include "conditions/ProfiloSomma.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace numelio {
@@ -139,9 +138,8 @@ TEST_F(EditoreTest, BulkButtons) {
         if (c.recupero) e.CambiaModo();
         e.Massivo(c.pulsante);
         for (const auto& [v, atteso] : c.attesi)
-            EXPECT_EQ(e.Valore(v), atteso)
-                << "sub-condition " << c.sottocondizione << " button " << c.pulsante << " value "
-                << v;
+            EXPECT_EQ(e.Valore(v), atteso) << "sub-condition " << c.sottocondizione << " button "
+                                           << c.pulsante << " value " << v;
     }
 
     // "R" turns every value still free into a recovery and leaves the marked ones.

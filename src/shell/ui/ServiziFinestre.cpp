@@ -8,18 +8,18 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -133,7 +133,8 @@ bool CaricaTraduzioniQt() {
     if (!app) return false;
     auto* traduttore = new QTranslator(app);
     if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         traduttore->deleteLater();
         return false;
     }
@@ -143,9 +144,9 @@ bool CaricaTraduzioniQt() {
 void ImpostaTemaIcone() {
     // The desktop's icon folders, which not every platform plug-in puts on the search path.
     QStringList percorsi = QIcon::themeSearchPaths();
-    for (const QString& p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                      QStringLiteral("icons"),
-                                                      QStandardPaths::LocateDirectory))
+    for (const QString& p :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory))
         if (!percorsi.contains(p)) percorsi << p;
     QIcon::setThemeSearchPaths(percorsi);
     QIcon::setFallbackThemeName(QString::fromUtf8(TemaIconeRiserva));

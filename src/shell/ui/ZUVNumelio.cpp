@@ -64,29 +64,29 @@ QIcon Immagine(QStyle* st, int indice) {
     using S = QStyle;
     static constexpr ImmagineBarra tabella[] = {
         {nullptr, nullptr, S::SP_FileIcon},
-        {"document-new", nullptr, S::SP_FileIcon},                          // Nuovo
-        {"document-open", nullptr, S::SP_DialogOpenButton},                 // Apri
-        {"document-save", nullptr, S::SP_DialogSaveButton},                 // Salva
-        {"x-office-spreadsheet", nullptr, S::SP_FileDialogDetailedView},    // Colonne sul video
-        {"x-office-presentation", nullptr, S::SP_FileDialogInfoView},       // Distribuzione segni
-        {"edit-find-replace", nullptr, S::SP_FileDialogContentsView},       // Confronto sistema
-        {"x-office-drawing", nullptr, S::SP_FileDialogInfoView},            // Grafico vincita
-        {"x-office-document", nullptr, S::SP_FileDialogListView},           // Distribuzione vincite
-        {"edit-find", "system-search", S::SP_DialogApplyButton},            // Spoglio
-        {"preferences-system", nullptr, S::SP_FileDialogNewFolder},         // Condizioni uno
-        {"applications-games", nullptr, S::SP_DirIcon},                     // Cruciverba
-        {"applications-graphics", nullptr, S::SP_DriveFDIcon},              // Ridotti a piramide
-        {"accessories-text-editor", nullptr, S::SP_DirHomeIcon},            // Ridotti personali
-        {"drive-harddisk", nullptr, S::SP_DriveHDIcon},                     // Archivio
+        {"document-new", nullptr, S::SP_FileIcon},                       // Nuovo
+        {"document-open", nullptr, S::SP_DialogOpenButton},              // Apri
+        {"document-save", nullptr, S::SP_DialogSaveButton},              // Salva
+        {"x-office-spreadsheet", nullptr, S::SP_FileDialogDetailedView}, // Colonne sul video
+        {"x-office-presentation", nullptr, S::SP_FileDialogInfoView},    // Distribuzione segni
+        {"edit-find-replace", nullptr, S::SP_FileDialogContentsView},    // Confronto sistema
+        {"x-office-drawing", nullptr, S::SP_FileDialogInfoView},         // Grafico vincita
+        {"x-office-document", nullptr, S::SP_FileDialogListView},        // Distribuzione vincite
+        {"edit-find", "system-search", S::SP_DialogApplyButton},         // Spoglio
+        {"preferences-system", nullptr, S::SP_FileDialogNewFolder},      // Condizioni uno
+        {"applications-games", nullptr, S::SP_DirIcon},                  // Cruciverba
+        {"applications-graphics", nullptr, S::SP_DriveFDIcon},           // Ridotti a piramide
+        {"accessories-text-editor", nullptr, S::SP_DirHomeIcon},         // Ridotti personali
+        {"drive-harddisk", nullptr, S::SP_DriveHDIcon},                  // Archivio
         {nullptr, nullptr, S::SP_BrowserReload},
-        {"system-users", nullptr, S::SP_DialogHelpButton},                  // Dividi in Quote
+        {"system-users", nullptr, S::SP_DialogHelpButton},                    // Dividi in Quote
         {"network-receive", "software-update-available", S::SP_DriveNetIcon}, // Internet
-        {"application-exit", "system-log-out", S::SP_DialogCloseButton},    // Chiudi
-        {"document-print-preview", nullptr, S::SP_FileDialogListView},      // Stampa tabulato
-        {"document-print", nullptr, S::SP_FileDialogDetailedView},          // Stampa schedine
-        {"utilities-system-monitor", nullptr, S::SP_ComputerIcon},          // Statistiche
-        {"media-playback-start", nullptr, S::SP_MediaPlay},                 // Sviluppa
-        {"accessories-calculator", nullptr, S::SP_MediaSeekForward},        // Solo Calcolo
+        {"application-exit", "system-log-out", S::SP_DialogCloseButton},      // Chiudi
+        {"document-print-preview", nullptr, S::SP_FileDialogListView},        // Stampa tabulato
+        {"document-print", nullptr, S::SP_FileDialogDetailedView},            // Stampa schedine
+        {"utilities-system-monitor", nullptr, S::SP_ComputerIcon},            // Statistiche
+        {"media-playback-start", nullptr, S::SP_MediaPlay},                   // Sviluppa
+        {"accessories-calculator", nullptr, S::SP_MediaSeekForward},          // Solo Calcolo
     };
     if (indice < 0 || indice >= int(std::size(tabella))) return {};
     const ImmagineBarra& i = tabella[indice];

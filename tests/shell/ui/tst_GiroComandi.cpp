@@ -53,15 +53,37 @@ std::set<std::string> NomiChiamati() {
             if (!c.finestra.empty()) nomi.emplace(c.finestra);
     for (const PulsanteBarra& p : PulsantiBarra())
         if (!p.finestra.empty()) nomi.emplace(p.finestra);
-    for (std::string_view n :
-         {N::NuovoSistema, N::SalvareIlFile, N::ChiediSalvaSistema, N::AzzeraCondizioni,
-          N::AggiornaGrigliaCondizioni, N::PronosticoNuovoSistema, N::AggiornaPronostico,
-          N::CursoreSuSpoglio, N::SalvaCedolina, N::ContaEstrazioni, N::CalcolaRitardi,
-          N::PronosticoRidottoApplicato, N::CondizioniRidottoApplicato, N::Cruciverba3,
-          N::EsportaColonneTesto, N::GestRidottiP, N::ImSuperStar, N::ChiudiProgramma,
-          N::ColonneSulVideo, N::spoglio, N::ImpostaStampa, N::livellazione, N::Sequele1,
-          N::GestRidotti, N::Cruciverba, N::video, N::Sviluppatore, N::GestioneSistemi,
-          N::ColonneUscite, N::MusicaMidi, N::SviluppaSistema})
+    for (std::string_view n : {N::NuovoSistema,
+                               N::SalvareIlFile,
+                               N::ChiediSalvaSistema,
+                               N::AzzeraCondizioni,
+                               N::AggiornaGrigliaCondizioni,
+                               N::PronosticoNuovoSistema,
+                               N::AggiornaPronostico,
+                               N::CursoreSuSpoglio,
+                               N::SalvaCedolina,
+                               N::ContaEstrazioni,
+                               N::CalcolaRitardi,
+                               N::PronosticoRidottoApplicato,
+                               N::CondizioniRidottoApplicato,
+                               N::Cruciverba3,
+                               N::EsportaColonneTesto,
+                               N::GestRidottiP,
+                               N::ImSuperStar,
+                               N::ChiudiProgramma,
+                               N::ColonneSulVideo,
+                               N::spoglio,
+                               N::ImpostaStampa,
+                               N::livellazione,
+                               N::Sequele1,
+                               N::GestRidotti,
+                               N::Cruciverba,
+                               N::video,
+                               N::Sviluppatore,
+                               N::GestioneSistemi,
+                               N::ColonneUscite,
+                               N::MusicaMidi,
+                               N::SviluppaSistema})
         nomi.emplace(n);
     return nomi;
 }
@@ -121,9 +143,7 @@ class TestGiroComandi : public QObject {
         for (int n = 1; n <= 6; ++n)
             stato_->NumeriPronostico[static_cast<size_t>(n)] = 1;
     }
-    Pronostico* Previsione() const {
-        return qobject_cast<Pronostico*>(z_->Pronostico()->widget());
-    }
+    Pronostico* Previsione() const { return qobject_cast<Pronostico*>(z_->Pronostico()->widget()); }
     void AttendiSviluppo() {
         QTRY_VERIFY_WITH_TIMEOUT(!ControlloreCalcolo::Di(*z_).InCorso(), 20000);
     }

@@ -202,15 +202,15 @@ private slots:
         Banco b;
         auto [s, c, r] = b.Parti();
         std::vector<std::string> aperte;
-        for (const char* nome : {"GestioneSistemi", "Sviluppatore", "CondizioneDue", "AzzeraCondizioni",
-                                 "StatisticheS"})
+        for (const char* nome : {"GestioneSistemi", "Sviluppatore", "CondizioneDue",
+                                 "AzzeraCondizioni", "StatisticheS"})
             r.Registra(nome, [&aperte, nome](StatoProgramma&, const CartellaProgramma&,
                                              ZUVNumelio&) { aperte.emplace_back(nome); });
         ZUVNumelio z(s, c, r);
         z.show();
         s.SviluppoInCorso = true;
-        for (const char* chiave : {"MenuFile(2)", "Condizioni(1)", "CondProgramma(28)", "Apri",
-                                   "MenuFile(1)"}) {
+        for (const char* chiave :
+             {"MenuFile(2)", "Condizioni(1)", "CondProgramma(28)", "Apri", "MenuFile(1)"}) {
             Risponditore ris(2);
             ris.Arma();
             QAction* a = z.Azione(chiave);
