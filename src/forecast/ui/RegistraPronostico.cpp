@@ -104,7 +104,7 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Quote,
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Tortaa,
                           [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              Tortaa w(s, c, &z.Avvisi(), &z);
+                              Tortaa w(s, c, &z.Avvisi(), z.Lavori(), &z);
                               w.exec();
                           });
 

@@ -10,6 +10,7 @@
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/Tortaa.h"
 #include "forecast/ui/VistaGraficoSegni.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
@@ -151,7 +152,8 @@ private slots:
         }
         stato_->ColonneInMemoria = stato_->ColonneTotali = 25;
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
@@ -172,7 +174,8 @@ private slots:
         stato_->ColonneTotali = 5; // in the working file, which is missing
         stato_->NomeSistema = "zuv3";
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.ContaSegni();
         QTRY_COMPARE(messaggi.mostrati, 1);
         QCOMPARE(messaggi.ultimoModo, 113);
