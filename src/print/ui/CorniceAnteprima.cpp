@@ -45,6 +45,7 @@ void CorniceAnteprima::Spazio(int larghezza) {
 }
 
 void CorniceAnteprima::AggiungiWidget(QWidget* w) {
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     barra_->addWidget(w);
 }
 
@@ -64,6 +65,7 @@ void CorniceAnteprima::CasellePagine(QLineEdit*& sopra, QLineEdit*& sotto, bool 
     }
     sopra->setReadOnly(true);
     sotto->setReadOnly(!sottoScrivibile);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     barra_->addWidget(box);
 }
 

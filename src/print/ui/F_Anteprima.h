@@ -31,6 +31,7 @@ public:
     void Comando(const QString& chiave) override;
 
     int32_t PaginaCorrente() const { return pagina_; }
+    EasyPrint* Motore() const { return motore_; }
     int ZoomCorrente() const;
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* TxtPag() const { return txtPag_; }

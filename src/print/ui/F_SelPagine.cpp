@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace numelio {
@@ -48,7 +47,8 @@ F_SelPagine::F_SelPagine(QWidget* parent) : QDialog(parent) {
     f1->addLayout(modi);
     // Both input frames share one place.
     auto* posto = new QWidget(frame1_);
-    auto* pila = new QStackedLayout(posto);
+    auto* pila = new QVBoxLayout(posto);
+    pila->setContentsMargins(0, 0, 0, 0);
     frame2_[0] = new QGroupBox(posto);
     auto* g = new QGridLayout(frame2_[0]);
     const char* etichette[2] = {"Da pagina :", "A pagina :"};
@@ -112,8 +112,6 @@ void F_SelPagine::VisualizzaFrameSelez() {
     const bool range = option1_[0]->isChecked();
     frame2_[0]->setVisible(range);
     frame2_[1]->setVisible(!range);
-    if (auto* pila = qobject_cast<QStackedLayout*>(frame2_[0]->parentWidget()->layout()))
-        pila->setCurrentIndex(range ? 0 : 1);
 }
 
 void F_SelPagine::LoadLstPagine() {

@@ -4,6 +4,12 @@
 #include "print/ui/PittorePagina.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -31,6 +37,30 @@ constexpr Formato Formati[] = {
 QWidget* Genitore() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
+}
+
+// The PDF printer has no driver of its own: its settings dialog offers the orientation, the one
+// setting the engines take over. True when confirmed; the choice is left in `orizzontale`.
+bool DialogoPdf(bool& orizzontale) {
+    QDialog d(Genitore());
+    d.setWindowTitle("PDF");
+    auto* l = new QVBoxLayout(&d);
+    auto* gruppo = new QGroupBox("Orientamento", &d);
+    auto* g = new QVBoxLayout(gruppo);
+    auto* verticale = new QRadioButton("Verticale", gruppo);
+    auto* orizz = new QRadioButton("Orizzontale", gruppo);
+    g->addWidget(verticale);
+    g->addWidget(orizz);
+    (orizzontale ? orizz : verticale)->setChecked(true);
+    l->addWidget(gruppo);
+    auto* tasti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    tasti->button(QDialogButtonBox::Cancel)->setText("Annulla");
+    QObject::connect(tasti, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(tasti, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(tasti);
+    if (d.exec() != QDialog::Accepted) return false;
+    orizzontale = orizz->isChecked();
+    return true;
 }
 
 } // namespace
@@ -183,9 +213,11 @@ bool ServizioStampanti::ImpostaColorMode(int16_t modo) {
 
 bool ServizioStampanti::MostraProprieta(const std::string& nome) {
     // The dialog shows the named printer's settings; nothing chosen there is kept.
-    QPrinter copia(nome == NomePdf ? QPrinterInfo()
-                                   : QPrinterInfo::printerInfo(QString::fromStdString(nome)));
-    if (nome == NomePdf) copia.setOutputFormat(QPrinter::PdfFormat);
+    if (nome == NomePdf) {
+        bool orizzontale = Orientation() == 2;
+        return DialogoPdf(orizzontale);
+    }
+    QPrinter copia(QPrinterInfo::printerInfo(QString::fromStdString(nome)));
     copia.setPageLayout(printer_->pageLayout());
     QPageSetupDialog d(&copia, Genitore());
     return d.exec() == QDialog::Accepted;
@@ -193,8 +225,12 @@ bool ServizioStampanti::MostraProprieta(const std::string& nome) {
 
 bool ServizioStampanti::MostraImpostazioni(const std::string& nome) {
     if (nome != nome_) return false;
-    QPrinter copia(pdf_ ? QPrinterInfo() : QPrinterInfo::printerInfo(QString::fromStdString(nome)));
-    if (pdf_) copia.setOutputFormat(QPrinter::PdfFormat);
+    if (pdf_) {
+        bool orizzontale = Orientation() == 2;
+        if (!DialogoPdf(orizzontale)) return false;
+        return ImpostaOrientation(orizzontale ? 2 : 1);
+    }
+    QPrinter copia(QPrinterInfo::printerInfo(QString::fromStdString(nome)));
     copia.setPageLayout(printer_->pageLayout());
     QPageSetupDialog d(&copia, Genitore());
     if (d.exec() != QDialog::Accepted) return false;
@@ -273,7 +309,11 @@ bool ServizioStampanti::ApriPdf(ErroreStampa& errore, bool& annullato) {
     }
     QString percorso = filePdf_;
     if (percorso.isEmpty()) {
-        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", CartellaPdf,
+        const QString cartella =
+            CartellaPdf.isEmpty()
+                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                : CartellaPdf;
+        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", cartella,
                                                 "File PDF (*.pdf)");
         if (!percorso.isEmpty() && !percorso.endsWith(".pdf", Qt::CaseInsensitive))
             percorso += ".pdf";

@@ -53,7 +53,7 @@ public:
     std::unique_ptr<LavoroStampa> NuovoLavoro(bool& annullato, ErroreStampa& errore) override;
 
     // The file of the PDF printer without asking (a test, or a caller that knows it); empty:
-    // ask in a save dialog starting in `CartellaPdf`.
+    // ask in a save dialog starting in `CartellaPdf` (the user's documents when empty).
     void ImpostaFilePdf(const QString& percorso) { filePdf_ = percorso; }
     QString CartellaPdf;
     // Where a file that cannot be written is reported.

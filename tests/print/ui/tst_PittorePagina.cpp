@@ -124,6 +124,42 @@ private slots:
         QCOMPARE(pdf.pageCount(), 2);
     }
 
+    void stampanteCorrente() {
+        ServizioStampanti s;
+        const std::vector<std::string> installate = s.Installate();
+        QCOMPARE(installate.back(), std::string("PDF")); // always offered, last
+        if (installate.size() == 1) {
+            // With no printer installed the PDF printer is current, on A4.
+            QCOMPARE(s.DeviceName(), std::string("PDF"));
+            FattiStampante f;
+            ErroreStampa e;
+            QVERIFY(s.Fatti(f, e));
+            QVERIFY(qAbs(f.cartaLarghezzaMm - 210) < 0.1);
+            QCOMPARE(s.PaperSize(), int16_t(9));
+        }
+        s.Seleziona("PDF");
+        // A name that matches no printer keeps the current one.
+        QVERIFY(!s.Seleziona("Nessuna stampante"));
+        QCOMPARE(s.DeviceName(), std::string("PDF"));
+        const struct {
+            int16_t carta;
+            bool presa;
+            double larghezza;
+        } formati[] = {{8, true, 297}, {11, true, 148}, {1, true, 215.9}, {999, false, 215.9}};
+        for (auto c : formati) {
+            QCOMPARE(s.ImpostaPaperSize(c.carta), c.presa);
+            FattiStampante f;
+            ErroreStampa e;
+            QVERIFY(s.Fatti(f, e));
+            QVERIFY2(qAbs(f.cartaLarghezzaMm - c.larghezza) < 0.2, qPrintable(QString::number(c.carta)));
+        }
+        QVERIFY(s.ImpostaOrientation(2));
+        QCOMPARE(s.Orientation(), int16_t(2));
+        QVERIFY(!s.ImpostaOrientation(3));
+        QVERIFY(s.ImpostaColorMode(1));
+        QCOMPARE(s.ColorMode(), int16_t(1));
+    }
+
     void fileNonScrivibile() {
         Documento d;
         d.servizio.ImpostaFilePdf("/proc/numelio-non-esiste/x.pdf");
