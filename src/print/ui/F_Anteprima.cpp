@@ -251,6 +251,11 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
     return CorniceAnteprima::eventFilter(o, e);
 }
 
+void F_Anteprima::resizeEvent(QResizeEvent* e) {
+    CorniceAnteprima::resizeEvent(e);
+    vista_->AzzeraScroll();
+}
+
 void F_Anteprima::CambiaZoom() {
     vista_->AzzeraScroll();
     DimensionaPagina();
