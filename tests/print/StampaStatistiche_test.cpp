@@ -31,8 +31,8 @@ struct Banco {
 
 TabellaTesti Righe(int n) {
     TabellaTesti t;
-    t.intestazioni = {"Distr.Sistema", "Val.", "Usciti", "Frequenza",
-                      "Ritardo",       "Rit.Max", "Ciclo", "%Uscit"};
+    t.intestazioni = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                      "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
     for (int v = 0; v < n; ++v)
         t.righe.push_back({"0", std::to_string(v), "12", "1,50", "3", "40", "7,25", " 2,10 "});
     return t;
@@ -47,7 +47,7 @@ std::vector<float> YRighe(const PaginaStampata& p) {
 }
 
 TEST(StampaStatistiche, RowLine) {
-    const std::vector<std::string> c = {"0", "17", "12", "1,50", "3", "40", "lunghissimo testo",
+    const std::vector<std::string> c = {"0",     "17", "12", "1,50", "3", "40", "lunghissimo testo",
                                         " 2,10 "};
     EXPECT_EQ(RigaStampaStatistiche(c), "   |     0            17        12           1,50      "
                                         "    3              40           lunghissim   2,10 |");

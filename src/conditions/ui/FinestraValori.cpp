@@ -487,10 +487,10 @@ void FinestraValori::CalcolaStatisticheArchivio() {
     labOltre_->setVisible(oltre.usciti > 0);
     if (oltre.usciti > 0) {
         const TestiStatistica t = TestiDi(oltre);
-        labOltre_->setText(QString::fromStdString(
-            "Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" + t.usciti +
-            "   Frequenza " + t.frequenza + "   Ritardo" + t.ritardo + "   Rit.Max" +
-            t.ritardoMassimo));
+        labOltre_->setText(
+            QString::fromStdString("Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" +
+                                   t.usciti + "   Frequenza " + t.frequenza + "   Ritardo" +
+                                   t.ritardo + "   Rit.Max" + t.ritardoMassimo));
     }
     std::vector<TestiStatistica> testi;
     testi.reserve(r.size());
