@@ -6,6 +6,13 @@
 
 namespace numelio {
 
+std::vector<int> NumeriDelPronostico(const StatoProgramma& s) {
+    std::vector<int> numeri;
+    for (int n = 1; n <= s.NumeroMassimo && n <= 90; ++n)
+        if (s.NumeriPronostico[static_cast<size_t>(n)] > 0) numeri.push_back(n);
+    return numeri;
+}
+
 EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     : s_(s), profilo_(p), box_(static_cast<size_t>(Sottocondizioni()) + 1, false) {
     const int n = Sottocondizioni();

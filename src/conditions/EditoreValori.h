@@ -12,7 +12,9 @@
 // snapshot), "Annulla" puts the snapshot back.
 
 #include "archive/RigaVincente.h"
+#include "common/MisureColonna.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,7 +107,42 @@ struct ProfiloValori {
     // The row of the developed system's distribution counters that counts the measure of
     // sub-condition k, by value; empty when no table counts it.
     std::function<std::span<const int32_t>(const DistribSistema&, int k)> distribuzione;
+    // The statistics table's last heading, and whether its "Distr.Sistema" counts are written
+    // with a leading blank.
+    std::string ultimaIntestazione = "%Uscit";
+    bool distribuzioneConSpazio = false;
+
+    // The exports: the blanks before "Versione: " in the text file's first line and whether the
+    // line names the user (IntestazioneNome); the workbook's body rows and the last row its
+    // formats reach (-1: as the table).
+    int spaziVersione = 2;
+    bool conIntestatario = false;
+    int righeFoglio = -1, ultimaRigaFoglio = -1;
+
+    // The window: the caption of the statistics frame, and whether it takes the title of the
+    // system's distribution while the live development is on; the count of forecast columns
+    // ("Previsioni") in calculation mode 2; the frames of the latest draw's delays.
+    std::string titoloStatistiche = "Statistiche sulle colonne in archivio:";
+    bool titoloDistribuzione = false;
+    bool previsioni = false;
+    bool ritardiUltimaEstrazione = false;
 };
+
+// The numbers of the forecast (played or fixed), ascending.
+std::vector<int> NumeriDelPronostico(const StatoProgramma& stato);
+
+// The measure of each draw from its six numbers alone.
+template <class Misura> auto MisurePerEstrazione(Misura misura) {
+    return [misura](const StatoProgramma&, int k, std::span<const Estrazione> estrazioni,
+                    std::vector<int32_t>& misure) {
+        for (const Estrazione& e : estrazioni) {
+            std::array<uint8_t, 6> c{};
+            for (size_t i = 0; i < 6; ++i)
+                c[i] = static_cast<uint8_t>(e.numeri[i]);
+            misure.push_back(static_cast<int32_t>(misura(Colonna(c), k)));
+        }
+    };
+}
 
 // The colour a value cell shows.
 // The colour a value cell shows; a dead cell (past the table) never changes.

@@ -131,6 +131,7 @@ const ProfiloValori& ProfiloSomma() {
         // add up to it.
         p.prendibileSenzaCella = [](int k, int v) { return k == 4 && v == 280; };
         p.misure = MisureSomma;
+        p.distribuzioneConSpazio = true;
         // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
         p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
             if (k < 1 || k > 4) return {};

@@ -1,0 +1,69 @@
+#include "conditions/ProfiloBaricentro.h"
+
+#include "common/DistribSistema.h"
+#include "common/StatoProgramma.h"
+
+#include <numeric>
+
+namespace numelio {
+
+int MisuraBaricentro(Colonna c, int k) {
+    const MisureSomme m = CalcolaSomme(c);
+    switch (k) {
+    case 1:
+        return m.BaricentroTotale;
+    case 2:
+        return m.BaricentroPari;
+    case 3:
+        return m.BaricentroDispari;
+    default:
+        return 0;
+    }
+}
+
+std::pair<int, int> IntervalloBaricentro(const StatoProgramma& s, int k) {
+    const std::vector<int> a = NumeriDelPronostico(s);
+    if (a.size() < 6) return {0, 0};
+    if (k == 1)
+        return {std::accumulate(a.begin(), a.begin() + 6, 0) / 6,
+                std::accumulate(a.end() - 6, a.end(), 0) / 6};
+    int massimo = 0;
+    for (int n : a)
+        if ((n % 2 == 0) == (k == 2)) massimo = n;
+    return {0, k == 2 || k == 3 ? massimo : 0};
+}
+
+const ProfiloValori& ProfiloBaricentro() {
+    static const ProfiloValori p = [] {
+        ProfiloValori p;
+        p.caption = "Baricentro";
+        p.sottocondizioni = {"Baricentro Totale", "Baricentro Pari", "Baricentro Dispari"};
+        p.primoSlot = 125;
+        p.valoreMassimo = 49;
+        p.righe = 5;
+        p.colonne = 10;
+        p.codiceFinestra = 3;
+        p.coordinate = 99;
+        p.primoValore = [](int) { return 0; };
+        p.riga = [](TabelleCondizioni& t, int k) {
+            return RigaValori(t.ValoriBaricentro[static_cast<size_t>(k)].data());
+        };
+        p.intervallo = IntervalloBaricentro;
+        p.intestazioneAlPrimo = true;
+        p.immediatoInOrtogonale = true;
+        p.misure = MisurePerEstrazione(MisuraBaricentro);
+        // Rows 12 to 14 of the value counters.
+        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
+            if (k < 1 || k > 3) return {};
+            return d.DistribValori[static_cast<size_t>(k + 11)];
+        };
+        p.ultimaIntestazione = "%";
+        p.conIntestatario = true;
+        p.righeFoglio = 51;
+        p.ultimaRigaFoglio = 51;
+        return p;
+    }();
+    return p;
+}
+
+} // namespace numelio

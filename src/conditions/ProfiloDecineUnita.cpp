@@ -1,0 +1,56 @@
+#include "conditions/ProfiloDecineUnita.h"
+
+#include "common/DistribSistema.h"
+#include "common/StatoProgramma.h"
+
+namespace numelio {
+
+int MisuraDecineUnita(Colonna c, int k) {
+    const MisureCifre m = CalcolaCifre(c);
+    switch (k) {
+    case 1:
+        return m.SommaDecine;
+    case 2:
+        return m.SommaUnita;
+    case 3:
+        return m.SommaDecine + m.SommaUnita;
+    default:
+        return 0;
+    }
+}
+
+const ProfiloValori& ProfiloDecineUnita() {
+    static const ProfiloValori p = [] {
+        ProfiloValori p;
+        p.caption = "Somma Decine e Unità:";
+        p.sottocondizioni = {"Somma Decine", "Somma Unità", "Somma Tot. Dec.+Uni."};
+        p.primoSlot = 128;
+        p.valoreMassimo = 70;
+        // 77 cells: those after 70 are dead.
+        p.righe = 7;
+        p.colonne = 11;
+        p.codiceFinestra = 9;
+        p.coordinate = 99;
+        p.baseTipo = 0;
+        p.primoValore = [](int) { return 0; };
+        p.riga = [](TabelleCondizioni& t, int k) {
+            return RigaValori(t.ValoriDecineUnita[static_cast<size_t>(k - 1)].data());
+        };
+        p.intervalloFisso = std::pair{0, 70};
+        p.massivi = PulsantiMassivi::SenzaRaggiungibili;
+        p.misure = MisurePerEstrazione(MisuraDecineUnita);
+        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
+            if (k < 1 || k > 3) return {};
+            return d.DistribDecineUnita[static_cast<size_t>(k - 1)];
+        };
+        p.conIntestatario = true;
+        p.righeFoglio = 71;
+        p.ultimaRigaFoglio = 72;
+        p.titoloStatistiche = " Statistiche sulle colonne in archivio:";
+        p.previsioni = true;
+        return p;
+    }();
+    return p;
+}
+
+} // namespace numelio
