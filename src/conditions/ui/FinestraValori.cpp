@@ -324,6 +324,7 @@ void FinestraValori::Costruisci() {
         frame5_ = new QGroupBox("Ritardo Ambo:", this);
         frame5_->setObjectName("Frame5");
         auto* f5 = new QGridLayout(frame5_);
+        f5->setHorizontalSpacing(24);
         for (int i = 0; i <= 6; ++i) {
             labelS_[static_cast<size_t>(i)] = new QLabel(frame5_);
             labelS_[static_cast<size_t>(i)]->setObjectName(QString("LabelS%1").arg(i));
@@ -351,7 +352,7 @@ void FinestraValori::Costruisci() {
     for (int c = 0; c < 8; ++c)
         vista->setColumnWidth(c, larghezze[c]);
     vista->verticalHeader()->setDefaultSectionSize(16);
-    statistiche_->setMinimumWidth(450);
+    statistiche_->setMinimumSize(450, 380);
     f1->addWidget(statistiche_);
     labOltre_ = new QLabel(frame1_);
     labOltre_->setObjectName("LabOltre");
