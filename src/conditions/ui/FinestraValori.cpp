@@ -12,6 +12,7 @@
 #include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/StampaGriglie.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/ServiziFinestre.h"
 
@@ -290,6 +291,8 @@ void FinestraValori::Costruisci() {
     statistiche_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
     statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori(profilo_, stato_.IntestazioneNome));
     statistiche_->ImpostaEsportazioneExcel(ProfiloFoglioValori(profilo_));
+    statistiche_->ImpostaStampa(
+        StampaStatisticheValori(VersioneIntestata(profilo_, stato_.IntestazioneNome)));
     auto* ricerca = new QPushButton(this);
     ricerca->setObjectName("ComandiF4");
     ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -7,6 +7,7 @@
 #include "conditions/ui/FinestraValori.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
@@ -14,9 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace numelio;
@@ -209,6 +212,27 @@ private slots:
         // The next refresh shows the values in order again.
         w.MostraDistribSistema();
         QCOMPARE(Cella(w, 21, 1), QString("21"));
+    }
+
+    // "Anteprima di Stampa" records the table on four pages and opens the print preview.
+    void PreviewButtonShowsTheTablePrintout() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        auto* anteprima = w.findChild<QPushButton*>("ComandiF3");
+        QVERIFY(anteprima && anteprima->isEnabled());
+        QString pagine, intestazione;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                pagine = f->Text1()->text();
+                f->Comando("Chiudi");
+            }
+        });
+        QTest::mouseClick(anteprima, Qt::LeftButton);
+        QCOMPARE(pagine, QString("4")); // 281 rows, 90 a page
     }
 
     // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
