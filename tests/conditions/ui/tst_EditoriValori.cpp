@@ -16,6 +16,7 @@
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
@@ -27,10 +28,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <regex>
@@ -74,6 +77,7 @@ struct Caso {
     int righeFoglio; // rows of the workbook's sheet
     int righeTesto;  // lines of the text file
     const char* ultimaIntestazione;
+    int pagine; // of the printout
 };
 
 std::vector<int> DaA(int da, int a) {
@@ -92,15 +96,16 @@ const std::vector<Caso>& Casi() {
          [](const Colonna6& c, const StatoProgramma&) { return c[1]; },
          51,
          3 + 50,
-         "%Uscit"},
+         "%Uscit",
+         1},
         {"Distanza", ProfiloDistanza, 1, DaA(30, 40),
-         [](const Colonna6& c, const StatoProgramma&) { return c[5] - c[0]; }, 51, 3 + 50,
-         "%Uscit"},
+         [](const Colonna6& c, const StatoProgramma&) { return c[5] - c[0]; }, 51, 3 + 50, "%Uscit",
+         1},
         {"Baricentro", ProfiloBaricentro, 1, DaA(20, 25),
          [](const Colonna6& c, const StatoProgramma&) {
              return (c[0] + c[1] + c[2] + c[3] + c[4] + c[5]) / 6;
          },
-         51, 3 + 51, "%"},
+         51, 3 + 51, "%", 1},
         {"Somma Decine e Unità:", ProfiloDecineUnita, 3, DaA(30, 40),
          [](const Colonna6& c, const StatoProgramma&) {
              int s = 0;
@@ -108,13 +113,13 @@ const std::vector<Caso>& Casi() {
                  s += x / 10 + x % 10;
              return s;
          },
-         72, 3 + 72, "%Uscit"},
+         72, 3 + 72, "%Uscit", 1},
         {"Differenza tra Somme:", ProfiloDiffSomme, 2, DaA(0, 15),
          [](const Colonna6& c, const StatoProgramma&) {
              const int a = c[0] + c[5], b = c[1] + c[4], d = c[2] + c[3];
              return std::max({std::abs(a - b), std::abs(a - d), std::abs(b - d)});
          },
-         45, 3 + 45, "%Uscit"},
+         45, 3 + 45, "%Uscit", 1},
         {"Distanza Tra Numeri",
          ProfiloDistTraNumeri,
          6,
@@ -122,7 +127,8 @@ const std::vector<Caso>& Casi() {
          [](const Colonna6& c, const StatoProgramma&) { return c[2] - c[1]; },
          50,
          3 + 50,
-         "%Uscit"},
+         "%Uscit",
+         1},
         {"Ritardo Somma Ambata", ProfiloAmbata, 1, DaA(10, 25),
          [](const Colonna6& c, const StatoProgramma& s) {
              int t = 0;
@@ -130,7 +136,7 @@ const std::vector<Caso>& Casi() {
                  t += s.RitardoAmbata[static_cast<size_t>(x)];
              return t;
          },
-         302, 3 + 302, "%Uscit"},
+         302, 3 + 302, "%Uscit", 4},
     };
     return casi;
 }
@@ -287,6 +293,19 @@ private slots:
             QCOMPARE(testi.at(static_cast<size_t>(std::stoi(m[1]))),
                      std::to_string(p.primoStatistica));
             QVERIFY(membri.at("xl/styles.xml").find("FF00FFFF") != std::string::npos);
+
+            // "Anteprima di Stampa": the table on pages of 90 rows, in the preview.
+            QPushButton* anteprima = w.ComandiF(3);
+            QVERIFY(anteprima && anteprima->isEnabled());
+            QString pagine;
+            QTimer::singleShot(0, [&] {
+                if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                    pagine = f->Text1()->text();
+                    f->Comando("Chiudi");
+                }
+            });
+            QTest::mouseClick(anteprima, Qt::LeftButton);
+            QCOMPARE(pagine, QString::number(c.pagine));
         }
     }
 
