@@ -94,7 +94,9 @@ ProfiloTesto ProfiloTestoValori(const std::string& primaRiga) {
 }
 
 std::string VersioneIntestata(const ProfiloValori& p, const std::string& nome) {
-    return TestoVersione() + (p.conIntestatario ? "   Intestato a: " + nome : std::string());
+    // Without a name there is nothing to introduce.
+    return TestoVersione() +
+           (p.conIntestatario && !nome.empty() ? "   Intestato a: " + nome : std::string());
 }
 
 ProfiloTesto ProfiloTestoValori(const ProfiloValori& p, const std::string& nome) {
