@@ -9,16 +9,8 @@ namespace numelio {
 
 int MisuraBaricentro(Colonna c, int k) {
     const MisureSomme m = CalcolaSomme(c);
-    switch (k) {
-    case 1:
-        return m.BaricentroTotale;
-    case 2:
-        return m.BaricentroPari;
-    case 3:
-        return m.BaricentroDispari;
-    default:
-        return 0;
-    }
+    const int misure[] = {m.BaricentroTotale, m.BaricentroPari, m.BaricentroDispari};
+    return k >= 1 && k <= 3 ? misure[k - 1] : 0;
 }
 
 std::pair<int, int> IntervalloBaricentro(const StatoProgramma& s, int k) {

@@ -7,16 +7,8 @@ namespace numelio {
 
 int MisuraDecineUnita(Colonna c, int k) {
     const MisureCifre m = CalcolaCifre(c);
-    switch (k) {
-    case 1:
-        return m.SommaDecine;
-    case 2:
-        return m.SommaUnita;
-    case 3:
-        return m.SommaDecine + m.SommaUnita;
-    default:
-        return 0;
-    }
+    const int misure[] = {m.SommaDecine, m.SommaUnita, m.SommaDecine + m.SommaUnita};
+    return k >= 1 && k <= 3 ? misure[k - 1] : 0;
 }
 
 const ProfiloValori& ProfiloDecineUnita() {

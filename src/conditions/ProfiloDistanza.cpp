@@ -21,18 +21,8 @@ int Quinto(int x) {
 
 int MisuraDistanza(Colonna c, int k) {
     const MisureDistanze m = CalcolaDistanze(c);
-    switch (k) {
-    case 1:
-        return m.DistanzaEstrema;
-    case 2:
-        return m.DistanzaMinima;
-    case 3:
-        return m.DistanzaMassima;
-    case 4:
-        return m.DistanzaMedia;
-    default:
-        return 0;
-    }
+    const int misure[] = {m.DistanzaEstrema, m.DistanzaMinima, m.DistanzaMassima, m.DistanzaMedia};
+    return k >= 1 && k <= 4 ? misure[k - 1] : 0;
 }
 
 std::pair<int, int> IntervalloDistanza(const StatoProgramma& s, int k) {

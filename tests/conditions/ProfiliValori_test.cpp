@@ -1,6 +1,7 @@
 // The value-set editors other than the sums: the values a forecast reaches, the measures of a
 // column, what the bulk buttons set, and the statistics of small archives.
 
+#include "archive/AiutoArchivio.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/EditoreValori.h"
@@ -22,9 +23,7 @@ namespace numelio {
 namespace {
 
 Estrazione E(std::array<int32_t, 6> n) {
-    Estrazione e;
-    e.numeri = n;
-    return e;
+    return test::EstrazioneDi(n);
 }
 
 void Pronostico(StatoProgramma& s, const std::vector<int>& numeri) {

@@ -1,3 +1,4 @@
+#include "archive/AiutoArchivio.h"
 #include "archive/FileArchivio.h"
 #include "common/StatoProgramma.h"
 #include "conditions/ProfiloBaricentro.h"
@@ -19,9 +20,7 @@ namespace numelio {
 namespace {
 
 Estrazione E(std::array<int32_t, 6> n) {
-    Estrazione e;
-    e.numeri = n;
-    return e;
+    return test::EstrazioneDi(n);
 }
 
 class StatisticheTest : public ::testing::Test {

@@ -18,10 +18,9 @@
 #include "engine/ui/ControlloreCalcolo.h"
 #include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
-#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoCondizioni.h"
 #include "support/LettoreZip.h"
 
 #include <QApplication>
@@ -42,24 +41,11 @@ using namespace numelio;
 
 namespace {
 
-constexpr int Pronostico12[12] = {3, 7, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47};
+using test::Pronostico12;
 
-struct Banco {
-    test::CartellaTemporanea tmp;
-    CartellaProgramma cartella{tmp.Percorso()};
-    MessaggiSilenziosi messaggi;
-    StatoProgramma s;
-    EsecutoreLavori lavori{messaggi};
-
+struct Banco : test::BancoCondizioni {
+    // Delays for the delay sum: each number's remainder by 7.
     Banco() {
-        std::filesystem::create_directories(tmp / "zuv");
-        s.CapacitaColonne = 10000;
-        s.Memoria.Alloca(s.CapacitaColonne);
-        for (int n : Pronostico12)
-            s.NumeriPronostico[static_cast<size_t>(n)] = 1;
-        s.OpzioneGaranzia = 1;
-        s.CoperturaSistema = 100;
-        // Delays for the delay sum: each number's remainder by 7.
         for (int n = 1; n <= 49; ++n)
             s.RitardoAmbata[static_cast<size_t>(n)] = n % 7;
     }
