@@ -1,6 +1,5 @@
 #include "conditions/ProfiloBaricentro.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 #include <numeric>
@@ -30,25 +29,17 @@ const ProfiloValori& ProfiloBaricentro() {
         ProfiloValori p;
         p.caption = "Baricentro";
         p.sottocondizioni = {"Baricentro Totale", "Baricentro Pari", "Baricentro Dispari"};
-        p.primoSlot = 125;
+        p.tipo = Tipo::Baricentro;
         p.valoreMassimo = 49;
         p.righe = 5;
         p.colonne = 10;
         p.codiceFinestra = 3;
         p.coordinate = 99;
         p.primoValore = [](int) { return 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriBaricentro[static_cast<size_t>(k)].data());
-        };
         p.intervallo = IntervalloBaricentro;
         p.intestazioneAlPrimo = true;
         p.immediatoInOrtogonale = true;
         p.misure = MisurePerEstrazione(MisuraBaricentro);
-        // Rows 12 to 14 of the value counters.
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 3) return {};
-            return d.DistribValori[static_cast<size_t>(k + 11)];
-        };
         p.ultimaIntestazione = "%";
         p.conIntestatario = true;
         p.righeFoglio = 51;

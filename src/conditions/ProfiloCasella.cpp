@@ -1,6 +1,5 @@
 #include "conditions/ProfiloCasella.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 namespace numelio {
@@ -18,27 +17,19 @@ const ProfiloValori& ProfiloCasella() {
         p.caption = "Casella";
         p.sottocondizioni = {"1° Casella", "2° Casella", "3° Casella",
                              "4° Casella", "5° Casella", "6° Casella"};
-        p.primoSlot = 119;
+        p.tipo = Tipo::Casella;
         p.valoreMassimo = 49;
         p.righe = 7;
         p.colonne = 7;
         p.codiceFinestra = 8;
         p.coordinate = 99;
         p.primoValore = [](int) { return 1; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriCasella[static_cast<size_t>(k)].data());
-        };
         p.intervallo = IntervalloCasella;
         p.intestazioneAlPrimo = true;
         p.primoStatistica = 1;
         // A box holds the draw's k-th smallest number.
         p.misure =
             MisurePerEstrazione([](Colonna c, int k) { return c[static_cast<size_t>(k - 1)]; });
-        // Boxes 1 to 6: rows 4 to 9 of the value counters.
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 6) return {};
-            return d.DistribValori[static_cast<size_t>(k + 3)];
-        };
         p.righeFoglio = 51;
         p.ultimaRigaFoglio = 51;
         return p;

@@ -1,6 +1,5 @@
 #include "conditions/ProfiloDecineUnita.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 namespace numelio {
@@ -16,7 +15,7 @@ const ProfiloValori& ProfiloDecineUnita() {
         ProfiloValori p;
         p.caption = "Somma Decine e Unità:";
         p.sottocondizioni = {"Somma Decine", "Somma Unità", "Somma Tot. Dec.+Uni."};
-        p.primoSlot = 128;
+        p.tipo = Tipo::DecineUnita;
         p.valoreMassimo = 70;
         // 77 cells: those after 70 are dead.
         p.righe = 7;
@@ -25,16 +24,9 @@ const ProfiloValori& ProfiloDecineUnita() {
         p.coordinate = 99;
         p.baseTipo = 0;
         p.primoValore = [](int) { return 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriDecineUnita[static_cast<size_t>(k - 1)].data());
-        };
         p.intervalloFisso = std::pair{0, 70};
         p.massivi = PulsantiMassivi::SenzaRaggiungibili;
         p.misure = MisurePerEstrazione(MisuraDecineUnita);
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 3) return {};
-            return d.DistribDecineUnita[static_cast<size_t>(k - 1)];
-        };
         p.conIntestatario = true;
         p.righeFoglio = 71;
         p.ultimaRigaFoglio = 72;

@@ -1,6 +1,5 @@
 #include "conditions/ProfiloDistanza.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 #include <algorithm>
@@ -8,9 +7,6 @@
 namespace numelio {
 
 namespace {
-
-// The rows of the value counters that count the four distances.
-constexpr int RigaDistribuzione[5] = {0, 2, 3, 1, 10};
 
 // A fifth of a span to the nearest whole number; a fifth never ends in a half.
 int Quinto(int x) {
@@ -59,23 +55,16 @@ const ProfiloValori& ProfiloDistanza() {
         p.caption = "Distanza";
         p.sottocondizioni = {"Distanza estrema", "Distanza minima", "Distanza massima",
                              "Distanza Media"};
-        p.primoSlot = 115;
+        p.tipo = Tipo::Distanza;
         p.valoreMassimo = 49;
         p.righe = 7;
         p.colonne = 7;
         p.codiceFinestra = 7;
         p.coordinate = 99;
         p.primoValore = [](int) { return 1; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriDistanza[static_cast<size_t>(k)].data());
-        };
         p.intervallo = IntervalloDistanza;
         p.primoStatistica = 1;
         p.misure = MisurePerEstrazione(MisuraDistanza);
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 4) return {};
-            return d.DistribValori[static_cast<size_t>(RigaDistribuzione[k])];
-        };
         p.conIntestatario = true;
         p.righeFoglio = 51;
         p.ultimaRigaFoglio = 51;

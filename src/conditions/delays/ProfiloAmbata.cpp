@@ -1,6 +1,5 @@
 #include "conditions/delays/ProfiloAmbata.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ const ProfiloValori& ProfiloAmbata() {
         ProfiloValori p;
         p.caption = "Ritardo Somma Ambata   (dell'ultima colonna vincente)";
         p.sottocondizioni = {"Ritardo Somma Ambata"};
-        p.primoSlot = 141;
+        p.tipo = Tipo::Ambata;
         p.valoreMassimo = 300;
         p.righe = 20;
         p.colonne = 15;
@@ -67,7 +66,6 @@ const ProfiloValori& ProfiloAmbata() {
         p.coordinate = 99;
         p.usaTipo = false;
         p.primoValore = [](int) { return 1; };
-        p.riga = [](TabelleCondizioni& t, int) { return RigaValori(t.ValoriAmbata.data()); };
         p.intervalloFisso = std::pair{0, 300};
         // Value 0 has no cell; six numbers of the latest draw add up to it.
         p.prendibileSenzaCella = [](int, int v) { return v == 0; };
@@ -76,9 +74,6 @@ const ProfiloValori& ProfiloAmbata() {
         p.misure = [](const StatoProgramma&, int, std::span<const Estrazione> estrazioni,
                       std::vector<int32_t>& misure) { MisureAmbata(estrazioni, misure); };
         p.divisore = [](int64_t inGioco) { return std::min(inGioco, FinestraAmbata); };
-        p.distribuzione = [](const DistribSistema& d, int) -> std::span<const int32_t> {
-            return d.DistribAmbata;
-        };
         p.spaziVersione = 3;
         p.righeFoglio = 301;
         p.ritardiUltimaEstrazione = true;

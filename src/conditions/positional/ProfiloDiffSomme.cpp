@@ -1,6 +1,5 @@
 #include "conditions/positional/ProfiloDiffSomme.h"
 
-#include "common/DistribSistema.h"
 #include "common/StatoProgramma.h"
 
 namespace numelio {
@@ -15,7 +14,7 @@ const ProfiloValori& ProfiloDiffSomme() {
         ProfiloValori p;
         p.caption = "Differenza tra Somme:";
         p.sottocondizioni = {"Somma Minima", "Somma Massima"};
-        p.primoSlot = 108;
+        p.tipo = Tipo::DiffSomme;
         p.valoreMassimo = 43;
         // 0 to 48: the cells of 44 to 48 are dead.
         p.righe = 7;
@@ -24,16 +23,9 @@ const ProfiloValori& ProfiloDiffSomme() {
         p.coordinate = 99;
         p.baseTipo = 0;
         p.primoValore = [](int) { return 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriDiffSomme[static_cast<size_t>(k - 1)].data());
-        };
         p.intervalloFisso = std::pair{0, 43};
         p.massivi = PulsantiMassivi::Nessuno;
         p.misure = MisurePerEstrazione(MisuraDiffSomme);
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 2) return {};
-            return d.DistribDiffSomme[static_cast<size_t>(k - 1)];
-        };
         p.righeFoglio = 44;
         p.titoloDistribuzione = true;
         return p;

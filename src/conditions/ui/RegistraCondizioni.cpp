@@ -1,17 +1,11 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
-// repaint routine other windows call after changing the condition tables, and the value-set
-// editors of the condition menu and of the overview.
+// repaint routine other windows call after changing the condition tables, and the editors of
+// the condition kinds built on the value-set frame (conditions/TipiCondizione.h), opened from
+// the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
-#include "conditions/ProfiloBaricentro.h"
-#include "conditions/ProfiloCasella.h"
-#include "conditions/ProfiloDecineUnita.h"
-#include "conditions/ProfiloDistanza.h"
-#include "conditions/ProfiloSomma.h"
-#include "conditions/delays/ProfiloAmbata.h"
-#include "conditions/positional/ProfiloDiffSomme.h"
-#include "conditions/positional/ProfiloDistTraNumeri.h"
+#include "conditions/TipiCondizione.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
 #include "engine/CondizioniModificate.h"
@@ -100,29 +94,21 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaGrigliaCondizioni,
 
 namespace {
 
-// The editors on the value-set frame, each by its profile.
-struct EditoreSuValori {
-    std::string_view nome;
-    const ProfiloValori& (*profilo)();
-};
-constexpr EditoreSuValori EditoriSuValori[] = {
-    {NomiFinestre::CondizioneDue, ProfiloSomma},
-    {NomiFinestre::Condizioni3, ProfiloCasella},
-    {NomiFinestre::CondizioniTre, ProfiloDistanza},
-    {NomiFinestre::CondBaricentro, ProfiloBaricentro},
-    {NomiFinestre::CondDecUnita, ProfiloDecineUnita},
-    {NomiFinestre::DiffTraSomme, ProfiloDiffSomme},
-    {NomiFinestre::Condizioni4, ProfiloDistTraNumeri},
-    {NomiFinestre::CondizAmbata, ProfiloAmbata},
-};
-
-[[maybe_unused]] const bool EditoriSuValoriRegistrati = [] {
-    for (const EditoreSuValori& e : EditoriSuValori)
-        RegistraFinestra(e.nome, [e](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-            ApriValori(s, c, z, e.profilo(), e.nome);
-        });
+// Every kind whose editor is built on the value-set frame, under its window's name.
+bool RegistraEditoriValori() {
+    for (const DescrizioneTipo& d : TabellaTipi) {
+        if (!d.profiloValori) continue;
+        const auto profilo = d.profiloValori;
+        std::string nome(d.finestra);
+        RegistraFinestra(
+            nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                ApriValori(s, c, z, profilo(), nome);
+            });
+    }
     return true;
-}();
+}
+
+[[maybe_unused]] const bool EditoriValoriRegistrati = RegistraEditoriValori();
 
 } // namespace
 

@@ -254,7 +254,8 @@ void GestioneSistemi::AlternaRielabora() {
 
 void GestioneSistemi::AvvisaRielaborazione(bool spuntata) {
     // The columns open for a rework, but no development can rework them yet.
-    if (spuntata) messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
+    if (spuntata)
+        messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void GestioneSistemi::StatoCaricamento(bool c) {

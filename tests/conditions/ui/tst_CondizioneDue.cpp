@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -294,6 +295,19 @@ private slots:
         QCOMPARE(g->item(8, 1)->background().color(), QColor(159, 159, 159));
         QVERIFY(spunte[28]);
         QCOMPARE(g->currentRow(), 8);
+
+        // The change marks the system modified, so the close asks to save it; on a developed
+        // system the conditions show as changed since the development.
+        QVERIFY(b.s.SistemaModificato);
+        QLabel* modificate = w.findChild<QLabel*>("LabModifichato");
+        QVERIFY(!modificate->isVisible());
+        b.s.SistemaSviluppato = true;
+        w.Clic(2); // entry 1 again: slot 111 off
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(0));
+        QVERIFY(b.s.CondizModificate);
+        QVERIFY(modificate->isVisible());
+        w.Clic(2);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
 
         // Damaged levels: reported, nothing reset.
         b.s.Condizioni.LivelliConteggio[4][1] = 41;

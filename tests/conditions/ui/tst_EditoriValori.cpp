@@ -182,21 +182,27 @@ private slots:
             QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
             QVERIFY2(!w.isVisible(), c.nome);
             QVERIFY2(modificate, c.nome);
-            const int slot = p.primoSlot + c.k - 1;
+            const DescrizioneTipo& tipo = Descrizione(p.tipo);
+            const int slot = tipo.primoSlot + c.k - 1;
             QCOMPARE(b.s.Condizioni.AttivazioneCondiz[static_cast<size_t>(slot)], uint8_t(1));
-            const RigaValori riga = p.riga(b.s.Condizioni, c.k);
+            // The delay sum keeps its values in a table of its own.
+            auto stato = [&](int v) -> int {
+                return tipo.valori
+                           ? ValoriDelloSlot(b.s.Condizioni, tipo, slot)[static_cast<size_t>(v)]
+                           : b.s.Condizioni.ValoriAmbata[static_cast<size_t>(v)];
+            };
             for (int v = 0; v <= p.valoreMassimo; ++v) {
                 const bool marcato =
                     std::find(c.valori.begin(), c.valori.end(), v) != c.valori.end();
-                QVERIFY2(riga[v] == (marcato ? 1 : 0),
+                QVERIFY2(stato(v) == (marcato ? 1 : 0),
                          qPrintable(QString("%1 value %2").arg(c.nome).arg(v)));
             }
             // Every other sub-condition was armed empty and is off again.
             for (int k = 1; k <= static_cast<int>(p.sottocondizioni.size()); ++k)
                 if (k != c.k)
-                    QCOMPARE(
-                        b.s.Condizioni.AttivazioneCondiz[static_cast<size_t>(p.primoSlot + k - 1)],
-                        uint8_t(0));
+                    QCOMPARE(b.s.Condizioni
+                                 .AttivazioneCondiz[static_cast<size_t>(tipo.primoSlot + k - 1)],
+                             uint8_t(0));
 
             ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
             bool finito = false;

@@ -23,8 +23,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -422,10 +422,8 @@ private slots:
         SalvaProva(b, "nove", "Ridotto", 9);
         RegistroFinestre registro;
         RegistraComandiSistemi(registro);
-        registro.RegistraPronostico(
-            [](StatoProgramma& st, const CartellaProgramma& c, ZUVNumelio&) -> QWidget* {
-                return new Pronostico(st, c);
-            });
+        registro.RegistraPronostico([](StatoProgramma& st, const CartellaProgramma& c,
+                                       ZUVNumelio&) -> QWidget* { return new Pronostico(st, c); });
         ZUVNumelio z(s, b.cartella, registro);
         z.CaricaPronostico();
         auto* p = qobject_cast<Pronostico*>(z.Pronostico()->widget());
