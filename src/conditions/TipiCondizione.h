@@ -47,6 +47,13 @@ namespace numelio {
 
 struct ProfiloValori;
 const ProfiloValori& ProfiloSomma();
+const ProfiloValori& ProfiloCasella();
+const ProfiloValori& ProfiloDistanza();
+const ProfiloValori& ProfiloBaricentro();
+const ProfiloValori& ProfiloDecineUnita();
+const ProfiloValori& ProfiloDiffSomme();
+const ProfiloValori& ProfiloDistTraNumeri();
+const ProfiloValori& ProfiloAmbata();
 struct ProfiloConteggi;
 const ProfiloConteggi& ProfiloCoppie();
 const ProfiloConteggi& ProfiloGruppi();
@@ -648,6 +655,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 35,
              .finestra = NomiFinestre::DiffTraSomme,
              .codiceApertura = 0,
+             .profiloValori = ProfiloDiffSomme,
              .nomi = NomiDiffSomme,
              .voci = VociDiffSomme,
              .file = {.record = 42,
@@ -722,6 +730,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 8,
              .finestra = NomiFinestre::CondizioniTre,
              .codiceApertura = 1,
+             .profiloValori = ProfiloDistanza,
              .nomi = NomiDistanza,
              .voci = VociDistanza,
              .file = {.record = 22,
@@ -752,6 +761,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 12,
              .finestra = NomiFinestre::Condizioni3,
              .codiceApertura = 1,
+             .profiloValori = ProfiloCasella,
              .nomi = NomiCasella,
              .voci = VociCasella,
              .file = {.record = 23,
@@ -777,6 +787,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 18,
              .finestra = NomiFinestre::CondBaricentro,
              .codiceApertura = 1,
+             .profiloValori = ProfiloBaricentro,
              .nomi = NomiBaricentro,
              .voci = VociBaricentro,
              .file = {.record = 21,
@@ -801,6 +812,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 21,
              .finestra = NomiFinestre::CondDecUnita,
              .codiceApertura = 0,
+             .profiloValori = ProfiloDecineUnita,
              .nomi = NomiDecineUnita,
              .voci = VociDecineUnita,
              .file = {.record = 37,
@@ -853,6 +865,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
      .primoCodice = 141,
      .finestra = NomiFinestre::CondizAmbata,
      .codiceApertura = 0,
+     .profiloValori = ProfiloAmbata,
      .nomi = NomiAmbata,
      .file = {.record = 49},
      .distribuzione = [](const DistribSistema& x, int) -> std::span<const int32_t> {
@@ -900,6 +913,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              .primoCodice = 37,
              .finestra = NomiFinestre::Condizioni4,
              .codiceApertura = 1,
+             .profiloValori = ProfiloDistTraNumeri,
              .nomi = NomiDistTraNumeri,
              .file = {.record = 54,
                       .righe = {1, 15},
