@@ -444,7 +444,7 @@ private slots:
             QVERIFY2(it->foreground().color() != QColor(Qt::gray), v.testo);
         }
         const Voce mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                 {10, 0, 9, "Dispari"},
+                                 {13, 0, 12, "Gemelli"},
                                  {22, 1, 2, "Posiz. Decina Unità"}};
         for (const Voce& v : mancanti) {
             QVERIFY2(!z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
