@@ -33,8 +33,7 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
 }
 
 // What a condition editor calls of the program.
-ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c,
-                                     ZUVNumelio& z) {
+ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     ServiziFinestraValori sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
@@ -107,10 +106,9 @@ bool RegistraEditoriValori() {
         if (!d.profiloValori) continue;
         const auto profilo = d.profiloValori;
         std::string nome(d.finestra);
-        RegistraFinestra(
-            nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                ApriValori(s, c, z, profilo(), nome);
-            });
+        RegistraFinestra(nome,
+                         [profilo, nome](StatoProgramma& s, const CartellaProgramma& c,
+                                         ZUVNumelio& z) { ApriValori(s, c, z, profilo(), nome); });
     }
     return true;
 }
