@@ -77,6 +77,19 @@ TEST(LettoreTesto, IntegersRoundHalfToEven) {
     }
 }
 
+TEST(LettoreTesto, ANumberNoWholeFieldHoldsIsRefused) {
+    // The bytes of a list file holding "1e99", then a sound value.
+    LettoreTesto l(std::string("1e99\r\n-1e99 1e18 \r\n 7 \r\n"));
+    int64_t n = 5;
+    EXPECT_FALSE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(l.LeggiIntero(n));
+    ASSERT_TRUE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 1000000000000000000);
+    ASSERT_TRUE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 7);
+}
+
 TEST(LettoreTesto, LinesKeepBlanksAndDropCr) {
     LettoreTesto l("01-05-12-20-33-41 07\r\n  due \nfine");
     std::string r;

@@ -274,6 +274,13 @@ void GestioneSistemi::LeggiCorrente() {
     timer_->start();
     RisultatoApertura r;
     EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento); });
+    if (r.recuperabile != RecuperoColonne::Nessuno) {
+        const RecuperoColonne scelto = ChiediRecupero(r, stato_.NomeSistema, messaggi_);
+        if (scelto == RecuperoColonne::Nessuno)
+            r.esito = EsitoLettura::Annullato; // declined: nothing changes
+        else
+            EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento, scelto); });
+    }
     timer_->stop();
     avanzamento_ = nullptr;
     if (finestre_) {
