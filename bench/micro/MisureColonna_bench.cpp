@@ -2,7 +2,7 @@
 // development: the direct form of each group, all of them at once, and the incremental form
 // driven by nested loops as the engine drives it.
 
-#include "engine/MisureColonna.h"
+#include "common/MisureColonna.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

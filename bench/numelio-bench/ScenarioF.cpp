@@ -82,9 +82,9 @@ int ScenarioF(int argc, char* argv[]) {
     lavori.scansione = scansione;
     lavori.stato = &stato;
     lavori.cartella = &cartella;
-    const EsitoDriver esito = SviluppaSistema(stato, schermo, lavori);
+    const EsitoCalcolo esito = SviluppaSistema(stato, schermo, lavori);
     std::filesystem::remove_all(cartellaTmp);
-    if (esito != EsitoDriver::Completato) {
+    if (esito != EsitoCalcolo::Completato) {
         std::fprintf(stderr, "scenario F: the run did not complete\n");
         return 1;
     }

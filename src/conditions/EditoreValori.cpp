@@ -2,7 +2,7 @@
 
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/MessaggiSviluppo.h"
+#include "conditions/MessaggiCondivisi.h"
 
 namespace numelio {
 

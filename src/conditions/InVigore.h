@@ -8,7 +8,7 @@
 // The engines list what is in force as two lists of test codes: count-type tests and value-set
 // tests. CodiceTest gives the list and code of each slot.
 
-#include "conditions/TabelleCondizioni.h"
+#include "common/TabelleCondizioni.h"
 
 #include <optional>
 

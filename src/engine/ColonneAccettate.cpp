@@ -83,7 +83,7 @@ ColonneAccettate::ColonneAccettate(const OpzioniAccettate& o, MemoriaColonne& me
     if (o_.DifferenzaColonne >= 2 && o_.DifferenzaColonne <= 6)
         comuniAmmessi_ = 6 - o_.DifferenzaColonne;
     if (o_.ModoOrtogonale >= 1 && o_.ModoOrtogonale <= 14) {
-        const ModoOrtogonaleInfo& modo = ModiOrtogonali[o_.ModoOrtogonale - 1];
+        const DescrizioneModoOrtogonale& modo = ModiOrtogonali[o_.ModoOrtogonale - 1];
         ortogonale_ = true;
         estratti_ = modo.estratti;
         indice_ = IndiceComuni(modo.garanzia);

@@ -151,7 +151,7 @@ bool EliminaColonneInPiu(int32_t ModoOrtogonale, MemoriaColonne& memoria, Contat
     const int intervallo = IntervalloColonneInPiu(c.ColonneInMemoria);
     if (c.ColonneEsaminate == 0) c.ColonneEsaminate = c.ColonneInMemoria;
     if (ModoOrtogonale < 1 || ModoOrtogonale > 4) return true;
-    const ModoOrtogonaleInfo& modo = ModiOrtogonali[ModoOrtogonale - 1];
+    const DescrizioneModoOrtogonale& modo = ModiOrtogonali[ModoOrtogonale - 1];
     const int k = modo.estratti; // = modo.garanzia: a subset is covered only when held whole
 
     const int64_t N = c.ColonneInMemoria;

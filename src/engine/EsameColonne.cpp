@@ -2,8 +2,8 @@
 
 #include "common/Arrotondamenti.h"
 #include "common/Combinazioni.h"
+#include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
-#include "engine/MisureColonna.h"
 
 #include <algorithm>
 #include <bit>

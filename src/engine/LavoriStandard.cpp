@@ -3,11 +3,11 @@
 #include "common/CartellaProgramma.h"
 #include "common/Combinazioni.h"
 #include "common/Messaggi.h"
+#include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
 #include "engine/AvvioSviluppo.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/MescolaLeColonne.h"
-#include "engine/MisureColonna.h"
 #include "engine/Motore.h"
 #include "engine/RiduzioneGaranzia.h"
 

@@ -29,7 +29,7 @@
 // distances between numbers. The order of both lists is the order of the tests.
 
 #include "common/TabellaDinamica.h"
-#include "conditions/TabelleCondizioni.h"
+#include "common/TabelleCondizioni.h"
 
 #include <array>
 #include <cstdint>

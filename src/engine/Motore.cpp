@@ -5,12 +5,12 @@
 #include "common/Costo.h"
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
+#include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
 #include "engine/ColonneAccettate.h"
 #include "engine/ColonneInPiu.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/EsameColonne.h"
-#include "engine/MisureColonna.h"
 
 #include <algorithm>
 #include <atomic>

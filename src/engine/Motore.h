@@ -42,7 +42,7 @@
 #include "common/MemoriaColonne.h"
 #include "common/Messaggi.h"
 #include "common/TabellaDinamica.h"
-#include "conditions/TabelleCondizioni.h"
+#include "common/TabelleCondizioni.h"
 
 #include <array>
 #include <atomic>

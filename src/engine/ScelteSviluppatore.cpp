@@ -8,7 +8,7 @@
 
 namespace numelio {
 
-const ModoOrtogonaleInfo ModiOrtogonali[14] = {
+const DescrizioneModoOrtogonale ModiOrtogonali[14] = {
     {"5 Punti con 5 estratti", 5, 5, 2}, {"4 Punti con 4 estratti", 4, 4, 3},
     {"3 Punti con 3 estratti", 3, 3, 4}, {"2 Punti con 2 estratti", 2, 2, 5},
     {"4 Punti con 5 estratti", 4, 5, 0}, {"3 Punti con 5 estratti", 3, 5, 0},
@@ -135,7 +135,7 @@ EsitoSviluppatore ConfermaSviluppatore(StatoProgramma& s, ScelteSviluppatore& w)
         esito.lasciaRielaborazione = true;
         s.ModoRielaborazione = 0;
         const int indice = w.IndiceModo >= 0 && w.IndiceModo < 14 ? w.IndiceModo : 0;
-        const ModoOrtogonaleInfo& riga = ModiOrtogonali[indice];
+        const DescrizioneModoOrtogonale& riga = ModiOrtogonali[indice];
         if (s.ModoOrtogonale != indice + 1) {
             s.ModoOrtogonale = indice + 1;
             modificate = true;

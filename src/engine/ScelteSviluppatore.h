@@ -21,13 +21,13 @@ namespace numelio {
 struct StatoProgramma;
 
 // The fourteen orthogonal modes, in the order of the window's list (mode = index + 1).
-struct ModoOrtogonaleInfo {
+struct DescrizioneModoOrtogonale {
     const char* testo;
     int garanzia; // g, the GaranziaSistema of the mode
     int estratti; // k
     int opzione;  // OpzioneGaranzia set when the mode changes; 0 = unchanged
 };
-extern const ModoOrtogonaleInfo ModiOrtogonali[14];
+extern const DescrizioneModoOrtogonale ModiOrtogonali[14];
 
 struct ScelteSviluppatore {
     int32_t SceltaGaranzia = 0; // 1 "  Integrale", 2..5 " Garanzia 5" .. " Garanzia 2"

@@ -31,17 +31,17 @@ bool CondizioniOQuadriInVigore(const StatoProgramma& s) {
     return false;
 }
 
-EsitoDriver SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriSviluppo& lavori) {
+EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriSviluppo& lavori) {
     // The driver runs on a worker thread while the windows read and change the state: every
     // read and write of it happens on the window thread, in the driver's order, and only the
     // steps' own work (and the atomic stop request) runs here.
     struct Avvio {
-        std::optional<EsitoDriver> esito; // set when nothing runs
+        std::optional<EsitoCalcolo> esito; // set when nothing runs
         bool ortogonale = false, rielabora = false, statistiche = false, condizioni = false;
     } avvio;
     schermo.SulThreadFinestra([&] {
         if (s.SviluppoInCorso) {
-            avvio.esito = EsitoDriver::Rifiutato;
+            avvio.esito = EsitoCalcolo::Rifiutato;
             return;
         }
         s.SviluppoInCorso = true;
@@ -51,7 +51,7 @@ EsitoDriver SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriS
             numeri += s.NumeriPronostico[static_cast<size_t>(n)] > 0;
         if (numeri < 6) {
             s.SviluppoInCorso = false;
-            avvio.esito = EsitoDriver::PochiNumeri;
+            avvio.esito = EsitoCalcolo::PochiNumeri;
             return;
         }
 
@@ -122,7 +122,7 @@ EsitoDriver SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, LavoriS
         }
         if (s.AvvisoFineCalcolo == 1) schermo.SuonoFineCalcolo();
     });
-    return interrotto ? EsitoDriver::Interrotto : EsitoDriver::Completato;
+    return interrotto ? EsitoCalcolo::Interrotto : EsitoCalcolo::Completato;
 }
 
 } // namespace numelio

@@ -37,15 +37,15 @@ public:
     virtual void MescolaLeColonne() = 0;
 };
 
-enum class EsitoDriver {
+enum class EsitoCalcolo {
     Rifiutato,   // a development was already running
     PochiNumeri, // fewer than six numbers played or fixed: nothing was done
     Completato,
     Interrotto, // stopped, or ended by a failure
 };
 
-EsitoDriver SviluppaSistema(StatoProgramma& stato, SchermoSviluppo& schermo,
-                            LavoriSviluppo& lavori);
+EsitoCalcolo SviluppaSistema(StatoProgramma& stato, SchermoSviluppo& schermo,
+                             LavoriSviluppo& lavori);
 
 // Whether any condition or AND/OR board is in force, by the same rule as the run lists: every
 // slot is looked at.

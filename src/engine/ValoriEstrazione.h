@@ -6,7 +6,7 @@
 // ("Ponte P.n" included). Only "Somma ritardi" reads anything beside the six numbers: a running
 // delay table that the caller keeps over the draws it shows, in file order.
 
-#include "engine/MisureColonna.h"
+#include "common/MisureColonna.h"
 
 #include <array>
 #include <cstdint>

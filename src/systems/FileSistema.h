@@ -14,7 +14,7 @@
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 #include "common/TabellaDinamica.h"
-#include "conditions/TabelleCondizioni.h"
+#include "common/TabelleCondizioni.h"
 #include "systems/BloccoAndOr.h"
 
 #include <array>

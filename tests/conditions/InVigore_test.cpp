@@ -1,4 +1,5 @@
 #include "conditions/InVigore.h"
+#include "conditions/NomiCondizioni.h"
 
 #include <gtest/gtest.h>
 

@@ -684,7 +684,7 @@ TEST(DistribuzioniRiduzione, TheReductionCountsWhatItKeeps) {
     s.DistribSistema.DistribAmbata[7] = 99; // the previous system's
     DistribSistema allInizio;
     schermo.inizio = [&] { allInizio = s.DistribSistema; };
-    ASSERT_EQ(SviluppaSistema(s, schermo, lavori), EsitoDriver::Completato);
+    ASSERT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
     EXPECT_TRUE(allInizio == DistribSistema{}); // emptied when the development starts
     ASSERT_GT(s.ColonneFinali, 0);
     ASSERT_LT(s.ColonneFinali, 462);

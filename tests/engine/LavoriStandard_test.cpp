@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(LavoriStandardTest, DevelopsTheForecast) {
-    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoDriver::Completato);
+    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
     EXPECT_EQ(s.ColonneCondizionate, 210);
     EXPECT_EQ(s.ColonneInMemoria, 210);
     EXPECT_EQ(schermo.fineMotore, 1);
@@ -58,7 +58,7 @@ TEST_F(LavoriStandardTest, ReducesAfterTheDevelopment) {
     s.OpzioneGaranzia = 3; // 4 punti
     s.GaranziaSistema = 4;
     s.CoperturaSistema = 90;
-    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoDriver::Completato);
+    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
     EXPECT_EQ(s.ColonneCondizionate, 210);
     EXPECT_GT(s.ColonneFinali, 0);
     EXPECT_LT(s.ColonneFinali, 210);
@@ -87,9 +87,9 @@ TEST_F(LavoriStandardTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) 
                std::to_string(s.ColonneFinali) + " " + s.TestoCosto + " " + s.NomeRidotto + " " +
                std::to_string(s.NumeriFissiRidotto) + " " + std::to_string(s.Memoria.Capacita());
     };
-    EsitoDriver esito = EsitoDriver::Rifiutato;
+    EsitoCalcolo esito = EsitoCalcolo::Rifiutato;
     schermo.Esegui([&] { esito = SviluppaSistema(s, schermo, lavori); });
-    EXPECT_EQ(esito, EsitoDriver::Completato);
+    EXPECT_EQ(esito, EsitoCalcolo::Completato);
     EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
     EXPECT_GT(s.ColonneInMemoria, 0);
     EXPECT_EQ(s.NomeRidotto, "R6N09F1G46");

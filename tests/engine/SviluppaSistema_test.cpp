@@ -86,14 +86,14 @@ protected:
                 t += (t.empty() ? "" : " ") + v;
         return t;
     }
-    EsitoDriver Esegui() { return SviluppaSistema(s, schermo, lavori); }
+    EsitoCalcolo Esegui() { return SviluppaSistema(s, schermo, lavori); }
 };
 
 TEST_F(DriverTest, FewerThanSixNumbersDoNothing) {
     for (int n = 6; n <= 10; ++n)
         s.NumeriPronostico[n] = 0;
     s.FinestraCalcolo = 3;
-    EXPECT_EQ(Esegui(), EsitoDriver::PochiNumeri);
+    EXPECT_EQ(Esegui(), EsitoCalcolo::PochiNumeri);
     EXPECT_TRUE(reg.voci.empty());
     EXPECT_FALSE(s.SviluppoInCorso);
     EXPECT_EQ(s.LarghezzaAvanzamento, LarghezzaAvanzamentoDi(3));
@@ -105,7 +105,7 @@ TEST_F(DriverTest, SixNumbersOfWhichFourFixed) {
         s.NumeriPronostico[n] = 0;
     for (int n = 1; n <= 4; ++n)
         s.NumeriPronostico[n] = 2;
-    EXPECT_EQ(Esegui(), EsitoDriver::Completato);
+    EXPECT_EQ(Esegui(), EsitoCalcolo::Completato);
     EXPECT_EQ(Lavori(), "SviluppoS");
 }
 
@@ -192,7 +192,7 @@ TEST_F(DriverTest, AStoppedRunSkipsTheReduction) {
     s.AvvisoFineCalcolo = 1;
     s.MescolaColonne = 1;
     lavori.fermaSviluppo = true;
-    EXPECT_EQ(Esegui(), EsitoDriver::Interrotto);
+    EXPECT_EQ(Esegui(), EsitoCalcolo::Interrotto);
     EXPECT_EQ(Lavori(), "SviluppoS Mescola");
     EXPECT_NE(std::find(reg.voci.begin(), reg.voci.end(), "menu-"), reg.voci.end());
     EXPECT_EQ(reg.voci.back(), "suono");
@@ -201,7 +201,7 @@ TEST_F(DriverTest, AStoppedRunSkipsTheReduction) {
 TEST_F(DriverTest, AFailingStepStillUnlocks) {
     s.TestoScambio = "Blocca";
     lavori.fallisceSviluppo = true;
-    EXPECT_EQ(Esegui(), EsitoDriver::Interrotto);
+    EXPECT_EQ(Esegui(), EsitoCalcolo::Interrotto);
     EXPECT_EQ(reg.Testo(),
               "eliminate0 blocca proteggi etichetta- barra- SviluppoS stat- menu- sblocca barra+ "
               "pronostico");
@@ -240,7 +240,7 @@ TEST_F(DriverTest, BoardMaximaHold10000DuringTheRun) {
 
 TEST_F(DriverTest, RefusesASecondDevelopment) {
     s.SviluppoInCorso = true;
-    EXPECT_EQ(Esegui(), EsitoDriver::Rifiutato);
+    EXPECT_EQ(Esegui(), EsitoCalcolo::Rifiutato);
     EXPECT_TRUE(reg.voci.empty());
     EXPECT_TRUE(s.SviluppoInCorso);
 }
@@ -255,9 +255,9 @@ TEST_F(DriverTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) {
     s.AvvisoFineCalcolo = 1;
     s.PuntiTraMax[5] = 7;
     schermo.impronta = [&] { return ImprontaDriver(s); };
-    EsitoDriver esito = EsitoDriver::Rifiutato;
+    EsitoCalcolo esito = EsitoCalcolo::Rifiutato;
     schermo.Esegui([&] { esito = Esegui(); });
-    EXPECT_EQ(esito, EsitoDriver::Completato);
+    EXPECT_EQ(esito, EsitoCalcolo::Completato);
     EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
     EXPECT_GT(schermo.consegne, 0);
     // The same effects in the same order as on one thread.
@@ -276,11 +276,11 @@ TEST_F(DriverTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) {
         s.NumeriPronostico[n] = 0;
     s.FinestraCalcolo = 3;
     schermo.Esegui([&] { esito = Esegui(); });
-    EXPECT_EQ(esito, EsitoDriver::PochiNumeri);
+    EXPECT_EQ(esito, EsitoCalcolo::PochiNumeri);
     EXPECT_EQ(s.LarghezzaAvanzamento, LarghezzaAvanzamentoDi(3));
     s.SviluppoInCorso = true;
     schermo.Esegui([&] { esito = Esegui(); });
-    EXPECT_EQ(esito, EsitoDriver::Rifiutato);
+    EXPECT_EQ(esito, EsitoCalcolo::Rifiutato);
     EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
     EXPECT_TRUE(reg.voci.empty());
 }

@@ -6,7 +6,7 @@
 #include "conditions/ProfiloSomma.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
-#include "engine/MessaggiSviluppo.h"
+#include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
 #include "shell/ui/RegistroFinestre.h"

@@ -44,7 +44,7 @@ void Sviluppa(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     s.FinestraCalcolo = 0;
     s.TestoScambio = "Blocca";
     AbilitaCondizioniInGioco(z, false);
-    if (!controllore.Sviluppa([&s, &c, &z](EsitoDriver) {
+    if (!controllore.Sviluppa([&s, &c, &z](EsitoCalcolo) {
             AbilitaCondizioniInGioco(z, true);
             s.TestoScambio.clear();
             RicaricaStatistiche(s, c, z);

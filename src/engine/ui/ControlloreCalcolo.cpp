@@ -59,9 +59,9 @@ bool ControlloreCalcolo::InCorso() const {
     return lavoro_ != nullptr || stato_.SviluppoInCorso;
 }
 
-bool ControlloreCalcolo::Sviluppa(std::function<void(EsitoDriver)> fine) {
+bool ControlloreCalcolo::Sviluppa(std::function<void(EsitoCalcolo)> fine) {
     if (InCorso()) return false;
-    auto esito = std::make_shared<EsitoDriver>(EsitoDriver::Rifiutato);
+    auto esito = std::make_shared<EsitoCalcolo>(EsitoCalcolo::Rifiutato);
     auto lavori = std::make_shared<LavoriStandard>(stato_, cartella_, messaggi_, *schermo_);
     lavori->Thread = Thread;
     QThread* t = QThread::create(
@@ -105,7 +105,7 @@ void ControlloreCalcolo::Iterazione(CalcoloImmediato* finestra) {
     QPointer<CalcoloImmediato> w(finestra);
     w->PrimaDelCalcolo();
     attivo_ = w;
-    const bool partito = Sviluppa([this, w](EsitoDriver) {
+    const bool partito = Sviluppa([this, w](EsitoCalcolo) {
         attivo_ = nullptr;
         if (w)
             w->DopoIlCalcolo();

@@ -37,7 +37,7 @@ public:
 
     // One development (the driver) on a worker thread; `fine` runs on the window thread when it
     // has ended. False, and nothing starts, while a development runs.
-    bool Sviluppa(std::function<void(EsitoDriver)> fine = {});
+    bool Sviluppa(std::function<void(EsitoCalcolo)> fine = {});
     bool InCorso() const;
 
     // A window asks for an immediate recalculation; see CalcoloImmediato.
@@ -49,7 +49,7 @@ public:
     int32_t Thread = 0;
 
 signals:
-    void SviluppoFinito(numelio::EsitoDriver esito);
+    void SviluppoFinito(numelio::EsitoCalcolo esito);
 
 private:
     void AvviaCiclo(CalcoloImmediato* finestra);

@@ -92,7 +92,7 @@ void Sviluppatore::Costruisci() {
     sv->addWidget(ortogonale_, 3, 1);
     modi_ = new QComboBox(sviluppo);
     modi_->setPlaceholderText(QStringLiteral("            Estratti"));
-    for (const ModoOrtogonaleInfo& m : ModiOrtogonali)
+    for (const DescrizioneModoOrtogonale& m : ModiOrtogonali)
         modi_->addItem(QString::fromUtf8(m.testo));
     sv->addWidget(modi_, 4, 1, 1, 2);
     griglia->addWidget(sviluppo, 0, 0, 1, 2);

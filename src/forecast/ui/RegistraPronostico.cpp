@@ -4,8 +4,8 @@
 
 #include "common/StatoProgramma.h"
 #include "engine/DistribuzioniSistema.h"
-#include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "forecast/ui/CollegaPronostico.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the forecast window adds to its connection with the development controller
-// (engine/ui/CollegaPronostico.h): the immediate recalculation of its companion windows (the
+// (forecast/ui/CollegaPronostico.h): the immediate recalculation of its companion windows (the
 // statistical forecast) with their own progress bar, and the end of every run on the
 // dashboard (the bar hidden, the commands given back), whoever started it.
 

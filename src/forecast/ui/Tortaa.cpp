@@ -4,7 +4,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "forecast/ui/GraficoSegniWidget.h"
+#include "forecast/ui/VistaGraficoSegni.h"
 #include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
@@ -29,7 +29,7 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     auto* area = new QWidget(this);
     auto* pila = new QStackedLayout(area);
     pila->setStackingMode(QStackedLayout::StackAll);
-    grafico_ = new GraficoSegniWidget(stato_.NumeroMassimo, area);
+    grafico_ = new VistaGraficoSegni(stato_.NumeroMassimo, area);
     frame1_ = new QGroupBox("Distribuzione Segni:", area);
     frame1_->setObjectName("Frame1");
     frame1_->setAutoFillBackground(true);

@@ -21,7 +21,7 @@ namespace numelio {
 struct StatoProgramma;
 class CartellaProgramma;
 class Messaggi;
-class GraficoSegniWidget;
+class VistaGraficoSegni;
 
 class Tortaa : public QDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
            QWidget* parent = nullptr);
     ~Tortaa() override;
 
-    GraficoSegniWidget* Grafico() const { return grafico_; }
+    VistaGraficoSegni* Grafico() const { return grafico_; }
     QTableWidget* Tabella() const { return tabella_; }
     QPushButton* Esci(int indice) const { return esci_[static_cast<size_t>(indice)]; }
     QPushButton* Stampa() const { return comStampa_; }
@@ -53,7 +53,7 @@ private:
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
     Messaggi* messaggi_;
-    GraficoSegniWidget* grafico_ = nullptr;
+    VistaGraficoSegni* grafico_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QTableWidget* tabella_ = nullptr;
     QPushButton* esci_[3]{};

@@ -1,5 +1,5 @@
 #pragma once
-// The text form of the built-in reduced-system tables, as kept under data/ridotti-tables/.
+// The text form of the built-in reduced-system tables, as kept under data/tabelle-ridotti/.
 //
 // A data file holds any number of tables. Each table opens with one header line of
 // key=value fields and lists its rows in stored order, one row a line, positions ascending and

@@ -1,5 +1,5 @@
 #pragma once
-// The built-in reduced-system tables, compiled into the program from data/ridotti-tables/ by
+// The built-in reduced-system tables, compiled into the program from data/tabelle-ridotti/ by
 // the build (see embed.cmake), and the registry from system code to table that the
 // reduced-system lookup asks. Each table lists the codes it serves and the table module that
 // answers them; the lookup offers a code to the modules in its own order.

@@ -1,6 +1,6 @@
-# Turns the table data under data/ridotti-tables/ into a source of constant arrays at build
+# Turns the table data under data/tabelle-ridotti/ into a source of constant arrays at build
 # time. The converter is a small host program built from the same reader the core uses.
-set(_tabelle_dati "${CMAKE_SOURCE_DIR}/data/ridotti-tables")
+set(_tabelle_dati "${CMAKE_SOURCE_DIR}/data/tabelle-ridotti")
 file(GLOB_RECURSE _tabelle_file CONFIGURE_DEPENDS "${_tabelle_dati}/*.txt")
 list(SORT _tabelle_file)
 

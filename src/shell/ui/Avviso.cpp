@@ -80,20 +80,20 @@ Avviso::Avviso(int modo, const QString& titolo, const RigheAvviso& righe, QWidge
         larghezze[i] = std::ceil(fm.horizontalAdvance(l->text())) / k;
         righe_[i] = l;
     }
-    layout_ = CalcolaLayoutAvviso(modo, larghezze);
+    disposizione_ = CalcolaDisposizioneAvviso(modo, larghezze);
     for (int i = 0; i < 4; ++i)
         righe_[i]->setGeometry(
-            Rettangolo(layout_.leftRighe[i], TopRighe[i], larghezze[i] + 2 / k, AltezzaRiga));
+            Rettangolo(disposizione_.leftRighe[i], TopRighe[i], larghezze[i] + 2 / k, AltezzaRiga));
 
     for (int b = 1; b <= 3; ++b) {
-        auto* p = new QPushButton(
-            QString::fromUtf8(layout_.caption[b].data(), qsizetype(layout_.caption[b].size())),
-            this);
+        auto* p = new QPushButton(QString::fromUtf8(disposizione_.caption[b].data(),
+                                                    qsizetype(disposizione_.caption[b].size())),
+                                  this);
         p->setObjectName(QString("CommAvv%1").arg(b));
         p->setAutoDefault(true);
         p->setGeometry(
-            Rettangolo(layout_.leftBottoni[b], TopBottoni, LarghezzaBottone, AltezzaBottone));
-        p->setVisible(layout_.forma.bottoni[b]);
+            Rettangolo(disposizione_.leftBottoni[b], TopBottoni, LarghezzaBottone, AltezzaBottone));
+        p->setVisible(disposizione_.forma.bottoni[b]);
         connect(p, &QPushButton::clicked, this, [this, b] { Rispondi(b); });
         bottoni_[b] = p;
     }
@@ -102,8 +102,9 @@ Avviso::Avviso(int modo, const QString& titolo, const RigheAvviso& righe, QWidge
     icona_->setObjectName("ImagAvv");
     icona_->setGeometry(Rettangolo(LeftIcona, TopIcona, LatoIcona, LatoIcona));
     const int lato = int(std::lround(LatoIcona * k));
-    icona_->setPixmap(style()->standardIcon(Pittogramma(layout_.forma.icona)).pixmap(lato, lato));
-    icona_->setVisible(layout_.forma.conIcona);
+    icona_->setPixmap(
+        style()->standardIcon(Pittogramma(disposizione_.forma.icona)).pixmap(lato, lato));
+    icona_->setVisible(disposizione_.forma.conIcona);
 
     casella_ = new QCheckBox("Non visualizzare questo messaggio", this);
     casella_->setObjectName("CheckAvv");
@@ -114,11 +115,12 @@ Avviso::Avviso(int modo, const QString& titolo, const RigheAvviso& righe, QWidge
     r.setWidth(std::max(r.width(), casella_->sizeHint().width()));
     r.setHeight(std::max(r.height(), casella_->sizeHint().height()));
     casella_->setGeometry(r);
-    casella_->setVisible(layout_.forma.casella);
+    casella_->setVisible(disposizione_.forma.casella);
 
-    setFixedSize(int(std::lround(layout_.larghezza * k)), int(std::lround(AltezzaInterna * k)));
+    setFixedSize(int(std::lround(disposizione_.larghezza * k)),
+                 int(std::lround(AltezzaInterna * k)));
 
-    if (const int f = layout_.forma.bottoneFuoco; f > 0) {
+    if (const int f = disposizione_.forma.bottoneFuoco; f > 0) {
         bottoni_[f]->setDefault(true);
         bottoni_[f]->setFocus();
     }
@@ -133,7 +135,7 @@ void Avviso::Rispondi(int bottone) {
 void Avviso::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         // Esc presses the mode's cancel button; the close box alone leaves the mode.
-        if (const int b = layout_.forma.bottoneEsc; b > 0) Rispondi(b);
+        if (const int b = disposizione_.forma.bottoneEsc; b > 0) Rispondi(b);
         e->accept();
         return;
     }

@@ -1,11 +1,11 @@
 #pragma once
 // The program's own message form: a modal dialog with up to four centred lines, the buttons,
-// icon and check box of its mode, laid out by CalcolaLayoutAvviso. Every question of the
+// icon and check box of its mode, laid out by CalcolaDisposizioneAvviso. Every question of the
 // program goes through MostraAvviso (or, from the core, through MessaggiFinestra), which always
 // takes the title and the four lines, so nothing of an earlier message shows again.
 
 #include "common/Messaggi.h"
-#include "shell/LayoutAvviso.h"
+#include "shell/DisposizioneAvviso.h"
 
 #include <QDialog>
 #include <array>
@@ -24,7 +24,7 @@ public:
     // The answer: the button's number (+10 with the box ticked), or the mode when the form was
     // closed with its close box or not yet answered.
     int Risposta() const { return risposta_; }
-    const LayoutAvvisoForma& Layout() const { return layout_; }
+    const DisposizioneAvviso& Disposizione() const { return disposizione_; }
     QPushButton* Bottone(int i) const { return bottoni_[i]; }
     QCheckBox* Casella() const { return casella_; }
     QLabel* Riga(int i) const { return righe_[i - 1]; }
@@ -42,7 +42,7 @@ private:
 
     int modo_;
     int risposta_;
-    LayoutAvvisoForma layout_;
+    DisposizioneAvviso disposizione_;
     std::array<QLabel*, 4> righe_{};
     std::array<QPushButton*, 4> bottoni_{};
     QLabel* icona_ = nullptr;

@@ -12,6 +12,7 @@
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/SottoFinestraPermanente.h"
+#include "systems/DomandeSistema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -591,15 +592,19 @@ void ZUVNumelio::ChiudiFinestre() {
 
 void ZUVNumelio::closeEvent(QCloseEvent* e) {
     GanciChiusura g;
-    g.SalvaSistema = [this] { return SalvaSistema(); };
     if (registro_.Registrata("ChiediSalvaSistema"))
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
             SalvataggioAnnullato = annullato;
             Apri("ChiediSalvaSistema");
             annullato = SalvataggioAnnullato;
         };
+    else
+        g.ChiediSalvaSistema = [this](int32_t& annullato) {
+            ChiediSalvaSistema(stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
+        };
     g.ChiudiTutteLeFinestre = [this] { ChiudiFinestre(); };
-    if (ChiusuraPrincipale(stato_, cartella_, *messaggi_, g, SalvataggioAnnullato) ==
+    g.CancellaFileLavoro = [this] { CancellaFileLavoro(cartella_); };
+    if (ChiusuraPrincipale(stato_, cartella_, g, SalvataggioAnnullato) ==
         EsitoChiusura::Rifiutata) {
         e->ignore();
         return;

@@ -9,7 +9,7 @@
 #include "shell/ui/ZUVNumelio.h"
 #include "systems/AzzeraCondizioni.h"
 #include "systems/SistemaCorrente.h"
-#include "systems/ui/FinestreSistemaQt.h"
+#include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/GestioneSalva.h"
 #include "systems/ui/GestioneSistemi.h"
 
@@ -18,7 +18,7 @@ namespace numelio {
 namespace {
 
 void MostraGestioneSistemi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-    FinestreSistemaQt finestre(z);
+    FinestreSistemaReali finestre(z);
     int DevoChiudere = 0;
     SalvareIlFile(s, c, z.Avvisi(), finestre, DevoChiudere);
     if (DevoChiudere == 1) return;
@@ -40,24 +40,24 @@ void RegistraComandiSistemi(RegistroFinestre& registro) {
     registro.Registra("GestioneSalva", NomeSalvataggio);
     registro.Registra("SalvaSistema",
                       [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
+                          FinestreSistemaReali finestre(z);
                           // A save that did not happen stops the command that asked for it.
                           if (!SalvaSistema(s, c, z.Avvisi(), finestre)) z.SalvataggioAnnullato = 1;
                       });
     registro.Registra("AzzeraColonne",
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
+                          FinestreSistemaReali finestre(z);
                           AzzeraColonne(s, finestre);
                       });
     registro.Registra("AzzeraCondizioni",
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
+                          FinestreSistemaReali finestre(z);
                           AzzeraCondizioni(s, finestre);
                       });
     // The two questions report "Annulla" (and a save that failed) in SalvataggioAnnullato.
     registro.Registra("ChiediSalvaSistema",
                       [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                          FinestreSistemaQt finestre(z);
+                          FinestreSistemaReali finestre(z);
                           int annullata = 0;
                           ChiediSalvaSistema(s, c, z.Avvisi(), finestre, annullata);
                           z.SalvataggioAnnullato = annullata;

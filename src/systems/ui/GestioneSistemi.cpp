@@ -6,7 +6,7 @@
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
-#include "systems/ui/FinestreSistemaQt.h"
+#include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/LavoroInDisparte.h"
 
 #include <QButtonGroup>
@@ -41,7 +41,8 @@ constexpr int SlotPosizione = 95; // CoordinateFinestre 95 and 96
 } // namespace
 
 GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                 Messaggi& messaggi, FinestreSistemaQt* finestre, QWidget* parent)
+                                 Messaggi& messaggi, FinestreSistemaReali* finestre,
+                                 QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
       finestre_(finestre) {
     setObjectName("GestioneSistemi");

@@ -26,14 +26,14 @@ namespace numelio {
 struct StatoProgramma;
 class CartellaProgramma;
 class Messaggi;
-class FinestreSistemaQt;
+class FinestreSistemaReali;
 class AvanzamentoCondiviso;
 
 class GestioneSistemi : public QDialog {
     Q_OBJECT
 public:
     GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                    FinestreSistemaQt* finestre, QWidget* parent = nullptr);
+                    FinestreSistemaReali* finestre, QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
     QTableWidget* MSFGestioneS() const { return elenco_; }
@@ -72,7 +72,7 @@ private:
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
     Messaggi& messaggi_;
-    FinestreSistemaQt* finestre_;
+    FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
     QTableWidget* elenco_;

@@ -75,8 +75,8 @@ private slots:
 
         ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
         bool finito = false;
-        QVERIFY(controllore.Sviluppa([&](EsitoDriver e) {
-            QCOMPARE(e, EsitoDriver::Completato);
+        QVERIFY(controllore.Sviluppa([&](EsitoCalcolo e) {
+            QCOMPARE(e, EsitoCalcolo::Completato);
             finito = true;
         }));
         QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
@@ -198,7 +198,7 @@ private slots:
             b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
         ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
         bool finito = false;
-        QVERIFY(controllore.Sviluppa([&](EsitoDriver) { finito = true; }));
+        QVERIFY(controllore.Sviluppa([&](EsitoCalcolo) { finito = true; }));
         QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
         std::array<int, 281> perSomma{};
         for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {

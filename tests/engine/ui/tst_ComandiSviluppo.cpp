@@ -4,11 +4,11 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
-#include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ComandiSviluppo.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/Sviluppatore.h"
 #include "forecast/Cruscotto.h"
+#include "forecast/ui/CollegaPronostico.h"
 #include "forecast/ui/Pronostico.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"

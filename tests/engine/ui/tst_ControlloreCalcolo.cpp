@@ -66,14 +66,14 @@ private slots:
     void unoSviluppoAllaVolta() {
         Banco b(10);
         bool finito = false;
-        EsitoDriver esito = EsitoDriver::Rifiutato;
-        QVERIFY(b.controllore.Sviluppa([&](EsitoDriver e) {
+        EsitoCalcolo esito = EsitoCalcolo::Rifiutato;
+        QVERIFY(b.controllore.Sviluppa([&](EsitoCalcolo e) {
             finito = true;
             esito = e;
         }));
         QVERIFY(!b.controllore.Sviluppa());
         QTRY_VERIFY(finito);
-        QCOMPARE(esito, EsitoDriver::Completato);
+        QCOMPARE(esito, EsitoCalcolo::Completato);
         QCOMPARE(b.s.ColonneInMemoria, int64_t(210));
         QVERIFY(!b.s.SviluppoInCorso);
     }

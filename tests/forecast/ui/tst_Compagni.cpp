@@ -5,11 +5,11 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "forecast/ui/GraficoSegniWidget.h"
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/Quote.h"
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/Tortaa.h"
+#include "forecast/ui/VistaGraficoSegni.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>

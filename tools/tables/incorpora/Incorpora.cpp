@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     std::ostringstream o;
-    o << "// Generated from data/ridotti-tables by numelio-incorpora-tabelle. Do not edit.\n"
+    o << "// Generated from data/tabelle-ridotti by numelio-incorpora-tabelle. Do not edit.\n"
          "#include \"reduced/tables/TabelleIncorporate.h\"\n\nnamespace numelio::incorporate {\n\n"
          "extern const uint8_t posizioni[];\nconst uint8_t posizioni[] = {\n";
     std::vector<size_t> inizi;

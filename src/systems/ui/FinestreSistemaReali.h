@@ -9,9 +9,9 @@ namespace numelio {
 
 class ZUVNumelio;
 
-class FinestreSistemaQt : public FinestreSistema {
+class FinestreSistemaReali : public FinestreSistema {
 public:
-    explicit FinestreSistemaQt(ZUVNumelio& principale) : principale_(principale) {}
+    explicit FinestreSistemaReali(ZUVNumelio& principale) : principale_(principale) {}
 
     void AggiornaGrigliaCondizioni() override;
     void AggiornaPronostico() override;

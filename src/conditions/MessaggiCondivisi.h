@@ -1,7 +1,6 @@
 #pragma once
-// Small routines the condition, filter and statistics windows share: the notice that the
-// conditions changed, two shared messages, the caption of the distribution frames and the
-// removal of a file about to be written again.
+// Small routines the condition, filter and statistics windows share: two shared messages, the
+// caption of the distribution frames and the removal of a file about to be written again.
 
 #include <string>
 
@@ -9,12 +8,6 @@ namespace numelio {
 
 struct StatoProgramma;
 class Messaggi;
-class SchermoSviluppo;
-
-// A condition window closed with changes: the system is modified, and a developed system's
-// columns no longer match its conditions ("Condizioni Modificate:"), except in immediate
-// recalculation, where the development runs again at once.
-void CondizioniModificate(StatoProgramma& stato, SchermoSviluppo& schermo);
 
 // "Recupero Senza Livello:": asks whether to set the missing level; the answer (1 "Sì", 2
 // "No") is returned and left in ModoAvviso.

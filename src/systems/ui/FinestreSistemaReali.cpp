@@ -1,4 +1,4 @@
-#include "systems/ui/FinestreSistemaQt.h"
+#include "systems/ui/FinestreSistemaReali.h"
 
 #include "common/StatoProgramma.h"
 #include "forecast/ui/GrigliaPronostico.h"
@@ -23,12 +23,12 @@ Pronostico* FinestraPronostico(ZUVNumelio& z) {
 
 } // namespace
 
-void FinestreSistemaQt::AggiornaGrigliaCondizioni() {
+void FinestreSistemaReali::AggiornaGrigliaCondizioni() {
     principale_.Registro().Esegui("AggiornaGrigliaCondizioni", principale_.Stato(),
                                   principale_.Cartella(), principale_);
 }
 
-void FinestreSistemaQt::AggiornaPronostico() {
+void FinestreSistemaReali::AggiornaPronostico() {
     if (Pronostico* p = FinestraPronostico(principale_))
         p->AggiornaPronostico();
     else
@@ -41,31 +41,31 @@ void FinestreSistemaQt::AggiornaPronostico() {
                                                             .prepend(' '));
 }
 
-void FinestreSistemaQt::CondizioniAzzerate() {
+void FinestreSistemaReali::CondizioniAzzerate() {
     EvidenziaGaranzia(false);
     principale_.ScriviPannello(1, "Previsione Colonne = 0");
     SoloCalcolo(true);
 }
 
-void FinestreSistemaQt::ComandiColonne(bool abilitati) {
+void FinestreSistemaReali::ComandiColonne(bool abilitati) {
     if (abilitati)
         principale_.AbilitaMenuSistema();
     else
         principale_.DisabilitaMenuSistema();
 }
 
-void FinestreSistemaQt::ColonneAzzerate() {
+void FinestreSistemaReali::ColonneAzzerate() {
     if (Pronostico* p = FinestraPronostico(principale_))
         for (int i : {3, 4, 5})
             if (QLabel* l = p->Etichetta(i)) l->setText("0");
     principale_.ScriviPannello(4, "Colonne finali = 0");
 }
 
-void FinestreSistemaQt::SoloCalcolo(bool abilitato) {
+void FinestreSistemaReali::SoloCalcolo(bool abilitato) {
     principale_.ImpostaAbilitato("SoloCalcolo", abilitato);
 }
 
-void FinestreSistemaQt::EvidenziaGaranzia(bool garantito) {
+void FinestreSistemaReali::EvidenziaGaranzia(bool garantito) {
     Pronostico* p = FinestraPronostico(principale_);
     if (!p || !p->Etichetta(3)) return;
     QLabel* l = p->Etichetta(3);
@@ -75,11 +75,11 @@ void FinestreSistemaQt::EvidenziaGaranzia(bool garantito) {
     l->setPalette(pal);
 }
 
-void FinestreSistemaQt::CapitoloNome() {
+void FinestreSistemaReali::CapitoloNome() {
     principale_.CapitoloNome();
 }
 
-void FinestreSistemaQt::Rielaborazione(bool attiva) {
+void FinestreSistemaReali::Rielaborazione(bool attiva) {
     Pronostico* p = FinestraPronostico(principale_);
     if (!p) return;
     if (p->Griglia()) p->Griglia()->setEnabled(!attiva);
@@ -87,15 +87,15 @@ void FinestreSistemaQt::Rielaborazione(bool attiva) {
         if (QPushButton* b = p->Comando(i)) b->setEnabled(!attiva);
 }
 
-void FinestreSistemaQt::FineRielaborazione() {
+void FinestreSistemaReali::FineRielaborazione() {
     Rielaborazione(false);
 }
-void FinestreSistemaQt::InizioRielaborazione() {
+void FinestreSistemaReali::InizioRielaborazione() {
     Rielaborazione(true);
 }
 
-void FinestreSistemaQt::SalvaInAvanzamento(const std::string&,
-                                           const std::function<void(AvanzamentoFile*)>& lavoro) {
+void FinestreSistemaReali::SalvaInAvanzamento(const std::string&,
+                                              const std::function<void(AvanzamentoFile*)>& lavoro) {
     StatoProgramma& s = principale_.Stato();
     AvanzamentoCondiviso avanzamento;
     FineApri finestra(s, avanzamento, &principale_);

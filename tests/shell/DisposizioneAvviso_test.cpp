@@ -1,4 +1,4 @@
-#include "shell/LayoutAvviso.h"
+#include "shell/DisposizioneAvviso.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +7,26 @@ namespace {
 
 constexpr std::array<double, 4> Corte{1000, 800, 1200, 0};
 
-TEST(LayoutAvviso, ShortLinesGiveTheNarrowestForm) {
-    const auto l = CalcolaLayoutAvviso(100, Corte);
+TEST(DisposizioneAvviso, ShortLinesGiveTheNarrowestForm) {
+    const auto l = CalcolaDisposizioneAvviso(100, Corte);
     EXPECT_DOUBLE_EQ(l.larghezza, 5040);
     EXPECT_DOUBLE_EQ(l.leftBottoni[1], 580);
     EXPECT_DOUBLE_EQ(l.leftBottoni[2], 3440);
     EXPECT_DOUBLE_EQ(l.leftRighe[0], 2020);
     EXPECT_DOUBLE_EQ(l.leftRighe[3], 2520);
-    const auto ok = CalcolaLayoutAvviso(113, Corte);
+    const auto ok = CalcolaDisposizioneAvviso(113, Corte);
     EXPECT_DOUBLE_EQ(ok.leftBottoni[2], 2012.5);
     EXPECT_EQ(ok.caption[2], "OK");
 }
 
-TEST(LayoutAvviso, WideLineWidensTheForm) {
-    const auto l = CalcolaLayoutAvviso(120, {6000, 0, 0, 0});
+TEST(DisposizioneAvviso, WideLineWidensTheForm) {
+    const auto l = CalcolaDisposizioneAvviso(120, {6000, 0, 0, 0});
     EXPECT_DOUBLE_EQ(l.larghezza, 6240);
     EXPECT_DOUBLE_EQ(l.leftRighe[0], 120);
     EXPECT_DOUBLE_EQ(l.leftBottoni[1], 580);
     EXPECT_DOUBLE_EQ(l.leftBottoni[2], 6240 / 2.0 - 1015 / 2.0);
     EXPECT_DOUBLE_EQ(l.leftBottoni[3], 4640);
-    EXPECT_DOUBLE_EQ(CalcolaLayoutAvviso(100, {6000, 0, 0, 0}).leftBottoni[2], 4640);
+    EXPECT_DOUBLE_EQ(CalcolaDisposizioneAvviso(100, {6000, 0, 0, 0}).leftBottoni[2], 4640);
 }
 
 struct CasoModo {
@@ -38,7 +38,7 @@ struct CasoModo {
     bool casella;
 };
 
-TEST(LayoutAvviso, EveryModeShowsItsButtonsKeysIconAndBox) {
+TEST(DisposizioneAvviso, EveryModeShowsItsButtonsKeysIconAndBox) {
     using I = IconaAvviso;
     const CasoModo casi[] = {
         {100, 1, 1, 0, "No", 2, 1, I::Domanda, false},
@@ -55,7 +55,7 @@ TEST(LayoutAvviso, EveryModeShowsItsButtonsKeysIconAndBox) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.modo);
-        const auto l = CalcolaLayoutAvviso(c.modo, Corte);
+        const auto l = CalcolaDisposizioneAvviso(c.modo, Corte);
         EXPECT_EQ(l.forma.bottoni[1], c.b1);
         EXPECT_EQ(l.forma.bottoni[2], c.b2);
         EXPECT_EQ(l.forma.bottoni[3], c.b3);
@@ -70,14 +70,14 @@ TEST(LayoutAvviso, EveryModeShowsItsButtonsKeysIconAndBox) {
     }
 }
 
-TEST(LayoutAvviso, UnknownModeShowsNoButton) {
-    const auto l = CalcolaLayoutAvviso(7, Corte);
+TEST(DisposizioneAvviso, UnknownModeShowsNoButton) {
+    const auto l = CalcolaDisposizioneAvviso(7, Corte);
     EXPECT_FALSE(l.forma.bottoni[1] || l.forma.bottoni[2] || l.forma.bottoni[3]);
     EXPECT_FALSE(l.forma.conIcona);
     EXPECT_DOUBLE_EQ(l.larghezza, 5040);
 }
 
-TEST(LayoutAvviso, AnswerCodes) {
+TEST(DisposizioneAvviso, AnswerCodes) {
     EXPECT_EQ(RispostaAvviso(1, false), 1);
     EXPECT_EQ(RispostaAvviso(2, true), 12);
     EXPECT_EQ(RispostaAvviso(3, false), 3);

@@ -45,7 +45,7 @@ inline constexpr double LeftCasella = 680, TopCasella = 2040, LarghezzaCasella =
 inline constexpr double AltezzaInterna = 2385;
 } // namespace MisureAvviso
 
-struct LayoutAvvisoForma {
+struct DisposizioneAvviso {
     ModoAvvisoForma forma;
     double larghezza = 0;                    // the window's outer width
     std::array<double, 4> leftRighe{};       // lines 1..4 at index 0..3
@@ -54,7 +54,7 @@ struct LayoutAvvisoForma {
 };
 
 // Lays the form out for a mode and the widths (twips) of its four lines.
-LayoutAvvisoForma CalcolaLayoutAvviso(int modo, const std::array<double, 4>& larghezzeRighe);
+DisposizioneAvviso CalcolaDisposizioneAvviso(int modo, const std::array<double, 4>& larghezzeRighe);
 
 // The answer left by a button: its number, plus 10 when the check box was ticked.
 inline int RispostaAvviso(int bottone, bool casellaSpuntata) {

@@ -9,10 +9,10 @@
 
 namespace numelio {
 
-class GraficoSegniWidget : public QWidget {
+class VistaGraficoSegni : public QWidget {
     Q_OBJECT
 public:
-    explicit GraficoSegniWidget(int NumeroMassimo, QWidget* parent = nullptr);
+    explicit VistaGraficoSegni(int NumeroMassimo, QWidget* parent = nullptr);
 
     // Counts per number (entries 1..NumeroMassimo) out of `totali` columns.
     void ImpostaConteggi(const std::array<int64_t, 91>& conteggi, int64_t totali);

@@ -1,22 +1,12 @@
-#include "engine/MessaggiSviluppo.h"
+#include "conditions/MessaggiCondivisi.h"
 
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/SchermoSviluppo.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace numelio {
-
-void CondizioniModificate(StatoProgramma& s, SchermoSviluppo& schermo) {
-    s.SistemaModificato = true;
-    if (!(s.ModoCalcolo == 1 && s.OpzioneImmediato == 1)) {
-        if (s.SistemaSviluppato) s.CondizModificate = true;
-        schermo.MostraCondizioniModificate(s.CondizModificate);
-    }
-    schermo.AggiornaGrigliaCondizioni();
-}
 
 int AvvisoRecuperoSenzaLivello(StatoProgramma& s, Messaggi& messaggi) {
     s.ModoAvviso = messaggi.Avviso(102, "Recupero Senza Livello:",

@@ -1,4 +1,4 @@
-#include "forecast/ui/GraficoSegniWidget.h"
+#include "forecast/ui/VistaGraficoSegni.h"
 
 #include "forecast/GraficoSegni.h"
 
@@ -24,30 +24,30 @@ constexpr double LineeScala[10] = {10.4, 17.3, 24.2, 31.0, 37.9, 44.8, 51.7, 58.
 
 } // namespace
 
-GraficoSegniWidget::GraficoSegniWidget(int NumeroMassimo, QWidget* parent)
+VistaGraficoSegni::VistaGraficoSegni(int NumeroMassimo, QWidget* parent)
     : QWidget(parent), numeroMassimo_(std::min(NumeroMassimo, 49)) {
     setObjectName("GraficoSegni");
     setMinimumSize(static_cast<int>(LarghezzaMm * 4), static_cast<int>(AltezzaMm * 4));
     setMouseTracking(true);
 }
 
-double GraficoSegniWidget::Scala() const {
+double VistaGraficoSegni::Scala() const {
     return std::min(width() / LarghezzaMm, height() / AltezzaMm);
 }
 
-void GraficoSegniWidget::ImpostaConteggi(const std::array<int64_t, 91>& conteggi, int64_t totali) {
+void VistaGraficoSegni::ImpostaConteggi(const std::array<int64_t, 91>& conteggi, int64_t totali) {
     conteggi_ = conteggi;
     totali_ = totali;
     update();
 }
 
-void GraficoSegniWidget::Azzera() {
+void VistaGraficoSegni::Azzera() {
     conteggi_.fill(0);
     totali_ = 0;
     update();
 }
 
-int GraficoSegniWidget::BarraSotto(const QPoint& p) const {
+int VistaGraficoSegni::BarraSotto(const QPoint& p) const {
     const double s = Scala();
     for (int n = 1; n <= numeroMassimo_; ++n) {
         const BarraSegno b = GeometriaBarra(n, conteggi_[static_cast<size_t>(n)], totali_);
@@ -58,7 +58,7 @@ int GraficoSegniWidget::BarraSotto(const QPoint& p) const {
     return 0;
 }
 
-bool GraficoSegniWidget::event(QEvent* e) {
+bool VistaGraficoSegni::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
         const int n = BarraSotto(h->pos());
@@ -73,7 +73,7 @@ bool GraficoSegniWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void GraficoSegniWidget::paintEvent(QPaintEvent*) {
+void VistaGraficoSegni::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     const double s = Scala();

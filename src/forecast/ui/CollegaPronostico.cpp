@@ -1,4 +1,4 @@
-#include "engine/ui/CollegaPronostico.h"
+#include "forecast/ui/CollegaPronostico.h"
 
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -29,7 +29,7 @@ void CollegaPronostico(Pronostico& p, ControlloreCalcolo& c) {
     p.Servizi().CalcoloImmediato = [immediato] { immediato->Cambiato(); };
     QPointer<ControlloreCalcolo> controllore(&c);
     p.Servizi().SviluppaSistema = [controllore](std::function<void()> fine) {
-        const bool partito = controllore && controllore->Sviluppa([fine](EsitoDriver) {
+        const bool partito = controllore && controllore->Sviluppa([fine](EsitoCalcolo) {
             if (fine) fine();
         });
         if (!partito && fine) fine();

@@ -1,5 +1,5 @@
 #include "common/Casuale.h"
-#include "engine/MisureColonna.h"
+#include "common/MisureColonna.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/MisureColonna.h"
+#include "common/MisureColonna.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
-#include "engine/ui/CollegaPronostico.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "forecast/Cruscotto.h"
 #include "forecast/TavolaPronostico.h"
+#include "forecast/ui/CollegaPronostico.h"
 #include "forecast/ui/Pronostico.h"
 #include "support/CartellaTemporanea.h"
 

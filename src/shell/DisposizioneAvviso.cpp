@@ -1,4 +1,4 @@
-#include "shell/LayoutAvviso.h"
+#include "shell/DisposizioneAvviso.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +53,10 @@ ModoAvvisoForma FormaDelModo(int modo) {
     return f;
 }
 
-LayoutAvvisoForma CalcolaLayoutAvviso(int modo, const std::array<double, 4>& larghezzeRighe) {
+DisposizioneAvviso CalcolaDisposizioneAvviso(int modo,
+                                             const std::array<double, 4>& larghezzeRighe) {
     using namespace MisureAvviso;
-    LayoutAvvisoForma l;
+    DisposizioneAvviso l;
     l.forma = FormaDelModo(modo);
     const double larghissima = *std::max_element(larghezzeRighe.begin(), larghezzeRighe.end());
     const double w = std::max(LarghezzaMinima, larghissima) + Margine;

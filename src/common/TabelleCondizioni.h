@@ -13,14 +13,12 @@
 // Slots 1 to 64 are also the rows of the count table ValoriConteggio (the count code).
 
 #include "common/Currency.h"
+#include "common/Tabella2.h"
 
 #include <array>
 #include <cstdint>
 
 namespace numelio {
-
-template <class T, size_t Righe, size_t Colonne>
-using Tabella2 = std::array<std::array<T, Colonne>, Righe>;
 
 struct TabelleCondizioni {
     // Activation, by slot.
@@ -103,9 +101,5 @@ struct TabelleCondizioni {
     // The parity patterns all "any" and the sequences empty, as at start-up and in a new system.
     void ImpostaSchemiIniziali();
 };
-
-// The name of each condition slot (the list the links window shows); "" for a slot without a
-// condition.
-const char* NomeCondizione(int slot);
 
 } // namespace numelio

@@ -1,0 +1,40 @@
+#pragma once
+// The game and the forecast, the column store and the counts of the current system. Tables
+// indexed by number run 0 to 90.
+
+#include "common/Combinazioni.h"
+#include "common/DistribSistema.h"
+#include "common/MemoriaColonne.h"
+
+#include <array>
+#include <cstdint>
+
+namespace numelio {
+
+struct StatoPronostico {
+    int32_t NumeroMassimo = 0;
+    std::array<int32_t, 91> NumeriPronostico{}; // 0 free, 1 played, 2 fixed
+    int32_t NumeriFissi = 0;                    // at most 4
+    int32_t NumeriFissiRidotto = 0;             // the fixed numbers a reduced system is built on
+    std::array<uint8_t, 91> NumeroPari{};
+    std::array<int32_t, 7> ColonnaCorrente{}; // entries 1..6, entry 0 holds 0
+
+    // The column store and the counts of the current system.
+    int32_t CapacitaColonne = 0;
+    MemoriaColonne Memoria; // the old program's MemoriaColonne
+    int64_t ColonneInMemoria = 0;
+    int64_t ColonneTotali = 0;
+    int64_t ColonneCondizionate = 0;
+    int64_t ColonneFinali = 0;
+    TabellaNumeri ColonneIntegrali{};
+    int64_t ColonneNonRidotte = 0; // before the reduction to a guarantee
+    // Per number, how many columns of the current system hold it; all 0 until the distribution
+    // chart counts the system. Whoever replaces or changes the columns clears it.
+    std::array<int32_t, 91> RisultatiSegni{};
+    // How many columns of the developed system take each value of each condition measure,
+    // filled while a development stores its columns with the statistics option on; zero at
+    // start and emptied by AzzeraRisultatiCondizioni.
+    numelio::DistribSistema DistribSistema{};
+};
+
+} // namespace numelio

@@ -1,0 +1,34 @@
+#pragma once
+// The cost and printing: the cost text, the shares printed, the printers and the identity
+// printed in headers.
+
+#include <cstdint>
+#include <string>
+
+namespace numelio {
+
+struct StatoStampa {
+    std::string TestoCosto;
+    int32_t GiocaSuperStar = 0;
+    int32_t QuantiSuperStar = 0;
+    int32_t QuoteStampa = 0;
+    std::string ContestoStampa;
+    // The printers of slips, listings and previews, coupons and the second coupon printer.
+    std::string StampanteSchedine;
+    std::string StampanteTabulato;
+    std::string StampanteCedolina;
+    std::string StampanteCedolina2;
+    // The identity printed in headers: the owner's name, kind (0 a private player, 1 to 4 the
+    // shop kinds, 5 IntestazioneAltro), street, city, label of kind 5 and telephone; two more
+    // values of the same file are only kept and written back.
+    std::string IntestazioneNome;
+    uint8_t IntestazioneTipo = 0;
+    std::string IntestazioneVia;
+    std::string IntestazioneCitta;
+    std::string IntestazioneAltro;
+    std::string IntestazioneRiserva;
+    uint8_t IntestazioneRiservaByte = 0;
+    std::string IntestazioneTelefono;
+};
+
+} // namespace numelio
