@@ -1,16 +1,23 @@
 #include "archive/AggiornamentoArchivio.h"
 
+#include "archive/CambioArchivio.h"
 #include "archive/EditorArchivio.h"
 #include "archive/FileArchivio.h"
 #include "archive/SceltaArchivio.h"
 #include "archive/SistemaArchivio.h"
 #include "common/FileTesto.h"
 
+#include <set>
 #include <sstream>
 
 namespace numelio {
 
 namespace {
+
+// A draw's date as one number that sorts as the dates do.
+int64_t DataOrdinabile(const Estrazione& e) {
+    return static_cast<int64_t>(e.anno) * 10000 + e.mese * 100 + e.giorno;
+}
 
 std::vector<std::string> RigheDi(const std::string& byte) {
     std::vector<std::string> righe;
@@ -95,18 +102,44 @@ RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t Es
     }
     std::vector<Estrazione> nuovo(locale.begin(),
                                   locale.begin() + static_cast<std::ptrdiff_t>(base));
-    nuovo.insert(nuovo.end(), server.begin(), server.end());
+    std::set<std::string> tenute;
+    for (const auto& e : nuovo)
+        tenute.insert(e.riga.substr(0, 29));
+    for (size_t i = 0; i < server.size(); ++i) {
+        const Estrazione& e = server[i];
+        const int64_t riga = static_cast<int64_t>(i) + 1;
+        if (!nuovo.empty() && DataOrdinabile(e) < DataOrdinabile(nuovo.back())) {
+            r.rifiutate.push_back({riga, MotivoRifiuto::PrimaDellUltima});
+            continue;
+        }
+        if (!tenute.insert(e.riga.substr(0, 29)).second) {
+            r.rifiutate.push_back({riga, MotivoRifiuto::GiaPresente});
+            continue;
+        }
+        nuovo.push_back(e);
+    }
+    if (nuovo.size() <= locale.size()) {
+        r.esito = EsitoUnione::NienteDiNuovo;
+        return r;
+    }
     r.esito = EsitoUnione::Aggiornato;
-    r.nuove = static_cast<int64_t>(server.size() - dopo);
+    r.nuove = static_cast<int64_t>(nuovo.size() - locale.size());
     r.nuovoArchivio = TestoArchivio(nuovo);
     return r;
 }
 
+std::string TestoRifiuto(const RigaRifiutata& r) {
+    return "riga " + std::to_string(r.riga) + ": " +
+           (r.motivo == MotivoRifiuto::PrimaDellUltima
+                ? "data precedente all'ultima estrazione"
+                : "estrazione gia presente nell'archivio");
+}
+
 Esito RiportaArchivio(const CartellaProgramma& cartella, const std::string& nuovoArchivio,
                       const std::string& FileArchivioPaese) {
-    if (Esito e = ScriviFileAtomico(cartella(FileArchivioVincenti), nuovoArchivio); !e) return e;
-    if (Esito e = AggiornaArchivioPaese(cartella, FileArchivioPaese); !e) return e;
-    return CreaSistemaArchivio(cartella);
+    const std::string copia = CopiaPaese(FileArchivioPaese);
+    if (copia.empty()) return Esito::Errore("Archivio del paese non valido: " + FileArchivioPaese);
+    return SalvaCambioArchivio(cartella, nuovoArchivio, {{copia, nuovoArchivio}});
 }
 
 } // namespace numelio

@@ -53,12 +53,8 @@ void AggiungiEstrazione(ArchivioEditor& a, Estrazione e);
 // Removes the last draw; false when there is none.
 bool EliminaUltimaEstrazione(ArchivioEditor& a);
 
-// The new archive in place, then the archive as a system and the master copy.
+// The new archive, its master copy and the archive as a system in place, as one set.
 Esito SalvaArchivio(const CartellaProgramma& cartella, const ArchivioEditor& a,
                     const std::string& FileArchivioPaese);
-
-// Copies the working archive over archivii/<FileArchivioPaese>.
-Esito AggiornaArchivioPaese(const CartellaProgramma& cartella,
-                            const std::string& FileArchivioPaese);
 
 } // namespace numelio

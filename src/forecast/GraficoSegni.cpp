@@ -3,6 +3,7 @@
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace numelio {
@@ -41,17 +42,19 @@ EsitoConteggio ContaSegni(StatoProgramma& stato, const std::filesystem::path& fi
     if (inMemoria > 0 && (!stato.Memoria.Allocata() || stato.Memoria.Capacita() < inMemoria))
         return EsitoConteggio::NonSviluppato;
 
+    // Only the numbers of the game count: a 0 or a number above it is a damaged column.
+    const int64_t massimo = std::clamp<int64_t>(stato.NumeroMassimo, 1, 90);
     for (int64_t j = 1; j <= totali; ++j) {
         if (j <= inMemoria) {
             const uint8_t* riga = stato.Memoria.Riga(static_cast<int32_t>(j));
             for (int k = 0; k < 6; ++k) {
-                if (riga[k] > 90) return EsitoConteggio::NonSviluppato;
+                if (riga[k] < 1 || riga[k] > massimo) return EsitoConteggio::NonSviluppato;
                 ++conteggi[riga[k]];
             }
         } else {
             for (int k = 0; k < 6; ++k) {
                 int64_t n = 0;
-                if (!lettore->LeggiIntero(n) || n < 0 || n > 90)
+                if (!lettore->LeggiIntero(n) || n < 1 || n > massimo)
                     return EsitoConteggio::NonSviluppato;
                 ++conteggi[static_cast<size_t>(n)];
             }

@@ -27,12 +27,14 @@ bool LeggiTestata(const fs::path& file, std::string& titolo, int64_t& colonne) {
     std::string riga;
     if (!l->LeggiRiga(riga)) return false;
     LettoreTesto prima(riga);
-    double v = 0;
+    int64_t v = 0;
     for (int i = 1; i <= 9; ++i)
-        if (!prima.LeggiNumero(v)) return false;
-    colonne = static_cast<int64_t>(v);
+        if (!prima.LeggiIntero(v)) return false;
+    colonne = v;
     if (!l->LeggiRiga(riga)) return false;
     if (!l->LeggiRiga(titolo)) return false;
+    // A title holding a comma is stored between quotes.
+    if (!titolo.empty() && titolo.front() == '"') titolo = titolo.substr(1, titolo.find('"', 1) - 1);
     return true;
 }
 
