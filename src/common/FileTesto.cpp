@@ -136,7 +136,7 @@ Esito FileAtomico::Apri() {
     guasto_ = false;
     chiuso_ = false;
     static std::atomic<unsigned> progressivo{0};
-    std::random_device casuale;
+    thread_local std::mt19937 casuale{std::random_device{}()};
     const std::string nome = "~" + destinazione_.filename().string() + "." +
                              std::to_string(casuale() % 1000000) + "." +
                              std::to_string(progressivo++) + ".tmp";
@@ -268,7 +268,10 @@ std::optional<LettoreTesto> LettoreTesto::Apri(const fs::path& percorso) {
     if (f == nullptr) return std::nullopt;
     LettoreTesto l;
     l.file_ = f;
-    l.buffer_.resize(1 << 20);
+    // Large files are read in blocks of 1 MB; the many small ones need no more than their size.
+    const auto dimensione = fs::file_size(percorso, ec);
+    l.buffer_.resize(ec ? size_t{1} << 20
+                        : std::clamp<size_t>(static_cast<size_t>(dimensione) + 1, 4096, size_t{1} << 20));
     return l;
 }
 

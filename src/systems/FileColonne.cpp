@@ -28,7 +28,12 @@ using File = std::unique_ptr<std::FILE, ChiudiFile>;
 class LettoreRighe {
 public:
     explicit LettoreRighe(const fs::path& percorso) : file_(std::fopen(percorso.c_str(), "rb")) {
-        buffer_.resize(1 << 20);
+        // Blocks of 1 MB for a large file; a small one needs no more than its size.
+        std::error_code ec;
+        const auto dimensione = fs::file_size(percorso, ec);
+        buffer_.resize(ec ? size_t{1} << 20
+                          : std::clamp<size_t>(static_cast<size_t>(dimensione) + 1, 4096,
+                                               size_t{1} << 20));
     }
     bool Aperto() const { return file_ != nullptr; }
     bool Errore() const { return file_ && std::ferror(file_.get()); }
