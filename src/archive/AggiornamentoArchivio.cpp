@@ -7,8 +7,10 @@
 #include "archive/SistemaArchivio.h"
 #include "common/FileTesto.h"
 
-#include <set>
+#include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <unordered_set>
 
 namespace numelio {
 
@@ -64,8 +66,15 @@ RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t Es
                                const std::string& scaricato) {
     RisultatoUnione r;
     std::vector<Estrazione> server;
+    // Reserved whole: the draws stay where they are, and the checks below point into them.
+    server.reserve(static_cast<size_t>(std::count(scaricato.begin(), scaricato.end(), '\n')) + 1);
     int64_t n = 0;
-    for (const auto& riga : RigheDi(scaricato)) {
+    for (size_t inizio = 0; inizio < scaricato.size();) {
+        size_t fine = scaricato.find('\n', inizio);
+        if (fine == std::string::npos) fine = scaricato.size();
+        std::string_view riga(scaricato.data() + inizio, fine - inizio);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        inizio = fine + 1;
         ++n;
         auto e = AnalizzaRiga(riga);
         if (!e) {
@@ -100,23 +109,28 @@ RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t Es
         r.esito = EsitoUnione::NienteDiNuovo;
         return r;
     }
-    std::vector<Estrazione> nuovo(locale.begin(),
-                                  locale.begin() + static_cast<std::ptrdiff_t>(base));
-    std::set<std::string> tenute;
-    for (const auto& e : nuovo)
-        tenute.insert(e.riga.substr(0, 29));
+    // A draw is its numbers, bonus and date: the first 29 characters.
+    std::vector<const Estrazione*> nuovo;
+    nuovo.reserve(base + server.size());
+    std::unordered_set<std::string_view> tenute;
+    tenute.reserve(base + server.size());
+    auto identita = [](const Estrazione& e) { return std::string_view(e.riga).substr(0, 29); };
+    for (size_t i = 0; i < base; ++i) {
+        nuovo.push_back(&locale[i]);
+        tenute.insert(identita(locale[i]));
+    }
     for (size_t i = 0; i < server.size(); ++i) {
         const Estrazione& e = server[i];
         const int64_t riga = static_cast<int64_t>(i) + 1;
-        if (!nuovo.empty() && DataOrdinabile(e) < DataOrdinabile(nuovo.back())) {
+        if (!nuovo.empty() && DataOrdinabile(e) < DataOrdinabile(*nuovo.back())) {
             r.rifiutate.push_back({riga, MotivoRifiuto::PrimaDellUltima});
             continue;
         }
-        if (!tenute.insert(e.riga.substr(0, 29)).second) {
+        if (!tenute.insert(identita(e)).second) {
             r.rifiutate.push_back({riga, MotivoRifiuto::GiaPresente});
             continue;
         }
-        nuovo.push_back(e);
+        nuovo.push_back(&e);
     }
     if (nuovo.size() <= locale.size()) {
         r.esito = EsitoUnione::NienteDiNuovo;
@@ -124,7 +138,9 @@ RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t Es
     }
     r.esito = EsitoUnione::Aggiornato;
     r.nuove = static_cast<int64_t>(nuovo.size() - locale.size());
-    r.nuovoArchivio = TestoArchivio(nuovo);
+    r.nuovoArchivio.reserve(nuovo.size() * 33);
+    for (const Estrazione* e : nuovo)
+        r.nuovoArchivio.append(e->riga).append("\r\n");
     return r;
 }
 

@@ -46,8 +46,10 @@ ScrittoreTesto& ScrittoreTesto::Valuta(Currency c) {
 }
 
 ScrittoreTesto& ScrittoreTesto::Testo(std::string_view utf8) {
-    const bool virgolette = utf8.find(',') != std::string_view::npos ||
-                            (!utf8.empty() && utf8.front() == '"');
+    // Unquoted, a comma would end the text and leading blanks would be skipped on reading.
+    const bool virgolette =
+        utf8.find(',') != std::string_view::npos ||
+        (!utf8.empty() && (utf8.front() == '"' || utf8.front() == ' ' || utf8.front() == '\t'));
     if (virgolette) {
         // A quote inside a quoted text cannot be stored; the run-time's reader would end there.
         std::string pulito;

@@ -3,8 +3,9 @@
 //
 // Writing: values follow each other in the run-time's print style. A number is written with a
 // leading blank (or its "-") and a trailing blank (" 5 ", "-3 ", " .5 "); a text is written as
-// it stands. A text holding a comma (or opening with a quote) is written between quotes, which
-// the run-time's own reader drops again, so that reading it back gives the whole text. Lines end in
+// it stands. A text holding a comma (or opening with a quote or a blank) is written between
+// quotes, which the run-time's own reader drops again, so that reading it back gives the whole
+// text. Lines end in
 // CR LF; non-ASCII text is Windows-1252.
 //
 // Reading: values are taken one by one. Blanks before a value are skipped; a number ends at a

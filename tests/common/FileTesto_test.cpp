@@ -29,6 +29,25 @@ TEST(ScrittoreTesto, TextWithCommaIsQuotedAndReadsBackWhole) {
     EXPECT_EQ(n, 7);
 }
 
+TEST(ScrittoreTesto, TextsThatUnquotedWouldReadBackOtherwiseAreQuoted) {
+    struct Caso {
+        const char* testo;
+        const char* scritto;
+    } casi[] = {
+        {"Mario Rossi", "Mario Rossi"},   {" Mario", "\" Mario\""}, {"\tx", "\"\tx\""},
+        {"a, b", "\"a, b\""},            {"\"ciao\"", "\"ciao\""},  {"fine ", "fine "},
+    };
+    for (const auto& c : casi) {
+        ScrittoreTesto s;
+        s.Testo(c.testo).FineRiga();
+        EXPECT_EQ(s.Byte(), std::string(c.scritto) + "\r\n") << c.testo;
+        LettoreTesto l(s.Prendi());
+        std::string t;
+        ASSERT_TRUE(l.LeggiTesto(t));
+        if (std::string(c.testo) != "\"ciao\"") EXPECT_EQ(t, c.testo);
+    }
+}
+
 TEST(LettoreTesto, NumbersEndAtBlankCommaOrLineEnd) {
     LettoreTesto l(" 1  2 ,3\r\n-4.5,x\n 6");
     double v = 0;
