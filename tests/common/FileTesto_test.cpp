@@ -44,7 +44,8 @@ TEST(ScrittoreTesto, TextsThatUnquotedWouldReadBackOtherwiseAreQuoted) {
         LettoreTesto l(s.Prendi());
         std::string t;
         ASSERT_TRUE(l.LeggiTesto(t));
-        if (std::string(c.testo) != "\"ciao\"") EXPECT_EQ(t, c.testo);
+        // A quote inside a quoted text cannot be stored: the quotes of "ciao" are dropped.
+        EXPECT_EQ(t, std::string(c.testo) == "\"ciao\"" ? "ciao" : c.testo);
     }
 }
 
