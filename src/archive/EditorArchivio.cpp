@@ -44,11 +44,26 @@ ArchivioEditor CaricaArchivioEditor(const CartellaProgramma& cartella) {
     return a;
 }
 
+namespace {
+
+bool Bisestile(int anno) {
+    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+}
+
+int GiorniDelMese(int mese, int anno) {
+    static constexpr int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mese == 2 && Bisestile(anno) ? 29 : giorni[mese - 1];
+}
+
+} // namespace
+
 std::optional<Estrazione> ControllaNuovaEstrazione(const CampiEstrazione& campi,
                                                    const std::string& FileArchivioPaese) {
     auto valore = [](const std::string& t) { return Val(t); };
     const double g = valore(campi.giorno), m = valore(campi.mese), a = valore(campi.anno);
     if (g < 1 || g > 31 || m < 1 || m > 12 || a < 1000 || a > 9999) return std::nullopt;
+    const int anno = static_cast<int>(a), mese = static_cast<int>(m);
+    if (static_cast<int>(std::nearbyint(g)) > GiorniDelMese(mese, anno)) return std::nullopt;
     std::array<int32_t, 6> numeri{};
     for (size_t k = 0; k < 6; ++k) {
         const double n = valore(campi.numeri[k]);
@@ -60,10 +75,20 @@ std::optional<Estrazione> ControllaNuovaEstrazione(const CampiEstrazione& campi,
         return std::nullopt;
     for (size_t k = 0; k + 1 < 6; ++k)
         if (numeri[k] >= numeri[k + 1]) return std::nullopt;
+    // The bonus is drawn from the numbers left: it is never one of the six.
+    const auto bonus = static_cast<int32_t>(std::nearbyint(b));
+    if (bonus != 0 && std::find(numeri.begin(), numeri.end(), bonus) != numeri.end())
+        return std::nullopt;
     const std::string riga = ComponiRiga(
         numeri, static_cast<int32_t>(std::nearbyint(b)), static_cast<int32_t>(std::nearbyint(g)),
         static_cast<int32_t>(std::nearbyint(m)), static_cast<int32_t>(std::nearbyint(a)));
     return AnalizzaRiga(riga);
+}
+
+std::optional<std::string> EstrazioneGiaPresente(const ArchivioEditor& a, const Estrazione& e) {
+    for (const Estrazione& r : a.righe)
+        if (r.Chiave() == e.Chiave()) return std::string(r.Data());
+    return std::nullopt;
 }
 
 void AggiungiEstrazione(ArchivioEditor& a, Estrazione e) {

@@ -38,8 +38,9 @@ struct ArchivioEditor {
 ArchivioEditor CaricaArchivioEditor(const CartellaProgramma& cartella);
 
 // The fields as typed (an empty field is 0). The checks, in order: day 1-31, month 1-12, year
-// 1,000 or more, six numbers 1-49, the bonus 1-49 where the game demands one, the six numbers
-// strictly rising. nullopt when one fails.
+// 1,000 or more, a day the month has (no 31-02; 29-02 only in a leap year), six numbers 1-49,
+// the bonus 1-49 where the game demands one, the six numbers strictly rising, a bonus that is
+// not one of the six. nullopt when one fails.
 struct CampiEstrazione {
     std::string giorno, mese, anno;
     std::array<std::string, 6> numeri;
@@ -47,6 +48,10 @@ struct CampiEstrazione {
 };
 std::optional<Estrazione> ControllaNuovaEstrazione(const CampiEstrazione& campi,
                                                    const std::string& FileArchivioPaese);
+
+// The date of a shown draw with the same six numbers and bonus (the key of a draw), when the
+// archive already holds it: the window then asks before adding it again.
+std::optional<std::string> EstrazioneGiaPresente(const ArchivioEditor& a, const Estrazione& e);
 
 void AggiungiEstrazione(ArchivioEditor& a, Estrazione e);
 // Removes the last draw; false when there is none.

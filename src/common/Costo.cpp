@@ -37,4 +37,8 @@ void CalcolaCosto(StatoProgramma& stato, int64_t NumColonne) {
                                     stato.QuantiSuperStar);
 }
 
+void CostoDelSistema(StatoProgramma& stato) {
+    CalcolaCosto(stato, stato.ColonneTotali);
+}
+
 } // namespace numelio

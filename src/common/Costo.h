@@ -18,6 +18,10 @@ std::string TestoCostoDi(int64_t NumColonne, Currency PrezzoColonna, int32_t Gio
 
 // Sets stato.TestoCosto. CalcolaCosto2 is the second entry point, with the same result.
 void CalcolaCosto(StatoProgramma& stato, int64_t NumColonne);
+// The cost of the columns the current system holds (ColonneTotali) into TestoCosto: what the
+// cost label shows whenever the system's columns change (opened, developed, stopped,
+// emptied). While the player marks the board the label shows the full development instead.
+void CostoDelSistema(StatoProgramma& stato);
 inline void CalcolaCosto2(StatoProgramma& stato, int64_t NumColonne) { CalcolaCosto(stato, NumColonne); }
 
 } // namespace numelio

@@ -138,4 +138,20 @@ double Val(const std::string& testo) {
     return std::strtod(numero.c_str(), nullptr);
 }
 
+std::string TestoFattoreRiduzione(float f) {
+    std::string t = TestoSingolo(f);
+    t.resize(6, ' ');
+    std::string r;
+    if (f < 10)
+        r = t.substr(0, 1) + "," + t.substr(2, 2);
+    else if (f < 100)
+        r = t.substr(0, 2) + "," + t.substr(3, 2);
+    else if (f < 1000)
+        r = t.substr(0, 3) + "," + t.substr(4, 2);
+    else
+        r = t;
+    r.resize(6, ' ');
+    return r;
+}
+
 } // namespace numelio

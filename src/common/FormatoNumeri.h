@@ -36,6 +36,11 @@ std::string FormatoItaliano(double x, int decimali, bool raggruppa = true,
 // Fixed decimals with "." and no grouping, half away from zero: (5.0, 2) -> "5.00".
 std::string FormatoPunto(double x, int decimali);
 
+// The reduction factor text (columns before the reduction / final columns): the single
+// precision text cut, never rounded, to two decimals with a comma, padded to six characters
+// ("2,5   ", "12,5  ", "142,85"); from 1,000 up the plain text with its point ("1234.5").
+std::string TestoFattoreRiduzione(float fattore);
+
 // Reads a number as the run-time's Val does: leading blanks skipped, digits with an optional
 // sign, point and exponent, stopping at the first character that does not fit; "" gives 0.
 double Val(const std::string& testo);

@@ -37,4 +37,18 @@ struct StatoPronostico {
     numelio::DistribSistema DistribSistema{};
 };
 
+// The numbers of the forecast (1 to NumeroMassimo) by their mark: in play (played or fixed),
+// played, fixed.
+struct ContoPronostico {
+    int32_t InGioco = 0;
+    int32_t Giocati = 0;
+    int32_t Fissi = 0;
+};
+ContoPronostico ContaNumeriPronostico(const std::array<int32_t, 91>& NumeriPronostico,
+                                      int32_t NumeroMassimo);
+ContoPronostico ContaNumeriPronostico(const StatoPronostico& pronostico);
+
+// Whether the forecast has the six numbers in play that a development needs at the least.
+bool SeiNumeriInGioco(const StatoPronostico& pronostico);
+
 } // namespace numelio

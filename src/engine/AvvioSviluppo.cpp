@@ -23,14 +23,9 @@ bool RidottoProntoPossibile(const StatoProgramma& s) {
 void AvviaSviluppo(StatoProgramma& s, const std::function<void()>& sviluppaColonne) {
     s.InterrompiCalcolo = false;
     if (RidottoProntoPossibile(s)) {
-        int fissi = 0;
-        int giocati = 0;
-        for (int n = 1; n <= s.NumeroMassimo; ++n) {
-            fissi += s.NumeriPronostico[static_cast<size_t>(n)] == 2;
-            giocati += s.NumeriPronostico[static_cast<size_t>(n)] == 1;
-        }
-        s.NumeriFissiRidotto = fissi;
-        s.NomeRidotto = CodiceRidottoPronto(giocati, fissi, s.GaranziaSistema);
+        const ContoPronostico conto = ContaNumeriPronostico(s);
+        s.NumeriFissiRidotto = conto.Fissi;
+        s.NomeRidotto = CodiceRidottoPronto(conto.Giocati, conto.Fissi, s.GaranziaSistema);
     }
     sviluppaColonne();
 }

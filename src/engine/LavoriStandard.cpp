@@ -68,9 +68,7 @@ void LavoriStandard::SviluppaColonne() {
         // The previous system's counts go as the run starts; the run's own come with its end.
         AzzeraRisultatiCondizioni(stato_);
         // The store must hold the run's columns up to its capacity.
-        int n = 0;
-        for (int k = 1; k <= stato_.NumeroMassimo; ++k)
-            n += stato_.NumeriPronostico[k] > 0;
+        const int n = ContaNumeriPronostico(stato_).InGioco;
         const int64_t servono = std::min<int64_t>(stato_.CapacitaColonne, Binomiale(n, 6));
         if (stato_.Memoria.Capacita() < servono)
             stato_.Memoria.Alloca(static_cast<int32_t>(servono));
@@ -128,12 +126,29 @@ void LavoriStandard::SwiluppoRid() {
     schermo_.RisultatiRiduzione(esito);
 }
 
+RigheAvviso AvvisoOrtogonaleMancante() {
+    return {"Lo sviluppo ortogonale senza condizioni in vigore",
+            "non e ancora disponibile: lo sviluppo lascia il sistema com'e.",
+            "Con condizioni in vigore il sistema ortogonale",
+            "si costruisce dalle sole colonne condizionate."};
+}
+
+RigheAvviso AvvisoRielaborazioneMancante() {
+    return {"La rielaborazione delle colonne di un sistema salvato",
+            "non e ancora disponibile: le colonne si aprono,",
+            "ma lo sviluppo le lascia come sono.", ""};
+}
+
 void LavoriStandard::SvilRicalcolaSistema() {
     stato_.InterrompiCalcolo = false;
+    MessaggiDallaFinestra(messaggi_, schermo_)
+        .Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void LavoriStandard::SviluppoOrtogonale() {
     stato_.InterrompiCalcolo = false;
+    MessaggiDallaFinestra(messaggi_, schermo_)
+        .Avviso(113, TitoloOrtogonaleMancante, AvvisoOrtogonaleMancante());
 }
 
 void LavoriStandard::MescolaLeColonne() {

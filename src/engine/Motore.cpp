@@ -176,22 +176,6 @@ std::optional<int64_t> StimaTempoTotale(double trascorsi, int64_t esaminate, int
     return static_cast<int64_t>(arrotondata);
 }
 
-std::string TestoFattoreRiduzione(float f) {
-    std::string t = TestoSingolo(f);
-    t.resize(6, ' ');
-    std::string r;
-    if (f < 10)
-        r = t.substr(0, 1) + "," + t.substr(2, 2);
-    else if (f < 100)
-        r = t.substr(0, 2) + "," + t.substr(3, 2);
-    else if (f < 1000)
-        r = t.substr(0, 3) + "," + t.substr(4, 2);
-    else
-        r = t;
-    r.resize(6, ' ');
-    return r;
-}
-
 ProgressoSviluppo ProgressoDi(const ContatoriSviluppo& c, int64_t totale, int32_t finestra,
                               double trascorsi) {
     ProgressoSviluppo p;
@@ -281,6 +265,7 @@ void ApplicaRisultatoSviluppo(StatoProgramma& s, const RisultatoSviluppo& r) {
     } else {
         s.InterrompiCalcolo = true;
         if (r.ChiudiRicalcolo) s.RichiestaChiusura = 200;
+        CostoDelSistema(s); // a stopped run leaves nothing to pay
     }
 }
 

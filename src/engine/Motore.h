@@ -39,6 +39,7 @@
 // which wraps at midnight.)
 
 #include "common/Currency.h"
+#include "common/FormatoNumeri.h"
 #include "common/MemoriaColonne.h"
 #include "common/Messaggi.h"
 #include "common/TabellaDinamica.h"
@@ -254,7 +255,5 @@ std::optional<int64_t> StimaTempoTotale(double trascorsi, int64_t esaminate, int
 // What a progress step shows after `trascorsi` seconds with the counters at hand.
 ProgressoSviluppo ProgressoDi(const ContatoriSviluppo& contatori, int64_t ColonneDaEsaminare,
                               int32_t FinestraCalcolo, double trascorsi);
-// The reduction factor text of Labba(8): "2,5   ", "12,5  ", "142,85", "1234.5".
-std::string TestoFattoreRiduzione(float fattore);
 
 } // namespace numelio

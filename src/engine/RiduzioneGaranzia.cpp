@@ -492,7 +492,9 @@ RisultatoRiduzione ApplicaRisultatoRiduzione(StatoProgramma& s, const FineRiduzi
         s.InterrompiCalcolo = true;
         esito.interrotta = true;
         esito.ridotte = esito.condizionate = esito.eliminate = "0";
-        esito.rappresentate = esito.fattore = esito.costo = "0";
+        esito.rappresentate = esito.fattore = "0";
+        CostoDelSistema(s);
+        esito.costo = s.TestoCosto;
         esito.pannello = "Colonne finali = 0";
         return esito;
     }

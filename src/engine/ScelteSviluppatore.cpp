@@ -122,7 +122,9 @@ ScelteSviluppatore ApriSviluppatore(StatoProgramma& s) {
         if (s.ModoOrtogonale <= 14) w.IndiceModo = s.ModoOrtogonale - 1;
         w.Ortogonale = true;
     }
-    w.TestoConcorso = Str(s.NumeroConcorso);
+    // The box holds three digits: it takes the number itself, never its print form with the
+    // leading blank, which would lose the last digit of 100 to 500.
+    w.TestoConcorso = TestoIntero(s.NumeroConcorso);
     return w;
 }
 

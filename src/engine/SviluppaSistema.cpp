@@ -46,10 +46,7 @@ EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, Lavori
         }
         s.SviluppoInCorso = true;
         s.LarghezzaAvanzamento = LarghezzaAvanzamentoDi(s.FinestraCalcolo);
-        int numeri = 0;
-        for (int n = 1; n <= s.NumeroMassimo; ++n)
-            numeri += s.NumeriPronostico[static_cast<size_t>(n)] > 0;
-        if (numeri < 6) {
+        if (!SeiNumeriInGioco(s)) {
             s.SviluppoInCorso = false;
             avvio.esito = EsitoCalcolo::PochiNumeri;
             return;

@@ -172,10 +172,7 @@ void ScriviPronostico(StatoProgramma& stato, const TabellaScelti& scelti,
         if (stato.NumeriPronostico[n] != 2) stato.NumeriPronostico[n] = 0;
         if (scelti[n] == 1) stato.NumeriPronostico[n] = 1;
     }
-    int32_t fissi = 0;
-    for (int32_t n = 1; n <= stato.NumeroMassimo; ++n)
-        if (stato.NumeriPronostico[n] == 2) ++fissi;
-    stato.NumeriFissi = fissi;
+    stato.NumeriFissi = ContaNumeriPronostico(stato).Fissi;
 }
 
 ContoRichiesto ControllaConto(const std::string& testo, int32_t NumeroMassimo) {

@@ -67,13 +67,9 @@ RigheAvviso RigheRidottoManomesso(const std::string& NomeRidotto) {
 EsitoRidotto ApplicaRidottoPersonale(StatoProgramma& stato, const std::filesystem::path& percorso,
                                      RidottoApplicato& applicato,
                                      const std::function<void()>& AzzeraRisultatiCondizioni) {
-    int64_t inGioco = 0, fissi = 0;
-    for (int n = 1; n <= stato.NumeroMassimo; ++n) {
-        if (stato.NumeriPronostico[n] > 0) ++inGioco;
-        if (stato.NumeriPronostico[n] == 2) ++fissi;
-    }
+    const ContoPronostico conto = ContaNumeriPronostico(stato);
     FileRidotto file;
-    EsitoRidotto esito = LeggiFileRidotto(percorso, inGioco, fissi, file);
+    EsitoRidotto esito = LeggiFileRidotto(percorso, conto.InGioco, conto.Fissi, file);
     if (esito != EsitoRidotto::Applicato) return esito;
 
     switch (AssegnaNumeriEtichette(file.Etichette, stato.NumeriPronostico, stato.NumeroMassimo,

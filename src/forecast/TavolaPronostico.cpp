@@ -21,10 +21,7 @@ bool TavolaPronostico::PrendiRicalcolo() {
 }
 
 int TavolaPronostico::ContaFissi() const {
-    int fissi = 0;
-    for (int n = 1; n <= stato_.NumeroMassimo; ++n)
-        if (stato_.NumeriPronostico[n] == 2) ++fissi;
-    return fissi;
+    return ContaNumeriPronostico(stato_).Fissi;
 }
 
 void TavolaPronostico::ImpostaStato(int numero, int32_t valore) {
@@ -151,10 +148,9 @@ void TavolaPronostico::ApplicaSegno() {
 
 ContatoriTavola TavolaPronostico::AggiornaContatori() {
     ContatoriTavola c;
-    for (int n = 1; n <= stato_.NumeroMassimo; ++n) {
-        if (stato_.NumeriPronostico[n] == 2) ++c.Fissi;
-        if (stato_.NumeriPronostico[n] > 0) ++c.InGioco;
-    }
+    const ContoPronostico conto = ContaNumeriPronostico(stato_);
+    c.Fissi = conto.Fissi;
+    c.InGioco = conto.InGioco;
     stato_.NumeriFissi = c.Fissi;
     c.Integrali = stato_.ColonneIntegrali[c.InGioco];
     CalcolaCosto(stato_, c.Integrali);

@@ -1,5 +1,6 @@
 #include "systems/FileColonne.h"
 
+#include "common/Costo.h"
 #include "engine/DistribuzioniSistema.h"
 
 #include <algorithm>
@@ -330,9 +331,9 @@ void AzzeraColonne(StatoProgramma& s) {
     AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.SistemaPresente = false;
-    s.TestoCosto.clear();
     s.ColonneFinali = 0;
     s.ColonneCondizionate = 0;
+    CostoDelSistema(s); // nothing held costs nothing
     s.ColonneNonSalvate = false;
     s.SistemaSviluppato = false;
     s.CondizModificate = false;

@@ -181,24 +181,24 @@ RisultatoSalvataggio SalvaSistema(StatoProgramma& s, const CartellaProgramma& ca
 // ---- opening ----
 
 RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
-                              AvanzamentoFile* avanzamento, RecuperoColonne recupero) {
+                              const std::string& nome, AvanzamentoFile* avanzamento,
+                              RecuperoColonne recupero) {
     RisultatoApertura r;
+    r.nome = nome;
     const uint8_t modo = s.ModoRielaborazione;
     const int32_t N = s.NumeroMassimo;
     // A save killed after its marker stood is put in place before the files are read.
-    if (Esito e = CompletaSalvataggio(MarcatoreSistemaDi(cartella, s.NomeSistema),
-                                      cartella.Radice());
-        !e) {
+    if (Esito e = CompletaSalvataggio(MarcatoreSistemaDi(cartella, nome), cartella.Radice()); !e) {
         r.esito = EsitoLettura::Guasto;
         r.dettaglio = e.messaggio;
         return r;
     }
     auto dati = std::make_unique<DatiSistema>();
     {
-        auto lettore = LettoreTesto::Apri(FileSistemaDi(cartella, s.NomeSistema));
+        auto lettore = LettoreTesto::Apri(FileSistemaDi(cartella, nome));
         if (!lettore) {
             r.esito = EsitoLettura::Guasto;
-            r.dettaglio = "il file " + s.NomeSistema + ".sse non esiste";
+            r.dettaglio = "il file " + nome + ".sse non esiste";
             return r;
         }
         try {
@@ -210,6 +210,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
         }
     }
     if (r.fase == FaseLettura::Vuoto) {
+        s.NomeSistema = nome;
         AzzeraCondizioni(s);
         r.azzerato = true;
         return r;
@@ -220,7 +221,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
     if (r.fase == FaseLettura::FinoAlPronostico || r.fase == FaseLettura::FinoAlTitolo)
         d.NumColonneFiltro = 0;
 
-    const fs::path cna = FileColonneDi(cartella, s.NomeSistema);
+    const fs::path cna = FileColonneDi(cartella, nome);
     bool carica = modo < 10 && d.ColonneTotali > 0;
     bool recuperato = false;
     if (carica) {
@@ -263,6 +264,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
     }
 
     // The file is sound: from here on it becomes the current system.
+    s.NomeSistema = nome;
     if (modo < 10) {
         AzzeraCondizioni(s);
         r.azzerato = true;
@@ -299,15 +301,19 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
         }
     }
     if (modo < 10)
-        s.NomeColonneSalvate =
-            r.colonneAnnullate || recuperato ? std::string() : s.NomeSistema;
+        s.NomeColonneSalvate = r.colonneAnnullate || recuperato ? std::string() : s.NomeSistema;
     if (recuperato) s.SistemaModificato = true;
     if (s.GiocaSuperStar != 0 && s.GiocaSuperStar != 1) s.GiocaSuperStar = 2;
     return r;
 }
 
-RecuperoColonne ChiediRecupero(const RisultatoApertura& r, const std::string& nome,
-                               Messaggi& messaggi) {
+RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
+                              AvanzamentoFile* avanzamento, RecuperoColonne recupero) {
+    const std::string nome = s.NomeSistema;
+    return ApriSistema(s, cartella, nome, avanzamento, recupero);
+}
+
+RecuperoColonne ChiediRecupero(const RisultatoApertura& r, Messaggi& messaggi) {
     if (r.esito != EsitoLettura::Guasto || r.recuperabile == RecuperoColonne::Nessuno)
         return RecuperoColonne::Nessuno;
     const std::string domanda =
@@ -316,15 +322,15 @@ RecuperoColonne ChiediRecupero(const RisultatoApertura& r, const std::string& no
             : "Aprire il sistema con le sue condizioni, senza colonne?";
     const int risposta = messaggi.Avviso(
         105, "Avviso:",
-        {"Le colonne del sistema ( " + nome + ".cna ) non corrispondono al sistema:", r.dettaglio,
-         domanda, "Il sistema aperto cosi andra salvato di nuovo."});
+        {"Le colonne del sistema ( " + r.nome + ".cna ) non corrispondono al sistema:",
+         r.dettaglio, domanda, "Il sistema aperto cosi andra salvato di nuovo."});
     return risposta % 10 == 1 ? r.recuperabile : RecuperoColonne::Nessuno;
 }
 
 void ConcludiApertura(StatoProgramma& s, const RisultatoApertura& r, Messaggi& messaggi,
                       FinestreSistema& finestre) {
     if (r.esito == EsitoLettura::Guasto) {
-        messaggi.Avviso(114, "Avviso:", AvvisoManomesso(s.NomeSistema));
+        messaggi.Avviso(114, "Avviso:", AvvisoManomesso(r.nome.empty() ? s.NomeSistema : r.nome));
         return;
     }
     if (r.esito == EsitoLettura::Annullato) return;
@@ -356,13 +362,13 @@ RisultatoApertura LeggiSistema(StatoProgramma& s, const CartellaProgramma& carte
                                AvanzamentoFile* avanzamento) {
     RisultatoApertura r = ApriSistema(s, cartella, avanzamento);
     if (r.recuperabile != RecuperoColonne::Nessuno) {
-        const RecuperoColonne scelto = ChiediRecupero(r, s.NomeSistema, messaggi);
+        const RecuperoColonne scelto = ChiediRecupero(r, messaggi);
         if (scelto == RecuperoColonne::Nessuno) {
             // Declined after reading why: nothing changes, nothing more to say.
             r.esito = EsitoLettura::Annullato;
             return r;
         }
-        r = ApriSistema(s, cartella, avanzamento, scelto);
+        r = ApriSistema(s, cartella, r.nome, avanzamento, scelto);
     }
     ConcludiApertura(s, r, messaggi, finestre);
     return r;

@@ -74,13 +74,14 @@ enum class EsitoLettura { Aperto, Annullato, Guasto };
 // How a sound settings file opens over a columns file that does not match it (a save killed
 // between its renames by an older program, a file cut short or damaged by hand).
 enum class RecuperoColonne {
-    Nessuno,       // refuse the open
+    Nessuno,        // refuse the open
     ColonneDelFile, // every line is a column: take as many as the file holds
-    SenzaColonne,  // a line is damaged: the settings and conditions without columns
+    SenzaColonne,   // a line is damaged: the settings and conditions without columns
 };
 
 struct RisultatoApertura {
     EsitoLettura esito = EsitoLettura::Aperto;
+    std::string nome;               // the system asked for
     FaseLettura fase = FaseLettura::Vuoto;
     std::string dettaglio;          // why a file was refused, with its line
     bool colonneMancanti = false;   // opened without columns: the columns file is missing
@@ -93,25 +94,31 @@ struct RisultatoApertura {
     int64_t colonneNelFile = 0;
 };
 
-// Reads the system NomeSistema as ModoRielaborazione says (0 everything, 1 its columns for a
-// rework, 10 only its settings and conditions over the current columns); no message, no window.
-// A save of the system still to complete (its marker, see SalvataggioInsieme.h) is completed
-// first. With a recovery other than Nessuno, a columns file that does not match opens as the
-// recovery says, and the system counts as modified, so that the next save writes a sound pair.
+// Reads the system `nome` as ModoRielaborazione says (0 everything, 1 its columns for a rework,
+// 10 only its settings and conditions over the current columns); no message, no window.
+// NomeSistema becomes `nome` only once its files are accepted: a refused or cancelled open
+// leaves the current system whole, its name included, so that the next save cannot overwrite
+// the file that failed to open. A save of the system still to complete (its marker, see
+// SalvataggioInsieme.h) is completed first. With a recovery other than Nessuno, a columns file
+// that does not match opens as the recovery says, and the system counts as modified, so that
+// the next save writes a sound pair.
+RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
+                              const std::string& nome, AvanzamentoFile* avanzamento = nullptr,
+                              RecuperoColonne recupero = RecuperoColonne::Nessuno);
+// The same for the system named by NomeSistema.
 RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
                               AvanzamentoFile* avanzamento = nullptr,
                               RecuperoColonne recupero = RecuperoColonne::Nessuno);
 
 // After an open refused with a recovery possible: asks whether to open the system as the
 // recovery says. The recovery to run, or Nessuno when the player declined (or there is none).
-RecuperoColonne ChiediRecupero(const RisultatoApertura& esito, const std::string& nome,
-                               Messaggi& messaggi);
+RecuperoColonne ChiediRecupero(const RisultatoApertura& esito, Messaggi& messaggi);
 
 // The notices and repaints that follow ApriSistema, on the window thread.
 void ConcludiApertura(StatoProgramma& stato, const RisultatoApertura& esito, Messaggi& messaggi,
                       FinestreSistema& finestre);
 
-// Both in a row.
+// Both in a row (the system named by NomeSistema).
 RisultatoApertura LeggiSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
                                Messaggi& messaggi, FinestreSistema& finestre,
                                AvanzamentoFile* avanzamento = nullptr);

@@ -26,15 +26,27 @@ TEST(EditorArchivio, ChecksOfANewDraw) {
         const char* riga; // "" refused
     } casi[] = {
         {Campi("16", "6", "2016", buoni, "7"), "germania.cna", "01-05-12-20-33-410716-06-2016"},
-        {Campi("31", "2", "2016", buoni, "7"), "germania.cna", "01-05-12-20-33-410731-02-2016"},
+        // Days the month has: no 31 February, 29 February only in a leap year.
+        {Campi("31", "2", "2016", buoni, "7"), "germania.cna", ""},
+        {Campi("30", "2", "2016", buoni, "7"), "germania.cna", ""},
+        {Campi("29", "2", "2016", buoni, "7"), "germania.cna", "01-05-12-20-33-410729-02-2016"},
+        {Campi("29", "2", "2015", buoni, "7"), "germania.cna", ""},
+        {Campi("29", "2", "1900", buoni, "7"), "germania.cna", ""},
+        {Campi("29", "2", "2000", buoni, "7"), "germania.cna", "01-05-12-20-33-410729-02-2000"},
+        {Campi("31", "4", "2016", buoni, "7"), "germania.cna", ""},
+        {Campi("31", "12", "2016", buoni, "7"), "germania.cna", "01-05-12-20-33-410731-12-2016"},
+        // The bonus is never one of the six numbers; with no bonus there is nothing to compare.
+        {Campi("16", "6", "2016", buoni, "41"), "germania.cna", ""},
+        {Campi("16", "6", "2016", buoni, "1"), "canada.cna", ""},
+        {Campi("16", "6", "2016", buoni, "12"), "polonia.cna", ""},
         {Campi("0", "6", "2016", buoni, "7"), "germania.cna", ""},
         {Campi("16", "13", "2016", buoni, "7"), "germania.cna", ""},
         {Campi("16", "6", "999", buoni, "7"), "germania.cna", ""},
         {Campi("16", "6", "2016", {"5", "12", "3", "20", "33", "41"}, "7"), "germania.cna", ""},
         {Campi("16", "6", "2016", {"5", "5", "12", "20", "33", "41"}, "7"), "germania.cna", ""},
         {Campi("16", "6", "2016", {"05", "07", "12", "20", "33", "50"}, "7"), "germania.cna", ""},
-        {Campi("16", "6", "2016", {"05", "07", "12", "20", "33", "41"}, "7"), "germania.cna",
-         "05-07-12-20-33-410716-06-2016"},
+        {Campi("16", "6", "2016", {"05", "07", "12", "20", "33", "41"}, "09"), "germania.cna",
+         "05-07-12-20-33-410916-06-2016"},
         {Campi("16", "6", "2016", buoni, ""), "germania.cna", ""},
         {Campi("16", "6", "2016", buoni, "50"), "germania.cna", ""},
         {Campi("16", "6", "2016", buoni, ""), "polonia.cna", "01-05-12-20-33-410016-06-2016"},
@@ -44,6 +56,25 @@ TEST(EditorArchivio, ChecksOfANewDraw) {
     for (const auto& c : casi) {
         const auto e = ControllaNuovaEstrazione(c.campi, c.archivio);
         EXPECT_EQ(e ? e->riga : "", c.riga) << c.campi.giorno << " " << c.archivio;
+    }
+}
+
+TEST(EditorArchivio, ADrawAlreadyShownIsFoundByItsKey) {
+    ArchivioEditor a;
+    a.righe = {*AnalizzaRiga("01-05-12-20-33-410716-06-2016"),
+               *AnalizzaRiga("02-05-12-20-33-410719-06-2016")};
+    struct Caso {
+        const char* riga;
+        const char* data; // "" not there
+    } casi[] = {
+        {"01-05-12-20-33-410723-06-2016", "16-06-2016"}, // same numbers and bonus
+        {"01-05-12-20-33-410816-06-2016", ""},           // another bonus
+        {"01-05-12-20-33-420716-06-2016", ""},
+        {"02-05-12-20-33-410701-01-2030", "19-06-2016"},
+    };
+    for (const Caso& c : casi) {
+        const auto d = EstrazioneGiaPresente(a, *AnalizzaRiga(c.riga));
+        EXPECT_EQ(d.value_or(""), c.data) << c.riga;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "conditions/ProfiloSomma.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace numelio {
 namespace {
@@ -114,23 +115,67 @@ TEST_F(EditoreTest, DragsNeverTouchTheCellShowingZero) {
     EXPECT_EQ(e.Valore(0), 1);
 }
 
+// The bulk buttons act on the values the grid shows and on those without a cell that a column
+// can take: "Somma totale" shows 1 to 280 (no column sums to 0), the other sums 0 to 279 (no
+// even or odd sum reaches 280, a delay sum can).
 TEST_F(EditoreTest, BulkButtons) {
+    struct Caso {
+        int sottocondizione;
+        int pulsante;
+        bool recupero;
+        std::vector<std::pair<int, uint8_t>> attesi; // value, table value after the button
+    };
+    const Caso casi[] = {
+        {1, 1, true, {{0, 0}, {2, 2}, {280, 2}, {1, 0}}},  // "P"
+        {1, 2, false, {{1, 1}, {279, 1}, {2, 0}, {0, 0}}}, // "D"
+        {1, 5, false, {{0, 0}, {1, 1}, {280, 1}}},         // "T"
+        {2, 5, false, {{0, 1}, {279, 1}, {280, 0}}},
+        {4, 1, false, {{0, 1}, {278, 1}, {280, 1}}},
+        {3, 5, true, {{0, 2}, {279, 2}, {280, 0}}},
+    };
+    for (const Caso& c : casi) {
+        t.ValoriSomma = {};
+        s.TipoCondizione = c.sottocondizione;
+        EditoreValori e(s, ProfiloSomma());
+        if (c.recupero) e.CambiaModo();
+        e.Massivo(c.pulsante);
+        for (const auto& [v, atteso] : c.attesi)
+            EXPECT_EQ(e.Valore(v), atteso) << "sub-condition " << c.sottocondizione << " button "
+                                           << c.pulsante << " value " << v;
+    }
+
+    // "R" turns every value still free into a recovery and leaves the marked ones.
+    t.ValoriSomma = {};
+    s.TipoCondizione = 1;
     EditoreValori e(s, ProfiloSomma());
-    e.CambiaModo();
-    e.Massivo(1); // "P" in TC and Recupero mode
-    EXPECT_EQ(e.Valore(0), 2);
-    EXPECT_EQ(e.Valore(280), 2);
-    EXPECT_EQ(e.Valore(1), 0);
-    e.Massivo(3);
-    EXPECT_EQ(e.Valore(280), 0);
-    e.CambiaModo();
     for (int v = 100; v <= 120; ++v)
-        e.Segna(1, 1, 0), t.ValoriSomma[1][static_cast<size_t>(v)] = 1;
+        t.ValoriSomma[1][static_cast<size_t>(v)] = 1;
     e.CambiaModo();
-    e.Massivo(4); // "R": every other value becomes a recovery
+    e.Massivo(4);
     EXPECT_EQ(e.Valore(110), 1);
     EXPECT_EQ(e.Valore(99), 2);
-    EXPECT_EQ(e.Valore(0), 2);
+    EXPECT_EQ(e.Valore(0), 0);
+    e.Massivo(3); // "Cancella"
+    EXPECT_EQ(e.Valore(110), 0);
+
+    // "Cancella" clears a value without a cell too, left by an older system file.
+    t.ValoriSomma[1][0] = 1;
+    e.Massivo(3);
+    EXPECT_EQ(e.Valore(0), 0);
+}
+
+// After "T", clearing every cell the grid shows empties the sub-condition: "OK" switches it
+// off instead of leaving a value no column can take in force.
+TEST_F(EditoreTest, ClearingEveryShownCellEmptiesTheSubCondition) {
+    EditoreValori e(s, ProfiloSomma());
+    e.Massivo(5);
+    for (int c = 1; c <= 20; ++c)
+        e.Segna(0, c, 2);
+    for (int v = 0; v <= 280; ++v)
+        ASSERT_EQ(e.Valore(v), 0) << v;
+    MessaggiSilenziosi m;
+    EXPECT_TRUE(e.Conferma(m).chiudi);
+    EXPECT_EQ(t.AttivazioneCondiz[111], 0);
 }
 
 TEST_F(EditoreTest, CommitReportsChangesOnly) {

@@ -76,13 +76,32 @@ TEST_F(StatisticheTest, OnlyTheFirstNDrawsAndTheDelaySum) {
     EXPECT_EQ(r[9].usciti, 2); // 1 + 3 + 5
 }
 
-TEST_F(StatisticheTest, DelaySumIsCappedAt280) {
+// A delay sum above 280 is refused by the development; the statistics count it above the
+// table, under no value of it.
+TEST_F(StatisticheTest, DelaySumsAboveTheTableCountApart) {
     std::vector<Estrazione> a;
     for (int i = 0; i < 60; ++i)
         a.push_back(E({1, 2, 3, 4, 5, 6}));
-    a.push_back(E({44, 45, 46, 47, 48, 49}));
-    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 4, a, 61);
-    EXPECT_EQ(r[280].usciti, 1); // six delays of 60
+    a.push_back(E({44, 45, 46, 47, 48, 49})); // six delays of 60: 360
+    a.push_back(E({1, 2, 3, 4, 5, 6}));       // six delays of 1: 6
+    StatisticaValore oltre;
+    const auto r = CalcolaStatisticheArchivio(s, ProfiloSomma(), 4, a, 62, &oltre);
+    int64_t nellaTabella = 0;
+    for (const auto& x : r)
+        nellaTabella += x.usciti;
+    EXPECT_EQ(nellaTabella, 61);
+    EXPECT_EQ(r[280].usciti, 0);
+    EXPECT_EQ(r[6].usciti, 1);
+    EXPECT_EQ(oltre.usciti, 1);
+    EXPECT_EQ(oltre.ritardo, 1);         // one draw since
+    EXPECT_EQ(oltre.ritardoMassimo, 60); // the stretch before it
+    EXPECT_DOUBLE_EQ(oltre.frequenza, 62.0);
+
+    // The plain sums never leave the table.
+    const auto t = CalcolaStatisticheArchivio(s, ProfiloSomma(), 1, a, 62, &oltre);
+    EXPECT_EQ(oltre.usciti, 0);
+    EXPECT_EQ(oltre.ritardo, 62);
+    EXPECT_EQ(t[279].usciti, 1);
 }
 
 TEST_F(StatisticheTest, NoDrawsInPlay) {
@@ -116,9 +135,11 @@ TEST_F(StatisticheTest, TextsAndCycleColours) {
 }
 
 TEST_F(StatisticheTest, TextExportFixedFields) {
-    const std::string t = TestoEsportazione(
-        {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
-         {" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}});
+    TabellaTesti tabella;
+    tabella.intestazioni = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                            "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
+    tabella.righe = {{" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}};
+    const std::string t = TestoEsportato(tabella, ProfiloTestoValori());
     const auto righe = t.substr(t.find("\r\n\r\n\r\n") + 6);
     EXPECT_EQ(t.rfind("ZUV-Pavilorn  Versione: ", 0), 0u);
     const auto seconda = righe.substr(righe.find("\r\n") + 2);

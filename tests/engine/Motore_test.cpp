@@ -138,10 +138,16 @@ TEST_F(MotoreTest, StopAtAProgressStepEmptiesTheSystem) {
     EXPECT_EQ(cartella.Leggi("zuv.zuv"), "");
     EXPECT_EQ(r.testiFinali.back(), (TestoContatore{2, "0"}));
 
+    // The cost of the previous system goes with it: nothing is left to pay.
     StatoProgramma stato;
+    stato.PrezzoColonna = Currency::DaGrezzo(5000);
+    stato.ColonneTotali = 409;
+    stato.TestoCosto = "204,50";
     ApplicaRisultatoSviluppo(stato, r);
     EXPECT_TRUE(stato.InterrompiCalcolo);
     EXPECT_EQ(stato.RichiestaChiusura, 0); // a stop lets an immediate recalculation go on
+    EXPECT_EQ(stato.ColonneTotali, 0);
+    EXPECT_EQ(stato.TestoCosto, "0");
 }
 
 TEST_F(MotoreTest, CompletedRunShowsItsCountsAndEstimates) {

@@ -3,7 +3,10 @@
 #include "systems/BloccoAndOr.h"
 #include "systems/LettoreControllato.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace numelio {
 namespace {
@@ -177,6 +180,31 @@ TEST(BloccoAndOr, OwnFileRoundTripAndADamagedFileLeavesTheBoards) {
     EXPECT_EQ(letto->QuadroAttivo[5], 0);
     EXPECT_EQ(letto->ColonneQuadro[5], 1);
     EXPECT_FALSE(CaricaFileQuadri(temp / "manca.txt", *letto));
+}
+
+// The block alone as the board window keeps it, written by hand in the old layout
+// (tests/fixtures/systems): read into the boards and written back byte for byte.
+TEST(BloccoAndOr, HandWrittenBoardFileReadsAndWritesBackByteForByte) {
+    test::CartellaTemporanea temp;
+    const std::filesystem::path originale = NUMELIO_TEST_FIXTURES "/systems/AndOr.txt";
+    auto s = std::make_unique<StatoProgramma>();
+    ASSERT_TRUE(CaricaFileQuadri(originale, *s));
+    EXPECT_EQ(s->QuadroAttivo[1], 1);
+    EXPECT_EQ(s->QuadroAttivo[2], 0);
+    EXPECT_EQ(s->QuadriOrAmmessi[2], 1);
+    EXPECT_EQ(s->LogicaQuadro[19], 1);
+    EXPECT_EQ(s->IndovinateMax[5], 4);
+    EXPECT_EQ(s->ColonneQuadro[1], 2);
+    EXPECT_EQ(s->ColonneQuadro[20], 0);
+    EXPECT_EQ(s->QuadriFiltro[1][IndiceQuadro(2, 17, 49)], 1);
+    EXPECT_EQ(s->QuadriFiltro[1][IndiceQuadro(2, 18, 49)], 0);
+    EXPECT_EQ(s->PresenzeQuadro[3][1][2], 1);
+
+    ASSERT_TRUE(SalvaFileQuadri(temp / "AndOr.txt", *s));
+    std::ifstream f(originale, std::ios::binary);
+    std::ostringstream byte;
+    byte << f.rdbuf();
+    EXPECT_TRUE(temp.Leggi("AndOr.txt") == byte.str());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "systems/SistemaDiProva.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace numelio {
 namespace {
@@ -86,6 +88,79 @@ TEST(FileSistema, RoundTripKeepsEveryRecordAndTheBytes) {
         for (int n = 1; n <= 49; ++n)
             ASSERT_EQ(d->NumeriFiltro(k, n), s->NumeriFiltro(k, n));
     EXPECT_EQ(d->RitardoAmbata, s->RitardoAmbata);
+}
+
+std::string LeggiFixture(const char* nome) {
+    std::ifstream f(std::string(NUMELIO_TEST_FIXTURES "/systems/") + nome, std::ios::binary);
+    EXPECT_TRUE(f.good()) << nome;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A settings file written by hand in the old program's layout (tests/fixtures/systems, made by
+// the script beside it): read, then written back byte for byte, and its values in their places.
+TEST(FileSistema, HandWrittenOldFileReadsAndWritesBackByteForByte) {
+    const std::string originale = LeggiFixture("prova.sse");
+    ASSERT_FALSE(originale.empty());
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(originale, *d), FaseLettura::Completo);
+    ScrittoreTesto w;
+    ASSERT_TRUE(ScriviFileSistema(w, *d, 49, true));
+    EXPECT_TRUE(w.Byte() == originale) << "the file written back differs from the original";
+
+    const TabelleCondizioni& c = d->Condizioni;
+    EXPECT_EQ(d->GaranziaSistema, 5);
+    EXPECT_EQ(d->NumColonneFiltro, 2);
+    EXPECT_EQ(d->ColonneInMemoria, 100);
+    EXPECT_EQ(d->ColonneNonRidotte, 400);
+    EXPECT_EQ(d->NumeriPronostico[3], 1);
+    EXPECT_EQ(d->NumeriPronostico[35], 2);
+    EXPECT_EQ(d->NumeriPronostico[36], 0);
+    EXPECT_EQ(d->TipoSistema, "Sistema pi\u00f9 caldo di prova");
+    EXPECT_TRUE(d->CondizModificate);
+    EXPECT_FLOAT_EQ(d->CoperturaSistema, 87.5f);
+    EXPECT_EQ(c.ValoriConteggio[100][6], (100 + 2 * 6) % 3);
+    EXPECT_EQ(c.PosizioneLink[4][1], 4); // slot 1, link 4
+    EXPECT_EQ(c.ErroriLink[1][15], 18);
+    EXPECT_EQ(c.LinkCondiz[198], 198 % 16);
+    EXPECT_EQ(c.ValoriSomma[4][280], (4 + 2 * 280 + 3 * 4) % 3);
+    EXPECT_EQ(c.SchemiSequele[11][0], 4);
+    EXPECT_EQ(d->NumeriFiltro(2, 3), 1); // (3 + 2) is a multiple of 5
+    EXPECT_EQ(d->NumeriFiltro(2, 4), 0);
+    EXPECT_EQ(d->LivelliFiltro(2, 7 + 6), (2 * 2 + 3 * 6 + 4 * 2) % 41);
+    EXPECT_EQ(d->Quadri.QuadroAttivo[3], 1);
+    EXPECT_EQ(d->Quadri.ColonneQuadro[1], 2);
+    EXPECT_EQ(d->Quadri.ColonneQuadro[3], 1);
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_EQ(d->Quadri.QuadriFiltro[1][IndiceQuadro(1, n, 49)], 0) << n;
+        EXPECT_EQ(d->Quadri.QuadriFiltro[1][IndiceQuadro(2, n, 49)],
+                  n == 2 || n == 9 || n == 17 || n == 23 || n == 49)
+            << n;
+        EXPECT_EQ(d->Quadri.QuadriFiltro[3][IndiceQuadro(1, n, 49)], 1) << n;
+    }
+    EXPECT_EQ(d->Quadri.PresenzeQuadro[1][2][0], 1);
+    EXPECT_EQ(d->Quadri.PresenzeQuadro[1][2][1], 0);
+    EXPECT_EQ(d->Quadri.PuntiTraMax[20], 10);
+    EXPECT_EQ(c.AttivazioneCondiz[84], 1);
+    EXPECT_EQ(c.AttivazioneCondiz[198], 1);
+    EXPECT_EQ(c.LivelloCondiz[200], (2 * 200 + 3 * 5) % 41);
+    EXPECT_EQ(c.SommaLivelloMax[40], 380);
+    EXPECT_EQ(d->GiocaSuperStar, 2);
+    EXPECT_EQ(c.UltimeColonne, 12);
+    EXPECT_EQ(c.QuadriSbagliatiMax, 7);
+    EXPECT_EQ(d->PuntiUgualiMax[0], 20);
+    EXPECT_EQ(d->ConsecUgualiMax[6], 36);
+    EXPECT_EQ(c.PesiNumeri[10][49], 590);
+    EXPECT_EQ(c.NumFiltriPicchetto, 1);
+    EXPECT_EQ(c.TabellaPicchetto[1], 4);
+    EXPECT_EQ(c.IntervalliPicchetto[1][5][4], 109);
+    EXPECT_EQ(c.FiltriPicchetto[1][49], 1);
+    EXPECT_EQ(d->RitardoAmbata[49], 49 * 7 % 23);
+    EXPECT_EQ(c.IntervalliAmbo[15][8], 158);
+    EXPECT_EQ(c.IntervalliRitardiVari[0][1], Currency::DaGrezzo(-125 * 100)); // -1.25
+    EXPECT_EQ(c.IntervalliRitardiVari[5][8], Currency::DaGrezzo(5750 * 100)); // 57.5
+    EXPECT_EQ(c.ValoriDistTraNumeri[15][49], (15 + 2 * 49 + 3 * 17) % 3);
 }
 
 TEST(FileSistema, HeaderLayoutAndCountersWithoutColumnsFile) {

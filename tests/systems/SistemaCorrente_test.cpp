@@ -438,28 +438,52 @@ TEST_F(Sistemi, DamagedFilesAreRefusedAndTheCurrentSystemStays) {
         else
             temp.Scrivi("zuv/prova.sse", c.sse);
         temp.Scrivi("zuv/prova.cna", c.cna);
+        // The current system, under a name of its own, asks to open the damaged one.
         auto corrente = Nuovo(10);
-        corrente->NomeSistema = "prova";
+        corrente->NomeSistema = "corrente";
         PonColonne(*corrente, ColonneDiProva(7));
         corrente->Condizioni.ValoriSomma[3][77] = 2;
         corrente->TipoSistema = "corrente";
+        corrente->GaranziaSistema = 4;
+        corrente->ColonneFinali = 7;
+        corrente->ColonneCondizionate = 30;
         const std::string prima = Impostazioni(*corrente);
         rifiuta.mostrati = 0;
-        const RisultatoApertura r = LeggiSistema(*corrente, cartella, rifiuta, finestre);
-        EXPECT_EQ(rifiuta.mostrati, 1) << c.nome;
+        const RisultatoApertura r = ApriSistema(*corrente, cartella, "prova");
+        EXPECT_EQ(r.esito, EsitoLettura::Guasto) << c.nome;
         EXPECT_EQ(r.recuperabile, c.offerto) << c.nome;
         if (c.offerto == RecuperoColonne::Nessuno) {
-            EXPECT_EQ(r.esito, EsitoLettura::Guasto) << c.nome;
+            ConcludiApertura(*corrente, r, rifiuta, finestre);
             EXPECT_EQ(rifiuta.ultimeRighe[0],
                       "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
         } else {
-            EXPECT_EQ(r.esito, EsitoLettura::Annullato) << c.nome;
+            EXPECT_EQ(ChiediRecupero(r, rifiuta), RecuperoColonne::Nessuno) << c.nome;
             EXPECT_EQ(rifiuta.ultimoModo, 105) << c.nome;
+            EXPECT_EQ(rifiuta.ultimeRighe[0],
+                      "Le colonne del sistema ( prova.cna ) non corrispondono al sistema:");
             EXPECT_FALSE(rifiuta.ultimeRighe[1].empty()) << c.nome;
         }
+        EXPECT_EQ(rifiuta.mostrati, 1) << c.nome;
+        EXPECT_EQ(corrente->NomeSistema, "corrente") << c.nome;
+        EXPECT_EQ(corrente->GaranziaSistema, 4) << c.nome;
+        EXPECT_EQ(corrente->ColonneTotali, 7) << c.nome;
+        EXPECT_EQ(corrente->ColonneFinali, 7) << c.nome;
+        EXPECT_EQ(corrente->ColonneCondizionate, 30) << c.nome;
         EXPECT_EQ(Impostazioni(*corrente), prima) << c.nome;
         EXPECT_EQ(ColonneDelSistema(*corrente), ColonneDiProva(7)) << c.nome;
     }
+}
+
+TEST_F(Sistemi, AnAcceptedOpenTakesTheNameOfTheSystemOpened) {
+    auto s = Nuovo(10);
+    PonColonne(*s, ColonneDiProva(5));
+    ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
+    auto a = Nuovo(10);
+    a->NomeSistema = "altro";
+    const RisultatoApertura r = ApriSistema(*a, cartella, "prova");
+    ASSERT_EQ(r.esito, EsitoLettura::Aperto) << r.dettaglio;
+    EXPECT_EQ(a->NomeSistema, "prova");
+    EXPECT_EQ(ColonneDelSistema(*a), ColonneDiProva(5));
 }
 
 TEST_F(Sistemi, AMismatchedPairOpensWithTheRecoveryThePlayerAccepts) {

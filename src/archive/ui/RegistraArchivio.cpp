@@ -4,6 +4,7 @@
 
 #include "archive/Ritardi.h"
 #include "archive/ui/ComandiArchivio.h"
+#include "common/NomiFinestre.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
@@ -26,20 +27,20 @@ ApriFinestra Calcolo(Routine r) {
 
 } // namespace
 
-NUMELIO_REGISTRA_FINESTRA("ArchivioCambia", Finestra(SceltaArchivioAllAvvio));
-NUMELIO_REGISTRA_FINESTRA("ArchivioF", Calcolo(ArchivioF));
-NUMELIO_REGISTRA_FINESTRA("AmbataC", Calcolo(AmbataC));
-NUMELIO_REGISTRA_FINESTRA("AmboSx", Calcolo(AmboSx));
-NUMELIO_REGISTRA_FINESTRA("RitardiVari", Calcolo(RitardiVari));
-NUMELIO_REGISTRA_FINESTRA("ContaEstrazioni", Calcolo(ContaEstrazioni));
-NUMELIO_REGISTRA_FINESTRA("CalcolaRitardi", Calcolo(CalcolaRitardi));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ArchivioCambia, Finestra(SceltaArchivioAllAvvio));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ArchivioF, Calcolo(ArchivioF));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AmbataC, Calcolo(AmbataC));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AmboSx, Calcolo(AmboSx));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::RitardiVari, Calcolo(RitardiVari));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ContaEstrazioni, Calcolo(ContaEstrazioni));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CalcolaRitardi, Calcolo(CalcolaRitardi));
 // "Backup Archivio" and "Ripristina Archivio" open the same window; the menu says which by
 // TestoScambio ("DuplicaArchivio" for the backup).
-NUMELIO_REGISTRA_FINESTRA("CopiaArchivio", Finestra(ApriCopiaArchivio));
-NUMELIO_REGISTRA_FINESTRA("ColonneUsciteTutte", Finestra(ApriTuttoArchivio));
-NUMELIO_REGISTRA_FINESTRA("Ricerca", Finestra(ApriRicerca));
-NUMELIO_REGISTRA_FINESTRA("ColonneUscite", Finestra(ApriEditorArchivio));
-NUMELIO_REGISTRA_FINESTRA("Collegamento", Finestra(ApriCollegamento));
-NUMELIO_REGISTRA_FINESTRA("CollegamentoAgg", Finestra(ApriCollegamentoAgg));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CopiaArchivio, Finestra(ApriCopiaArchivio));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneUsciteTutte, Finestra(ApriTuttoArchivio));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Ricerca, Finestra(ApriRicerca));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneUscite, Finestra(ApriEditorArchivio));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Collegamento, Finestra(ApriCollegamento));
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CollegamentoAgg, Finestra(ApriCollegamentoAgg));
 
 } // namespace numelio

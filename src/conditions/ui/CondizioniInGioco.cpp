@@ -1,6 +1,7 @@
 #include "conditions/ui/CondizioniInGioco.h"
 
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/CelleCondizioni.h"
 #include "conditions/MenuCondizioni.h"
@@ -140,13 +141,15 @@ void CondizioniInGioco::AggiornaGrigliaCondizioni() {
 }
 
 void CondizioniInGioco::ApriFinestraCondizione() {
+    // An editor changes the conditions the running development works on.
+    if (stato_.SviluppoInCorso) return;
     const CellaCondizione* cella = CellaDi(griglia_->currentColumn(), griglia_->currentRow());
     if (!cella) return;
     const std::string finestra(cella->finestra);
     if (servizi_.registrata && !servizi_.registrata(finestra)) return;
     if (cella->codice) stato_.TipoCondizione = *cella->codice;
     if (servizi_.apri) servizi_.apri(finestra);
-    if (finestra == "livellazione") AggiornaGrigliaCondizioni();
+    if (finestra == NomiFinestre::livellazione) AggiornaGrigliaCondizioni();
 }
 
 int CondizioniInGioco::MostraMenu(const MenuCondizione& m) {
@@ -175,6 +178,8 @@ void CondizioniInGioco::Clic(int pulsante) {
         return;
     }
     if (pulsante != 2) return;
+    // During a run a change is taken only by an immediate recalculation, which starts again.
+    if (stato_.SviluppoInCorso && !stato_.RicalcoloInCorso) return;
     const AzioneTastoDestro a =
         TastoDestro(stato_, griglia_->currentColumn(), griglia_->currentRow());
     if (a.tipo == TastoDestroAzione::Inverti) {

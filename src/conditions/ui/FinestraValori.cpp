@@ -2,13 +2,14 @@
 
 #include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
-#include "common/FileTesto.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/StatisticheValori.h"
 #include "conditions/ui/ModelloGrigliaValori.h"
+#include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/ServiziFinestre.h"
 
 #include <QCheckBox>
@@ -29,10 +30,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#ifdef NUMELIO_HAVE_XLSXWRITER
-#include <xlsxwriter.h>
-#endif
-
 namespace numelio {
 
 namespace {
@@ -42,15 +39,6 @@ const QColor RossoChiaro(255, 0, 0);
 
 void Colora(QPushButton* b, const QColor& c) {
     b->setStyleSheet(c.isValid() ? QString("background-color: %1").arg(c.name()) : QString());
-}
-
-const char* const Intestazioni[8] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
-                                     "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
-
-double ValoreTesto(const QString& t) {
-    QString x = t.trimmed();
-    x.replace(',', '.');
-    return x.toDouble();
 }
 
 } // namespace
@@ -261,71 +249,53 @@ void FinestraValori::Costruisci() {
     frame4_ = new QGroupBox("Per Statistiche:", this);
     frame4_->setObjectName("Frame4");
     auto* f4 = new QHBoxLayout(frame4_);
-    const std::pair<int, QStyle::StandardPixmap> icone[] = {{4, QStyle::SP_FileDialogContentsView},
-                                                            {0, QStyle::SP_DialogSaveButton},
-                                                            {2, QStyle::SP_FileIcon},
-                                                            {3, QStyle::SP_FileDialogInfoView}};
-    const char* suggerimentiF[5] = {"Exporta in Excel", "", " Salva in TXT ", "Anteprima di Stampa",
-                                    "  Impostazione di ricerca dell'archivio  "};
-    for (auto [i, icona] : icone) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("ComandiF%1").arg(i));
-        b->setIcon(style()->standardIcon(icona));
-        b->setToolTip(suggerimentiF[i]);
-        b->setFixedSize(41, 41);
-        comandiF_[static_cast<size_t>(i)] = b;
+    // The table and its frame, whose commands the panel's buttons run.
+    modelloStatistiche_ = new ModelloStatisticheValori(profilo_.valoreMassimo, this);
+    ServiziGriglia sg;
+    sg.stato = &stato_;
+    sg.cartella = &cartella_;
+    sg.messaggi = servizi_.messaggi;
+    statistiche_ = new CorniceGriglia(modelloStatistiche_, sg, this);
+    statistiche_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
+    statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori());
+    statistiche_->ImpostaEsportazioneExcel(ProfiloFoglio{});
+    auto* ricerca = new QPushButton(this);
+    ricerca->setObjectName("ComandiF4");
+    ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ricerca->setToolTip("  Impostazione di ricerca dell'archivio  ");
+    ricerca->setFixedSize(41, 41);
+    comandiF_[4] = ricerca;
+    f4->addWidget(ricerca);
+    for (ComandoGriglia c :
+         {ComandoGriglia::Excel, ComandoGriglia::Testo, ComandoGriglia::Stampa}) {
+        QPushButton* b = statistiche_->Pulsante(c, this);
+        comandiF_[static_cast<size_t>(c)] = b;
         f4->addWidget(b);
     }
     f4->addStretch();
-    // The printout comes with the print engine.
-    comandiF_[3]->setEnabled(false);
-#ifndef NUMELIO_HAVE_XLSXWRITER
-    comandiF_[0]->setEnabled(false);
-#endif
     comandiF_[4]->setEnabled(static_cast<bool>(servizi_.ricerca));
     connect(comandiF_[4], &QPushButton::clicked, this, [this] {
         if (servizi_.ricerca) servizi_.ricerca();
         CalcolaStatisticheArchivio();
-    });
-    auto scegli = [this](const QString& filtro) {
-        return QFileDialog::getSaveFileName(
-            this, "Salva ",
-            QString::fromStdString((cartella_.Radice() / stato_.NomeSistema).string()), filtro);
-    };
-    connect(comandiF_[0], &QPushButton::clicked, this, [this, scegli] {
-        const QString f = scegli("File Excel (*.xlsx)");
-        if (!f.isEmpty()) EsportaExcel(f);
-    });
-    connect(comandiF_[2], &QPushButton::clicked, this, [this, scegli] {
-        const QString f = scegli("File testo (*.txt)");
-        if (!f.isEmpty()) EsportaTesto(f);
     });
     destra->addWidget(frame4_);
 
     frame1_ = new QGroupBox("Statistiche sulle colonne in archivio:", this);
     frame1_->setObjectName("Frame1");
     auto* f1 = new QVBoxLayout(frame1_);
-    statistiche_ = new QTableWidget(profilo_.valoreMassimo + 1, 8, frame1_);
-    statistiche_->setObjectName("MSFlexGrid3");
-    statistiche_->verticalHeader()->hide();
-    statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableView* vista = statistiche_->Vista();
+    vista->setObjectName("MSFlexGrid3");
+    vista->verticalHeader()->hide();
     const int larghezze[8] = {84, 36, 46, 66, 52, 54, 40, 50};
-    for (int c = 0; c < 8; ++c) {
-        statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(Intestazioni[c]));
-        statistiche_->setColumnWidth(c, larghezze[c]);
-    }
-    statistiche_->verticalHeader()->setDefaultSectionSize(16);
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v)
-        for (int c = 0; c < 8; ++c) {
-            auto* it = new QTableWidgetItem(c == 1 ? QString::number(v) : QString());
-            it->setTextAlignment(Qt::AlignCenter);
-            if (c == 0) it->setBackground(QColor(255, 224, 192));
-            statistiche_->setItem(v, c, it);
-        }
+    for (int c = 0; c < 8; ++c)
+        vista->setColumnWidth(c, larghezze[c]);
+    vista->verticalHeader()->setDefaultSectionSize(16);
     statistiche_->setMinimumWidth(450);
-    connect(statistiche_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { OrdinaStatistiche(c); });
     f1->addWidget(statistiche_);
+    labOltre_ = new QLabel(frame1_);
+    labOltre_->setObjectName("LabOltre");
+    labOltre_->hide();
+    f1->addWidget(labOltre_);
     destra->addWidget(frame1_, 1);
     frame1_->hide();
     frame4_->hide();
@@ -494,133 +464,45 @@ void FinestraValori::done(int risultato) {
 
 // ---- statistics ----
 
+QTableView* FinestraValori::MSFlexGrid3() const {
+    return statistiche_->Vista();
+}
+
 void FinestraValori::MostraDistribSistema() {
-    OrdinaStatistiche(-1);
-    const auto d = DistribuzioneSistema(stato_, profilo_, editore_->Selezionata());
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v)
-        statistiche_->item(v, 0)->setText(
-            QString::fromStdString(TestoConteggio(d[static_cast<size_t>(v)])));
+    modelloStatistiche_->ImpostaDistribuzione(
+        DistribuzioneSistema(stato_, profilo_, editore_->Selezionata()));
 }
 
 void FinestraValori::CalcolaStatisticheArchivio() {
     const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     if (!letto || !letto->aperto) return; // no draws in play: the table stays as it was
-    const auto r = numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
-                                                       letto->estrazioni, stato_.EstrazioniInGioco);
-    OrdinaStatistiche(-1);
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
-        const TestiStatistica t = TestiDi(r[static_cast<size_t>(v)]);
-        const std::string* testi[6] = {&t.usciti,         &t.frequenza, &t.ritardo,
-                                       &t.ritardoMassimo, &t.ciclo,     &t.percentuale};
-        for (int c = 2; c < 8; ++c)
-            statistiche_->item(v, c)->setText(QString::fromStdString(*testi[c - 2]));
-        QTableWidgetItem* ciclo = statistiche_->item(v, 6);
-        QFont f = ciclo->font();
-        f.setBold(t.colore != ColoreCiclo::Normale);
-        ciclo->setFont(f);
-        if (t.colore == ColoreCiclo::Normale)
-            ciclo->setData(Qt::ForegroundRole, QVariant());
-        else
-            ciclo->setForeground(t.colore == ColoreCiclo::Rosso ? QColor(255, 0, 0)
-                                                                : QColor(255, 128, 0));
+    StatisticaValore oltre;
+    const auto r =
+        numelio::CalcolaStatisticheArchivio(stato_, profilo_, editore_->Selezionata(),
+                                            letto->estrazioni, stato_.EstrazioniInGioco, &oltre);
+    // The draws above the table belong to no row: they are told apart, as the development,
+    // which refuses them, sees them.
+    labOltre_->setVisible(oltre.usciti > 0);
+    if (oltre.usciti > 0) {
+        const TestiStatistica t = TestiDi(oltre);
+        labOltre_->setText(QString::fromStdString(
+            "Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" + t.usciti +
+            "   Frequenza " + t.frequenza + "   Ritardo" + t.ritardo + "   Rit.Max" +
+            t.ritardoMassimo));
     }
-}
-
-// Sorts the value rows numerically by a column; -1 puts them back in value order. A heading
-// click sorts descending, the next one ascending, and so on.
-void FinestraValori::OrdinaStatistiche(int colonna) {
-    bool discendente = false;
-    if (colonna < 0) {
-        colonna = 1;
-    } else {
-        ordine_ = ordine_ < 4 ? 4 : 3;
-        discendente = ordine_ == 4;
-    }
-    const int n = statistiche_->rowCount();
-    std::vector<std::vector<QTableWidgetItem*>> righe(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < 8; ++c)
-            righe[static_cast<size_t>(r)].push_back(statistiche_->takeItem(r, c));
-    std::stable_sort(righe.begin(), righe.end(), [&](const auto& a, const auto& b) {
-        const double x = ValoreTesto(a[static_cast<size_t>(colonna)]->text());
-        const double y = ValoreTesto(b[static_cast<size_t>(colonna)]->text());
-        return discendente ? x > y : x < y;
-    });
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < 8; ++c)
-            statistiche_->setItem(r, c, righe[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-}
-
-std::vector<std::array<QString, 8>> FinestraValori::RigheTabella() const {
-    std::vector<std::array<QString, 8>> righe;
-    std::array<QString, 8> intestazione;
-    for (int c = 0; c < 8; ++c)
-        intestazione[static_cast<size_t>(c)] = Intestazioni[c];
-    righe.push_back(intestazione);
-    for (int r = 0; r < statistiche_->rowCount(); ++r) {
-        std::array<QString, 8> riga;
-        for (int c = 0; c < 8; ++c)
-            riga[static_cast<size_t>(c)] = statistiche_->item(r, c)->text();
-        righe.push_back(riga);
-    }
-    return righe;
+    std::vector<TestiStatistica> testi;
+    testi.reserve(r.size());
+    for (const StatisticaValore& v : r)
+        testi.push_back(TestiDi(v));
+    modelloStatistiche_->ImpostaStatistiche(std::move(testi));
 }
 
 bool FinestraValori::EsportaTesto(const QString& percorso) {
-    std::vector<RigaTabella> righe;
-    for (const auto& r : RigheTabella()) {
-        RigaTabella t;
-        for (size_t c = 0; c < 8; ++c)
-            t[c] = r[c].toStdString();
-        righe.push_back(t);
-    }
-    const Esito e = ScriviFileAtomico(percorso.toStdString(), TestoEsportazione(righe));
-    if (!e && servizi_.messaggi)
-        servizi_.messaggi->Avviso(
-            113, "Salva ", {"Il file non può essere scritto:", percorso.toStdString(), "", ""});
-    return static_cast<bool>(e);
+    return statistiche_->EsportaTesto(percorso);
 }
 
 bool FinestraValori::EsportaExcel(const QString& percorso) {
-#ifdef NUMELIO_HAVE_XLSXWRITER
-    // Written beside the target under a temporary name, then renamed into place.
-    const std::string destinazione = percorso.toStdString();
-    const std::string temporaneo = destinazione + ".tmp.xlsx";
-    lxw_workbook* libro = workbook_new(temporaneo.c_str());
-    if (!libro) return false;
-    lxw_worksheet* foglio = workbook_add_worksheet(libro, nullptr);
-    lxw_format* intestazione = workbook_add_format(libro);
-    format_set_font_name(intestazione, "MS Sans Serif");
-    format_set_bg_color(intestazione, 0x00FFFF);
-    format_set_align(intestazione, LXW_ALIGN_CENTER);
-    lxw_format* cella = workbook_add_format(libro);
-    format_set_font_name(cella, "MS Sans Serif");
-    format_set_font_size(cella, 8);
-    format_set_align(cella, LXW_ALIGN_CENTER);
-    const auto righe = RigheTabella();
-    for (size_t r = 0; r < righe.size(); ++r) {
-        if (r > 0) worksheet_set_row(foglio, static_cast<lxw_row_t>(r), 12, nullptr);
-        for (size_t c = 0; c < 8; ++c)
-            worksheet_write_string(foglio, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                   righe[r][c].toStdString().c_str(),
-                                   r == 0 ? intestazione : cella);
-    }
-    worksheet_set_column(foglio, 1, 7, 12, nullptr);
-    const bool scritto = workbook_close(libro) == LXW_NO_ERROR;
-    std::error_code ec;
-    if (scritto) std::filesystem::rename(temporaneo, destinazione, ec);
-    if (!scritto || ec) {
-        std::filesystem::remove(temporaneo, ec);
-        if (servizi_.messaggi)
-            servizi_.messaggi->Avviso(113, "Salva ",
-                                      {"Il file non può essere scritto:", destinazione, "", ""});
-        return false;
-    }
-    return true;
-#else
-    (void)percorso;
-    return false;
-#endif
+    return statistiche_->EsportaExcel(percorso);
 }
 
 } // namespace numelio

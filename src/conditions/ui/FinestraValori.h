@@ -28,8 +28,10 @@ namespace numelio {
 class CartellaProgramma;
 class CalcoloImmediato;
 class ControlloreCalcolo;
+class CorniceGriglia;
 class Messaggi;
 class ModelloGrigliaValori;
+class ModelloStatisticheValori;
 
 struct ServiziFinestraValori {
     Messaggi* messaggi = nullptr;
@@ -52,13 +54,17 @@ public:
     // The controls, named as the window names them (for the tests).
     QTableWidget* MSFlexGrid1() const { return lista_; }
     QTableView* MSFlexGrid2() const { return griglia_; }
-    QTableWidget* MSFlexGrid3() const { return statistiche_; }
+    QTableView* MSFlexGrid3() const;
+    // The statistics table's frame: its sort, exports and printout.
+    CorniceGriglia* Statistiche() const { return statistiche_; }
     QCheckBox* CheckCol(int i) const { return box_[static_cast<size_t>(i)]; }
     QPushButton* ComConRec(int i) const { return comandi_[static_cast<size_t>(i)]; }
     QComboBox* Combos() const { return livello_; }
     QPushButton* Cancella(int i) const { return cancella_[static_cast<size_t>(i)]; }
     QPushButton* ComandiF(int i) const { return comandiF_[static_cast<size_t>(i)]; }
     QGroupBox* Frame1() const { return frame1_; }
+    // The draws whose measure lies above the table, shown under it when there are any.
+    QLabel* LabOltre() const { return labOltre_; }
 
     // The statistics routines.
     void MostraDistribSistema();
@@ -82,9 +88,7 @@ private:
     void Massivo(int pulsante);
     void MostraModo();
     void MostraRaggiungibili();
-    void OrdinaStatistiche(int colonna);
     void Ridisegna();
-    std::vector<std::array<QString, 8>> RigheTabella() const;
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -97,11 +101,11 @@ private:
     bool caricamento_ = true;
     bool cambioRigaInterno_ = false;
     int rigaPrecedente_ = -1;
-    int ordine_ = 0;
 
     QTableWidget* lista_ = nullptr;
     QTableView* griglia_ = nullptr;
-    QTableWidget* statistiche_ = nullptr;
+    ModelloStatisticheValori* modelloStatistiche_ = nullptr;
+    CorniceGriglia* statistiche_ = nullptr;
     std::vector<QCheckBox*> box_;
     std::array<QPushButton*, 8> comandi_{};
     std::array<QPushButton*, 4> cancella_{};
@@ -111,6 +115,7 @@ private:
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* labSegno_ = nullptr;
     QGroupBox* frame1_ = nullptr;
+    QLabel* labOltre_ = nullptr;
     QGroupBox* frame4_ = nullptr;
 };
 

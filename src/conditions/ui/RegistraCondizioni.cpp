@@ -2,6 +2,7 @@
 // repaint routine other windows call after changing the condition tables, and the sum editor
 // of the condition menu and of the overview.
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/ProfiloSomma.h"
 #include "conditions/ui/CondizioniInGioco.h"
@@ -30,7 +31,7 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
 }
 
 void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
-                const ProfiloValori& profilo, const char* nome) {
+                const ProfiloValori& profilo, std::string_view nome) {
     ServiziFinestraValori sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
@@ -43,10 +44,10 @@ void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
         z.DisabilitaMenuSistema();
         if (CondizioniInGioco* p = PanoramicaDi(z)) p->MostraCondizioniModificate(false);
     };
-    if (z.Registro().Registrata("Ricerca"))
-        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui("Ricerca", s, c, z); };
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
     FinestraValori w(s, c, profilo, std::move(sv), &z);
-    w.setObjectName(nome);
+    w.setObjectName(QString::fromUtf8(nome.data(), qsizetype(nome.size())));
     w.exec();
 }
 
@@ -82,17 +83,17 @@ QWidget* CreaCondizioniInGioco(StatoProgramma& s, const CartellaProgramma& c, ZU
 
 } // namespace
 
-NUMELIO_REGISTRA_PERMANENTE("CondizioniInGioco", CreaCondizioniInGioco);
+NUMELIO_REGISTRA_PERMANENTE(NomiFinestre::CondizioniInGioco, CreaCondizioniInGioco);
 
-NUMELIO_REGISTRA_FINESTRA("AggiornaGrigliaCondizioni",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaGrigliaCondizioni,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (CondizioniInGioco* p = PanoramicaDi(z))
                                   p->AggiornaGrigliaCondizioni();
                           });
 
-NUMELIO_REGISTRA_FINESTRA("CondizioneDue",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CondizioneDue,
                           [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              ApriValori(s, c, z, ProfiloSomma(), "CondizioneDue");
+                              ApriValori(s, c, z, ProfiloSomma(), NomiFinestre::CondizioneDue);
                           });
 
 } // namespace numelio

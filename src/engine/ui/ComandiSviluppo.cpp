@@ -1,6 +1,7 @@
 #include "engine/ui/ComandiSviluppo.h"
 
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
 
 namespace numelio {
@@ -31,7 +33,7 @@ void AbilitaCondizioniInGioco(ZUVNumelio& z, bool si) {
 void RicaricaStatistiche(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     if ((s.OpzioniSviluppo == 1 || s.OpzioniSviluppo == 3) && !s.InterrompiCalcolo &&
         s.ModoOrtogonale == 0 && s.ModoSoloCalcolo == 0)
-        z.Registro().Esegui("video", s, c, z);
+        z.Registro().Esegui(NomiFinestre::video, s, c, z);
 }
 
 ControlloreCalcolo& Controllore(ZUVNumelio& z) {
@@ -66,12 +68,17 @@ void ImpostaSistema(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
     };
     comandi.soloCalcolo = [&z](bool si) { z.ImpostaAbilitato("SoloCalcolo", si); };
     comandi.aiuto = [&c] { ApriAiuto(c, QStringLiteral("Sviluppatore")); };
+    // Closing, the window leaves the pointer on the forecast's develop button.
+    comandi.cursoreSuSviluppo = [&z] {
+        if (QWidget* p = FinestraPronostico(z))
+            CursoreSuBottone(p->findChild<QPushButton*>(QStringLiteral("CalcSviluppo0")));
+    };
     Sviluppatore finestra(s, z.Avvisi(), comandi, &z);
     finestra.exec();
     if (!finestra.Confermato()) return;
 
     const EsitoSviluppatore& e = finestra.Esito();
-    if (e.azzeraColonne) z.Registro().Esegui("AzzeraColonne", s, c, z);
+    if (e.azzeraColonne) z.Registro().Esegui(NomiFinestre::AzzeraColonne, s, c, z);
     if (QWidget* p = FinestraPronostico(z)) {
         if (auto* cruscotto = dynamic_cast<Cruscotto*>(p)) {
             cruscotto->Contatore(ContatoreGaranzia, e.garanzia);
@@ -99,10 +106,7 @@ void SviluppaColonneDalMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
         z.ImpostaAbilitato("Condizioni(4)", true);
         z.ImpostaAbilitato("Statistiches", true);
     }
-    int numeri = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        numeri += s.NumeriPronostico[n] > 0;
-    if (numeri < 6) {
+    if (!SeiNumeriInGioco(s)) {
         z.Avvisi().Avviso(114, "Sviluppo:",
                           {"", "per poter andare allo sviluppo", "inserire almeno 6 numeri", ""});
         return;
@@ -110,7 +114,7 @@ void SviluppaColonneDalMenu(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
     Sviluppa(s, c, z);
 }
 
-NUMELIO_REGISTRA_FINESTRA("Sviluppatore", ImpostaSistema);
-NUMELIO_REGISTRA_FINESTRA("SviluppaSistema", SviluppaColonneDalMenu);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Sviluppatore, ImpostaSistema);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::SviluppaSistema, SviluppaColonneDalMenu);
 
 } // namespace numelio

@@ -28,9 +28,9 @@ Quote::Quote(StatoProgramma& stato, int32_t NumeriInGioco, QWidget* parent)
     g->addWidget(new QLabel("Dividi in quote da  =", frame), 0, 0);
     quotes_ = new QLineEdit(frame);
     quotes_->setObjectName("Quotes");
-    quotes_->setMaxLength(5); // the number's leading blank and four digits
-    quotes_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(" ?[0-9]{0,4}"), quotes_));
+    // Up to 9,999 shares: the box takes the number itself, never its print form.
+    quotes_->setMaxLength(4);
+    quotes_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), quotes_));
     quotes_->setFixedWidth(70);
     g->addWidget(quotes_, 0, 1);
     barra_ = new QScrollBar(Qt::Horizontal, frame);
@@ -61,13 +61,13 @@ Quote::Quote(StatoProgramma& stato, int32_t NumeriInGioco, QWidget* parent)
     costo_->setText(QString::fromStdString(stato_.TestoCosto));
     if (stato_.QuoteSistema == 0) stato_.QuoteSistema = 1;
     connect(quotes_, &QLineEdit::textChanged, this, &Quote::CalcolaQuota);
-    quotes_->setText(QString::fromStdString(Str(stato_.QuoteSistema)));
+    quotes_->setText(QString::fromStdString(TestoIntero(stato_.QuoteSistema)));
     barra_->setRange(1, MassimoQuote);
     barra_->setValue(std::clamp(stato_.QuoteSistema, 1, MassimoQuote));
     connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
         if (caricamento_) return;
         stato_.QuoteSistema = v;
-        quotes_->setText(QString::fromStdString(Str(v)));
+        quotes_->setText(QString::fromStdString(TestoIntero(v)));
     });
     caricamento_ = false;
     RipristinaPosizione(this, stato_, 57);

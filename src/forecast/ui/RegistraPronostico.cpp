@@ -2,6 +2,7 @@
 // commands that open the companions, and the routine other windows call to repaint the
 // forecast.
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -25,25 +26,18 @@ Pronostico* PronosticoDi(ZUVNumelio& z) {
     return z.Pronostico() ? qobject_cast<Pronostico*>(z.Pronostico()->widget()) : nullptr;
 }
 
-int32_t NumeriInGioco(const StatoProgramma& s) {
-    int32_t k = 0;
-    for (int n = 1; n <= s.NumeroMassimo; ++n)
-        k += s.NumeriPronostico[n] > 0;
-    return k;
-}
-
 ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     ServiziPronostico sv;
-    sv.ApriFinestra = [&s, &c, &z](const std::string& chiave) {
-        if (chiave == "ChiudiProgramma") return z.close();
-        return z.Registro().Esegui(chiave, s, c, z);
+    sv.ApriFinestra = [&s, &c, &z](std::string_view nome) {
+        return z.Registro().Esegui(nome, s, c, z);
     };
+    sv.Disponibile = [&z](std::string_view nome) { return z.Registro().Registrata(nome); };
     sv.messaggi = &z.Avvisi();
     // The picker of the personal reduced systems leaves its choice in NomeRidotto.
     sv.ScegliRidottoPersonale = [&s, &c, &z]() -> std::optional<std::string> {
-        if (!z.Registro().Registrata("GestRidottiP")) return std::nullopt;
+        if (!z.Registro().Registrata(NomiFinestre::GestRidottiP)) return std::nullopt;
         s.NomeRidotto.clear();
-        z.Registro().Esegui("GestRidottiP", s, c, z);
+        z.Registro().Esegui(NomiFinestre::GestRidottiP, s, c, z);
         return s.NomeRidotto;
     };
     sv.AzzeraColonne = [&s, &z] {
@@ -65,7 +59,7 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
 
 } // namespace
 
-NUMELIO_REGISTRA_PERMANENTE("Pronostico",
+NUMELIO_REGISTRA_PERMANENTE(NomiFinestre::Pronostico,
                             [](StatoProgramma& s, const CartellaProgramma& c,
                                ZUVNumelio& z) -> QWidget* {
                                 auto* p = new Pronostico(s, c, ServiziDi(s, c, z));
@@ -75,29 +69,42 @@ NUMELIO_REGISTRA_PERMANENTE("Pronostico",
                                 return p;
                             });
 
-NUMELIO_REGISTRA_FINESTRA("AggiornaPronostico",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaPronostico,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (Pronostico* p = PronosticoDi(z)) p->AggiornaPronostico();
                           });
 
-NUMELIO_REGISTRA_FINESTRA("StatComputer",
+// The forecast's part of "Nuovo": out of any rework, the board open again.
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PronosticoNuovoSistema,
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              if (Pronostico* p = PronosticoDi(z)) p->NuovoSistema();
+                          });
+
+// The forecast window's F2 ends the program, as the main window's "Esci" does.
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ChiudiProgramma,
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              z.close();
+                          });
+
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::StatComputer,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (Pronostico* p = PronosticoDi(z)) p->CalcSviluppo(8);
                           });
 
-NUMELIO_REGISTRA_FINESTRA("MusicaMidi",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::MusicaMidi,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               if (Pronostico* p = PronosticoDi(z)) p->CalcSviluppo(11);
                           });
 
-NUMELIO_REGISTRA_FINESTRA("Quote", [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
-    Quote w(s, NumeriInGioco(s), &z);
-    w.exec();
-});
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Quote,
+                          [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
+                              Quote w(s, ContaNumeriPronostico(s).InGioco, &z);
+                              w.exec();
+                          });
 
-NUMELIO_REGISTRA_FINESTRA("Tortaa",
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Tortaa,
                           [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              Tortaa w(s, c, &z.Avvisi(), &z);
+                              Tortaa w(s, c, &z.Avvisi(), z.Lavori(), &z);
                               w.exec();
                           });
 

@@ -2,6 +2,7 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/FormatoNumeri.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/Pronostico.h"
 #include "shell/ui/ServiziFinestre.h"
@@ -204,7 +205,8 @@ void StatComputer::CommComputer(int indice) {
         reject();
         return;
     case 4:
-        if (pronostico_.Servizi().ApriFinestra) pronostico_.Servizi().ApriFinestra("Ricerca");
+        if (pronostico_.Servizi().ApriFinestra)
+            pronostico_.Servizi().ApriFinestra(NomiFinestre::Ricerca);
         return;
     default:
         return;

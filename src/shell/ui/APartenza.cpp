@@ -1,6 +1,7 @@
 #include "shell/ui/APartenza.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/ui/Forum.h"
@@ -35,7 +36,7 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
     splash.raise();
 
     ZUVNumelio* p = z.get();
-    auto registrata = [&](const char* nome) -> std::function<void()> {
+    auto registrata = [&](std::string_view nome) -> std::function<void()> {
         if (!registro.Registrata(nome)) return {};
         return
             [&stato, &cartella, &registro, p, nome] { registro.Esegui(nome, stato, cartella, *p); };
@@ -46,18 +47,18 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     };
-    g.ArchivioCambia = registrata("ArchivioCambia");
-    g.ArchivioF = registrata("ArchivioF");
-    g.AmbataC = registrata("AmbataC");
-    g.AmboSx = registrata("AmboSx");
-    g.RitardiVari = registrata("RitardiVari");
+    g.ArchivioCambia = registrata(NomiFinestre::ArchivioCambia);
+    g.ArchivioF = registrata(NomiFinestre::ArchivioF);
+    g.AmbataC = registrata(NomiFinestre::AmbataC);
+    g.AmboSx = registrata(NomiFinestre::AmboSx);
+    g.RitardiVari = registrata(NomiFinestre::RitardiVari);
     g.CaricaCondizioniInGioco = [p] { p->CaricaCondizioniInGioco(); };
     g.CaricaPronostico = [p] { p->CaricaPronostico(); };
     g.FuocoSplash = [&splash] {
         splash.raise();
         splash.activateWindow();
     };
-    g.OpzioniPronostico = registrata("OpzioniPronostico");
+    g.OpzioniPronostico = registrata(NomiFinestre::OpzioniPronostico);
     if (!g.OpzioniPronostico)
         g.OpzioniPronostico = [p, &stato] {
             // The forecast window's contest label and SuperStar box, found by their names.
@@ -68,15 +69,15 @@ std::unique_ptr<ZUVNumelio> AvviaProgramma(StatoProgramma& stato, const Cartella
             if (auto* c = f->findChild<QCheckBox*>("CheckItaEst"); c && stato.TipoSchedina == 0)
                 c->setVisible(true);
         };
-    g.CaricaFormaPannello = registrata("CaricaFormaPannello");
+    g.CaricaFormaPannello = registrata(NomiFinestre::CaricaFormaPannello);
     g.AbilitaStatistiche = [p](bool on) {
         p->ImpostaAbilitato("Condizioni(4)", on);
         p->ImpostaAbilitato("Statistiches", on);
     };
     g.CapitoloNome = [p] { p->CapitoloNome(); };
-    g.CalcolaRitardi = registrata("CalcolaRitardi");
-    g.CaricaCoordinateSchedina = registrata("CaricaCoordinateSchedina");
-    g.ContaEstrazioni = registrata("ContaEstrazioni");
+    g.CalcolaRitardi = registrata(NomiFinestre::CalcolaRitardi);
+    g.CaricaCoordinateSchedina = registrata(NomiFinestre::CaricaCoordinateSchedina);
+    g.ContaEstrazioni = registrata(NomiFinestre::ContaEstrazioni);
 
     MessaggiFinestra messaggi(&splash, &stato);
     const EsitoAvvio esito = SequenzaAvvio(stato, cartella, messaggi, g);

@@ -1,5 +1,7 @@
 #include "shell/ui/RegistroFinestre.h"
 
+#include "common/NomiFinestre.h"
+
 namespace numelio {
 
 RegistroFinestre& RegistroFinestre::Programma() {
@@ -8,8 +10,8 @@ RegistroFinestre& RegistroFinestre::Programma() {
     return registro;
 }
 
-void RegistroFinestre::Registra(std::string nome, ApriFinestra apri) {
-    finestre_[std::move(nome)] = std::move(apri);
+void RegistroFinestre::Registra(std::string_view nome, ApriFinestra apri) {
+    finestre_.insert_or_assign(std::string(nome), std::move(apri));
 }
 
 void RegistroFinestre::Rimuovi(std::string_view nome) {
@@ -21,6 +23,13 @@ bool RegistroFinestre::Registrata(std::string_view nome) const {
     return it != finestre_.end() && it->second;
 }
 
+std::vector<std::string> RegistroFinestre::Nomi() const {
+    std::vector<std::string> nomi;
+    for (const auto& [nome, apri] : finestre_)
+        if (apri) nomi.push_back(nome);
+    return nomi;
+}
+
 bool RegistroFinestre::Esegui(std::string_view nome, StatoProgramma& stato,
                               const CartellaProgramma& cartella, ZUVNumelio& principale) const {
     auto it = finestre_.find(nome);
@@ -29,16 +38,16 @@ bool RegistroFinestre::Esegui(std::string_view nome, StatoProgramma& stato,
     return true;
 }
 
-bool RegistraFinestra(std::string nome, ApriFinestra apri) {
-    RegistroFinestre::Programma().Registra(std::move(nome), std::move(apri));
+bool RegistraFinestra(std::string_view nome, ApriFinestra apri) {
+    RegistroFinestre::Programma().Registra(nome, std::move(apri));
     return true;
 }
 
 bool RegistraPermanente(std::string_view quale, CreaFinestraPermanente crea) {
     auto& r = RegistroFinestre::Programma();
-    if (quale == "Pronostico")
+    if (quale == NomiFinestre::Pronostico)
         r.RegistraPronostico(std::move(crea));
-    else if (quale == "CondizioniInGioco")
+    else if (quale == NomiFinestre::CondizioniInGioco)
         r.RegistraCondizioniInGioco(std::move(crea));
     else
         return false;

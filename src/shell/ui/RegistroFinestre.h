@@ -3,7 +3,8 @@
 // menus and toolbar without the main window knowing it.
 //
 // Every command of the menus and the toolbar names the window it opens (ComandiPrincipali.h:
-// the form name of the window, e.g. "ColonneSulVideo", "Sviluppatore", "ConBuconero"). A
+// the form name of the window, e.g. "ColonneSulVideo", "Sviluppatore", "ConBuconero"; every
+// name is a constant of common/NomiFinestre.h). A
 // command whose window has nothing registered under that name is shown disabled; once a
 // function is registered, the command is enabled (unless the program's state disables it, e.g.
 // the commands that need a developed system) and runs the function when chosen. The function
@@ -29,13 +30,14 @@
 // Routines: "AzzeraCondizioni", "AggiornaGrigliaCondizioni", "AggiornaPronostico",
 // "PronosticoNuovoSistema", "PronosticoRidottoApplicato", "CondizioniRidottoApplicato",
 // "ContaEstrazioni", "CalcolaRitardi", "SalvaCedolina", "CursoreSuSpoglio",
-// "EsportaColonneTesto" (the chosen path in FileScelto), and the start-up's "ArchivioCambia",
+// "EsportaColonneTesto" (the chosen path in FileScelto), "ChiudiProgramma" (the forecast
+// window's F2), and the start-up's "ArchivioCambia",
 // "ArchivioF", "AmbataC", "AmboSx", "RitardiVari", "OpzioniPronostico", "CaricaFormaPannello",
 // "CaricaCoordinateSchedina".
 //
 // Register from the window's own .cpp file, at namespace scope:
 //
-//     NUMELIO_REGISTRA_FINESTRA("ColonneSulVideo",
+//     NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneSulVideo,
 //         [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
 //             ColonneSulVideo w(s, c, &z);
 //             w.exec();
@@ -53,6 +55,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -72,9 +75,11 @@ public:
     static RegistroFinestre& Programma();
 
     // A later registration under the same name replaces the earlier one.
-    void Registra(std::string nome, ApriFinestra apri);
+    void Registra(std::string_view nome, ApriFinestra apri);
     void Rimuovi(std::string_view nome);
     bool Registrata(std::string_view nome) const;
+    // Every name registered, in alphabetical order.
+    std::vector<std::string> Nomi() const;
     // Runs what is registered under the name; false when nothing is.
     bool Esegui(std::string_view nome, StatoProgramma& stato, const CartellaProgramma& cartella,
                 ZUVNumelio& principale) const;
@@ -91,7 +96,7 @@ private:
 };
 
 // For the registration macros: registers in the program's registry and returns true.
-bool RegistraFinestra(std::string nome, ApriFinestra apri);
+bool RegistraFinestra(std::string_view nome, ApriFinestra apri);
 bool RegistraPermanente(std::string_view quale, CreaFinestraPermanente crea);
 
 } // namespace numelio

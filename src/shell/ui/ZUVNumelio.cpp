@@ -1,12 +1,14 @@
 #include "shell/ui/ZUVNumelio.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "shell/Chiusura.h"
 #include "shell/ServiziAvvio.h"
 #include "shell/Sfondo.h"
 #include "shell/ui/Avviso.h"
 #include "shell/ui/DialoghiFile.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/Forum.h"
 #include "shell/ui/MessaggiFinestra.h"
 #include "shell/ui/RegistroFinestre.h"
@@ -89,7 +91,8 @@ QIcon Immagine(QStyle* st, int indice) {
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
                        RegistroFinestre& registro, QWidget* parent)
     : QMainWindow(parent), stato_(stato), cartella_(cartella), registro_(registro),
-      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)) {
+      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)),
+      lavori_(std::make_unique<EsecutoreLavori>(*messaggi_)) {
     setObjectName("ZUVNumelio");
     setCentralWidget(area_);
     for (int i = 0; i < 4; ++i) {
@@ -111,10 +114,27 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella, QWidget* parent)
     : ZUVNumelio(stato, cartella, RegistroFinestre::Programma(), parent) {}
 
-ZUVNumelio::~ZUVNumelio() = default;
+ZUVNumelio::~ZUVNumelio() {
+    // The long jobs read the state and the windows this window holds: they end first.
+    lavori_->FermaEAspettaTutti();
+}
 
 Messaggi& ZUVNumelio::Avvisi() const {
     return *messaggi_;
+}
+
+EsecutoreLavori& ZUVNumelio::Lavori() const {
+    return *lavori_;
+}
+
+// A command that failed keeps the program and the system: the user is told and can save or go
+// on. A failed system command also drops the old-format open it may have begun.
+void ZUVNumelio::AvvisaFallimento(AzioneComando azione, const std::exception& e) {
+    using A = AzioneComando;
+    if (azione == A::Nuovo || azione == A::Apri || azione == A::ApriPrecedente ||
+        azione == A::Salva || azione == A::SalvaColNome || azione == A::SalvaTesto)
+        stato_.FormatoPrecedente = 0;
+    MostraAvviso(this, ModoErrore, "Errore:", RigheFallimento(e.what()));
 }
 
 void ZUVNumelio::CostruisciMenu() {
@@ -307,24 +327,25 @@ bool ZUVNumelio::Apri(std::string_view finestra) {
     return registro_.Esegui(finestra, stato_, cartella_, *this);
 }
 
+bool ZUVNumelio::RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    if (!stato_.SviluppoInCorso || ConsentitoDuranteSviluppo(azione, finestra)) return false;
+    // A key or a menu reached during the run must not change what the run works on.
+    messaggi_->Avviso(114, "Sviluppo in corso:",
+                      {"", "Il comando non e disponibile mentre lo sviluppo e in corso:",
+                       "attendere la fine o interromperlo.", ""});
+    return true;
+}
+
 void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio) {
+    if (RifiutatoDuranteSviluppo(c.azione, c.finestra)) return;
     if (menuCondizioni) {
         stato_.RichiestaChiusura = 0;
         if (c.tipoCondizione != TipoInvariato) stato_.TipoCondizione = c.tipoCondizione;
     }
-    const bool sistemi =
-        c.azione == AzioneComando::Nuovo || c.azione == AzioneComando::Apri ||
-        c.azione == AzioneComando::ApriPrecedente || c.azione == AzioneComando::Salva ||
-        c.azione == AzioneComando::SalvaColNome || c.azione == AzioneComando::SalvaTesto;
     try {
         Esegui(c.azione, c.finestra, c.apertura);
     } catch (const std::exception& e) {
-        // A failed system command keeps the program and the system: the user is told and can
-        // save or go on.
-        if (sistemi) {
-            stato_.FormatoPrecedente = 0;
-            MostraAvviso(this, 114, "Errore:", {"", "Il comando non e riuscito:", e.what(), ""});
-        }
+        AvvisaFallimento(c.azione, e);
     }
     if (menuArchivio) stato_.TestoScambio.clear();
 }
@@ -332,12 +353,14 @@ void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuA
 void ZUVNumelio::EseguiPulsante(const PulsanteBarra& p) {
     try {
         Esegui(p.azione, p.finestra, p.apertura);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvvisaFallimento(p.azione, e);
     }
 }
 
 void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertura) {
     using A = AzioneComando;
+    if (RifiutatoDuranteSviluppo(azione, finestra)) return;
     switch (azione) {
     case A::Nessuna:
         return;
@@ -346,7 +369,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::Nuovo:
         // The system files' own new-system command, when registered, does the whole of it.
-        if (!Apri("NuovoSistema")) NuovoSistema(true);
+        if (!Apri(NomiFinestre::NuovoSistema)) NuovoSistema(true);
         return;
     case A::Apri:
         Apri(finestra);
@@ -375,7 +398,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         if (p.isEmpty()) return;
         // The export takes the chosen path from FileScelto.
         stato_.FileScelto = p.toStdString();
-        Apri("EsportaColonneTesto");
+        Apri(NomiFinestre::EsportaColonneTesto);
         return;
     }
     case A::Esci:
@@ -392,12 +415,12 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::Cruciverba:
     case A::CruciverbaBarra:
-        Apri("Cruciverba");
-        Apri("Cruciverba3");
+        Apri(NomiFinestre::Cruciverba);
+        Apri(NomiFinestre::Cruciverba3);
         if (azione == A::CruciverbaBarra) AbilitaMenuSistema();
         return;
     case A::Spoglio:
-        Apri("CursoreSuSpoglio");
+        Apri(NomiFinestre::CursoreSuSpoglio);
         Apri(finestra);
         return;
     case A::MostraPronostico:
@@ -405,7 +428,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::MostraCondizioni:
         if (condizioni_) MostraNonModale(condizioni_->widget());
-        Apri("AggiornaGrigliaCondizioni");
+        Apri(NomiFinestre::AggiornaGrigliaCondizioni);
         return;
     case A::MusicaMidi:
         if (pronostico_) pronostico_->showNormal();
@@ -429,8 +452,8 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
         return;
     case A::ArchivioRiconta:
         Apri(finestra);
-        Apri("ContaEstrazioni");
-        Apri("CalcolaRitardi");
+        Apri(NomiFinestre::ContaEstrazioni);
+        Apri(NomiFinestre::CalcolaRitardi);
         return;
     case A::BackupArchivio:
         stato_.TestoScambio = "DuplicaArchivio";
@@ -443,7 +466,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::StampaSchedine: {
         const int32_t quote = stato_.QuoteStampa;
         stato_.QuoteStampa = stato_.QuoteSistema;
-        Apri("SalvaCedolina");
+        Apri(NomiFinestre::SalvaCedolina);
         Apri(finestra);
         stato_.QuoteStampa = quote;
         return;
@@ -454,9 +477,9 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::RidottiImmediati:
         Apri(finestra);
         if (stato_.ContestoStampa == "1x") {
-            Apri("AggiornaPronostico");
-            Apri("PronosticoRidottoApplicato");
-            Apri("CondizioniRidottoApplicato");
+            Apri(NomiFinestre::AggiornaPronostico);
+            Apri(NomiFinestre::PronosticoRidottoApplicato);
+            Apri(NomiFinestre::CondizioniRidottoApplicato);
             AbilitaMenuSistema();
         }
         return;
@@ -474,7 +497,7 @@ void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertur
     case A::Livello:
         Apri(finestra);
         stato_.TipoCondizione = 87;
-        Apri("AggiornaGrigliaCondizioni");
+        Apri(NomiFinestre::AggiornaGrigliaCondizioni);
         return;
     }
 }
@@ -487,11 +510,11 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
     }
     if (cursoreAttesa) QApplication::setOverrideCursor(Qt::WaitCursor);
     CeilFileSi(stato_, cartella_);
-    Apri("AzzeraCondizioni");
-    Apri("AggiornaGrigliaCondizioni");
+    Apri(NomiFinestre::AzzeraCondizioni);
+    Apri(NomiFinestre::AggiornaGrigliaCondizioni);
     if (cursoreAttesa) QApplication::restoreOverrideCursor();
     CapitoloNome();
-    Apri("PronosticoNuovoSistema");
+    Apri(NomiFinestre::PronosticoNuovoSistema);
     stato_.ModoRielaborazione = 0;
     DisabilitaMenuSistema();
 }
@@ -499,7 +522,7 @@ void ZUVNumelio::NuovoSistema(bool cursoreAttesa) {
 void ZUVNumelio::SalvaColNome() {
     const std::string vecchio = stato_.NomeSistema;
     stato_.TestoScambio = stato_.NomeSistema;
-    Apri("GestioneSalva");
+    Apri(NomiFinestre::GestioneSalva);
     if (stato_.TestoScambio == "archivio") {
         stato_.TestoScambio.clear();
         MostraAvviso(this, 114, "Avviso:",
@@ -523,7 +546,7 @@ bool ZUVNumelio::SalvaSistema() {
     // The system files' saver leaves 1 in SalvataggioAnnullato when the save did not happen.
     const int32_t prima = SalvataggioAnnullato;
     SalvataggioAnnullato = 0;
-    const bool registrato = Apri("SalvaSistema");
+    const bool registrato = Apri(NomiFinestre::SalvaSistema);
     const bool salvato = registrato && SalvataggioAnnullato == 0;
     SalvataggioAnnullato = prima;
     return salvato;
@@ -540,11 +563,11 @@ void ZUVNumelio::ChiediSostituzioneSistema() {
 }
 
 void ZUVNumelio::SalvareIlFile(int32_t& DevoChiudere) {
-    if (registro_.Registrata("SalvareIlFile")) {
+    if (registro_.Registrata(NomiFinestre::SalvareIlFile)) {
         // The system files' own question leaves its answer in SalvataggioAnnullato.
         const int32_t prima = SalvataggioAnnullato;
         SalvataggioAnnullato = 0;
-        Apri("SalvareIlFile");
+        Apri(NomiFinestre::SalvareIlFile);
         DevoChiudere = SalvataggioAnnullato;
         if (&DevoChiudere != &SalvataggioAnnullato) SalvataggioAnnullato = prima;
         return;
@@ -564,15 +587,12 @@ void ZUVNumelio::Sviluppa(AzioneComando modo) {
             ImpostaAbilitato("Condizioni(4)", true);
             ImpostaAbilitato("Statistiches", true);
         }
-        int numeri = 0;
-        for (int n = 1; n <= stato_.NumeroMassimo && n <= 90; ++n)
-            if (stato_.NumeriPronostico[n] > 0) ++numeri;
-        if (numeri < 6) {
+        if (!SeiNumeriInGioco(stato_)) {
             stato_.ModoSoloCalcolo = 0;
             return;
         }
     }
-    Apri("SviluppaSistema");
+    Apri(NomiFinestre::SviluppaSistema);
     if (soloCalcolo) {
         ImpostaAbilitato("Condizioni(4)", false);
         ImpostaAbilitato("Statistiches", false);
@@ -592,15 +612,16 @@ void ZUVNumelio::ChiudiFinestre() {
 
 void ZUVNumelio::closeEvent(QCloseEvent* e) {
     GanciChiusura g;
-    if (registro_.Registrata("ChiediSalvaSistema"))
+    if (registro_.Registrata(NomiFinestre::ChiediSalvaSistema))
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
             SalvataggioAnnullato = annullato;
-            Apri("ChiediSalvaSistema");
+            Apri(NomiFinestre::ChiediSalvaSistema);
             annullato = SalvataggioAnnullato;
         };
     else
         g.ChiediSalvaSistema = [this](int32_t& annullato) {
-            ChiediSalvaSistema(stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
+            ChiediSalvaSistema(
+                stato_, *messaggi_, [this] { return SalvaSistema(); }, annullato);
         };
     g.ChiudiTutteLeFinestre = [this] { ChiudiFinestre(); };
     g.CancellaFileLavoro = [this] { CancellaFileLavoro(cartella_); };

@@ -4,6 +4,7 @@
 
 #include "systems/ui/ComandiSistemi.h"
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
@@ -36,26 +37,26 @@ void NomeSalvataggio(StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z)
 } // namespace
 
 void RegistraComandiSistemi(RegistroFinestre& registro) {
-    registro.Registra("GestioneSistemi", MostraGestioneSistemi);
-    registro.Registra("GestioneSalva", NomeSalvataggio);
-    registro.Registra("SalvaSistema",
+    registro.Registra(NomiFinestre::GestioneSistemi, MostraGestioneSistemi);
+    registro.Registra(NomiFinestre::GestioneSalva, NomeSalvataggio);
+    registro.Registra(NomiFinestre::SalvaSistema,
                       [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
                           FinestreSistemaReali finestre(z);
                           // A save that did not happen stops the command that asked for it.
                           if (!SalvaSistema(s, c, z.Avvisi(), finestre)) z.SalvataggioAnnullato = 1;
                       });
-    registro.Registra("AzzeraColonne",
+    registro.Registra(NomiFinestre::AzzeraColonne,
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
                           FinestreSistemaReali finestre(z);
                           AzzeraColonne(s, finestre);
                       });
-    registro.Registra("AzzeraCondizioni",
+    registro.Registra(NomiFinestre::AzzeraCondizioni,
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
                           FinestreSistemaReali finestre(z);
                           AzzeraCondizioni(s, finestre);
                       });
     // The two questions report "Annulla" (and a save that failed) in SalvataggioAnnullato.
-    registro.Registra("ChiediSalvaSistema",
+    registro.Registra(NomiFinestre::ChiediSalvaSistema,
                       [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
                           FinestreSistemaReali finestre(z);
                           int annullata = 0;

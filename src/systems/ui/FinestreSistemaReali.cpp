@@ -1,5 +1,6 @@
 #include "systems/ui/FinestreSistemaReali.h"
 
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/Pronostico.h"
@@ -24,7 +25,7 @@ Pronostico* FinestraPronostico(ZUVNumelio& z) {
 } // namespace
 
 void FinestreSistemaReali::AggiornaGrigliaCondizioni() {
-    principale_.Registro().Esegui("AggiornaGrigliaCondizioni", principale_.Stato(),
+    principale_.Registro().Esegui(NomiFinestre::AggiornaGrigliaCondizioni, principale_.Stato(),
                                   principale_.Cartella(), principale_);
 }
 
@@ -32,7 +33,7 @@ void FinestreSistemaReali::AggiornaPronostico() {
     if (Pronostico* p = FinestraPronostico(principale_))
         p->AggiornaPronostico();
     else
-        principale_.Registro().Esegui("AggiornaPronostico", principale_.Stato(),
+        principale_.Registro().Esegui(NomiFinestre::AggiornaPronostico, principale_.Stato(),
                                       principale_.Cartella(), principale_);
     const StatoProgramma& s = principale_.Stato();
     principale_.ScriviPannello(4, "Colonne finali = " + QString::number(s.ColonneFinali >= 1
@@ -55,9 +56,11 @@ void FinestreSistemaReali::ComandiColonne(bool abilitati) {
 }
 
 void FinestreSistemaReali::ColonneAzzerate() {
-    if (Pronostico* p = FinestraPronostico(principale_))
+    if (Pronostico* p = FinestraPronostico(principale_)) {
         for (int i : {3, 4, 5})
             if (QLabel* l = p->Etichetta(i)) l->setText("0");
+        p->MostraCosto();
+    }
     principale_.ScriviPannello(4, "Colonne finali = 0");
 }
 

@@ -3,6 +3,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "engine/LavoriStandard.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
@@ -167,6 +168,7 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
                 CambioRiga();
             });
     connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
+    connect(rical_, &QCheckBox::clicked, this, &GestioneSistemi::AvvisaRielaborazione);
     connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,
             [this](int i) { label1_->setVisible(i == 2); });
     connect(aprChiudi_, &QCheckBox::toggled, this, [this](bool v) {
@@ -254,6 +256,11 @@ void GestioneSistemi::AlternaRielabora() {
     frame3_->setVisible(rical_->isChecked());
 }
 
+void GestioneSistemi::AvvisaRielaborazione(bool spuntata) {
+    // The columns open for a rework, but no development can rework them yet.
+    if (spuntata) messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
+}
+
 void GestioneSistemi::StatoCaricamento(bool c) {
     caricamento_ = c;
     pictCalcolo_->setValue(0);
@@ -269,18 +276,19 @@ void GestioneSistemi::StatoCaricamento(bool c) {
     if (c) annullaCarico_->setFocus();
 }
 
-void GestioneSistemi::LeggiCorrente() {
+bool GestioneSistemi::LeggiCorrente(const std::string& nome) {
     AvanzamentoCondiviso avanzamento;
     avanzamento_ = &avanzamento;
     timer_->start();
     RisultatoApertura r;
-    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento); });
+    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, nome, &avanzamento); });
     if (r.recuperabile != RecuperoColonne::Nessuno) {
-        const RecuperoColonne scelto = ChiediRecupero(r, stato_.NomeSistema, messaggi_);
+        const RecuperoColonne scelto = ChiediRecupero(r, messaggi_);
         if (scelto == RecuperoColonne::Nessuno)
             r.esito = EsitoLettura::Annullato; // declined: nothing changes
         else
-            EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, &avanzamento, scelto); });
+            EseguiInDisparte(
+                [&] { r = ApriSistema(stato_, cartella_, nome, &avanzamento, scelto); });
     }
     timer_->stop();
     avanzamento_ = nullptr;
@@ -290,6 +298,7 @@ void GestioneSistemi::LeggiCorrente() {
         FinestreSistema nessuna;
         ConcludiApertura(stato_, r, messaggi_, nessuna);
     }
+    return r.esito == EsitoLettura::Aperto;
 }
 
 void GestioneSistemi::Apri() {
@@ -304,6 +313,18 @@ void GestioneSistemi::Apri() {
         if (risposta % 10 != 1) return;
         rical_->setChecked(true);
     }
+    // A refused open changes nothing of the current system: its rework mode comes back too.
+    const uint8_t rielaborazionePrima = stato_.ModoRielaborazione;
+    const uint8_t calcoloPrima = stato_.ModoCalcolo;
+    auto ripristina = [&] {
+        stato_.ModoRielaborazione = rielaborazionePrima;
+        stato_.ModoCalcolo = calcoloPrima;
+        if (!finestre_) return;
+        if (rielaborazionePrima == 1)
+            finestre_->InizioRielaborazione();
+        else
+            finestre_->FineRielaborazione();
+    };
     if (!attesaCondizioni_) {
         if (TotaleCorrente() > 0 && rical_->isChecked()) {
             stato_.ModoCalcolo = 1;
@@ -315,12 +336,11 @@ void GestioneSistemi::Apri() {
         }
     }
     StatoCaricamento(true);
-    stato_.NomeSistema = nome;
     if (attesaCondizioni_) {
         // Second step: the conditions of this system over the columns system opened first.
         attesaCondizioni_ = false;
         stato_.ModoRielaborazione = 10;
-        LeggiCorrente();
+        LeggiCorrente(nome);
         stato_.ModoRielaborazione = 1;
         stato_.NomeSistema = nomeColonnare_;
         stato_.ColonneInMemoria = memoriaColonnare_;
@@ -333,13 +353,14 @@ void GestioneSistemi::Apri() {
         label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
     } else if (stato_.ModoRielaborazione == 1) {
         const int opzione = gruppoOpzioni_->checkedId();
+        bool aperto = false;
         if (opzione == 1) {
             stato_.ModoRielaborazione = 0;
-            LeggiCorrente();
+            aperto = LeggiCorrente(nome);
             stato_.ModoRielaborazione = 1;
         } else {
-            LeggiCorrente();
-            if (opzione == 2) {
+            aperto = LeggiCorrente(nome);
+            if (aperto && opzione == 2) {
                 attesaCondizioni_ = true;
                 nomeColonnare_ = stato_.NomeSistema;
                 memoriaColonnare_ = stato_.ColonneInMemoria;
@@ -348,9 +369,10 @@ void GestioneSistemi::Apri() {
                 label1_->setStyleSheet("color: rgb(255, 255, 192); background: red;");
             }
         }
+        if (!aperto) ripristina();
         if (finestre_) finestre_->CapitoloNome();
     } else {
-        LeggiCorrente();
+        if (!LeggiCorrente(nome)) ripristina();
         if (finestre_) finestre_->CapitoloNome();
     }
     StatoCaricamento(false);

@@ -65,7 +65,9 @@ private:
     void ColoraElenco();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
-    void LeggiCorrente(); // the open itself, off the window thread
+    // The open of `nome` itself, off the window thread; true when it was accepted.
+    bool LeggiCorrente(const std::string& nome);
+    void AvvisaRielaborazione(bool spuntata);
     std::string NomeCorrente();
     int64_t TotaleCorrente() const;
 

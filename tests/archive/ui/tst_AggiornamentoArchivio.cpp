@@ -376,32 +376,74 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Aggiornamento archivio:"));
             QCOMPARE(w.Modello().rowCount(), 4780);
             QCOMPARE(w.Modello().columnCount(), 65);
+            QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Zusatzzahl"));
             QCOMPARE(w.Modello().headerData(54, Qt::Horizontal).toString(),
                      QString("Somma ritardi"));
             QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
             QCOMPARE(w.Griglia()->currentIndex().column(), 1);
-            QCOMPARE(w.Statistica()->rowCount(), 49); // the numbers 1 to 49
+            QCOMPARE(w.Statistica()->model()->rowCount(), 49); // the numbers 1 to 49
+            {
+                // A heading click sorts by the numbers, from the largest down, then up.
+                const QAbstractItemModel* s = w.Statistica()->model();
+                auto usciti = [s](int r) {
+                    return s->index(r, 1).data().toString().trimmed().toInt();
+                };
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) >= usciti(r));
+                QVERIFY(usciti(0) > usciti(48));
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) <= usciti(r));
+            }
             QVERIFY(w.CornicStatistica()->title().endsWith("Num.Col. 4780"));
             w.Griglia()->setCurrentIndex(w.Modello().index(4779, 30)); // "Pari"
-            QCOMPARE(w.Statistica()->rowCount(), 50);
+            QCOMPARE(w.Statistica()->model()->rowCount(), 50);
             Foto(w, "ColonneUscite");
             w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, ""});
             w.Bottone(1); // no bonus for the German archive: refused
             QCOMPARE(messaggi.ultimoTitolo, std::string("Informazione:"));
             QCOMPARE(w.Modello().rowCount(), 4780);
+            // 31 February is no day: the draw is refused like any other mistyped date.
+            messaggi.ultimoTitolo.clear();
             w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
             w.Bottone(1);
+            QCOMPARE(messaggi.ultimoTitolo, std::string("Informazione:"));
+            QCOMPARE(w.Modello().rowCount(), 4780);
+            w.ScriviCampi({"28", "2", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
+            w.Bottone(1);
+            QCOMPARE(w.Modello().rowCount(), 4781);
+            // The same draw again is asked about first ("Sì" here adds it; "Elimina" takes it
+            // back).
+            w.ScriviCampi({"7", "3", "2030", {"1", "2", "3", "4", "5", "6"}, "7"});
+            w.Bottone(1);
+            QCOMPARE(messaggi.ultimoTitolo, std::string("Colonna gia inserita:"));
+            QCOMPARE(messaggi.ultimeRighe[1], std::string("con Data = 28-02-2030"));
+            QCOMPARE(w.Modello().rowCount(), 4782);
+            w.Bottone(0);
             QCOMPARE(w.Modello().rowCount(), 4781);
             ChiudiRicerca chiudi;
             w.Bottone(3); // "OK", then "Sì"
             QCOMPARE(chiudi.chiuse, 1);
         }
-        const std::string atteso = Spedito("germania.cna") + "01-02-03-04-05-060731-02-2030\r\n";
+        const std::string atteso = Spedito("germania.cna") + "01-02-03-04-05-060728-02-2030\r\n";
         QVERIFY(c->Leggi("vosk/archivio.cna") == atteso);
         QVERIFY(c->Leggi("archivii/germania.cna") == atteso);
         // "Annulla" in the search window after an edit puts the whole changed archive in play.
         QCOMPARE(stato->EstrazioniInGioco, 4781);
         QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    // The Spanish game's bonus is its "Complementario", in the grid and beside its field.
+    void EditorNamesTheGamesBonus() {
+        stato->FileArchivioPaese = "spagna.cna";
+        ColonneUscite w(Contesto());
+        QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Complementario"));
+        bool accanto = false;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            accanto = accanto || l->text() == "Complementario";
+        QVERIFY(accanto);
+        stato->FileArchivioPaese = "germania.cna";
     }
 
     void EditorCaptionsAreNotCut() {

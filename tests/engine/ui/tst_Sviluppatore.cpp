@@ -1,6 +1,8 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/ui/Sviluppatore.h"
+#include "shell/Impostazioni.h"
+#include "support/CartellaTemporanea.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +114,51 @@ private slots:
         QTest::mouseClick(w.Ok(), Qt::LeftButton);
         QCOMPARE(s.NumeroConcorso, 1);
         QCOMPARE(s.PrezzoColonna, Currency::DaGrezzo(598000));
+    }
+
+    // The box holds three characters: a contest number of three digits must reach it whole and
+    // come back from "OK" and from the options file unchanged.
+    void concorsoATreCifre_data() {
+        QTest::addColumn<int>("concorso");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("one digit") << 7 << "7";
+        QTest::newRow("three digits") << 500 << "500";
+        QTest::newRow("hundred") << 100 << "100";
+    }
+    void concorsoATreCifre() {
+        QFETCH(int, concorso);
+        QFETCH(QString, testo);
+        test::CartellaTemporanea dir;
+        CartellaProgramma cartella(dir.Percorso());
+        StatoProgramma s;
+        s.NumeroConcorso = concorso;
+        MessaggiSilenziosi m;
+        {
+            Sviluppatore w(s, m);
+            QCOMPARE(w.TexNumConcorso()->text(), testo);
+            QTest::mouseClick(w.Ok(), Qt::LeftButton);
+        }
+        QCOMPARE(s.NumeroConcorso, concorso);
+        SalvaOpzioni(s, cartella);
+        StatoProgramma riaperto;
+        QCOMPARE(CaricaOpzioni(riaperto, cartella), EsitoOpzioni::Letto);
+        QCOMPARE(riaperto.NumeroConcorso, concorso);
+        Sviluppatore w(riaperto, m);
+        QCOMPARE(w.TexNumConcorso()->text(), testo);
+    }
+
+    // Orthogonal development without conditions is not built yet: ticking it says so.
+    void ortogonaleAvvisaCheNonEPronto() {
+        StatoProgramma s;
+        MessaggiSilenziosi m;
+        Sviluppatore w(s, m);
+        QTest::mouseClick(w.Check3(), Qt::LeftButton);
+        QVERIFY(w.Check3()->isChecked());
+        QCOMPARE(m.ultimoTitolo, std::string("Sviluppo Ortogonale:"));
+        QCOMPARE(m.ultimoModo, 113);
+        m.ultimoTitolo.clear();
+        QTest::mouseClick(w.Check3(), Qt::LeftButton); // clearing it asks nothing
+        QCOMPARE(m.ultimoTitolo, std::string());
     }
 
     void statisticheAvvisa() {

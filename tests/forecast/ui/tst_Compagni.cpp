@@ -10,6 +10,7 @@
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/Tortaa.h"
 #include "forecast/ui/VistaGraficoSegni.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
@@ -129,7 +130,10 @@ private slots:
         QCOMPARE(w.CostoQuota()->text(), QString("2,66"));
         w.Barra()->setValue(7);
         QCOMPARE(stato_->QuoteSistema, 7);
-        QCOMPARE(w.Quotes()->text(), QString(" 7"));
+        QCOMPARE(w.Quotes()->text(), QString("7"));
+        w.Barra()->setValue(9999); // four digits fit the box whole
+        QCOMPARE(w.Quotes()->text(), QString("9999"));
+        w.Barra()->setValue(7);
         Foto(&w, "quote");
         w.reject();
         QCOMPARE(stato_->QuoteSistema, 7); // "Annulla" keeps what the scroll bar stored
@@ -148,7 +152,8 @@ private slots:
         }
         stato_->ColonneInMemoria = stato_->ColonneTotali = 25;
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
@@ -169,7 +174,8 @@ private slots:
         stato_->ColonneTotali = 5; // in the working file, which is missing
         stato_->NomeSistema = "zuv3";
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.ContaSegni();
         QTRY_COMPARE(messaggi.mostrati, 1);
         QCOMPARE(messaggi.ultimoModo, 113);

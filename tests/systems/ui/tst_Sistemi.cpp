@@ -4,6 +4,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
+#include "forecast/ui/Pronostico.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -73,6 +76,21 @@ void SulModale(std::function<void(QWidget*)> passo) {
         QVERIFY(w);
         passo(w);
     });
+}
+
+// "Apri" of the Sistemi menu, then Enter on the saved system `nome` in the manager.
+void ApriDalMenu(ZUVNumelio& z, const QString& nome) {
+    SulModale([nome](QWidget* w) {
+        auto* g = qobject_cast<GestioneSistemi*>(w);
+        QVERIFY(g);
+        g->CheckAprChiudi()->setChecked(true);
+        QTableWidget* l = g->MSFGestioneS();
+        for (int r = 0; r < l->rowCount(); ++r)
+            if (l->item(r, 1)->text() == nome) l->setCurrentCell(r, 1);
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Return);
+    });
+    z.EseguiVoce("MenuFile(2)");
 }
 
 class Avanzamento : public AvanzamentoSviluppo {
@@ -267,17 +285,7 @@ private slots:
         QCOMPARE(int(s.Condizioni.AttivazioneCondiz[111]), 0);
 
         // "Apri": the manager, Enter on the saved system.
-        SulModale([](QWidget* w) {
-            auto* g = qobject_cast<GestioneSistemi*>(w);
-            QVERIFY(g);
-            g->CheckAprChiudi()->setChecked(true);
-            QTableWidget* l = g->MSFGestioneS();
-            for (int r = 0; r < l->rowCount(); ++r)
-                if (l->item(r, 1)->text() == "dodici") l->setCurrentCell(r, 1);
-            l->setFocus();
-            QTest::keyClick(l, Qt::Key_Return);
-        });
-        z.EseguiVoce("MenuFile(2)");
+        ApriDalMenu(z, "dodici");
         QCOMPARE(s.NomeSistema, std::string("dodici"));
         QCOMPARE(s.ColonneTotali, colonne);
         QCOMPARE(s.ColonneInMemoria, int64_t(500));
@@ -291,6 +299,84 @@ private slots:
         const std::string sse = b.dir.Leggi("zuv/dodici.sse");
         z.EseguiVoce("MenuFile(4)");
         QCOMPARE(b.dir.Leggi("zuv/dodici.sse"), sse);
+    }
+    // A system that cannot be opened leaves the current one as it was: its name (so that the
+    // next save does not overwrite the damaged file), its guarantee, its counters and its mode.
+    void aRefusedOpenChangesNothing() {
+        Banco b;
+        SalvaProva(b, "rotto", "Rotto", 3);
+        b.dir.Scrivi("zuv/rotto.cna", " 50  2  3  4  5  6 \r\n");
+        const std::string rotto = b.dir.Leggi("zuv/rotto.sse");
+        StatoProgramma& s = *b.stato;
+        SalvaProva(b, "corrente", "Corrente", 2);
+        s.GaranziaSistema = 4;
+        s.ColonneFinali = 2;
+        s.ColonneCondizionate = 9;
+        s.ModoRielaborazione = 0;
+        s.SistemaModificato = true;
+        MessaggiSilenziosi si(1);
+        {
+            GestioneSistemi w(s, b.cartella, si, nullptr);
+            w.show();
+            QTableWidget* l = w.MSFGestioneS();
+            for (int r = 0; r < l->rowCount(); ++r)
+                if (l->item(r, 1)->text() == "rotto") l->setCurrentCell(r, 1);
+            QCOMPARE(w.Text1()->text(), QString("rotto"));
+            w.CheckRical()->setChecked(true); // even as a rework
+            w.Apri();
+        }
+        QCOMPARE(si.ultimeRighe[0],
+                 std::string("Il sistema ( rotto.cna ) Non esiste o e stato manomesso!"));
+        QCOMPARE(s.NomeSistema, std::string("corrente"));
+        QCOMPARE(s.GaranziaSistema, 4);
+        QCOMPARE(s.ColonneTotali, int64_t(2));
+        QCOMPARE(s.ColonneFinali, int64_t(2));
+        QCOMPARE(s.ColonneCondizionate, int64_t(9));
+        QCOMPARE(int(s.ModoRielaborazione), 0);
+        QCOMPARE(s.TipoSistema, std::string("Corrente"));
+        FinestreSistema f;
+        QVERIFY(SalvaSistema(s, b.cartella, si, f));
+        QCOMPARE(b.dir.Leggi("zuv/rotto.sse"), rotto);
+    }
+
+    // A reopened system shows the cost of its own columns and its reduction factor cut, not
+    // rounded, to two decimals.
+    void aReopenedSystemShowsTheCostOfItsColumns() {
+        Banco b;
+        StatoProgramma& s = *b.stato;
+        s.PrezzoColonna = Currency::DaGrezzo(5000);
+        for (int n = 1; n <= 12; ++n)
+            s.NumeriPronostico[n] = 1;
+        s.ColonneFinali = 9;
+        s.ColonneCondizionate = 860;
+        s.ColonneNonRidotte = 860;
+        s.GaranziaSistema = 3;
+        s.OpzioneGaranzia = 4;
+        SalvaProva(b, "nove", "Ridotto", 9);
+        RegistroFinestre registro;
+        RegistraComandiSistemi(registro);
+        registro.RegistraPronostico(
+            [](StatoProgramma& st, const CartellaProgramma& c, ZUVNumelio&) -> QWidget* {
+                return new Pronostico(st, c);
+            });
+        ZUVNumelio z(s, b.cartella, registro);
+        z.CaricaPronostico();
+        auto* p = qobject_cast<Pronostico*>(z.Pronostico()->widget());
+        QVERIFY(p);
+        z.EseguiVoce("MenuFile(1)");
+        QCOMPARE(s.ColonneTotali, int64_t(0));
+        ApriDalMenu(z, "nove");
+        QCOMPARE(s.NomeSistema, std::string("nove"));
+        QCOMPARE(s.ColonneTotali, int64_t(9));
+        QCOMPARE(p->Etichetta(0)->text(), QString("12"));
+        QCOMPARE(p->Etichetta(2)->text(), QString("4,50"));
+        QCOMPARE(p->Etichetta(8)->text().trimmed(), QString("95,55"));
+        QCOMPARE(p->Etichetta(9)->text(), QString(" 860"));
+        QCOMPARE(p->Etichetta(3)->text(), QString(" 9"));
+
+        // Emptying the system leaves nothing to pay.
+        registro.Esegui("AzzeraColonne", s, b.cartella, z);
+        QCOMPARE(p->Etichetta(2)->text(), QString("0"));
     }
 };
 

@@ -1,0 +1,59 @@
+#include "conditions/ui/ModelloStatisticheValori.h"
+
+namespace numelio {
+
+const char* const ModelloStatisticheValori::Intestazioni[8] = {
+    "Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"};
+
+ModelloStatisticheValori::ModelloStatisticheValori(int valoreMassimo, QObject* parent)
+    : ModelloTabella(parent), valoreMassimo_(valoreMassimo) {}
+
+void ModelloStatisticheValori::ImpostaDistribuzione(std::vector<int64_t> conteggi) {
+    distribuzione_ = std::move(conteggi);
+    Ricarica();
+}
+
+void ModelloStatisticheValori::ImpostaStatistiche(std::vector<TestiStatistica> testi) {
+    statistiche_ = std::move(testi);
+    Ricarica();
+}
+
+const TestiStatistica* ModelloStatisticheValori::Statistica(int riga) const {
+    return static_cast<size_t>(riga) < statistiche_.size()
+               ? &statistiche_[static_cast<size_t>(riga)]
+               : nullptr;
+}
+
+QString ModelloStatisticheValori::Testo(int riga, int colonna) const {
+    const size_t v = static_cast<size_t>(riga);
+    if (colonna == 0)
+        return v < distribuzione_.size() ? QString::fromStdString(TestoConteggio(distribuzione_[v]))
+                                         : QString();
+    if (colonna == 1) return QString::number(riga);
+    const TestiStatistica* t = Statistica(riga);
+    if (!t) return {};
+    const std::string* testi[6] = {&t->usciti,         &t->frequenza, &t->ritardo,
+                                   &t->ritardoMassimo, &t->ciclo,     &t->percentuale};
+    return QString::fromStdString(*testi[colonna - 2]);
+}
+
+QString ModelloStatisticheValori::Intestazione(int colonna) const {
+    return QString::fromUtf8(Intestazioni[colonna]);
+}
+
+QColor ModelloStatisticheValori::ColoreTesto(int riga, int colonna) const {
+    const TestiStatistica* t = colonna == 6 ? Statistica(riga) : nullptr;
+    if (!t || t->colore == ColoreCiclo::Normale) return {};
+    return t->colore == ColoreCiclo::Rosso ? QColor(255, 0, 0) : QColor(255, 128, 0);
+}
+
+QColor ModelloStatisticheValori::ColoreSfondo(int, int colonna) const {
+    return colonna == 0 ? QColor(255, 224, 192) : QColor();
+}
+
+bool ModelloStatisticheValori::Grassetto(int riga, int colonna) const {
+    const TestiStatistica* t = colonna == 6 ? Statistica(riga) : nullptr;
+    return t && t->colore != ColoreCiclo::Normale;
+}
+
+} // namespace numelio
