@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
         }
         ConteggiSegni conteggi;
         std::atomic<bool> stop{false};
-        fuzz::Controlla(ContaSegni(s, lavoro, stop, {}, conteggi) == EsitoConteggio::Contato,
+        fuzz::Controlla(ContaSegni(FotografiaSegni(s, lavoro), stop, {}, conteggi) ==
+                            EsitoConteggio::Contato,
                         "le colonne caricate si contano");
     }
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     s.ColonneInMemoria = 0;
     ConteggiSegni conteggi;
     std::atomic<bool> stop{false};
-    if (ContaSegni(s, lavoro, stop, {}, conteggi) == EsitoConteggio::Contato) {
+    if (ContaSegni(FotografiaSegni(s, lavoro), stop, {}, conteggi) == EsitoConteggio::Contato) {
         fuzz::Controlla(conteggi[0] == 0, "nessun numero 0 contato");
         for (int n = 50; n <= 90; ++n)
             fuzz::Controlla(conteggi[n] == 0, "nessun numero oltre il 49 contato");

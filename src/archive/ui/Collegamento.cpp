@@ -6,6 +6,7 @@
 #include "common/Arrotondamenti.h"
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
+#include "shell/ui/EsecutoreLavori.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -22,8 +23,8 @@ QString Q(const std::string& s) {
 
 } // namespace
 
-Collegamento::Collegamento(ContestoArchivio contesto, QWidget* parent)
-    : QDialog(parent), c_(contesto) {
+Collegamento::Collegamento(ContestoArchivio contesto, EsecutoreLavori& lavori, QWidget* parent)
+    : QDialog(parent), c_(contesto), lavori_(lavori) {
     setWindowTitle(QString::fromUtf8("Download da Internet:"));
     auto* layout = new QVBoxLayout(this);
     Frams_ = new QGroupBox(QString::fromUtf8("Aggiornameto:"), this);
@@ -127,6 +128,12 @@ void Collegamento::Scarica() {
 
 void Collegamento::Annulla() {
     if (!DownloadInCorso_) return;
+    if (fase_ == Fase::Unione) {
+        // The merge of the runner is dropped: its result no longer counts.
+        fase_ = Fase::Ferma;
+        FineDownload();
+        return;
+    }
     rete_.Annulla();
 }
 
@@ -171,12 +178,34 @@ void Collegamento::ArchivioScaricato(const RisultatoDownload& r) {
         return;
     }
     Unisci(r.corpo.toStdString());
-    FineDownload();
 }
 
-void Collegamento::Unisci(const std::string& scaricato) {
-    const auto base = InteroArrotondato(Val(c_.stato.EstrazioniBase));
-    const auto u = UnisciArchivio(locale_, base.value_or(-1), scaricato);
+void Collegamento::Unisci(std::string scaricato) {
+    const int64_t base = InteroArrotondato(Val(c_.stato.EstrazioniBase)).value_or(-1);
+    fase_ = Fase::Unione;
+    // A file of 16 MB takes a noticeable time to check and merge: off the window thread, on
+    // copies of the local draws and of the file.
+    EsecutoreLavori::Opzioni opzioni;
+    opzioni.chiave = "UnioneArchivio";
+    opzioni.errore = [this](const std::string& e) {
+        c_.messaggi.Avviso(113, "Aggiornamento archivio fallito.",
+                           {"", "L'archivio scaricato non e stato unito:", e, ""});
+        if (fase_ == Fase::Unione) FineDownload();
+    };
+    lavori_.Avvia(
+        this,
+        [locale = locale_, base, scaricato = std::move(scaricato)](ControlloLavoro&) {
+            return UnisciArchivio(locale, base, scaricato);
+        },
+        [this](RisultatoUnione u) {
+            if (fase_ != Fase::Unione) return; // cancelled meanwhile
+            Unito(u);
+            FineDownload();
+        },
+        std::move(opzioni));
+}
+
+void Collegamento::Unito(const RisultatoUnione& u) {
     if (!u.rifiutate.empty()) {
         // Every refusal by its line; a file of millions of copies is listed in part.
         constexpr size_t Mostrate = 1000;

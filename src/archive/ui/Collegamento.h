@@ -4,7 +4,8 @@
 // behind the shipped part of the local archive when they extend it. The merged archive replaces
 // the local one when the window closes, and the player then chooses the draws in play again.
 //
-// The downloads run without blocking the window (see Scaricatore.h), and "Annulla" stops them.
+// The downloads run without blocking the window (see Scaricatore.h) and the merge on the
+// runner of long work; "Annulla" stops them.
 // The version file only brings the information text: its failure is said on a line of its own
 // and never taken for the archive's outcome. Draws of the server that the merge refuses (a
 // copy of a draw held, a date before the last one) are listed with their lines.
@@ -24,10 +25,13 @@
 
 namespace numelio {
 
+class EsecutoreLavori;
+
 class Collegamento : public QDialog {
     Q_OBJECT
 public:
-    Collegamento(ContestoArchivio contesto, QWidget* parent = nullptr);
+    // The merge of a downloaded file (up to 16 MB) runs on `lavori`, off the window thread.
+    Collegamento(ContestoArchivio contesto, EsecutoreLavori& lavori, QWidget* parent = nullptr);
 
     // False when the archive was refused at opening: the window is not to be shown.
     bool Pronto() const { return pronto_; }
@@ -61,14 +65,16 @@ protected:
 private:
     void VersioneScaricata(const RisultatoDownload& r);
     void ArchivioScaricato(const RisultatoDownload& r);
-    void Unisci(const std::string& scaricato);
+    void Unisci(std::string scaricato);
+    void Unito(const RisultatoUnione& u);
     void FineDownload();
 
     ContestoArchivio c_;
+    EsecutoreLavori& lavori_;
     Scaricatore rete_;
     std::vector<Estrazione> locale_;
     std::string nuovoArchivio_;
-    enum class Fase { Ferma, Versione, Archivio } fase_ = Fase::Ferma;
+    enum class Fase { Ferma, Versione, Archivio, Unione } fase_ = Fase::Ferma;
     bool pronto_ = false;
     bool DownloadInCorso_ = false;
     bool mostraRicerca_ = true;

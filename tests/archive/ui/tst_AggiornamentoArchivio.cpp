@@ -9,6 +9,7 @@
 #include "archive/ui/CollegamentoAgg.h"
 #include "archive/ui/ColonneUscite.h"
 #include "archive/ui/Ricerca.h"
+#include "shell/ui/EsecutoreLavori.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +128,7 @@ class AggiornamentoArchivio : public QObject {
     std::unique_ptr<test::CartellaArchivio> c;
     std::unique_ptr<StatoProgramma> stato;
     MessaggiSilenziosi messaggi{1};
+    EsecutoreLavori lavori{messaggi};
     ContestoArchivio Contesto() { return {*stato, c->cartella, messaggi}; }
     const QString cartellaServer = QStringLiteral(NUMELIO_TEST_FIXTURES "/archive/server");
 
@@ -150,7 +152,7 @@ class AggiornamentoArchivio : public QObject {
     };
     Giro Aggiorna(ServerProva& server, const char* foto = nullptr, int attesaMs = 3000) {
         stato->IndirizzoSito = server.Indirizzo();
-        Collegamento w(Contesto());
+        Collegamento w(Contesto(), lavori);
         w.Rete().ImpostaAttesa(attesaMs);
         if (!w.Pronto()) return {-1, {}, {}, {}, {}};
         w.show();
@@ -245,7 +247,7 @@ private slots:
 
     void EmptyArchiveIsRefused() {
         c->Scrivi("vosk/archivio.cna", "");
-        Collegamento w(Contesto());
+        Collegamento w(Contesto(), lavori);
         QVERIFY(!w.Pronto());
         QCOMPARE(messaggi.ultimeRighe[1], std::string("Troppe colonne mancanti in Archivio"));
     }
@@ -340,7 +342,7 @@ private slots:
         ServerProva server(cartellaServer);
         server.fisse["/archivi/numelio/archivio.txt"] = {200, QByteArray(200, 'x'), -1, {}, 200};
         stato->IndirizzoSito = server.Indirizzo();
-        Collegamento w(Contesto());
+        Collegamento w(Contesto(), lavori);
         w.show();
         w.Scarica();
         QTest::qWait(300);
