@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     for (char ch : byte)
         righe += ch == '\n';
     for (int64_t totali : {righe, righe + 1, righe - 1}) {
+        if (totali < 0) continue;
         const auto v = VerificaFileColonne(cna, totali, 49, prosegui);
         if (!v) continue;
         s.ColonneTotali = totali;

@@ -32,7 +32,8 @@ IngressoSegni FotografiaSegni(const StatoProgramma& stato,
     i.ColonneTotali = stato.ColonneTotali;
     i.NumeroMassimo = stato.NumeroMassimo;
     i.fileLavoro = fileLavoro;
-    const int64_t inMemoria = std::clamp<int64_t>(stato.ColonneInMemoria, 0, i.ColonneTotali);
+    const int64_t inMemoria =
+        std::clamp<int64_t>(stato.ColonneInMemoria, 0, std::max<int64_t>(i.ColonneTotali, 0));
     if (inMemoria == 0) return i;
     if (!stato.Memoria.Allocata() || stato.Memoria.Capacita() < inMemoria) {
         i.memoriaMancante = true;
