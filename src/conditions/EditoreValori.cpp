@@ -37,7 +37,10 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
 }
 
 RigaValori EditoreValori::Riga(int k) const {
-    return profilo_.riga(s_.Condizioni, k);
+    const DescrizioneTipo& d = Descrizione(profilo_.tipo);
+    if (d.valori) return RigaValori(ValoriDelloSlot(s_.Condizioni, d, Slot(k)).data());
+    if (d.regola == Regola::SommaAmbata) return RigaValori(s_.Condizioni.ValoriAmbata.data());
+    return {};
 }
 
 bool EditoreValori::Vuota(int k) const {

@@ -5,13 +5,14 @@
 // `righe` x `colonne` value cells) and the player marks each value allowed (Presenze mode,
 // table value 1), allowed as a recovery (Recupero mode, 2) or not allowed (0).
 //
-// One profile per family says what differs: the names of its sub-conditions, its slots, its
-// table, its grid, the values a column of the forecast can reach and the measure its
-// statistics count. The editor works on the shared tables in place and keeps a snapshot taken
+// One profile per family says what differs: its kind (conditions/TipiCondizione.h: its slots,
+// its table and the counters of its statistics), the names of its sub-conditions, its grid, the
+// values a column of the forecast can reach and the measure of a draw. The editor works on the shared tables in place and keeps a snapshot taken
 // when it opens: "OK" keeps the changes (and says whether anything differs from the
 // snapshot), "Annulla" puts the snapshot back.
 
 #include "archive/RigaVincente.h"
+#include "conditions/TipiCondizione.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +25,6 @@
 namespace numelio {
 
 struct StatoProgramma;
-struct DistribSistema;
-struct TabelleCondizioni;
 class Messaggi;
 
 // A row of a value table: bytes, or the 32-bit cells of the delay-sum table. Either way a cell
@@ -64,7 +63,7 @@ enum class PulsantiMassivi { Tutti, SenzaRaggiungibili, Nessuno };
 struct ProfiloValori {
     std::string caption;
     std::vector<std::string> sottocondizioni; // sub-condition k is entry k - 1
-    int primoSlot = 0;                        // slot of sub-condition 1; k is primoSlot + k - 1
+    Tipo tipo{};                              // sub-condition k is the kind's k-th slot
     int valoreMassimo = 0;                    // table values 0 to valoreMassimo
     int righe = 0, colonne = 0;               // the value cells; a cell past valoreMassimo is dead
     int codiceFinestra = 0;                   // FinestraCalcolo of the window
@@ -75,8 +74,6 @@ struct ProfiloValori {
     bool usaTipo = true;
     // The first value of the grid of sub-condition k; the cells follow row by row.
     std::function<int(int k)> primoValore;
-    // Row k of the table (valoreMassimo + 1 entries).
-    std::function<RigaValori(TabelleCondizioni&, int k)> riga;
     // The smallest and largest value of sub-condition k that a column of the forecast can
     // take; called only with six or more numbers in the forecast. A window whose every value
     // is reachable whatever the forecast gives intervalloFisso instead.
@@ -102,9 +99,6 @@ struct ProfiloValori {
         misure;
     // The number of draws the statistics divide by, from EstrazioniInGioco; none: that number.
     std::function<int64_t(int64_t inGioco)> divisore;
-    // The row of the developed system's distribution counters that counts the measure of
-    // sub-condition k, by value; empty when no table counts it.
-    std::function<std::span<const int32_t>(const DistribSistema&, int k)> distribuzione;
 };
 
 // The colour a value cell shows.
@@ -123,7 +117,7 @@ public:
     const ProfiloValori& Profilo() const { return profilo_; }
     int Sottocondizioni() const { return static_cast<int>(profilo_.sottocondizioni.size()); }
     int Selezionata() const { return k_; }
-    int Slot(int k) const { return profilo_.primoSlot + k - 1; }
+    int Slot(int k) const { return Descrizione(profilo_.tipo).primoSlot + k - 1; }
     // Whether value v of the selected sub-condition has a cell.
     bool HaCella(int v) const;
 

@@ -95,8 +95,10 @@ ProfiloTesto ProfiloTestoValori(const std::string& primaRiga) {
 
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& s, const ProfiloValori& p, int k) {
     std::vector<int64_t> d(static_cast<size_t>(p.valoreMassimo) + 1, 0);
-    if (!p.distribuzione) return d;
-    const std::span<const int32_t> riga = p.distribuzione(s.DistribSistema, k);
+    const DescrizioneTipo& tipo = Descrizione(p.tipo);
+    if (!tipo.distribuzione) return d;
+    const std::span<const int32_t> riga =
+        tipo.distribuzione(s.DistribSistema, tipo.primoSlot + k - 1);
     for (size_t v = 0; v < d.size() && v < riga.size(); ++v)
         d[v] = riga[v];
     return d;

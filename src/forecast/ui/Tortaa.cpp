@@ -5,10 +5,14 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/VistaGraficoSegni.h"
+#include "print/StampaStatistiche.h"
+#include "print/ui/PerAnteprima.h"
+#include "print/ui/StampaProgramma.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,8 +60,8 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     comStampa_ = new QPushButton("Stampa", this);
     comStampa_->setObjectName("ComStampa");
     comStampa_->setToolTip("  Anteprima di Stampa  ");
-    comStampa_->setEnabled(false); // printing comes with the print engine
     tasti->addWidget(comStampa_);
+    connect(comStampa_, &QPushButton::clicked, this, &Tortaa::StampaGrafico);
     tasti->addStretch();
     const char* testi[3] = {"Chiudi", "Avvia", "Distribuzione"};
     for (int i : {2, 1, 0}) {
@@ -192,6 +196,42 @@ void Tortaa::FineConteggio(EsitoConteggio esito) {
         break;
     }
     }
+}
+
+void Tortaa::StampaGrafico() {
+    // The window is printed as it shows itself (the chart, or the table when it is shown),
+    // on white and without its buttons, which keep their room.
+    const std::vector<QWidget*> bianchi = {this, frame1_, tabella_, grafico_};
+    std::vector<std::pair<QPalette, bool>> prima;
+    for (QWidget* w : bianchi) {
+        prima.push_back({w->palette(), w->autoFillBackground()});
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Button, Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    std::vector<QPushButton*> nascosti = {comStampa_, esci_[0], esci_[1], esci_[2]};
+    for (QPushButton* b : nascosti) {
+        QSizePolicy sp = b->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(sp);
+        b->hide();
+    }
+    const Immagine figura = CatturaForm(this);
+    const QDate oggi = QDate::currentDate();
+    auto ep = NuovoEasyPrint();
+    StampaDistribuzioneSegni(*ep, figura, stato_.NomeSistema,
+                             DataItalianaEstesa(oggi.year(), static_cast<unsigned>(oggi.month()),
+                                                static_cast<unsigned>(oggi.day())));
+    for (size_t i = 0; i < bianchi.size(); ++i) {
+        bianchi[i]->setPalette(prima[i].first);
+        bianchi[i]->setAutoFillBackground(prima[i].second);
+    }
+    for (QPushButton* b : nascosti)
+        b->show();
+    graficoMostrato_ = 10;
 }
 
 void Tortaa::reject() {

@@ -37,6 +37,8 @@ public:
 
     // Starts a count of the current system's columns.
     void ContaSegni();
+    // Prints the window's picture with the system's name and the date, through the preview.
+    void StampaGrafico();
 
 protected:
     void done(int risultato) override;

@@ -7,6 +7,7 @@
 #include "conditions/ui/FinestraValori.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
@@ -14,9 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace numelio;
@@ -211,6 +215,27 @@ private slots:
         QCOMPARE(Cella(w, 21, 1), QString("21"));
     }
 
+    // "Anteprima di Stampa" records the table on four pages and opens the print preview.
+    void PreviewButtonShowsTheTablePrintout() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        auto* anteprima = w.findChild<QPushButton*>("ComandiF3");
+        QVERIFY(anteprima && anteprima->isEnabled());
+        QString pagine, intestazione;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                pagine = f->Text1()->text();
+                f->Comando("Chiudi");
+            }
+        });
+        QTest::mouseClick(anteprima, Qt::LeftButton);
+        QCOMPARE(pagine, QString("4")); // 281 rows, 90 a page
+    }
+
     // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
     void SystemColumnShowsTheDevelopmentsTally() {
         Banco b;
@@ -288,6 +313,19 @@ private slots:
         QCOMPARE(g->item(8, 1)->background().color(), QColor(159, 159, 159));
         QVERIFY(spunte[28]);
         QCOMPARE(g->currentRow(), 8);
+
+        // The change marks the system modified, so the close asks to save it; on a developed
+        // system the conditions show as changed since the development.
+        QVERIFY(b.s.SistemaModificato);
+        QLabel* modificate = w.findChild<QLabel*>("LabModifichato");
+        QVERIFY(!modificate->isVisible());
+        b.s.SistemaSviluppato = true;
+        w.Clic(2); // entry 1 again: slot 111 off
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(0));
+        QVERIFY(b.s.CondizModificate);
+        QVERIFY(modificate->isVisible());
+        w.Clic(2);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
 
         // Damaged levels: reported, nothing reset.
         b.s.Condizioni.LivelliConteggio[4][1] = 41;
