@@ -8,6 +8,8 @@
 // runner hands it back. Enter or a double click on the list opens the highlighted system,
 // Delete deletes it, the arrow keys move through the list.
 
+#include "systems/SistemaCorrente.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <functional>
