@@ -8,13 +8,25 @@
 namespace numelio {
 
 const std::array<ArchivioPaese, 6> ArchiviPaese = {{
-    {1, "Germania", "Germania 6 - 49", "numelio", "germania.cna", 4780, true},
-    {2, "Polonia", "Polonia  6 - 49", "lotto6przy49", "polonia.cna", 7007, false},
-    {3, "Canada", "Canada  6 - 49", "lotto649canada", "canada.cna", 3566, true},
-    {4, "Romania", "Romania  6 - 49", "loto649", "romania.cna", 2314, false},
-    {5, "Bulgaria", "Bulgaria  6 - 49", "toto6to49", "bulgaria.cna", 4823, false},
-    {6, "Spagna", "LaPrimitiva  Spagna  6 - 49", "laprimitiva", "spagna.cna", 3455, true},
+    {1, "Germania", "Germania 6 - 49", "numelio", "germania.cna", 4780, true, "Lotto 6aus49",
+     "Zusatzzahl"},
+    {2, "Polonia", "Polonia  6 - 49", "lotto6przy49", "polonia.cna", 7007, false, "Lotto",
+     "Bonus"},
+    {3, "Canada", "Canada  6 - 49", "lotto649canada", "canada.cna", 3566, true, "Lotto 6/49",
+     "Bonus"},
+    {4, "Romania", "Romania  6 - 49", "loto649", "romania.cna", 2314, false, "Loto 6/49",
+     "Bonus"},
+    {5, "Bulgaria", "Bulgaria  6 - 49", "toto6to49", "bulgaria.cna", 4823, false, "Toto 2 6/49",
+     "Bonus"},
+    {6, "Spagna", "LaPrimitiva  Spagna  6 - 49", "laprimitiva", "spagna.cna", 3455, true,
+     "La Primitiva", "Complementario"},
 }};
+
+const ArchivioPaese& ArchivioDelFile(const std::string& FileArchivioPaese) {
+    for (const ArchivioPaese& a : ArchiviPaese)
+        if (FileArchivioPaese == a.file) return a;
+    return ArchiviPaese[0];
+}
 
 const ArchivioPaese* ArchivioDaIndice(int indice) {
     if (indice < 1 || indice > 6) return nullptr;

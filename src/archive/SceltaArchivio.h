@@ -27,12 +27,17 @@ struct ArchivioPaese {
     const char* file;      // FileArchivioPaese
     int32_t base;          // EstrazioniBase
     bool bonusRichiesto;
+    const char* nomeGioco;   // the game's own name, on the forecast window's badge
+    const char* parolaBonus; // the name of its bonus number in the archive windows
 };
 
 extern const std::array<ArchivioPaese, 6> ArchiviPaese;
 
 // The archive of index 1 to 6, nullptr for any other index.
 const ArchivioPaese* ArchivioDaIndice(int indice);
+
+// The archive of a master copy's file name ("germania.cna"), the German one for any other.
+const ArchivioPaese& ArchivioDelFile(const std::string& FileArchivioPaese);
 
 // Whether the editor demands a bonus number for the chosen archive.
 bool BonusRichiesto(const std::string& FileArchivioPaese);

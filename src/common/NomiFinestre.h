@@ -194,7 +194,6 @@ inline constexpr std::string_view NonCostruite[] = {
     Sequele1,
     PicchettoS,
     // The forecast window's routines and companions
-    PronosticoNuovoSistema,
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,

@@ -33,10 +33,11 @@ struct TestiStatistica {
     ColoreCiclo colore = ColoreCiclo::Normale;
 };
 
-// One pass over the first `inGioco` draws (oldest first) for sub-condition k; one entry per
-// value 0 to valoreMassimo. The draws whose measure lies above the table (a delay sum above
-// 280) count in `oltre`, as if they were one value of their own, and under no value of the
-// table.
+// One pass over the first `inGioco` draws (oldest first) for sub-condition k, with the
+// profile's measure, counted by the statistics of the draws in play (archive/
+// StatisticheUscite.h); one entry per value 0 to valoreMassimo. The draws whose measure lies
+// above the table (a delay sum above 280) count in `oltre`, as if they were one value of their
+// own, and under no value of the table.
 std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& stato,
                                                          const ProfiloValori& profilo, int k,
                                                          const std::vector<Estrazione>& estrazioni,
@@ -55,6 +56,7 @@ std::string TestoConteggio(int64_t n);
 // row of eight cell texts (the headings first), each left-aligned in its fixed field (16, five
 // of 15, two of 10 characters).
 ProfiloTesto ProfiloTestoValori();
+ProfiloTesto ProfiloTestoValori(const std::string& primaRiga);
 
 // How many columns of the developed system take each value of the measure of sub-condition k,
 // as the development counted them into the distribution counters (all 0 when it did not).

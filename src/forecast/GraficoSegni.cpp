@@ -3,6 +3,7 @@
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace numelio {
@@ -25,25 +26,39 @@ bool SegniContati(const StatoProgramma& stato) {
     return false;
 }
 
-EsitoConteggio ContaSegni(StatoProgramma& stato, const std::filesystem::path& fileLavoro,
-                          const std::atomic<bool>& stop,
+IngressoSegni FotografiaSegni(const StatoProgramma& stato,
+                              const std::filesystem::path& fileLavoro) {
+    IngressoSegni i;
+    i.ColonneTotali = stato.ColonneTotali;
+    i.fileLavoro = fileLavoro;
+    const int64_t inMemoria = std::clamp<int64_t>(stato.ColonneInMemoria, 0, i.ColonneTotali);
+    if (inMemoria == 0) return i;
+    if (!stato.Memoria.Allocata() || stato.Memoria.Capacita() < inMemoria) {
+        i.memoriaMancante = true;
+        return i;
+    }
+    const uint8_t* prima = stato.Memoria.Riga(1);
+    i.righe.assign(prima, prima + 6 * inMemoria);
+    return i;
+}
+
+EsitoConteggio ContaSegni(const IngressoSegni& ingresso, const std::atomic<bool>& stop,
                           const std::function<void(int64_t, const ConteggiSegni&)>& avanzamento,
                           ConteggiSegni& conteggi) {
     conteggi.fill(0);
-    const int64_t totali = stato.ColonneTotali;
+    const int64_t totali = ingresso.ColonneTotali;
     if (totali <= 0) return EsitoConteggio::Contato;
-    const int64_t inMemoria = std::min<int64_t>(stato.ColonneInMemoria, totali);
+    if (ingresso.memoriaMancante) return EsitoConteggio::NonSviluppato;
+    const int64_t inMemoria = static_cast<int64_t>(ingresso.righe.size() / 6);
     std::optional<LettoreTesto> lettore;
     if (inMemoria < totali) {
-        lettore = LettoreTesto::Apri(fileLavoro);
+        lettore = LettoreTesto::Apri(ingresso.fileLavoro);
         if (!lettore) return EsitoConteggio::NonSviluppato;
     }
-    if (inMemoria > 0 && (!stato.Memoria.Allocata() || stato.Memoria.Capacita() < inMemoria))
-        return EsitoConteggio::NonSviluppato;
 
     for (int64_t j = 1; j <= totali; ++j) {
         if (j <= inMemoria) {
-            const uint8_t* riga = stato.Memoria.Riga(static_cast<int32_t>(j));
+            const uint8_t* riga = ingresso.righe.data() + 6 * (j - 1);
             for (int k = 0; k < 6; ++k) {
                 if (riga[k] > 90) return EsitoConteggio::NonSviluppato;
                 ++conteggi[riga[k]];
@@ -61,9 +76,12 @@ EsitoConteggio ContaSegni(StatoProgramma& stato, const std::filesystem::path& fi
             if (stop.load()) return EsitoConteggio::Interrotto;
         }
     }
-    for (int n = 0; n <= 90; ++n)
-        stato.RisultatiSegni[n] = static_cast<int32_t>(conteggi[n]);
     return EsitoConteggio::Contato;
+}
+
+void RegistraSegni(StatoProgramma& stato, const ConteggiSegni& conteggi) {
+    for (int n = 0; n <= 90; ++n)
+        stato.RisultatiSegni[static_cast<size_t>(n)] = static_cast<int32_t>(conteggi[static_cast<size_t>(n)]);
 }
 
 } // namespace numelio

@@ -296,4 +296,30 @@ std::span<const SottomenuNascosto> SottomenuCondizioni() {
     return Sottomenu;
 }
 
+bool ConsentitoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    switch (azione) {
+    case A::Nessuna:
+    case A::Esci:
+    case A::MostraPronostico:
+    case A::MostraCondizioni:
+    case A::Calcolatrice:
+    case A::Help:
+    case A::HomePage:
+    case A::Informazioni:
+        return true;
+    case A::Finestra: {
+        // The windows that only read the archive or the developed system.
+        static constexpr std::string_view SoloLettura[] = {
+            "StatisticheS", "StatAnalisi", "StatAnalisi2", "StatAnalisi3",   "StatAnalisi4",
+            "NumeriSpia",   "StatAnalisi5", "StatAmbi",    "StataaTerni",    "StatRitardatari",
+            "DebuGG",       "video",        "CollegamentoAgg"};
+        for (std::string_view f : SoloLettura)
+            if (f == finestra) return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace numelio

@@ -84,6 +84,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Aggiornamento archivio:"));
     auto* layout = new QGridLayout(this);
     modello_ = new ModelloColonneUscite(archivio_, this);
+    modello_->ImpostaParolaBonus(ParolaBonus(c_.stato));
     MSFlexGrid6_ = new QTableView(this);
     MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
     MSFlexGrid6_->setModel(modello_);
@@ -147,7 +148,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
         TextNumCol_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("TextNumCol_%1").arg(k));
         if (k == 7) {
             numeri->addSpacing(12);
-            auto* zusatz = new QLabel(QStringLiteral("Zusatzzahl"));
+            auto* zusatz = new QLabel(ParolaBonus(c_.stato));
             zusatz->setMinimumWidth(zusatz->sizeHint().width());
             numeri->addWidget(zusatz);
         }
@@ -246,7 +247,7 @@ void ColonneUscite::MostraStatistica(int colonna) {
     else
         righe = CalcolaStatistica(presenze, 0, 49, 5);
     modelloStatistica_->Imposta(std::move(righe));
-    Frame1_->setTitle(ModelloColonneUscite::TitoloColonna(colonna) +
+    Frame1_->setTitle(ModelloColonneUscite::TitoloColonna(colonna, ParolaBonus(c_.stato)) +
                       QStringLiteral("   --    Num.Col.") +
                       QString::fromStdString(Str(static_cast<int64_t>(presenze.size()))));
     grafico_->Imposta(ContaValoriGrafico(valori), tipo == TipoStatistica::Conteggi);

@@ -17,6 +17,8 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     setWindowTitle(QString::fromUtf8("Visualizza tutto l'archivio"));
     auto* layout = new QVBoxLayout(this);
     modello_ = new ModelloColonneUsciteTutte(this);
+    const QString bonus = ParolaBonus(c_.stato);
+    modello_->ImpostaParolaBonus(bonus);
     MSFlexGrid6_ = new CorniceGriglia(modello_, {}, this);
     QTableView* g = MSFlexGrid6_->Vista();
     g->setObjectName(QStringLiteral("MSFlexGrid6"));
@@ -28,7 +30,7 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     g->setColumnWidth(0, std::max(82, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
     g->setColumnWidth(
         1, std::max(120, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
-    g->setColumnWidth(2, std::max(82, fm.horizontalAdvance(QStringLiteral("Zusatzzahl")) + 16));
+    g->setColumnWidth(2, std::max(82, fm.horizontalAdvance(bonus) + 16));
     g->horizontalHeader()->setMinimumHeight(30);
     layout->addWidget(MSFlexGrid6_);
     auto* AggElim = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -21,10 +21,10 @@ void ModelloColonneUscite::Ricarica() {
     ModelloTabella::Ricarica();
 }
 
-QString ModelloColonneUscite::TitoloColonna(int colonna) {
+QString ModelloColonneUscite::TitoloColonna(int colonna, const QString& parolaBonus) {
     if (colonna == 0) return QStringLiteral("Data");
     if (colonna == 1) return QStringLiteral("Numeri usciti");
-    if (colonna == 2) return QStringLiteral("Zusatzzahl");
+    if (colonna == 2) return parolaBonus;
     if (colonna >= PrimaColonnaValori && colonna < NumeroColonne)
         return QString::fromUtf8(
             IntestazioniValoriEstrazione[static_cast<size_t>(colonna - PrimaColonnaValori)]);

@@ -22,7 +22,9 @@ public:
 
     // The value of a cell as the statistics read it (columns 2 to 64).
     int32_t Valore(int riga, int colonna) const;
-    static QString TitoloColonna(int colonna);
+    // The column headings; the bonus column bears the game's own word for its bonus number.
+    static QString TitoloColonna(int colonna, const QString& parolaBonus);
+    void ImpostaParolaBonus(const QString& parola) { parolaBonus_ = parola; }
 
     // Call after the draws changed (a draw added or removed).
     void Ricarica();
@@ -31,12 +33,15 @@ protected:
     int Righe() const override;
     int Colonne() const override { return NumeroColonne; }
     QString Testo(int riga, int colonna) const override;
-    QString Intestazione(int colonna) const override { return TitoloColonna(colonna); }
+    QString Intestazione(int colonna) const override {
+        return TitoloColonna(colonna, parolaBonus_);
+    }
 
 private:
     const std::array<int32_t, NumeroValoriEstrazione>& Valori(int riga) const;
 
     ArchivioEditor& archivio_;
+    QString parolaBonus_ = QStringLiteral("Zusatzzahl");
     mutable std::vector<std::optional<std::array<int32_t, NumeroValoriEstrazione>>> valori_;
 };
 

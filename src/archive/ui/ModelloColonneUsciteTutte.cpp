@@ -13,8 +13,8 @@ QString ModelloColonneUsciteTutte::Testo(int riga, int colonna) const {
 }
 
 QString ModelloColonneUsciteTutte::Intestazione(int colonna) const {
-    static const char* const Testi[3] = {"Data", "Numeri usciti", "Zusatzzahl"};
-    return QString::fromUtf8(Testi[colonna]);
+    if (colonna == 2) return parolaBonus_;
+    return colonna == 0 ? QStringLiteral("Data") : QStringLiteral("Numeri usciti");
 }
 
 } // namespace numelio

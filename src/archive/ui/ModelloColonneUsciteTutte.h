@@ -15,6 +15,8 @@ public:
     using ModelloTabella::ModelloTabella;
 
     void Imposta(std::vector<RigaVista> righe);
+    // The heading of the bonus column: the game's own word for its bonus number.
+    void ImpostaParolaBonus(const QString& parola) { parolaBonus_ = parola; }
 
 protected:
     int Righe() const override { return static_cast<int>(righe_.size()); }
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::vector<RigaVista> righe_;
+    QString parolaBonus_ = QStringLiteral("Zusatzzahl");
 };
 
 } // namespace numelio

@@ -9,6 +9,7 @@
 #include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/StampaGriglie.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/ServiziFinestre.h"
 
@@ -259,6 +260,7 @@ void FinestraValori::Costruisci() {
     statistiche_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
     statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori());
     statistiche_->ImpostaEsportazioneExcel(ProfiloFoglio{});
+    statistiche_->ImpostaStampa(StampaStatisticheValori());
     auto* ricerca = new QPushButton(this);
     ricerca->setObjectName("ComandiF4");
     ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -40,6 +40,8 @@ QColor ModelloGrigliaValori::ColoreSfondo(int r, int c) const {
         return QColor(0, 255, 255);
     case ColoreValore::Recupero:
         return QColor(255, 0, 0);
+    case ColoreValore::Morta:
+        return QColor(160, 160, 160);
     }
     return {};
 }

@@ -17,7 +17,8 @@ class CartellaProgramma;
 // Hands a web address or a file to the desktop (a failure leaves no trace).
 void ApriDocumento(const QString& documento);
 
-// Puts the mouse pointer on the centre of a button (nothing when it is not shown).
+// Puts the mouse pointer on the centre of a button (nothing when it is not shown), as the
+// windows that lead to a development do with the develop button when they close.
 void CursoreSuBottone(QWidget* bottone);
 
 // The remembered place of a window: CoordinateFinestre entries slot and slot + 1 (twips).
@@ -42,15 +43,5 @@ void SuonoFineCalcolo(const StatoProgramma& stato, const CartellaProgramma& cart
 void SuonoCestino(const CartellaProgramma& cartella);
 void ImpostaVolume(double volume);
 double Volume();
-
-// The volume control of the forecast window's slider. There is no portable way to reach the
-// sound card's master volume, so the control is the program's own playback volume: it is always
-// found, with the bounds 0 to 100, and ErroreMixer stays 0.
-struct ControlloVolume {
-    int32_t minimo = 0;
-    int32_t massimo = 100;
-};
-bool TrovaControlloVolume(ControlloVolume& controllo, int32_t& ErroreMixer);
-bool ImpostaControlloVolume(const ControlloVolume& controllo, int32_t valore, int32_t& ErroreMixer);
 
 } // namespace numelio

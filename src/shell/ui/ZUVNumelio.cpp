@@ -8,6 +8,7 @@
 #include "shell/Sfondo.h"
 #include "shell/ui/Avviso.h"
 #include "shell/ui/DialoghiFile.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/Forum.h"
 #include "shell/ui/MessaggiFinestra.h"
 #include "shell/ui/RegistroFinestre.h"
@@ -90,7 +91,8 @@ QIcon Immagine(QStyle* st, int indice) {
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
                        RegistroFinestre& registro, QWidget* parent)
     : QMainWindow(parent), stato_(stato), cartella_(cartella), registro_(registro),
-      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)) {
+      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)),
+      lavori_(std::make_unique<EsecutoreLavori>(*messaggi_)) {
     setObjectName("ZUVNumelio");
     setCentralWidget(area_);
     for (int i = 0; i < 4; ++i) {
@@ -112,10 +114,27 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella, QWidget* parent)
     : ZUVNumelio(stato, cartella, RegistroFinestre::Programma(), parent) {}
 
-ZUVNumelio::~ZUVNumelio() = default;
+ZUVNumelio::~ZUVNumelio() {
+    // The long jobs read the state and the windows this window holds: they end first.
+    lavori_->FermaEAspettaTutti();
+}
 
 Messaggi& ZUVNumelio::Avvisi() const {
     return *messaggi_;
+}
+
+EsecutoreLavori& ZUVNumelio::Lavori() const {
+    return *lavori_;
+}
+
+// A command that failed keeps the program and the system: the user is told and can save or go
+// on. A failed system command also drops the old-format open it may have begun.
+void ZUVNumelio::AvvisaFallimento(AzioneComando azione, const std::exception& e) {
+    using A = AzioneComando;
+    if (azione == A::Nuovo || azione == A::Apri || azione == A::ApriPrecedente ||
+        azione == A::Salva || azione == A::SalvaColNome || azione == A::SalvaTesto)
+        stato_.FormatoPrecedente = 0;
+    MostraAvviso(this, ModoErrore, "Errore:", RigheFallimento(e.what()));
 }
 
 void ZUVNumelio::CostruisciMenu() {
@@ -308,24 +327,25 @@ bool ZUVNumelio::Apri(std::string_view finestra) {
     return registro_.Esegui(finestra, stato_, cartella_, *this);
 }
 
+bool ZUVNumelio::RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    if (!stato_.SviluppoInCorso || ConsentitoDuranteSviluppo(azione, finestra)) return false;
+    // A key or a menu reached during the run must not change what the run works on.
+    messaggi_->Avviso(114, "Sviluppo in corso:",
+                      {"", "Il comando non e disponibile mentre lo sviluppo e in corso:",
+                       "attendere la fine o interromperlo.", ""});
+    return true;
+}
+
 void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio) {
+    if (RifiutatoDuranteSviluppo(c.azione, c.finestra)) return;
     if (menuCondizioni) {
         stato_.RichiestaChiusura = 0;
         if (c.tipoCondizione != TipoInvariato) stato_.TipoCondizione = c.tipoCondizione;
     }
-    const bool sistemi =
-        c.azione == AzioneComando::Nuovo || c.azione == AzioneComando::Apri ||
-        c.azione == AzioneComando::ApriPrecedente || c.azione == AzioneComando::Salva ||
-        c.azione == AzioneComando::SalvaColNome || c.azione == AzioneComando::SalvaTesto;
     try {
         Esegui(c.azione, c.finestra, c.apertura);
     } catch (const std::exception& e) {
-        // A failed system command keeps the program and the system: the user is told and can
-        // save or go on.
-        if (sistemi) {
-            stato_.FormatoPrecedente = 0;
-            MostraAvviso(this, 114, "Errore:", {"", "Il comando non e riuscito:", e.what(), ""});
-        }
+        AvvisaFallimento(c.azione, e);
     }
     if (menuArchivio) stato_.TestoScambio.clear();
 }
@@ -333,12 +353,14 @@ void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuA
 void ZUVNumelio::EseguiPulsante(const PulsanteBarra& p) {
     try {
         Esegui(p.azione, p.finestra, p.apertura);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvvisaFallimento(p.azione, e);
     }
 }
 
 void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertura) {
     using A = AzioneComando;
+    if (RifiutatoDuranteSviluppo(azione, finestra)) return;
     switch (azione) {
     case A::Nessuna:
         return;

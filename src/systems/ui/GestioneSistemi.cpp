@@ -3,6 +3,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "engine/LavoriStandard.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
@@ -167,6 +168,7 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
                 CambioRiga();
             });
     connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
+    connect(rical_, &QCheckBox::clicked, this, &GestioneSistemi::AvvisaRielaborazione);
     connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,
             [this](int i) { label1_->setVisible(i == 2); });
     connect(aprChiudi_, &QCheckBox::toggled, this, [this](bool v) {
@@ -252,6 +254,11 @@ void GestioneSistemi::CambioRiga() {
 
 void GestioneSistemi::AlternaRielabora() {
     frame3_->setVisible(rical_->isChecked());
+}
+
+void GestioneSistemi::AvvisaRielaborazione(bool spuntata) {
+    // The columns open for a rework, but no development can rework them yet.
+    if (spuntata) messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void GestioneSistemi::StatoCaricamento(bool c) {

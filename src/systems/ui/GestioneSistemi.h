@@ -67,6 +67,7 @@ private:
     void AlternaRielabora();
     // The open of `nome` itself, off the window thread; true when it was accepted.
     bool LeggiCorrente(const std::string& nome);
+    void AvvisaRielaborazione(bool spuntata);
     std::string NomeCorrente();
     int64_t TotaleCorrente() const;
 

@@ -243,6 +243,7 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Aggiornamento archivio:"));
             QCOMPARE(w.Modello().rowCount(), 4780);
             QCOMPARE(w.Modello().columnCount(), 65);
+            QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Zusatzzahl"));
             QCOMPARE(w.Modello().headerData(54, Qt::Horizontal).toString(),
                      QString("Somma ritardi"));
             QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
@@ -298,6 +299,18 @@ private slots:
         // "Annulla" in the search window after an edit puts the whole changed archive in play.
         QCOMPARE(stato->EstrazioniInGioco, 4781);
         QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    // The Spanish game's bonus is its "Complementario", in the grid and beside its field.
+    void EditorNamesTheGamesBonus() {
+        stato->FileArchivioPaese = "spagna.cna";
+        ColonneUscite w(Contesto());
+        QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Complementario"));
+        bool accanto = false;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            accanto = accanto || l->text() == "Complementario";
+        QVERIFY(accanto);
+        stato->FileArchivioPaese = "germania.cna";
     }
 
     void EditorCaptionsAreNotCut() {

@@ -7,15 +7,19 @@
 #include "conditions/ui/FinestraValori.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace numelio;
@@ -29,6 +33,7 @@ struct Banco {
     CartellaProgramma cartella{tmp.Percorso()};
     MessaggiSilenziosi messaggi;
     StatoProgramma s;
+    EsecutoreLavori lavori{messaggi};
 
     Banco() {
         std::filesystem::create_directories(tmp / "zuv");
@@ -79,7 +84,7 @@ private slots:
                      uint8_t(v >= 100 && v <= 150 ? 1 : 0));
         QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(0)); // armed, empty, off again
 
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo e) {
             QCOMPARE(e, EsitoCalcolo::Completato);
@@ -113,7 +118,7 @@ private slots:
         Banco b;
         b.s.ModoCalcolo = 1;
         b.s.OpzioneImmediato = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         ServiziFinestraValori sv;
         sv.messaggi = &b.messaggi;
         sv.controllore = &controllore;
@@ -209,6 +214,27 @@ private slots:
         QCOMPARE(Cella(w, 21, 1), QString("21"));
     }
 
+    // "Anteprima di Stampa" records the table on four pages and opens the print preview.
+    void PreviewButtonShowsTheTablePrintout() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        auto* anteprima = w.findChild<QPushButton*>("ComandiF3");
+        QVERIFY(anteprima && anteprima->isEnabled());
+        QString pagine, intestazione;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                pagine = f->Text1()->text();
+                f->Comando("Chiudi");
+            }
+        });
+        QTest::mouseClick(anteprima, Qt::LeftButton);
+        QCOMPARE(pagine, QString("4")); // 281 rows, 90 a page
+    }
+
     // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
     void SystemColumnShowsTheDevelopmentsTally() {
         Banco b;
@@ -216,7 +242,7 @@ private slots:
         b.s.Condizioni.AttivazioneCondiz[111] = 1;
         for (int v = 100; v <= 150; ++v)
             b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo) { finito = true; }));
         QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,12 +41,14 @@ struct Risponditore {
     explicit Risponditore(int b) : bottone(b) {}
     int bottone;
     QString titolo;
+    QString motivo; // the form's third line
     int mostrati = 0;
     void Arma() {
         QTimer::singleShot(50, [this] {
             if (auto* a = qobject_cast<Avviso*>(QApplication::activeModalWidget())) {
                 ++mostrati;
                 titolo = a->windowTitle();
+                motivo = a->Riga(3)->text();
                 a->Bottone(bottone)->click();
             }
         });
@@ -228,21 +231,39 @@ private slots:
         QCOMPARE(fine.count(), 1);
     }
 
-    void failedSystemCommandIsReportedAndTheProgramGoesOn() {
+    // A command that throws, from the menus or the toolbar, is reported and the program goes
+    // on; a failed system command also drops the old-format open it may have started.
+    void failedCommandIsReportedAndTheProgramGoesOn_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<int>("formato");
+        QTest::newRow("Sistemi menu") << "MenuFile(4)" << "SalvaSistema" << 0;
+        QTest::newRow("toolbar system button") << "Salva" << "SalvaSistema" << 0;
+        QTest::newRow("toolbar window") << "Quote" << "Quote" << 5;
+        QTest::newRow("other menu") << "ColonneSistema(1)" << "ColonneSulVideo" << 5;
+    }
+    void failedCommandIsReportedAndTheProgramGoesOn() {
+        QFETCH(QString, voce);
+        QFETCH(QString, finestra);
+        QFETCH(int, formato);
         Banco b;
         auto [s, c, r] = b.Parti();
-        r.Registra("SalvaSistema", [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
-            throw std::runtime_error("disco pieno");
-        });
+        r.Registra(finestra.toStdString(),
+                   [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
+                       throw std::runtime_error("disco pieno");
+                   });
         ZUVNumelio z(s, c, r);
         z.show();
+        z.AbilitaMenuSistema();
         s.FormatoPrecedente = 5;
         Risponditore ok(2);
         ok.Arma();
-        z.EseguiVoce("MenuFile(4)");
+        QVERIFY(z.Abilitato(voce.toStdString()));
+        z.EseguiVoce(voce.toStdString());
         QCOMPARE(ok.mostrati, 1);
         QCOMPARE(ok.titolo, QString("Errore:"));
-        QCOMPARE(s.FormatoPrecedente, 0);
+        QCOMPARE(ok.motivo, QString("disco pieno"));
+        QCOMPARE(s.FormatoPrecedente, formato);
         QVERIFY(z.isVisible());
     }
 
