@@ -63,9 +63,10 @@ TEST(ColonneTesto, EachLineOfAnImportedFile) {
         const VerificaTesto l = CaricaColonneTesto(temp / "f.txt", m, 4, 10, 49, c);
         ASSERT_TRUE(l) << caso.riga;
         ASSERT_EQ(l.colonne, v.colonne);
-        if (!caso.colonna.empty())
+        if (!caso.colonna.empty()) {
             for (int k = 0; k < 6; ++k)
                 EXPECT_EQ(m(5, k + 1), caso.colonna[static_cast<size_t>(k)]) << caso.riga;
+        }
         EXPECT_EQ(m(4, 1), 10);
         EXPECT_EQ(m(static_cast<int32_t>(3 + l.colonne), 1), 4);
     }

@@ -5,7 +5,10 @@
 //
 // Opening runs off the window thread (the columns file may hold millions of lines) while the
 // window shows the progress and only "Annulla" stays usable. Enter or a double click on the
-// list opens the highlighted system, Delete deletes it, the arrow keys move through the list.
+// list opens the highlighted system, Delete deletes it, the arrow keys move through the list;
+// an empty row opens and deletes nothing.
+
+#include "systems/ui/ElencoFileSalvati.h"
 
 #include <QDialog>
 #include <string>
@@ -36,7 +39,7 @@ public:
                     FinestreSistemaReali* finestre, QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
-    QTableWidget* MSFGestioneS() const { return elenco_; }
+    ElencoFileSalvati* MSFGestioneS() const { return elenco_; }
     QLineEdit* Text1() const { return text1_; }
     QPushButton* CommApri() const { return apri_; }
     QPushButton* CommGestione() const { return elimina_; }
@@ -54,15 +57,12 @@ public:
     void Elimina();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
     void ElencaSistemi();
-    void TogliRigaElenco();
     void CambioRiga();
-    void ColoraElenco();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
     // The open of `nome` itself, off the window thread; true when it was accepted.
@@ -77,7 +77,7 @@ private:
     FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
-    QTableWidget* elenco_;
+    ElencoFileSalvati* elenco_;
     QLineEdit* text1_;
     QPushButton* apri_;
     QPushButton* elimina_;
@@ -93,8 +93,6 @@ private:
     QProgressBar* pictCalcolo_;
     QTimer* timer_;
 
-    bool ultimaRiga_ = false; // StatoElenco "Ultima"
-    bool riempimento_ = false;
     bool attesaCondizioni_ = false;
     bool caricamento_ = false;
     std::string nomeColonnare_;
