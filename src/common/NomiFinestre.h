@@ -153,9 +153,6 @@ inline constexpr std::string_view NonCostruite[] = {
     // Systems
     NuovoSistema,
     SalvareIlFile,
-    Importa,
-    EsportaColonneTesto,
-    ImportaDaTesto,
     // The condition editors and tools of the condition menu and of the overview
     CondBaricentro,
     Condizioni3,
@@ -208,8 +205,6 @@ inline constexpr std::string_view NonCostruite[] = {
     Confrontiamo,
     // Tools
     Ridotti,
-    UnisciColonne,
-    ConfrontaColonne,
     // Statistics
     StatisticheS,
     StatAnalisi,

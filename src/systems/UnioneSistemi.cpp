@@ -211,13 +211,13 @@ int64_t ColonneDelSistema(const CartellaProgramma& cartella, const std::string& 
     return t ? t->Colonne() : 0;
 }
 
-EsitoUnione UnisciSistemi(const IngressoUnione& in, ControlloLavoro& c,
+RisultatoUnione UnisciSistemi(const IngressoUnione& in, ControlloLavoro& c,
                           ContatoriColonne* contatori) {
     const CartellaProgramma cartella(in.radice);
     const int32_t N = std::min<int32_t>(in.NumeroMassimo, 63);
-    EsitoUnione e;
+    RisultatoUnione e;
     auto guasto = [&](std::string motivo) {
-        e.esito = EsitoUnioneTipo::Guasto;
+        e.esito = EsitoUnioneSistemi::Guasto;
         e.motivo = std::move(motivo);
         e.scritte = e.eliminate = 0;
         return e;
@@ -230,14 +230,14 @@ EsitoUnione UnisciSistemi(const IngressoUnione& in, ControlloLavoro& c,
         testate[i] = LeggiTestataSalvata(sse, N);
         if (!testate[i]) return guasto("Il file " + sse.filename().string() + " non si puo aprire.");
         if (testate[i]->vuota) {
-            e.esito = EsitoUnioneTipo::SistemaVuoto;
+            e.esito = EsitoUnioneSistemi::SistemaVuoto;
             return e;
         }
         if (testate[i]->valori.size() < 9)
             return guasto("L'intestazione di " + sse.filename().string() + " e incompleta.");
         (i == 0 ? e.colonnePrimo : e.colonneSecondo) = testate[i]->Colonne();
         if (i == 0 && e.colonnePrimo > MassimoPrimoSistema) {
-            e.esito = EsitoUnioneTipo::PrimoTroppoGrande;
+            e.esito = EsitoUnioneSistemi::PrimoTroppoGrande;
             return e;
         }
     }

@@ -65,15 +65,15 @@ struct IngressoUnione {
     int32_t NumeroMassimo = 49;
 };
 
-enum class EsitoUnioneTipo {
+enum class EsitoUnioneSistemi {
     Unito,
     SistemaVuoto,  // a picked system's settings file is empty
     PrimoTroppoGrande,
     Guasto,        // a file missing, short or damaged, or the new files not written
 };
 
-struct EsitoUnione {
-    EsitoUnioneTipo esito = EsitoUnioneTipo::Unito;
+struct RisultatoUnione {
+    EsitoUnioneSistemi esito = EsitoUnioneSistemi::Unito;
     int64_t colonnePrimo = 0; // N1, also for the refusal of a first system too large
     int64_t colonneSecondo = 0;
     int64_t scritte = 0;
@@ -86,7 +86,7 @@ struct EsitoUnione {
 // file is missing, empty or short.
 int64_t ColonneDelSistema(const CartellaProgramma& cartella, const std::string& nome);
 
-EsitoUnione UnisciSistemi(const IngressoUnione& ingresso, ControlloLavoro& controllo,
+RisultatoUnione UnisciSistemi(const IngressoUnione& ingresso, ControlloLavoro& controllo,
                           ContatoriColonne* contatori = nullptr);
 
 } // namespace numelio

@@ -34,8 +34,8 @@ TEST(UnioneSistemi, WithoutTheBoxEveryLineOfBothInTurn) {
     // The second system's lines in another layout: copied as they stand.
     dir.Scrivi("zuv/due.cna", "07 08 09 10 11 12 \r\n");
     ControlloLavoro c;
-    const EsitoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Tutte), c);
-    ASSERT_EQ(e.esito, EsitoUnioneTipo::Unito) << e.motivo;
+    const RisultatoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Tutte), c);
+    ASSERT_EQ(e.esito, EsitoUnioneSistemi::Unito) << e.motivo;
     EXPECT_EQ(e.scritte, 4);
     EXPECT_EQ(e.eliminate, 0);
     EXPECT_EQ(dir.Leggi("zuv/unito.cna"), test::RigaCna(a) + "\r\n" + test::RigaCna(b) + "\r\n" +
@@ -55,8 +55,8 @@ TEST(UnioneSistemi, GuaranteeSixDropsTwinsOfTheFirstAndKeepsOtherRepeats) {
     dir.Scrivi("zuv/due.cna", test::RigaCna(c) + "\r\n01 02 03 04 05 06 \r\n" + test::RigaCna(c) +
                                   "\r\n" + test::RigaCna(b) + "\r\n");
     ControlloLavoro k;
-    const EsitoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia6), k);
-    ASSERT_EQ(e.esito, EsitoUnioneTipo::Unito) << e.motivo;
+    const RisultatoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia6), k);
+    ASSERT_EQ(e.esito, EsitoUnioneSistemi::Unito) << e.motivo;
     EXPECT_EQ(e.scritte, 5);
     EXPECT_EQ(e.eliminate, 1);
     EXPECT_EQ(test::ColonneDi(dir, "zuv/unito.cna"), (std::vector<Col>{a, a, c, c, b}));
@@ -67,20 +67,20 @@ TEST(UnioneSistemi, RefusalsAndFailuresLeaveTheDestinationAsItWas) {
     struct Caso {
         const char* nome;
         std::function<void(test::CartellaTemporanea&)> prepara;
-        EsitoUnioneTipo esito;
+        EsitoUnioneSistemi esito;
     };
     const Col a{1, 2, 3, 4, 5, 6};
     const Caso casi[] = {
         {"empty settings file", [](auto& d) { d.Scrivi("zuv/due.sse", ""); },
-         EsitoUnioneTipo::SistemaVuoto},
+         EsitoUnioneSistemi::SistemaVuoto},
         {"20,001 columns", [&](auto& d) { test::ScriviSistemaSalvato(d, "uno", {a}, {}, 20001); },
-         EsitoUnioneTipo::PrimoTroppoGrande},
+         EsitoUnioneSistemi::PrimoTroppoGrande},
         {"short columns file", [&](auto& d) { test::ScriviSistemaSalvato(d, "due", {a}, {}, 2); },
-         EsitoUnioneTipo::Guasto},
+         EsitoUnioneSistemi::Guasto},
         {"damaged line", [](auto& d) { d.Scrivi("zuv/uno.cna", " 1  2  3  4  5 77\r\n"); },
-         EsitoUnioneTipo::Guasto},
+         EsitoUnioneSistemi::Guasto},
         {"missing system", [](auto& d) { std::filesystem::remove(d / "zuv/due.sse"); },
-         EsitoUnioneTipo::Guasto},
+         EsitoUnioneSistemi::Guasto},
     };
     for (const ModoUnione modo : {ModoUnione::Tutte, ModoUnione::Garanzia6, ModoUnione::Garanzia4})
         for (const Caso& caso : casi) {
@@ -91,7 +91,7 @@ TEST(UnioneSistemi, RefusalsAndFailuresLeaveTheDestinationAsItWas) {
             dir.Scrivi("zuv/unito.sse", "old\r\n");
             caso.prepara(dir);
             ControlloLavoro c;
-            const EsitoUnione e = UnisciSistemi(Ingresso(dir, modo), c);
+            const RisultatoUnione e = UnisciSistemi(Ingresso(dir, modo), c);
             EXPECT_EQ(e.esito, caso.esito) << caso.nome;
             EXPECT_EQ(dir.Leggi("zuv/unito.cna"), "old\r\n") << caso.nome;
             EXPECT_EQ(dir.Leggi("zuv/unito.sse"), "old\r\n") << caso.nome;
@@ -106,8 +106,8 @@ TEST(UnioneSistemi, AFirstSystemOfTwentyThousandColumnsIsMerged) {
     test::ScriviSistemaSalvato(dir, "uno", tante);
     test::ScriviSistemaSalvato(dir, "due", {});
     ControlloLavoro c;
-    const EsitoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia6), c);
-    ASSERT_EQ(e.esito, EsitoUnioneTipo::Unito);
+    const RisultatoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia6), c);
+    ASSERT_EQ(e.esito, EsitoUnioneSistemi::Unito);
     EXPECT_EQ(e.scritte, 20000);
 }
 
@@ -326,8 +326,8 @@ TEST(UnioneSistemi, AStoppedReductionEndsTheMergeWithTheColumnsKept) {
     test::ScriviSistemaSalvato(dir, "due", {});
     ControlloLavoro c;
     c.Ferma();
-    const EsitoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia5), c);
-    ASSERT_EQ(e.esito, EsitoUnioneTipo::Unito);
+    const RisultatoUnione e = UnisciSistemi(Ingresso(dir, ModoUnione::Garanzia5), c);
+    ASSERT_EQ(e.esito, EsitoUnioneSistemi::Unito);
     EXPECT_TRUE(e.fermato);
     EXPECT_EQ(e.eliminate, 5000 - e.scritte);
     EXPECT_EQ(static_cast<int64_t>(test::ColonneDi(dir, "zuv/unito.cna").size()), e.scritte);
