@@ -2,6 +2,7 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/Casuale.h"
+#include "common/Combinazioni.h"
 #include "common/TestataColonnare.h"
 #include "systems/ContestoConfronto.h"
 #include "systems/ElencoSistemi.h"
@@ -21,9 +22,9 @@ constexpr int64_t PassoControllo = 1024;
 
 // Keys of columns in a hash table (open addressing; a key is never 0, since every number of a
 // column is at least 1).
-class InsiemeChiavi {
+class TabellaChiavi {
 public:
-    explicit InsiemeChiavi(size_t attese) {
+    explicit TabellaChiavi(size_t attese) {
         size_t capacita = 16;
         while (capacita < attese * 2)
             capacita <<= 1;
@@ -32,12 +33,14 @@ public:
     }
     // False when the key was there already.
     bool Inserisci(uint64_t k) {
+        if (2 * (pieni_ + 1) > tabella_.size()) Cresci();
         size_t i = Posto(k);
         while (tabella_[i] != 0) {
             if (tabella_[i] == k) return false;
             i = (i + 1) & maschera_;
         }
         tabella_[i] = k;
+        ++pieni_;
         return true;
     }
     bool Contiene(uint64_t k) const {
@@ -53,20 +56,77 @@ private:
         k ^= k >> 33;
         return static_cast<size_t>(k) & maschera_;
     }
+    void Cresci() {
+        std::vector<uint64_t> vecchia;
+        vecchia.swap(tabella_);
+        tabella_.assign(vecchia.size() * 2, 0);
+        maschera_ = tabella_.size() - 1;
+        pieni_ = 0;
+        for (uint64_t k : vecchia)
+            if (k != 0) Inserisci(k);
+    }
     std::vector<uint64_t> tabella_;
     size_t maschera_ = 0;
+    size_t pieni_ = 0;
+};
+
+// Columns by their text. A column in ascending order (as every columns file holds them) is
+// one bit among the C(N, 6) columns of the numbers 1 to N, by its colex rank: 1.75 MB at 49
+// numbers, which the lookups of a million columns keep in the cache. Any other column goes to
+// a hash table of its key.
+class InsiemeChiavi {
+public:
+    explicit InsiemeChiavi(size_t attese = 0, int32_t N = 49)
+        : N_(std::min<int32_t>(N, 63)), altre_(attese / 64 + 16) {
+        for (int n = 0; n <= 64; ++n)
+            for (int k = 0; k <= 6; ++k)
+                binom_[n][k] = Binomiale(n, k);
+        bit_.assign(static_cast<size_t>((binom_[N_][6] + 63) / 64), 0);
+    }
+    bool Inserisci(uint64_t k) {
+        const int64_t r = Rango(k);
+        if (r < 0) return altre_.Inserisci(k);
+        uint64_t& parola = bit_[static_cast<size_t>(r >> 6)];
+        const uint64_t b = uint64_t{1} << (r & 63);
+        if (parola & b) return false;
+        parola |= b;
+        return true;
+    }
+    bool Contiene(uint64_t k) const {
+        const int64_t r = Rango(k);
+        if (r < 0) return altre_.Contiene(k);
+        return (bit_[static_cast<size_t>(r >> 6)] >> (r & 63)) & 1;
+    }
+
+private:
+    // The colex rank of an ascending column of numbers 1 to N, -1 for any other.
+    int64_t Rango(uint64_t k) const {
+        int64_t r = 0;
+        int prima = 0;
+        for (int i = 0; i < 6; ++i, k >>= 8) {
+            const int n = static_cast<int>(k & 0xFF);
+            if (n <= prima || n > N_) return -1;
+            r += binom_[n - 1][i + 1];
+            prima = n;
+        }
+        return r;
+    }
+    int32_t N_;
+    int64_t binom_[65][7] = {};
+    std::vector<uint64_t> bit_;
+    TabellaChiavi altre_;
 };
 
 // A system loaded whole, as the set operators' list: every column its header counts.
 struct Lista {
     std::vector<uint64_t> chiavi;
-    InsiemeChiavi insieme{0};
+    InsiemeChiavi insieme;
 };
 
 Lista Carica(ContestoConfronto& c, LettoreColonne& l, int64_t n) {
     Lista lista;
     lista.chiavi.reserve(static_cast<size_t>(n));
-    lista.insieme = InsiemeChiavi(static_cast<size_t>(n));
+    lista.insieme = InsiemeChiavi(static_cast<size_t>(n), c.N);
     uint8_t sei[6];
     for (int64_t i = 1; i <= n; ++i) {
         c.Leggi(l, sei, true);
@@ -122,7 +182,7 @@ void Xor(ContestoConfronto& c) {
     // every column its header counts.
     Lista primo;
     primo.chiavi.reserve(static_cast<size_t>(c.n1));
-    primo.insieme = InsiemeChiavi(static_cast<size_t>(c.n1));
+    primo.insieme = InsiemeChiavi(static_cast<size_t>(c.n1), c.N);
     uint8_t sei[6];
     for (int64_t i = 1; i <= c.n1; ++i) {
         c.Leggi(c.Primo(), sei, true);
@@ -246,7 +306,7 @@ void SostituzioneSegni(ContestoConfronto& c) {
 }
 
 void EliminaUguali(ContestoConfronto& c) {
-    InsiemeChiavi visti(static_cast<size_t>(std::max<int64_t>(c.n1, 0)));
+    InsiemeChiavi visti(static_cast<size_t>(std::max<int64_t>(c.n1, 0)), c.N);
     uint8_t sei[6];
     for (int64_t i = 1; i <= c.n1 && c.Leggi(c.Primo(), sei, false); ++i) {
         if (visti.Inserisci(Chiave(sei)))

@@ -181,6 +181,7 @@ ConfrontaColonne::ConfrontaColonne(StatoProgramma& stato, const CartellaProgramm
             scrol_[i] = new QScrollBar(Qt::Horizontal, frame);
             scrol_[i]->setObjectName(QString("Scrol1%1").arg(i));
             scrol_[i]->setMinimumWidth(120);
+            scrol_[i]->setPageStep(1);
             l->addWidget(new QLabel(k == 0 ? "Da:" : "A:", frame), k, 0);
             l->addWidget(colUsc_[i], k, 1);
             l->addWidget(scrol_[i], k, 2);

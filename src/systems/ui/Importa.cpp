@@ -76,7 +76,7 @@ Importa::Importa(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
     drive_->setObjectName("Drive1");
     for (const UnitaDisco& u : unita_)
         drive_->addItem(u.nome);
-    elenco_ = new ElencoFileSalvati({{70, Qt::AlignCenter}, {200, Qt::AlignCenter}}, 23, 1,
+    elenco_ = new ElencoFileSalvati({{90, Qt::AlignCenter}, {200, Qt::AlignCenter}}, 23, 1,
                                     apertura);
     elenco_->setObjectName("MSFGestioneS");
     elenco_->setMinimumSize(290, 260);
