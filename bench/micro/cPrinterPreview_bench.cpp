@@ -66,7 +66,8 @@ void RegistraSchedine(benchmark::State& state) {
             for (int k = 0; k < 40; ++k) {
                 const int16_t x = static_cast<int16_t>(1000 + (k % 8) * 2200);
                 const int16_t y = static_cast<int16_t>(2000 + (k / 8) * 5000 + (s % 7) * 100);
-                p.DrawRect(true, x, y, static_cast<int16_t>(x + 600), static_cast<int16_t>(y + 300));
+                p.DrawRect(true, x, y, static_cast<int16_t>(x + 600),
+                           static_cast<int16_t>(y + 300));
             }
             p.PrintOut(1000, 27000, "Sistema prova - schedina n. " + std::to_string(s + 1));
         }

@@ -34,6 +34,61 @@ struct ComeRegistrare {
     bool punti = false; // the measure adds to point boards
 };
 
+// What a test of the run lists measures of a column. The run lists name each test by its code;
+// the plan turns every code in force, through its kind (conditions/TipiCondizione.h), into one
+// prepared test: its measure, the slot it records under, and its row of cells and levels.
+enum class MisuraProva : uint8_t {
+    NumeriFissi,
+    Filtri,
+    Schema, // the agreement with parity pattern `parametro`
+    Somma,
+    SommaPari,
+    SommaDispari,
+    SommaRitardi,
+    DistanzaEstrema,
+    DistanzaMinima,
+    DistanzaMassima,
+    DistanzaMedia,
+    Casella, // the number at position `parametro`
+    Baricentro,
+    BaricentroPari,
+    BaricentroDispari,
+    SommaDecine,
+    SommaUnita,
+    SommaDecineUnita,
+    NumeroCifre,
+    PresenzaCifra, // the occurrences of digit `parametro`
+    DiffMinima,
+    DiffMassima,
+    DistTraNumeri, // the distance of position pair `parametro`
+    Parita,        // the parity count measure of code `parametro`
+    Distanze,      // the gap count measure of code `parametro`
+    DecineDiverse,
+    UnitaDiverse,
+    UltimeUscite,
+    UltimeUsciteVicine,
+    RanghiPronostico, // windows of `parametro` numbers next to each other in the forecast
+    Resto,            // the sum's remainder by `parametro`
+    CifraPosizione,   // digit `parametro` of the positions (tens of 1, units of 1, tens of 2...)
+    DecUniDiff,
+    Ambata,
+    RitardiVari,
+    RitardoAmbi,
+    Picchetto,
+};
+
+struct ProvaPreparata {
+    MisuraProva misura = MisuraProva::NumeriFissi;
+    uint8_t parametro = 0;
+    // Settled for every sixth number at once by the masks (PianoSviluppo::mascheraSomma...).
+    bool mascherata = false;
+    ComeRegistrare registra;
+    // The cells and the recovery levels of the measure's values 0 to celle - 1, from
+    // PianoSviluppo::Stati and LivelliProve at `inizio`; a value beyond them is not allowed.
+    uint16_t celle = 0;
+    uint32_t inizio = 0;
+};
+
 struct FiltroPreparato {
     MascheraNumeri numeri = 0;
     std::array<uint8_t, 7> punti{};       // cell by points
@@ -94,6 +149,11 @@ struct PianoSviluppo {
     std::function<void()> SondaQuadri;
 
     std::array<ComeRegistrare, 201> registra{};
+    // The tests of a column, in the order of the run lists: the value-set list, then the count
+    // list.
+    std::vector<ProvaPreparata> prove;
+    std::vector<uint8_t> Stati;
+    std::vector<int32_t> LivelliProve;
     bool verdetto = false; // some step of the verdict can reject
 
     int32_t PesoColonna = 0;

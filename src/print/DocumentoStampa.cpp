@@ -4,12 +4,18 @@ namespace numelio {
 
 StileLinea StileDaCodice(int32_t codice) {
     switch (codice) {
-    case 1: return StileLinea::Tratteggiata;
-    case 2: return StileLinea::Punteggiata;
-    case 3: return StileLinea::TrattoPunto;
-    case 4: return StileLinea::TrattoPuntoPunto;
-    case 5: return StileLinea::Invisibile;
-    default: return StileLinea::Continua;
+    case 1:
+        return StileLinea::Tratteggiata;
+    case 2:
+        return StileLinea::Punteggiata;
+    case 3:
+        return StileLinea::TrattoPunto;
+    case 4:
+        return StileLinea::TrattoPuntoPunto;
+    case 5:
+        return StileLinea::Invisibile;
+    default:
+        return StileLinea::Continua;
     }
 }
 

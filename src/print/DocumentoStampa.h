@@ -22,9 +22,15 @@ namespace numelio {
 using ColoreRGB = uint32_t;
 inline constexpr ColoreRGB Bianco = 0xFFFFFF;
 inline constexpr ColoreRGB Nero = 0x000000;
-inline constexpr int Rosso(ColoreRGB c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int Verde(ColoreRGB c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int Blu(ColoreRGB c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int Rosso(ColoreRGB c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int Verde(ColoreRGB c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int Blu(ColoreRGB c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // A picture: its pixels (0xAARRGGBB, row by row) and the size it has on paper when printed at
 // its own size.

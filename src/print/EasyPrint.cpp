@@ -281,13 +281,12 @@ std::string EasyPrint::TagliaTesto(std::string testo, int16_t larghezza, bool da
 void EasyPrint::Riga(int16_t codice, float XPos, float YPos, std::string* Testo, float Rientro,
                      int16_t WidthMax) {
     const bool registrato =
-        codice == 14 ? RegistraComando(codice, {static_cast<double>(XPos),
-                                                static_cast<double>(YPos), *Testo,
-                                                static_cast<double>(WidthMax)})
-                     : RegistraComando(codice, {static_cast<double>(XPos),
-                                                static_cast<double>(YPos), *Testo,
-                                                static_cast<double>(Rientro),
-                                                static_cast<double>(WidthMax)});
+        codice == 14
+            ? RegistraComando(codice, {static_cast<double>(XPos), static_cast<double>(YPos), *Testo,
+                                       static_cast<double>(WidthMax)})
+            : RegistraComando(codice,
+                              {static_cast<double>(XPos), static_cast<double>(YPos), *Testo,
+                               static_cast<double>(Rientro), static_cast<double>(WidthMax)});
     if (registrato) return;
     const bool destra = codice == 13, centro = codice == 14;
     auto stampa = [&](const std::string& riga, int32_t i) {
@@ -382,8 +381,7 @@ void EasyPrint::PrintRuotato(float XPos, float YPos, int16_t Angolo, const std::
 
 // ---- shapes and pictures ----
 
-void EasyPrint::Forma(float StartX, float StartY, float ObjWidth, float ObjHeight,
-                      float* Rounded) {
+void EasyPrint::Forma(float StartX, float StartY, float ObjWidth, float ObjHeight, float* Rounded) {
     if (RegistraComando(15, {static_cast<double>(StartX), static_cast<double>(StartY),
                              static_cast<double>(ObjWidth), static_cast<double>(ObjHeight),
                              static_cast<double>(*Rounded)}))
@@ -419,8 +417,8 @@ void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float Obj
     Forma(StartX, StartY, ObjWidth, ObjHeight, &r);
 }
 
-void EasyPrint::PrintPicture(float StartX, float StartY, const Immagine& objPicture,
-                             float Height, float Width) {
+void EasyPrint::PrintPicture(float StartX, float StartY, const Immagine& objPicture, float Height,
+                             float Width) {
     auto copia = std::make_shared<const Immagine>(objPicture);
     const double h = Height > 0 ? Height : objPicture.altezzaMm;
     const double w = Width > 0 ? Width : objPicture.larghezzaMm;
@@ -483,8 +481,8 @@ void EasyPrint::StampaRigaGiustificata(float X, float Y, int16_t larghezza,
     }
 }
 
-std::string EasyPrint::RiempiColonna(float X, float Y, const std::string& testo,
-                                     int16_t larghezza, int16_t altezza) {
+std::string EasyPrint::RiempiColonna(float X, float Y, const std::string& testo, int16_t larghezza,
+                                     int16_t altezza) {
     const double passo = TextHeight("X") + spaziatura_;
     double limite;
     if (altezza > 0) {
@@ -563,9 +561,9 @@ void EasyPrint::Colonne(float XPos, float YPos, const std::string& Testo, int16_
     }
 }
 
-void EasyPrint::PrintIncolonnato(float XPos, float YPos, const std::string& Testo,
-                                 int16_t& nYBase, int16_t WidthMax, int16_t HeightMax,
-                                 int16_t nWidthTraCol, int16_t XPaginaSucc, int16_t YPaginaSucc) {
+void EasyPrint::PrintIncolonnato(float XPos, float YPos, const std::string& Testo, int16_t& nYBase,
+                                 int16_t WidthMax, int16_t HeightMax, int16_t nWidthTraCol,
+                                 int16_t XPaginaSucc, int16_t YPaginaSucc) {
     Colonne(XPos, YPos, Testo, &nYBase, WidthMax, HeightMax, nWidthTraCol, XPaginaSucc,
             YPaginaSucc);
 }
@@ -574,8 +572,7 @@ void EasyPrint::PrintIncolonnato(float XPos, float YPos, const std::string& Test
                                  const int16_t& nYBase, int16_t WidthMax, int16_t HeightMax,
                                  int16_t nWidthTraCol, int16_t XPaginaSucc, int16_t YPaginaSucc) {
     int16_t base = nYBase;
-    Colonne(XPos, YPos, Testo, &base, WidthMax, HeightMax, nWidthTraCol, XPaginaSucc,
-            YPaginaSucc);
+    Colonne(XPos, YPos, Testo, &base, WidthMax, HeightMax, nWidthTraCol, XPaginaSucc, YPaginaSucc);
 }
 
 // ---- pages and the document ----
@@ -633,21 +630,51 @@ bool EasyPrint::Riproduci(const ClsPagina& pagina, int32_t nOffX, int32_t nOffY)
     auto f = [](const ClsComandi& c, int i) { return static_cast<float>(c.Numero(i)); };
     for (const ClsComandi& c : pagina.Param) {
         switch (c.Comando) {
-        case 1: SpaziaturaLinea(f(c, 1)); break;
-        case 2: FontSize(Intero(c.Numero(1))); break;
-        case 3: FontName(c.Testo(1)); break;
-        case 4: FontBold(c.Vero(1)); break;
-        case 5: FontItalic(c.Vero(1)); break;
-        case 6: FontUnderLine(c.Vero(1)); break;
-        case 7: ForeColor(static_cast<ColoreRGB>(c.Numero(1))); break;
-        case 8: DrawStyle(static_cast<int32_t>(c.Numero(1))); break;
-        case 9: DrawWidth(Intero(c.Numero(1))); break;
-        case 10: CurrentX(sx(c, 1)); break;
-        case 11: CurrentY(sy(c, 1)); break;
-        case 12: PrintLeft(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4), Intero(c.Numero(5))); break;
-        case 13: PrintRight(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4), Intero(c.Numero(5))); break;
-        case 14: PrintCentre(sx(c, 1), sy(c, 2), c.Testo(3), Intero(c.Numero(4))); break;
-        case 15: PrintShape(sx(c, 1), sy(c, 2), f(c, 3), f(c, 4), f(c, 5)); break;
+        case 1:
+            SpaziaturaLinea(f(c, 1));
+            break;
+        case 2:
+            FontSize(Intero(c.Numero(1)));
+            break;
+        case 3:
+            FontName(c.Testo(1));
+            break;
+        case 4:
+            FontBold(c.Vero(1));
+            break;
+        case 5:
+            FontItalic(c.Vero(1));
+            break;
+        case 6:
+            FontUnderLine(c.Vero(1));
+            break;
+        case 7:
+            ForeColor(static_cast<ColoreRGB>(c.Numero(1)));
+            break;
+        case 8:
+            DrawStyle(static_cast<int32_t>(c.Numero(1)));
+            break;
+        case 9:
+            DrawWidth(Intero(c.Numero(1)));
+            break;
+        case 10:
+            CurrentX(sx(c, 1));
+            break;
+        case 11:
+            CurrentY(sy(c, 1));
+            break;
+        case 12:
+            PrintLeft(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4), Intero(c.Numero(5)));
+            break;
+        case 13:
+            PrintRight(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4), Intero(c.Numero(5)));
+            break;
+        case 14:
+            PrintCentre(sx(c, 1), sy(c, 2), c.Testo(3), Intero(c.Numero(4)));
+            break;
+        case 15:
+            PrintShape(sx(c, 1), sy(c, 2), f(c, 3), f(c, 4), f(c, 5));
+            break;
         case 16:
             if (auto figura = c.Figura(3)) {
                 const float h = f(c, 4), w = f(c, 5);
@@ -655,19 +682,29 @@ bool EasyPrint::Riproduci(const ClsPagina& pagina, int32_t nOffX, int32_t nOffY)
                                             w > 0 ? w : 0, h > 0 ? h : 0);
             }
             break;
-        case 18: PrintGriglia(static_cast<int32_t>(c.Numero(1))); break;
-        case 19: StampaTestoXY(sx(c, 1), sy(c, 2), c.Testo(3)); break;
-        case 20: PrintRuotato(sx(c, 1), sy(c, 2), Intero(c.Numero(3)), c.Testo(4)); break;
-        case 21: StampaRigaGiustificata(sx(c, 1), sy(c, 2), Intero(c.Numero(3)), c.Testo(4)); break;
-        case 22: PrintIncasellato(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4)); break;
-        default: break; // 17 and unknown codes draw nothing
+        case 18:
+            PrintGriglia(static_cast<int32_t>(c.Numero(1)));
+            break;
+        case 19:
+            StampaTestoXY(sx(c, 1), sy(c, 2), c.Testo(3));
+            break;
+        case 20:
+            PrintRuotato(sx(c, 1), sy(c, 2), Intero(c.Numero(3)), c.Testo(4));
+            break;
+        case 21:
+            StampaRigaGiustificata(sx(c, 1), sy(c, 2), Intero(c.Numero(3)), c.Testo(4));
+            break;
+        case 22:
+            PrintIncasellato(sx(c, 1), sy(c, 2), c.Testo(3), f(c, 4));
+            break;
+        default:
+            break; // 17 and unknown codes draw nothing
         }
     }
     return true;
 }
 
-void EasyPrint::VisualizzaPaginaAnteprima(int32_t Pagina, int32_t, int32_t nOffX,
-                                          int32_t nOffY) {
+void EasyPrint::VisualizzaPaginaAnteprima(int32_t Pagina, int32_t, int32_t nOffX, int32_t nOffY) {
     anteprima_.ImpostaFatti(stampante_.Fatti());
     anteprima_.SvuotaPagina();
     anteprima_.ScalaUtente(stampante_.ScaleWidth(), stampante_.ScaleHeight());

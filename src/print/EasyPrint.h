@@ -125,8 +125,7 @@ public:
     void PrintCentre(float XPos, float YPos, std::string& Testo, int16_t WidthMax = 0);
     void PrintCentre(float XPos, float YPos, const std::string& Testo, int16_t WidthMax = 0);
     void PrintRuotato(float XPos, float YPos, int16_t Angolo, const std::string& sTesto);
-    void PrintIncasellato(float XPos, float YPos, const std::string& Testo,
-                          float WidthCaselle = 0);
+    void PrintIncasellato(float XPos, float YPos, const std::string& Testo, float WidthCaselle = 0);
     // A rectangle outline, with rounded corners when Rounded is above 0 (capped at half the
     // smaller side, and written back).
     void PrintShape(float StartX, float StartY, float ObjWidth, float ObjHeight, float& Rounded);

@@ -16,12 +16,24 @@ namespace numelio {
 
 inline constexpr double MmPerPollice = 25.4;
 
-inline double MmDaPixel(double px, double dpi) { return px * MmPerPollice / dpi; }
-inline double PixelDaMm(double mm, double dpi) { return mm * dpi / MmPerPollice; }
-inline double MmDaPunti(double punti) { return punti * MmPerPollice / 72.0; }
-inline double PuntiDaMm(double mm) { return mm * 72.0 / MmPerPollice; }
-inline double TwipDaMm(double mm) { return mm * 1440.0 / MmPerPollice; }
-inline double MmDaTwip(double twip) { return twip * MmPerPollice / 1440.0; }
+inline double MmDaPixel(double px, double dpi) {
+    return px * MmPerPollice / dpi;
+}
+inline double PixelDaMm(double mm, double dpi) {
+    return mm * dpi / MmPerPollice;
+}
+inline double MmDaPunti(double punti) {
+    return punti * MmPerPollice / 72.0;
+}
+inline double PuntiDaMm(double mm) {
+    return mm * 72.0 / MmPerPollice;
+}
+inline double TwipDaMm(double mm) {
+    return mm * 1440.0 / MmPerPollice;
+}
+inline double MmDaTwip(double twip) {
+    return twip * MmPerPollice / 1440.0;
+}
 // A length on paper as pixels of the screen at a zoom in percent.
 inline double PixelSchermo(double mm, double dpiSchermo, double zoom) {
     return PixelDaMm(mm, dpiSchermo) * zoom / 100.0;
@@ -30,8 +42,8 @@ inline double PixelSchermo(double mm, double dpiSchermo, double zoom) {
 // What a printer tells of itself.
 struct FattiStampante {
     std::string nome;
-    double dpiX = 600; // LOGPIXELSX
-    double dpiY = 600; // LOGPIXELSY
+    double dpiX = 600;       // LOGPIXELSX
+    double dpiY = 600;       // LOGPIXELSY
     int32_t larghezzaPx = 0; // HORZRES: the printable area
     int32_t altezzaPx = 0;   // VERTRES
     int32_t margineXPx = 0;  // PHYSICALOFFSETX: the printable area's corner from the paper's

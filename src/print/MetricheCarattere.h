@@ -14,10 +14,10 @@
 namespace numelio {
 
 struct MisureCarattere {
-    double ascesa = 0;          // from the top of the cell to the baseline
-    double discesa = 0;         // from the baseline to the bottom of the cell
-    double interlinea = 0;      // the external leading
-    double larghezzaMedia = 0;  // the average character width
+    double ascesa = 0;         // from the top of the cell to the baseline
+    double discesa = 0;        // from the baseline to the bottom of the cell
+    double interlinea = 0;     // the external leading
+    double larghezzaMedia = 0; // the average character width
     double Cella() const { return ascesa + discesa; }
 };
 

@@ -82,9 +82,9 @@ void StampaStatistiche(EasyPrint& ep, const TabellaTesti& tabella, const std::st
 std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {
     static const char* const Giorni[7] = {"domenica", "lunedì",  "martedì", "mercoledì",
                                           "giovedì",  "venerdì", "sabato"};
-    static const char* const Mesi[12] = {"gennaio", "febbraio", "marzo",     "aprile",
-                                         "maggio",  "giugno",   "luglio",    "agosto",
-                                         "settembre", "ottobre", "novembre", "dicembre"};
+    static const char* const Mesi[12] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                         "maggio",    "giugno",   "luglio",   "agosto",
+                                         "settembre", "ottobre",  "novembre", "dicembre"};
     using namespace std::chrono;
     const year_month_day g{year{anno}, month{mese}, day{giorno}};
     if (!g.ok()) return {};
@@ -93,8 +93,8 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {
            Mesi[mese - 1] + "  " + std::to_string(anno);
 }
 
-void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura,
-                              const std::string& NomeSistema, const std::string& data) {
+void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                              const std::string& data) {
     Impagina(ep);
     ep.FontSize(8);
     ep.FontBold(true);

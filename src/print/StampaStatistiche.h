@@ -25,7 +25,7 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno);
 
 // Records the captured chart with the system's name and the date over it, and ends the
 // document.
-void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura,
-                              const std::string& NomeSistema, const std::string& data);
+void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                              const std::string& data);
 
 } // namespace numelio

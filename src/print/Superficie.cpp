@@ -75,7 +75,7 @@ int16_t Superficie::FontCount() const {
 std::string Superficie::Fonts(int16_t indice) const {
     const auto f = metriche_.Famiglie();
     return indice >= 0 && static_cast<size_t>(indice) < f.size() ? f[static_cast<size_t>(indice)]
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 double Superficie::TextWidth(std::string_view testo) const {

@@ -12,7 +12,9 @@ namespace numelio {
 
 inline constexpr int VociZoom = 49;
 inline constexpr int VoceCento = 18;
-inline constexpr int PercentualeVoce(int voce) { return 10 + 5 * voce; }
+inline constexpr int PercentualeVoce(int voce) {
+    return 10 + 5 * voce;
+}
 std::string TestoVoceZoom(int voce); // "100 %"
 std::vector<std::string> VociListaZoom();
 

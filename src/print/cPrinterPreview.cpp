@@ -341,9 +341,8 @@ Carattere cPrinterPreview::FontInUso() const {
 int32_t cPrinterPreview::TextWidth(const std::string& Stringa) const {
     if (!aperto_) return 0;
     // An estimate from the average character width: capitals count one and a half.
-    const double media =
-        static_cast<double>(CLng(PixelDaMm(servizi_.metriche.Misure(FontInUso()).larghezzaMedia,
-                                           fatti_.dpiX)));
+    const double media = static_cast<double>(
+        CLng(PixelDaMm(servizi_.metriche.Misure(FontInUso()).larghezzaMedia, fatti_.dpiX)));
     double totale = 0;
     for (unsigned char c : Stringa) {
         if ((c & 0xC0) == 0x80) continue;
@@ -518,8 +517,8 @@ void cPrinterPreview::Stretch(const Immagine& sorgente, int32_t X, int32_t Y, in
         }
     parte->larghezzaMm = MmDaPixel(SrcW, servizi_.dpiSchermo);
     parte->altezzaMm = MmDaPixel(SrcH, servizi_.dpiSchermo);
-    documento_.Figura(XCarta(p.x), YCarta(p.y), XCarta(p.x + w), YCarta(p.y + h),
-                      std::move(parte), StileCorrente());
+    documento_.Figura(XCarta(p.x), YCarta(p.y), XCarta(p.x + w), YCarta(p.y + h), std::move(parte),
+                      StileCorrente());
 }
 
 void cPrinterPreview::ClearPage() {

@@ -310,9 +310,10 @@ bool ConsentitoDuranteSviluppo(AzioneComando azione, std::string_view finestra) 
     case A::Finestra: {
         // The windows that only read the archive or the developed system.
         static constexpr std::string_view SoloLettura[] = {
-            "StatisticheS", "StatAnalisi", "StatAnalisi2", "StatAnalisi3",   "StatAnalisi4",
-            "NumeriSpia",   "StatAnalisi5", "StatAmbi",    "StataaTerni",    "StatRitardatari",
-            "DebuGG",       "video",        "CollegamentoAgg"};
+            N::StatisticheS,   N::StatAnalisi,     N::StatAnalisi2, N::StatAnalisi3,
+            N::StatAnalisi4,   N::NumeriSpia,      N::StatAnalisi5, N::StatAmbi,
+            N::StataaTerni,    N::StatRitardatari, N::DebuGG,       N::video,
+            N::CollegamentoAgg};
         for (std::string_view f : SoloLettura)
             if (f == finestra) return true;
         return false;

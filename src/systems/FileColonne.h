@@ -15,6 +15,7 @@
 // file. A load is checked whole (line count and every number) before anything is changed; a
 // save goes to a temporary file that replaces the old one only once it is complete.
 
+#include "common/ControlloLavoro.h"
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 
@@ -30,6 +31,16 @@ class AvanzamentoFile {
 public:
     virtual ~AvanzamentoFile() = default;
     virtual void Avanzamento(double frazione) = 0;
+};
+
+// The progress of a file operation that runs as a job of the runner: it goes to the job.
+class AvanzamentoLavoro : public AvanzamentoFile {
+public:
+    explicit AvanzamentoLavoro(ControlloLavoro& lavoro) : lavoro_(lavoro) {}
+    void Avanzamento(double frazione) override { lavoro_.Avanzamento(frazione); }
+
+private:
+    ControlloLavoro& lavoro_;
 };
 
 enum class EsitoColonne { Completato, Annullato, Errore };

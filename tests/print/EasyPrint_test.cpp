@@ -4,9 +4,8 @@
 #include "print/EasyPrint.h"
 #include "support/StampanteFinta.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace numelio;
 using numelio::test::CopiaPagina;
@@ -45,8 +44,7 @@ struct Banco {
     std::unique_ptr<EasyPrint> ep;
     explicit Banco(FattiStampante f = ConMargini()) {
         stampante.fatti = f;
-        ep = std::make_unique<EasyPrint>(ServiziStampa{stampante, metriche, messaggi},
-                                         &finestra);
+        ep = std::make_unique<EasyPrint>(ServiziStampa{stampante, metriche, messaggi}, &finestra);
     }
     // The preview page of recorded page n, replayed with a shift.
     PaginaStampata Replay(int n, int dx = 0, int dy = 0) {
@@ -118,9 +116,7 @@ TEST(EasyPrint, ReplayPlacesTextsFromThePaperCornerWithTheShift) {
     b.ep->PrintShape(50, 60, 20, 10);
     EXPECT_EQ(b.ep->PaginaInCorso().Param[1].Numero(1), 10); // the position given is stored
     b.finestra.azione = [&](EasyPrint& e) {
-        const struct {
-            int dx, dy;
-        } scosse[] = {{0, 0}, {5, 0}, {0, 3}};
+        const struct { int dx, dy; } scosse[] = {{0, 0}, {5, 0}, {0, 3}};
         for (auto s : scosse) {
             e.VisualizzaPaginaAnteprima(1, 100, s.dx, s.dy);
             const PaginaStampata p = CopiaPagina(e.PaginaAnteprima(), 0);
@@ -168,8 +164,7 @@ TEST(EasyPrint, UnknownCodesAndPageEndsDrawNothing) {
     b.ep->Anteprima(true);
     b.ep->NewPage();
     b.finestra.azione = [&](EasyPrint& e) {
-        EXPECT_TRUE(CopiaPagina((e.VisualizzaPaginaAnteprima(1, 100, 0, 0), e.PaginaAnteprima()),
-                                0)
+        EXPECT_TRUE(CopiaPagina((e.VisualizzaPaginaAnteprima(1, 100, 0, 0), e.PaginaAnteprima()), 0)
                         .comandi.empty());
         // A page end met in a replay starts no sheet.
         e.StampaPaginaAnteprima(1, 0, 0);

@@ -31,8 +31,8 @@ struct Banco {
 
 TabellaTesti Righe(int n) {
     TabellaTesti t;
-    t.intestazioni = {"Distr.Sistema", "Val.", "Usciti", "Frequenza",
-                      "Ritardo",       "Rit.Max", "Ciclo", "%Uscit"};
+    t.intestazioni = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                      "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
     for (int v = 0; v < n; ++v)
         t.righe.push_back({"0", std::to_string(v), "12", "1,50", "3", "40", "7,25", " 2,10 "});
     return t;
@@ -47,7 +47,7 @@ std::vector<float> YRighe(const PaginaStampata& p) {
 }
 
 TEST(StampaStatistiche, RowLine) {
-    const std::vector<std::string> c = {"0", "17", "12", "1,50", "3", "40", "lunghissimo testo",
+    const std::vector<std::string> c = {"0",     "17", "12", "1,50", "3", "40", "lunghissimo testo",
                                         " 2,10 "};
     EXPECT_EQ(RigaStampaStatistiche(c), "   |     0            17        12           1,50      "
                                         "    3              40           lunghissim   2,10 |");
@@ -86,6 +86,24 @@ TEST(StampaStatistiche, SumTableFillsFourPages) {
     EXPECT_EQ(b.stampante.orientamento, 1);
     EXPECT_EQ(b.stampante.qualita, -4);
     EXPECT_EQ(b.stampante.colore, 1);
+}
+
+// Every value-set editor prints its own table; the title ends as the window gives it.
+TEST(StampaStatistiche, PagesOfEachTable) {
+    struct Caso {
+        int righe;
+        std::vector<size_t> pagine;
+    };
+    const Caso casi[] = {{44, {44}}, {49, {49}}, {50, {50}}, {71, {71}}, {301, {90, 90, 90, 31}}};
+    for (const Caso& c : casi) {
+        Banco b;
+        StampaStatistiche(b.ep, Righe(c.righe), "0.1.0   Intestato a: Bar Sport");
+        ASSERT_EQ(b.finestra.pagine.size(), c.pagine.size()) << c.righe;
+        for (size_t p = 0; p < c.pagine.size(); ++p)
+            EXPECT_EQ(YRighe(b.finestra.pagine[p]).size(), c.pagine[p]) << c.righe;
+        EXPECT_EQ(b.finestra.pagine[0].testi[0].testo,
+                  "ZUV-Pavilorn   Versione: 0.1.0   Intestato a: Bar Sport");
+    }
 }
 
 TEST(StampaStatistiche, AFullLastPageIsFollowedByAHeaderPage) {

@@ -20,8 +20,7 @@ TEST(ZoomAnteprima, SearchExaminesTheFirstEntryLast) {
     const struct {
         const char* cercato;
         int atteso;
-    } casi[] = {{"10", 18}, {"100 %", 18}, {"10 %", 0}, {"25", 3}, {"3", 4}, {"7", 12},
-                {"x", -1}};
+    } casi[] = {{"10", 18}, {"100 %", 18}, {"10 %", 0}, {"25", 3}, {"3", 4}, {"7", 12}, {"x", -1}};
     for (auto c : casi)
         EXPECT_EQ(CercaVoce(v, c.cercato), c.atteso) << c.cercato;
     EXPECT_EQ(CercaVoce({"Alfa", "BETA"}, "be"), 1);
@@ -34,7 +33,8 @@ TEST(ZoomAnteprima, FitHeldToTheList) {
         int atteso;
     } casi[] = {{297, 317, 18}, {297, 20, 0}, {297, 10, 0}, {10, 400, 48}, {290, 170, 8}};
     for (auto c : casi)
-        EXPECT_EQ(VoceAdatta(c.stampabile, c.visibile), c.atteso) << c.stampabile << " " << c.visibile;
+        EXPECT_EQ(VoceAdatta(c.stampabile, c.visibile), c.atteso)
+            << c.stampabile << " " << c.visibile;
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "print/cPrinterPreview.h"
 #include "support/StampanteFinta.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace numelio;
 using numelio::test::MessaggiFinti;
@@ -102,9 +101,7 @@ TEST(cPrinterPreview, PagesAndCurrentPage) {
     EXPECT_EQ(b.p.Documento().Pagine(), 3u);
     b.p.ShowReport();
     EXPECT_EQ(b.p.Page(), 1);
-    const struct {
-        int32_t chiesta, attesa;
-    } casi[] = {{0, 1}, {4, 1}, {3, 3}, {-1, 3}, {2, 2}};
+    const struct { int32_t chiesta, attesa; } casi[] = {{0, 1}, {4, 1}, {3, 3}, {-1, 3}, {2, 2}};
     for (auto c : casi) {
         b.p.ShowPage(c.chiesta);
         EXPECT_EQ(b.p.Page(), c.attesa) << c.chiesta;
@@ -181,7 +178,7 @@ TEST(cPrinterPreview, TextWidthEstimatesFromTheAverageWidth) {
     stampante.fatti = Stampante600();
     cPrinterPreview q(ServiziStampa{stampante, metriche, messaggi}, annullata);
     q.StartDoc();
-    q.ScaleMode(0, 0, 2400, 3400); // two device pixels a unit
+    q.ScaleMode(0, 0, 2400, 3400);   // two device pixels a unit
     EXPECT_EQ(q.TextWidth("Ab"), 8); // 17 pixels are 8.5 units, made whole to the even 8
 }
 

@@ -100,7 +100,8 @@ void CopiaArchivio::MostraCartella(const QString& cartella) {
     SegnaCartella();
     // The files of the folder, read at once; folders belong to the folder list alone.
     QDir d(cartella);
-    const QStringList filtri = ModoBackup() ? QStringList() : QStringList{QStringLiteral("archivio.cna")};
+    const QStringList filtri =
+        ModoBackup() ? QStringList() : QStringList{QStringLiteral("archivio.cna")};
     file_->setStringList(d.entryList(filtri, QDir::Files, QDir::Name | QDir::IgnoreCase));
     for (int i = 0; i < Drive1_->count(); ++i)
         if (cartella.startsWith(Drive1_->itemText(i))) Drive1_->setCurrentIndex(i);

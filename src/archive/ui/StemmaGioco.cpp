@@ -21,14 +21,17 @@ Bandiera BandieraDi(int indice) {
     case 2: // Poland
         return {false, {{QColor(255, 255, 255), 1}, {QColor(220, 20, 60), 1}}};
     case 3: // Canada
-        return {true, {{QColor(216, 6, 33), 1}, {QColor(255, 255, 255), 2}, {QColor(216, 6, 33), 1}}};
+        return {true,
+                {{QColor(216, 6, 33), 1}, {QColor(255, 255, 255), 2}, {QColor(216, 6, 33), 1}}};
     case 4: // Romania
-        return {true, {{QColor(0, 43, 127), 1}, {QColor(252, 209, 22), 1}, {QColor(206, 17, 38), 1}}};
+        return {true,
+                {{QColor(0, 43, 127), 1}, {QColor(252, 209, 22), 1}, {QColor(206, 17, 38), 1}}};
     case 5: // Bulgaria
         return {false,
                 {{QColor(255, 255, 255), 1}, {QColor(0, 150, 110), 1}, {QColor(214, 38, 18), 1}}};
     case 6: // Spain
-        return {false, {{QColor(170, 21, 27), 1}, {QColor(241, 191, 0), 2}, {QColor(170, 21, 27), 1}}};
+        return {false,
+                {{QColor(170, 21, 27), 1}, {QColor(241, 191, 0), 2}, {QColor(170, 21, 27), 1}}};
     default: // Germany
         return {false, {{QColor(0, 0, 0), 1}, {QColor(221, 0, 0), 1}, {QColor(255, 206, 0), 1}}};
     }

@@ -433,7 +433,8 @@ void Pronostico::CaricaImmagineArchivio() {
     std::transform(file.begin(), file.end(), file.begin(), ::tolower);
     const ArchivioPaese& archivio = ArchivioDelFile(file);
     // A picture of the player's own under the country's name, else the program's drawing.
-    const std::string paese = std::string(archivio.file).substr(0, std::string(archivio.file).find('.'));
+    const std::string paese =
+        std::string(archivio.file).substr(0, std::string(archivio.file).find('.'));
     QPixmap p(QString::fromStdString(cartella_("archivii/" + paese + ".jpg").string()));
     if (p.isNull()) {
         image1_->setPixmap(StemmaGioco(archivio, image1_->size()));
@@ -479,12 +480,11 @@ void Pronostico::AggiornaContatoriColonne() {
     const bool ridotto = stato_.ColonneFinali > 0;
     labba_[ContatoreRappresentate]->setText(
         ridotto ? QString::fromStdString(Str(stato_.ColonneNonRidotte)) : QString("0"));
-    labba_[ContatoreFattore]->setText(
-        ridotto && stato_.ColonneNonRidotte > 0
-            ? QString::fromStdString(
-                  TestoFattoreRiduzione(static_cast<float>(stato_.ColonneNonRidotte) /
-                                        static_cast<float>(stato_.ColonneFinali)))
-            : QString("0"));
+    labba_[ContatoreFattore]->setText(ridotto && stato_.ColonneNonRidotte > 0
+                                          ? QString::fromStdString(TestoFattoreRiduzione(
+                                                static_cast<float>(stato_.ColonneNonRidotte) /
+                                                static_cast<float>(stato_.ColonneFinali)))
+                                          : QString("0"));
     // The system's columns, not the forecast's full development, are what a system costs.
     MostraCosto();
 }
@@ -635,11 +635,11 @@ void Pronostico::CostruisciTasti() {
         };
     };
     const Voce voci[] = {
-        {Qt::Key_F2, apri(N::ChiudiProgramma)}, {Qt::Key_F3, [this] { CalcSviluppo(3); }},
+        {Qt::Key_F2, apri(N::ChiudiProgramma)},    {Qt::Key_F3, [this] { CalcSviluppo(3); }},
         {Qt::Key_F4, [this] { CalcSviluppo(5); }}, {Qt::Key_F5, [this] { CalcSviluppo(0); }},
-        {Qt::Key_F6, apri(N::ColonneSulVideo)},  {Qt::Key_F7, apri(N::spoglio)},
-        {Qt::Key_F8, apri(N::ImpostaStampa)},    {Qt::Key_F9, apri(N::ColonneUscite)},
-        {Qt::Key_F10, apri(N::livellazione)},    {Qt::Key_F11, apri(N::Sequele1)},
+        {Qt::Key_F6, apri(N::ColonneSulVideo)},    {Qt::Key_F7, apri(N::spoglio)},
+        {Qt::Key_F8, apri(N::ImpostaStampa)},      {Qt::Key_F9, apri(N::ColonneUscite)},
+        {Qt::Key_F10, apri(N::livellazione)},      {Qt::Key_F11, apri(N::Sequele1)},
         {Qt::Key_F12, apri(N::Cruciverba)},
     };
     for (const Voce& v : voci) {

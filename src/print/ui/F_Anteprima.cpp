@@ -251,6 +251,11 @@ bool F_Anteprima::eventFilter(QObject* o, QEvent* e) {
     return CorniceAnteprima::eventFilter(o, e);
 }
 
+void F_Anteprima::resizeEvent(QResizeEvent* e) {
+    CorniceAnteprima::resizeEvent(e);
+    vista_->AzzeraScroll();
+}
+
 void F_Anteprima::CambiaZoom() {
     vista_->AzzeraScroll();
     DimensionaPagina();
@@ -267,9 +272,9 @@ void F_Anteprima::AdattaZoom() {
 }
 
 void F_Anteprima::EliminaPaginaCorrente() {
-    const int r = motore_->Messaggi().MsgBox(
-        MsgDomanda + MsgSiNo, "Conferma eliminazione pagina",
-        "Eliminare la pagina corrente n° " + std::to_string(pagina_) + " ?");
+    const int r = motore_->Messaggi().MsgBox(MsgDomanda + MsgSiNo, "Conferma eliminazione pagina",
+                                             "Eliminare la pagina corrente n° " +
+                                                 std::to_string(pagina_) + " ?");
     if (r != RispostaSi) return;
     if (!motore_->EliminaPagina(pagina_)) {
         motore_->Messaggi().MsgBox(MsgAttenzione, TitoloProgramma, "Errore pagina non eliminata");

@@ -40,6 +40,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // A resize lays the page out again at its rest place, both bars at their start.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void CaricaZoom();

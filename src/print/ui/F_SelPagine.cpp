@@ -132,8 +132,7 @@ bool F_SelPagine::VerificaCoerenza() {
                             ValoreCifre(text1_[1]->text().toStdString()), n)
             : VerificaLista(static_cast<int32_t>(list1_->selectedItems().size()));
     if (messaggio.empty()) return true;
-    if (motore_)
-        motore_->Messaggi().MsgBox(MsgAttenzione, windowTitle().toStdString(), messaggio);
+    if (motore_) motore_->Messaggi().MsgBox(MsgAttenzione, windowTitle().toStdString(), messaggio);
     return false;
 }
 

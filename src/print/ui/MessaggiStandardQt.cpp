@@ -1,7 +1,7 @@
 #include "print/ui/MessaggiStandardQt.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace numelio {
@@ -13,11 +13,20 @@ int MessaggiStandardQt::MsgBox(int stile, const std::string& titolo, const std::
     box.setWindowTitle(QString::fromStdString(titolo));
     box.setText(QString::fromStdString(testo).replace("\r\n", "\n"));
     switch (stile & 0x70) {
-    case MsgCritico: box.setIcon(QMessageBox::Critical); break;
-    case MsgDomanda: box.setIcon(QMessageBox::Question); break;
-    case MsgAttenzione: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MsgCritico:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgDomanda:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgAttenzione:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     if ((stile & 7) == MsgSiNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -8,7 +8,7 @@ namespace numelio {
 
 QFont MetricheQt::FontRiferimento(const Carattere& c) {
     QFont f(c.nome.empty() || c.nome == "System" ? QStringLiteral("Arial")
-                                                  : QString::fromStdString(c.nome));
+                                                 : QString::fromStdString(c.nome));
     f.setPixelSize(Riferimento);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setWeight(static_cast<QFont::Weight>(c.peso >= 600 ? QFont::Bold : QFont::Normal));

@@ -19,12 +19,18 @@ QColor Colore(ColoreRGB c) {
 
 Qt::PenStyle Tratto(StileLinea s) {
     switch (s) {
-    case StileLinea::Tratteggiata: return Qt::DashLine;
-    case StileLinea::Punteggiata: return Qt::DotLine;
-    case StileLinea::TrattoPunto: return Qt::DashDotLine;
-    case StileLinea::TrattoPuntoPunto: return Qt::DashDotDotLine;
-    case StileLinea::Invisibile: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case StileLinea::Tratteggiata:
+        return Qt::DashLine;
+    case StileLinea::Punteggiata:
+        return Qt::DotLine;
+    case StileLinea::TrattoPunto:
+        return Qt::DashDotLine;
+    case StileLinea::TrattoPuntoPunto:
+        return Qt::DashDotDotLine;
+    case StileLinea::Invisibile:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -76,8 +82,8 @@ void DipingiPagina(QPainter& p, const DocumentoStampa& d, size_t pagina, double 
         case TipoComando::Ellisse: {
             p.setPen(Penna(s, k));
             p.setBrush(s.riempito ? QBrush(Colore(s.coloreRiempimento)) : QBrush(Qt::NoBrush));
-            const QRectF r = QRectF(QPointF(c.x1 * k, c.y1 * k), QPointF(c.x2 * k, c.y2 * k))
-                                 .normalized();
+            const QRectF r =
+                QRectF(QPointF(c.x1 * k, c.y1 * k), QPointF(c.x2 * k, c.y2 * k)).normalized();
             if (c.tipo == TipoComando::Rettangolo)
                 p.drawRect(r);
             else

@@ -5,15 +5,16 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QFileDialog>
-#include <QPageSetupDialog>
-#include <QPainter>
-#include <QPrinterInfo>
 #include <filesystem>
 
 namespace numelio {
@@ -26,11 +27,11 @@ struct Formato {
 };
 // The paper codes of the old program and their sizes.
 constexpr Formato Formati[] = {
-    {1, QPageSize::Letter},  {2, QPageSize::Letter},    {3, QPageSize::Tabloid},
-    {4, QPageSize::Ledger},  {5, QPageSize::Legal},     {7, QPageSize::Executive},
-    {8, QPageSize::A3},      {9, QPageSize::A4},        {10, QPageSize::A4},
-    {11, QPageSize::A5},     {12, QPageSize::B4},       {13, QPageSize::B5},
-    {14, QPageSize::Folio},  {20, QPageSize::Envelope10}, {27, QPageSize::EnvelopeDL},
+    {1, QPageSize::Letter},      {2, QPageSize::Letter},      {3, QPageSize::Tabloid},
+    {4, QPageSize::Ledger},      {5, QPageSize::Legal},       {7, QPageSize::Executive},
+    {8, QPageSize::A3},          {9, QPageSize::A4},          {10, QPageSize::A4},
+    {11, QPageSize::A5},         {12, QPageSize::B4},         {13, QPageSize::B5},
+    {14, QPageSize::Folio},      {20, QPageSize::Envelope10}, {27, QPageSize::EnvelopeDL},
     {28, QPageSize::EnvelopeC5}, {34, QPageSize::EnvelopeB5}, {37, QPageSize::EnvelopeMonarch},
 };
 
@@ -87,8 +88,10 @@ ServizioStampanti::~ServizioStampanti() {
 }
 
 ServizioStampanti& ServizioStampanti::Programma() {
-    static ServizioStampanti servizio;
-    return servizio;
+    // Never destroyed: a printer must not outlive the application's print plugins, which go
+    // before the program's static objects do. Every PDF file is closed when its command ends.
+    static ServizioStampanti* servizio = new ServizioStampanti;
+    return *servizio;
 }
 
 void ServizioStampanti::NuovoPrinter(const std::string& nome) {
@@ -309,12 +312,11 @@ bool ServizioStampanti::ApriPdf(ErroreStampa& errore, bool& annullato) {
     }
     QString percorso = filePdf_;
     if (percorso.isEmpty()) {
-        const QString cartella =
-            CartellaPdf.isEmpty()
-                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                : CartellaPdf;
-        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", cartella,
-                                                "File PDF (*.pdf)");
+        QString cartella = CartellaPdf;
+        if (cartella.isEmpty())
+            cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(cartella).exists()) cartella = QDir::homePath();
+        percorso = QFileDialog::getSaveFileName(Genitore(), "Salva ", cartella, "File PDF (*.pdf)");
         if (!percorso.isEmpty() && !percorso.endsWith(".pdf", Qt::CaseInsensitive))
             percorso += ".pdf";
     }

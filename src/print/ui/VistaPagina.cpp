@@ -33,7 +33,8 @@ public:
     QRect RettPagina() const { return QRect(QPoint(margine, margine), Pagina()); }
     void Dimensiona() {
         const QSize p = Pagina();
-        resize(p.width() + 2 * margine + (ombre ? 3 : 0), p.height() + 2 * margine + (ombre ? 3 : 0));
+        resize(p.width() + 2 * margine + (ombre ? 3 : 0),
+               p.height() + 2 * margine + (ombre ? 3 : 0));
         update();
     }
 
@@ -77,8 +78,8 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!premuto_) {
-            if (trascina) setCursor(RettPagina().contains(e->pos()) ? Qt::OpenHandCursor
-                                                                    : Qt::ArrowCursor);
+            if (trascina)
+                setCursor(RettPagina().contains(e->pos()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
             return;
         }
         const QPoint d = inizio_ - e->globalPosition().toPoint();

@@ -33,7 +33,18 @@ QString ProgrammaCalcolatrice();
 // Starts the calculator as its own process, with no shell; false when there is none.
 bool AvviaCalcolatrice();
 
-// Opens the help at the topic (a window's name); the top of the help for an unknown topic.
+// Qt's own dialogs (file picker, page setup, colour and font choices, the standard buttons)
+// speak Italian with Debian's translations of Qt; false when they are not installed.
+bool CaricaTraduzioniQt();
+
+// The pictures of the commands come from the desktop's icon theme by their freedesktop
+// names; where the desktop has no theme, or its theme lacks a picture, from the Tango theme
+// that the program installs.
+inline constexpr const char* TemaIconeRiserva = "Tango";
+void ImpostaTemaIcone();
+
+// Opens the program's help window at the topic (a window's name); the top of the help for an
+// unknown topic. Nothing opens when the program's folder has no help.
 void ApriAiuto(const CartellaProgramma& cartella, const QString& argomento);
 QString FileAiuto(const CartellaProgramma& cartella);
 

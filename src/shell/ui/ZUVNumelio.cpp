@@ -53,37 +53,48 @@ QWidget* Segnaposto(const QString& titolo) {
     return w;
 }
 
-// The toolbar's pictures: the platform's standard icons, chosen for their meaning.
+// The toolbar's pictures, by the freedesktop names of what each command does (a second name
+// where a theme may lack the first); the style's standard picture when no theme has either.
+struct ImmagineBarra {
+    const char* nome;
+    const char* alternativa;
+    QStyle::StandardPixmap riserva;
+};
+
 QIcon Immagine(QStyle* st, int indice) {
     using S = QStyle;
-    static constexpr S::StandardPixmap tabella[] = {
-        S::SP_FileIcon,
-        S::SP_FileIcon,
-        S::SP_DialogOpenButton,
-        S::SP_DialogSaveButton,
-        S::SP_FileDialogDetailedView,
-        S::SP_FileDialogInfoView,
-        S::SP_FileDialogContentsView,
-        S::SP_ArrowUp,
-        S::SP_FileDialogListView,
-        S::SP_DialogApplyButton,
-        S::SP_FileDialogNewFolder,
-        S::SP_DirIcon,
-        S::SP_DriveFDIcon,
-        S::SP_DirHomeIcon,
-        S::SP_DriveHDIcon,
-        S::SP_BrowserReload,
-        S::SP_DialogHelpButton,
-        S::SP_DriveNetIcon,
-        S::SP_DialogCloseButton,
-        S::SP_FileDialogListView,
-        S::SP_FileDialogDetailedView,
-        S::SP_ComputerIcon,
-        S::SP_MediaPlay,
-        S::SP_MediaSeekForward,
+    static constexpr ImmagineBarra tabella[] = {
+        {nullptr, nullptr, S::SP_FileIcon},
+        {"document-new", nullptr, S::SP_FileIcon},                       // Nuovo
+        {"document-open", nullptr, S::SP_DialogOpenButton},              // Apri
+        {"document-save", nullptr, S::SP_DialogSaveButton},              // Salva
+        {"x-office-spreadsheet", nullptr, S::SP_FileDialogDetailedView}, // Colonne sul video
+        {"x-office-presentation", nullptr, S::SP_FileDialogInfoView},    // Distribuzione segni
+        {"edit-find-replace", nullptr, S::SP_FileDialogContentsView},    // Confronto sistema
+        {"x-office-drawing", nullptr, S::SP_FileDialogInfoView},         // Grafico vincita
+        {"x-office-document", nullptr, S::SP_FileDialogListView},        // Distribuzione vincite
+        {"edit-find", "system-search", S::SP_DialogApplyButton},         // Spoglio
+        {"preferences-system", nullptr, S::SP_FileDialogNewFolder},      // Condizioni uno
+        {"applications-games", nullptr, S::SP_DirIcon},                  // Cruciverba
+        {"applications-graphics", nullptr, S::SP_DriveFDIcon},           // Ridotti a piramide
+        {"accessories-text-editor", nullptr, S::SP_DirHomeIcon},         // Ridotti personali
+        {"drive-harddisk", nullptr, S::SP_DriveHDIcon},                  // Archivio
+        {nullptr, nullptr, S::SP_BrowserReload},
+        {"system-users", nullptr, S::SP_DialogHelpButton},                    // Dividi in Quote
+        {"network-receive", "software-update-available", S::SP_DriveNetIcon}, // Internet
+        {"application-exit", "system-log-out", S::SP_DialogCloseButton},      // Chiudi
+        {"document-print-preview", nullptr, S::SP_FileDialogListView},        // Stampa tabulato
+        {"document-print", nullptr, S::SP_FileDialogDetailedView},            // Stampa schedine
+        {"utilities-system-monitor", nullptr, S::SP_ComputerIcon},            // Statistiche
+        {"media-playback-start", nullptr, S::SP_MediaPlay},                   // Sviluppa
+        {"accessories-calculator", nullptr, S::SP_MediaSeekForward},          // Solo Calcolo
     };
     if (indice < 0 || indice >= int(std::size(tabella))) return {};
-    return st->standardIcon(tabella[indice]);
+    const ImmagineBarra& i = tabella[indice];
+    for (const char* nome : {i.nome, i.alternativa})
+        if (nome && QIcon::hasThemeIcon(QString::fromUtf8(nome)))
+            return QIcon::fromTheme(QString::fromUtf8(nome));
+    return st->standardIcon(i.riserva);
 }
 
 } // namespace
@@ -101,6 +112,7 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
         statusBar()->addWidget(pannelli_[i], i == 0 ? 2 : 1);
     }
     pannelli_[0]->setText("Previsione Colonne =");
+    ImpostaTemaIcone();
     CostruisciMenu();
     CostruisciBarra();
     resize(1024, 720);
@@ -182,6 +194,11 @@ void ZUVNumelio::CostruisciMenu() {
     }
     for (auto& [k, v] : voci_)
         Applica(v);
+    // "Calcolatrice" starts the desktop's calculator: without one the command is disabled.
+    for (const MenuPrincipale& m : MenuDellaFinestra())
+        for (const Comando& c : m.comandi)
+            if (c.azione == AzioneComando::Calcolatrice)
+                ImpostaAbilitato(ChiaveVoce(m, c), !ProgrammaCalcolatrice().isEmpty());
 }
 
 void ZUVNumelio::CostruisciBarra() {

@@ -29,7 +29,7 @@ void MostraGestioneSistemi(StatoProgramma& s, const CartellaProgramma& c, ZUVNum
     int DevoChiudere = 0;
     SalvareIlFile(s, c, z.Avvisi(), finestre, DevoChiudere);
     if (DevoChiudere == 1) return;
-    GestioneSistemi w(s, c, z.Avvisi(), &finestre, &z);
+    GestioneSistemi w(s, c, z.Avvisi(), z.Lavori(), &finestre, &z);
     w.exec();
 }
 

@@ -4,12 +4,12 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "engine/LavoriStandard.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/ElencoFileSalvati.h"
 #include "systems/ui/FinestreSistemaReali.h"
-#include "systems/ui/LavoroInDisparte.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace numelio {
@@ -41,9 +40,9 @@ constexpr int SlotPosizione = 95; // CoordinateFinestre 95 and 96
 } // namespace
 
 GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                 Messaggi& messaggi, FinestreSistemaReali* finestre,
-                                 QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
+                                 Messaggi& messaggi, EsecutoreLavori& lavori,
+                                 FinestreSistemaReali* finestre, QWidget* parent)
+    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       finestre_(finestre) {
     setObjectName("GestioneSistemi");
     setWindowTitle("Gestione sistemi:");
@@ -136,12 +135,6 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     tutto->addWidget(frame3_);
     tutto->setSizeConstraint(QLayout::SetFixedSize);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (avanzamento_) pictCalcolo_->setValue(static_cast<int>(avanzamento_->Frazione() * 1000));
-    });
-
     connect(apri_, &QPushButton::clicked, this, &GestioneSistemi::Apri);
     connect(elimina_, &QPushButton::clicked, this, &GestioneSistemi::Elimina);
     connect(chiudi_, &QPushButton::clicked, this, &GestioneSistemi::close);
@@ -182,7 +175,10 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
             [this] { ApriAiuto(cartella_, "GestioneSistemi"); });
 }
 
-GestioneSistemi::~GestioneSistemi() = default;
+GestioneSistemi::~GestioneSistemi() {
+    // An open writes the current system: it ends before the window goes.
+    lavori_.FermaEAspetta(this);
+}
 
 void GestioneSistemi::ElencaSistemi() {
     std::vector<std::vector<QString>> righe;
@@ -210,7 +206,8 @@ void GestioneSistemi::AlternaRielabora() {
 
 void GestioneSistemi::AvvisaRielaborazione(bool spuntata) {
     // The columns open for a rework, but no development can rework them yet.
-    if (spuntata) messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
+    if (spuntata)
+        messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void GestioneSistemi::StatoCaricamento(bool c) {
@@ -228,21 +225,46 @@ void GestioneSistemi::StatoCaricamento(bool c) {
     if (c) annullaCarico_->setFocus();
 }
 
-bool GestioneSistemi::LeggiCorrente(const std::string& nome) {
-    AvanzamentoCondiviso avanzamento;
-    avanzamento_ = &avanzamento;
-    timer_->start();
-    RisultatoApertura r;
-    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, nome, &avanzamento); });
-    timer_->stop();
-    avanzamento_ = nullptr;
-    if (finestre_) {
-        ConcludiApertura(stato_, r, messaggi_, *finestre_);
-    } else {
-        FinestreSistema nessuna;
-        ConcludiApertura(stato_, r, messaggi_, nessuna);
-    }
-    return r.esito == EsitoLettura::Aperto;
+void GestioneSistemi::LeggiCorrente(const std::string& nome, std::function<void(bool)> poi) {
+    auto esito = std::make_shared<RisultatoApertura>();
+    auto concluso = std::make_shared<bool>(false);
+    EsecutoreLavori::Opzioni o;
+    o.avanzamento = [this](double f) { pictCalcolo_->setValue(static_cast<int>(f * 1000)); };
+    o.ferma = [this] { stato_.ProseguiCaricamento = false; };
+    o.dopo = [this, esito, concluso, poi = std::move(poi)] {
+        if (!*concluso) {
+            // The open failed and has been reported: it counts as refused.
+            poi(false);
+            return;
+        }
+        if (finestre_) {
+            ConcludiApertura(stato_, *esito, messaggi_, *finestre_);
+        } else {
+            FinestreSistema nessuna;
+            ConcludiApertura(stato_, *esito, messaggi_, nessuna);
+        }
+        poi(esito->esito == EsitoLettura::Aperto);
+    };
+    StatoProgramma& s = stato_;
+    const CartellaProgramma& c = cartella_;
+    lavori_.Avvia(
+        this,
+        [&s, &c, nome](ControlloLavoro& lavoro) {
+            AvanzamentoLavoro avanzamento(lavoro);
+            return ApriSistema(s, c, nome, &avanzamento);
+        },
+        [esito, concluso](RisultatoApertura r) {
+            *esito = std::move(r);
+            *concluso = true;
+        },
+        std::move(o));
+}
+
+void GestioneSistemi::FineApertura() {
+    StatoCaricamento(false);
+    stato_.ColonneDaRielaborare = stato_.ColonneTotali;
+    stato_.ProseguiCaricamento = false;
+    if (chiudiAllApertura_ == 1 && !attesaCondizioni_) close();
 }
 
 void GestioneSistemi::Apri() {
@@ -261,7 +283,7 @@ void GestioneSistemi::Apri() {
     // A refused open changes nothing of the current system: its rework mode comes back too.
     const uint8_t rielaborazionePrima = stato_.ModoRielaborazione;
     const uint8_t calcoloPrima = stato_.ModoCalcolo;
-    auto ripristina = [&] {
+    auto ripristina = [this, rielaborazionePrima, calcoloPrima] {
         stato_.ModoRielaborazione = rielaborazionePrima;
         stato_.ModoCalcolo = calcoloPrima;
         if (!finestre_) return;
@@ -285,27 +307,26 @@ void GestioneSistemi::Apri() {
         // Second step: the conditions of this system over the columns system opened first.
         attesaCondizioni_ = false;
         stato_.ModoRielaborazione = 10;
-        LeggiCorrente(nome);
-        stato_.ModoRielaborazione = 1;
-        stato_.NomeSistema = nomeColonnare_;
-        stato_.ColonneInMemoria = memoriaColonnare_;
-        stato_.ColonneTotali = totaleColonnare_;
-        if (finestre_) {
-            finestre_->CapitoloNome();
-            finestre_->ComandiColonne(stato_.ColonneInMemoria >= 1);
-        }
-        label1_->setText(" Apri prima il file colonnare!");
-        label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+        LeggiCorrente(nome, [this](bool) {
+            stato_.ModoRielaborazione = 1;
+            stato_.NomeSistema = nomeColonnare_;
+            stato_.ColonneInMemoria = memoriaColonnare_;
+            stato_.ColonneTotali = totaleColonnare_;
+            if (finestre_) {
+                finestre_->CapitoloNome();
+                finestre_->ComandiColonne(stato_.ColonneInMemoria >= 1);
+            }
+            label1_->setText(" Apri prima il file colonnare!");
+            label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+            FineApertura();
+        });
     } else if (stato_.ModoRielaborazione == 1) {
         const int opzione = gruppoOpzioni_->checkedId();
-        bool aperto = false;
-        if (opzione == 1) {
-            stato_.ModoRielaborazione = 0;
-            aperto = LeggiCorrente(nome);
-            stato_.ModoRielaborazione = 1;
-        } else {
-            aperto = LeggiCorrente(nome);
-            if (aperto && opzione == 2) {
+        if (opzione == 1) stato_.ModoRielaborazione = 0;
+        LeggiCorrente(nome, [this, opzione, ripristina](bool aperto) {
+            if (opzione == 1) {
+                stato_.ModoRielaborazione = 1;
+            } else if (aperto && opzione == 2) {
                 attesaCondizioni_ = true;
                 nomeColonnare_ = stato_.NomeSistema;
                 memoriaColonnare_ = stato_.ColonneInMemoria;
@@ -313,17 +334,17 @@ void GestioneSistemi::Apri() {
                 label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
                 label1_->setStyleSheet("color: rgb(255, 255, 192); background: red;");
             }
-        }
-        if (!aperto) ripristina();
-        if (finestre_) finestre_->CapitoloNome();
+            if (!aperto) ripristina();
+            if (finestre_) finestre_->CapitoloNome();
+            FineApertura();
+        });
     } else {
-        if (!LeggiCorrente(nome)) ripristina();
-        if (finestre_) finestre_->CapitoloNome();
+        LeggiCorrente(nome, [this, ripristina](bool aperto) {
+            if (!aperto) ripristina();
+            if (finestre_) finestre_->CapitoloNome();
+            FineApertura();
+        });
     }
-    StatoCaricamento(false);
-    stato_.ColonneDaRielaborare = stato_.ColonneTotali;
-    stato_.ProseguiCaricamento = false;
-    if (chiudiAllApertura_ == 1 && !attesaCondizioni_) close();
 }
 
 void GestioneSistemi::Elimina() {

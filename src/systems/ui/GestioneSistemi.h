@@ -3,14 +3,17 @@
 // name, columns) and opens one as the current system, plainly or in one of the three rework
 // modes, or deletes one with its columns file and, on request, its participants sheet.
 //
-// Opening runs off the window thread (the columns file may hold millions of lines) while the
-// window shows the progress and only "Annulla" stays usable. Enter or a double click on the
-// list opens the highlighted system, Delete deletes it, the arrow keys move through the list;
-// an empty row opens and deletes nothing.
+// Opening runs on the program's runner (the columns file may hold millions of lines) while the
+// window shows the progress and only "Annulla" stays usable; the open's end is handled when the
+// runner hands it back. Enter or a double click on the list opens the highlighted system,
+// Delete deletes it, the arrow keys move through the list; an empty row opens and deletes
+// nothing.
 
 #include "systems/ui/ElencoFileSalvati.h"
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -22,7 +25,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTimer;
 
 namespace numelio {
 
@@ -30,13 +32,14 @@ struct StatoProgramma;
 class CartellaProgramma;
 class Messaggi;
 class FinestreSistemaReali;
-class AvanzamentoCondiviso;
+class EsecutoreLavori;
 
 class GestioneSistemi : public QDialog {
     Q_OBJECT
 public:
     GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                    FinestreSistemaReali* finestre, QWidget* parent = nullptr);
+                    EsecutoreLavori& lavori, FinestreSistemaReali* finestre,
+                    QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
     ElencoFileSalvati* MSFGestioneS() const { return elenco_; }
@@ -51,6 +54,8 @@ public:
     QGroupBox* Frame3() const { return frame3_; }
     QLabel* Label1() const { return label1_; }
     bool InAttesaCondizioni() const { return attesaCondizioni_; }
+    // An open runs.
+    bool InCaricamento() const { return caricamento_; }
 
     // The commands, as the buttons and keys run them.
     void Apri();
@@ -65,8 +70,10 @@ private:
     void CambioRiga();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
-    // The open of `nome` itself, off the window thread; true when it was accepted.
-    bool LeggiCorrente(const std::string& nome);
+    // The open of `nome` itself, on the runner; `poi` gets whether it was accepted, on the
+    // window thread.
+    void LeggiCorrente(const std::string& nome, std::function<void(bool aperto)> poi);
+    void FineApertura();
     void AvvisaRielaborazione(bool spuntata);
     std::string NomeCorrente();
     int64_t TotaleCorrente() const;
@@ -74,6 +81,7 @@ private:
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
     Messaggi& messaggi_;
+    EsecutoreLavori& lavori_;
     FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
@@ -91,7 +99,6 @@ private:
     QButtonGroup* gruppoOpzioni_;
     QLabel* label1_;
     QProgressBar* pictCalcolo_;
-    QTimer* timer_;
 
     bool attesaCondizioni_ = false;
     bool caricamento_ = false;
@@ -99,7 +106,6 @@ private:
     int64_t memoriaColonnare_ = 0;
     int64_t totaleColonnare_ = 0;
     int32_t chiudiAllApertura_ = 1;
-    AvanzamentoCondiviso* avanzamento_ = nullptr;
 };
 
 } // namespace numelio

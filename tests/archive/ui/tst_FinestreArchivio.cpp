@@ -152,8 +152,8 @@ private slots:
             const char* scambio;
             QStringList attesi;
         };
-        for (const Caso& caso : {Caso{"DuplicaArchivio", {"archivio.cna", "note.txt"}},
-                                 Caso{"", {"archivio.cna"}}}) {
+        for (const Caso& caso :
+             {Caso{"DuplicaArchivio", {"archivio.cna", "note.txt"}}, Caso{"", {"archivio.cna"}}}) {
             stato->TestoScambio = caso.scambio;
             CopiaArchivio w(Contesto());
             w.MostraCartella(QString::fromStdString(fuori.Percorso().string()));

@@ -48,8 +48,8 @@ struct Documento {
 
 // Dark ink: an opaque pixel of little light (a PDF page renders transparent where nothing is).
 bool Scuro(const QImage& img, double xMm, double yMm, double dpi) {
-    const QColor c = img.pixelColor(static_cast<int>(xMm * dpi / 25.4),
-                                    static_cast<int>(yMm * dpi / 25.4));
+    const QColor c =
+        img.pixelColor(static_cast<int>(xMm * dpi / 25.4), static_cast<int>(yMm * dpi / 25.4));
     return c.alpha() > 128 && c.lightness() < 64;
 }
 
@@ -151,7 +151,8 @@ private slots:
             FattiStampante f;
             ErroreStampa e;
             QVERIFY(s.Fatti(f, e));
-            QVERIFY2(qAbs(f.cartaLarghezzaMm - c.larghezza) < 0.2, qPrintable(QString::number(c.carta)));
+            QVERIFY2(qAbs(f.cartaLarghezzaMm - c.larghezza) < 0.2,
+                     qPrintable(QString::number(c.carta)));
         }
         QVERIFY(s.ImpostaOrientation(2));
         QCOMPARE(s.Orientation(), int16_t(2));

@@ -199,6 +199,38 @@ private slots:
         QVERIFY(!std::filesystem::exists(b.dir / "vosk/varie.csv"));
     }
 
+    // During a development a command that would change the forecast, the conditions or the
+    // system is refused with a notice, however it is reached; one that only shows runs.
+    void commandsThatChangeTheSystemWaitForTheRun() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        std::vector<std::string> aperte;
+        for (const char* nome : {"GestioneSistemi", "Sviluppatore", "CondizioneDue",
+                                 "AzzeraCondizioni", "StatisticheS"})
+            r.Registra(nome, [&aperte, nome](StatoProgramma&, const CartellaProgramma&,
+                                             ZUVNumelio&) { aperte.emplace_back(nome); });
+        ZUVNumelio z(s, c, r);
+        z.show();
+        s.SviluppoInCorso = true;
+        for (const char* chiave :
+             {"MenuFile(2)", "Condizioni(1)", "CondProgramma(28)", "Apri", "MenuFile(1)"}) {
+            Risponditore ris(2);
+            ris.Arma();
+            QAction* a = z.Azione(chiave);
+            QVERIFY2(a, chiave);
+            a->setEnabled(true); // as a shortcut reaches it, whatever the menus show
+            a->trigger();
+            QTRY_COMPARE(ris.mostrati, 1);
+            QCOMPARE(ris.titolo, QString("Sviluppo in corso:"));
+        }
+        QVERIFY(aperte.empty());
+        z.EseguiVoce("StatistTutte(1)");
+        QCOMPARE(aperte, std::vector<std::string>{"StatisticheS"});
+        s.SviluppoInCorso = false;
+        z.EseguiVoce("MenuFile(2)");
+        QCOMPARE(aperte.back(), std::string("GestioneSistemi"));
+    }
+
     void closeAsksToSaveAModifiedSystem() {
         Banco b;
         auto [s, c, r] = b.Parti();

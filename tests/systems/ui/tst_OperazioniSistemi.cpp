@@ -103,10 +103,11 @@ void ScegliRiga(ElencoFileSalvati* l, const QString& nome) {
 // Opens a saved system as the current one through the systems manager.
 void ApriNelGestore(Banco& b, const QString& nome) {
     MessaggiSilenziosi si(1);
-    GestioneSistemi w(*b.stato, b.cartella, si, nullptr);
+    GestioneSistemi w(*b.stato, b.cartella, si, *b.lavori, nullptr);
     w.show();
     ScegliRiga(w.MSFGestioneS(), nome);
     w.Apri();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.InCaricamento(), 10000);
     QCOMPARE(b.stato->NomeSistema, nome.toStdString());
     QCOMPARE(si.mostrati, 0);
 }

@@ -5,12 +5,15 @@
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/ComandiSistemi.h"
+#include "systems/ui/FineApri.h"
+#include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/GestioneSalva.h"
 #include "systems/ui/GestioneSistemi.h"
 
@@ -20,14 +23,17 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 using namespace numelio;
 namespace fs = std::filesystem;
@@ -38,6 +44,8 @@ struct Banco {
     test::CartellaTemporanea dir;
     CartellaProgramma cartella{dir.Percorso()};
     std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
+    MessaggiSilenziosi guasti; // what the runner reports of a job that failed
+    EsecutoreLavori lavori{guasti};
     Banco() {
         fs::create_directories(dir / "zuv");
         stato->CapacitaColonne = 500;
@@ -159,7 +167,7 @@ private slots:
         s.ColonneTotali = s.ColonneInMemoria = 0;
         MessaggiSilenziosi si(1);
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             QCOMPARE(l->rowCount(), 3);
@@ -187,6 +195,8 @@ private slots:
             // Enter opens the highlighted system and, as ticked, closes the window.
             QVERIFY(w.CheckAprChiudi()->isChecked());
             QTest::keyClick(l, Qt::Key_Return);
+            QVERIFY(w.InCaricamento());
+            QTRY_VERIFY(!w.InCaricamento());
             QCOMPARE(s.NomeSistema, std::string("beta"));
             QCOMPARE(s.ColonneTotali, int64_t(5));
             QCOMPARE(s.TipoSistema, std::string("Sistema Colonnare"));
@@ -194,7 +204,7 @@ private slots:
             QVERIFY(!w.isVisible());
         }
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             l->setFocus();
@@ -213,7 +223,7 @@ private slots:
             fs::rename(b.dir / "zuv/zeta.sse", b.dir / "zuv/archivio.sse");
             fs::rename(b.dir / "zuv/zeta.cna", b.dir / "zuv/archivio.cna");
             MessaggiSilenziosi no(2);
-            GestioneSistemi w(s, b.cartella, no, nullptr);
+            GestioneSistemi w(s, b.cartella, no, b.lavori, nullptr);
             w.show();
             w.MSFGestioneS()->setCurrentCell(0, 1);
             QCOMPARE(w.Text1()->text(), QString("archivio"));
@@ -222,9 +232,10 @@ private slots:
             QCOMPARE(no.ultimoModo, 101);
             QCOMPARE(s.NomeSistema, std::string("beta"));
             MessaggiSilenziosi si2(1);
-            GestioneSistemi w2(s, b.cartella, si2, nullptr);
+            GestioneSistemi w2(s, b.cartella, si2, b.lavori, nullptr);
             w2.show();
             w2.Apri();
+            QTRY_VERIFY(!w2.InCaricamento());
             QCOMPARE(s.NomeSistema, std::string("archivio"));
             QCOMPARE(int(s.ModoRielaborazione), 1);
             QCOMPARE(s.ColonneDaRielaborare, int64_t(4));
@@ -300,6 +311,61 @@ private slots:
         z.EseguiVoce("MenuFile(4)");
         QCOMPARE(b.dir.Leggi("zuv/dodici.sse"), sse);
     }
+    // A columns save runs on the runner behind its progress window, which shows the columns
+    // written, refuses to close while the save lasts ("Annulla" asks the save to stop) and
+    // closes once the save has ended.
+    void aSaveRunsBehindItsProgressWindow() {
+        Banco b;
+        StatoProgramma& s = *b.stato;
+        s.NomeSistema = "lungo";
+        s.ColonneTotali = 1000;
+        RegistroFinestre registro;
+        ZUVNumelio z(s, b.cartella, registro);
+        FinestreSistemaReali finestre(z);
+        std::atomic<bool> via{false};
+        std::thread::id filo;
+        bool vista = false;
+        SulModale([&](QWidget* w) {
+            auto* f = qobject_cast<FineApri*>(w);
+            QVERIFY(f);
+            QTRY_COMPARE(f->LabCarSal(2)->text(), QString("500"));
+            QTest::keyClick(f, Qt::Key_Escape);
+            QVERIFY(!f->close());
+            QVERIFY(f->isVisible());
+            s.ProseguiCaricamento = true;
+            f->CommAnn()->click();
+            QVERIFY(!s.ProseguiCaricamento);
+            vista = true;
+            via = true;
+        });
+        finestre.SalvaInAvanzamento("lungo", [&](AvanzamentoFile* a) {
+            filo = std::this_thread::get_id();
+            a->Avanzamento(0.5);
+            while (!via)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        QVERIFY(vista);
+        QVERIFY(filo != std::this_thread::get_id());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A save that fails on the runner comes back to its caller as the failure it was.
+    void aFailedSaveComesBackToItsCaller() {
+        Banco b;
+        RegistroFinestre registro;
+        ZUVNumelio z(*b.stato, b.cartella, registro);
+        FinestreSistemaReali finestre(z);
+        std::string errore;
+        try {
+            finestre.SalvaInAvanzamento(
+                "guasto", [](AvanzamentoFile*) { throw std::runtime_error("disco pieno"); });
+        } catch (const std::runtime_error& e) {
+            errore = e.what();
+        }
+        QCOMPARE(errore, std::string("disco pieno"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // A system that cannot be opened leaves the current one as it was: its name (so that the
     // next save does not overwrite the damaged file), its guarantee, its counters and its mode.
     void aRefusedOpenChangesNothing() {
@@ -316,7 +382,7 @@ private slots:
         s.SistemaModificato = true;
         MessaggiSilenziosi si(1);
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             for (int r = 0; r < l->rowCount(); ++r)
@@ -324,6 +390,7 @@ private slots:
             QCOMPARE(w.Text1()->text(), QString("rotto"));
             w.CheckRical()->setChecked(true); // even as a rework
             w.Apri();
+            QTRY_VERIFY(!w.InCaricamento());
         }
         QCOMPARE(si.ultimeRighe[0],
                  std::string("Il sistema ( rotto.cna ) Non esiste o e stato manomesso!"));
@@ -355,10 +422,8 @@ private slots:
         SalvaProva(b, "nove", "Ridotto", 9);
         RegistroFinestre registro;
         RegistraComandiSistemi(registro);
-        registro.RegistraPronostico(
-            [](StatoProgramma& st, const CartellaProgramma& c, ZUVNumelio&) -> QWidget* {
-                return new Pronostico(st, c);
-            });
+        registro.RegistraPronostico([](StatoProgramma& st, const CartellaProgramma& c,
+                                       ZUVNumelio&) -> QWidget* { return new Pronostico(st, c); });
         ZUVNumelio z(s, b.cartella, registro);
         z.CaricaPronostico();
         auto* p = qobject_cast<Pronostico*>(z.Pronostico()->widget());
