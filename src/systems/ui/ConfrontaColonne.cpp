@@ -10,7 +10,6 @@
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +82,7 @@ bool TastoDiServizio(int tasto) {
 ConfrontaColonne::ConfrontaColonne(StatoProgramma& stato, const CartellaProgramma& cartella,
                                    Messaggi& messaggi, EsecutoreLavori& lavori,
                                    FinestreSistema* finestre, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
+    : DialogoConLavoro(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       finestre_(finestre) {
     setObjectName("ConfrontaColonne");
     setWindowTitle("Confronta Colonne:");
@@ -761,20 +760,8 @@ void ConfrontaColonne::MostraSegni() {
         std::move(o));
 }
 
-void ConfrontaColonne::closeEvent(QCloseEvent* e) {
-    if (inCorso_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void ConfrontaColonne::reject() {
-    if (inCorso_) {
-        Annulla();
-        return;
-    }
-    QDialog::reject();
+void ConfrontaColonne::EscInLavoro() {
+    Annulla();
 }
 
 } // namespace numelio

@@ -10,7 +10,8 @@
 
 #include "systems/OperatoriConfronto.h"
 
-#include <QDialog>
+#include "systems/ui/DialogoConLavoro.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ class Messaggi;
 class EsecutoreLavori;
 class FinestreSistema;
 
-class ConfrontaColonne : public QDialog {
+class ConfrontaColonne : public DialogoConLavoro {
     Q_OBJECT
 public:
     ConfrontaColonne(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
@@ -70,9 +71,9 @@ public:
     void MostraSegni();  // "Mostra Segni:"
 
 protected:
+    bool InLavoro() const override { return inCorso_; }
+    void EscInLavoro() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     void ElencaSistemi();

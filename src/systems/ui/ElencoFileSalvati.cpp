@@ -1,7 +1,10 @@
 #include "systems/ui/ElencoFileSalvati.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace numelio {
 
@@ -111,6 +114,25 @@ void ElencoFileSalvati::keyPressEvent(QKeyEvent* e) {
         else
             e->accept();
     }
+}
+
+RiquadroFileSalvati CreaRiquadroFileSalvati(const QString& titolo,
+                                            std::vector<ElencoFileSalvati::Colonna> colonne,
+                                            int altezzaRiga, QSize minima, QWidget* parent) {
+    RiquadroFileSalvati r;
+    r.frame = new QGroupBox(titolo, parent);
+    r.elenco = new ElencoFileSalvati(std::move(colonne), altezzaRiga, 1, r.frame);
+    r.elenco->setObjectName("MSFGestioneS");
+    r.elenco->setMinimumSize(minima);
+    r.nome = new QLineEdit(r.frame);
+    r.nome->setObjectName("Text1");
+    r.nome->setReadOnly(true);
+    r.nome->setText(r.elenco->Nome());
+    auto* l = new QVBoxLayout(r.frame);
+    l->addWidget(r.elenco);
+    l->addWidget(r.nome);
+    QObject::connect(r.elenco, &ElencoFileSalvati::RigaCambiata, r.nome, &QLineEdit::setText);
+    return r;
 }
 
 } // namespace numelio

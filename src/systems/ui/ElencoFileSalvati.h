@@ -7,9 +7,13 @@
 // one, whose cells are emptied instead; a list always holds one row, empty when there is
 // nothing to show. Each window configures the columns it shows.
 
+#include <QSize>
 #include <QString>
 #include <QTableWidget>
 #include <vector>
+
+class QGroupBox;
+class QLineEdit;
 
 namespace numelio {
 
@@ -53,5 +57,16 @@ private:
     bool riempimento_ = false;
     bool ultima_ = false; // "Ultima": one row left
 };
+
+// The list in its frame, the name of its current row shown in a read-only box under it, as the
+// windows of saved files lay it out (object names "MSFGestioneS" and "Text1").
+struct RiquadroFileSalvati {
+    QGroupBox* frame;
+    ElencoFileSalvati* elenco;
+    QLineEdit* nome;
+};
+RiquadroFileSalvati CreaRiquadroFileSalvati(const QString& titolo,
+                                            std::vector<ElencoFileSalvati::Colonna> colonne,
+                                            int altezzaRiga, QSize minima, QWidget* parent);
 
 } // namespace numelio

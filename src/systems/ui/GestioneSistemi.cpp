@@ -48,19 +48,13 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     setWindowTitle("Gestione sistemi:");
     setModal(true);
 
-    frame2_ = new QGroupBox("Apertura sistemi:", this);
-    elenco_ = new ElencoFileSalvati({{110, Qt::AlignCenter},
-                                     {150, Qt::AlignCenter},
-                                     {80, Qt::AlignLeft | Qt::AlignVCenter}},
-                                    30, 1, frame2_);
-    elenco_->setObjectName("MSFGestioneS");
-    elenco_->setMinimumSize(360, 300);
-    text1_ = new QLineEdit(frame2_);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    auto* l2 = new QVBoxLayout(frame2_);
-    l2->addWidget(elenco_);
-    l2->addWidget(text1_);
+    const RiquadroFileSalvati riquadro = CreaRiquadroFileSalvati(
+        "Apertura sistemi:",
+        {{110, Qt::AlignCenter}, {150, Qt::AlignCenter}, {80, Qt::AlignLeft | Qt::AlignVCenter}},
+        30, QSize(360, 300), this);
+    frame2_ = riquadro.frame;
+    elenco_ = riquadro.elenco;
+    text1_ = riquadro.nome;
 
     apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
     apri_->setObjectName("CommApri");
@@ -145,10 +139,7 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
         Apri();
     });
     connect(elenco_, &ElencoFileSalvati::Eliminazione, this, &GestioneSistemi::Elimina);
-    connect(elenco_, &ElencoFileSalvati::RigaCambiata, this, [this](const QString& nome) {
-        text1_->setText(nome);
-        CambioRiga();
-    });
+    connect(elenco_, &ElencoFileSalvati::RigaCambiata, this, &GestioneSistemi::CambioRiga);
     connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
     connect(rical_, &QCheckBox::clicked, this, &GestioneSistemi::AvvisaRielaborazione);
     connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,

@@ -30,19 +30,13 @@ GestioneUnione::GestioneUnione(StatoProgramma& stato, const CartellaProgramma& c
     const QString titolo = picchetto_ ? "Apri Colonne Picchetto Salvate" : "Apri sistemi colonnari:";
     setWindowTitle(titolo);
 
-    frame2_ = new QGroupBox(picchetto_ ? titolo : QString("Apri, sistemi colonnari"), this);
-    elenco_ = new ElencoFileSalvati({{110, Qt::AlignCenter},
-                                     {130, Qt::AlignCenter},
-                                     {80, Qt::AlignLeft | Qt::AlignVCenter}},
-                                    picchetto_ ? 23 : 30, 1, frame2_);
-    elenco_->setObjectName("MSFGestioneS");
-    elenco_->setMinimumSize(340, 300);
-    text1_ = new QLineEdit(frame2_);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    auto* l2 = new QVBoxLayout(frame2_);
-    l2->addWidget(elenco_);
-    l2->addWidget(text1_);
+    const RiquadroFileSalvati riquadro = CreaRiquadroFileSalvati(
+        picchetto_ ? titolo : QString("Apri, sistemi colonnari"),
+        {{110, Qt::AlignCenter}, {130, Qt::AlignCenter}, {80, Qt::AlignLeft | Qt::AlignVCenter}},
+        picchetto_ ? 23 : 30, QSize(340, 300), this);
+    frame2_ = riquadro.frame;
+    elenco_ = riquadro.elenco;
+    text1_ = riquadro.nome;
 
     apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
     apri_->setObjectName("CommApri");
@@ -72,7 +66,6 @@ GestioneUnione::GestioneUnione(StatoProgramma& stato, const CartellaProgramma& c
     connect(aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(cartella_, "GestioneUnione"); });
     connect(elenco_, &ElencoFileSalvati::Scelta, this, &GestioneUnione::Scegli);
     connect(elenco_, &ElencoFileSalvati::Eliminazione, this, &GestioneUnione::Elimina);
-    connect(elenco_, &ElencoFileSalvati::RigaCambiata, text1_, &QLineEdit::setText);
 
     Elenca();
     apri_->setFocus();

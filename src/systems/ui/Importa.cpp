@@ -9,7 +9,6 @@
 #include "systems/ui/ElencoFileSalvati.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -54,7 +53,7 @@ std::vector<UnitaDisco> UnitaDelSistema() {
 
 Importa::Importa(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
                  EsecutoreLavori& lavori, std::vector<UnitaDisco> unita, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
+    : DialogoConLavoro(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       unita_(unita.empty() ? UnitaDelSistema() : std::move(unita)) {
     setObjectName("Importa");
     setWindowTitle("Esporta,   Importa:");
@@ -201,16 +200,5 @@ void Importa::Copia() {
         std::move(o));
 }
 
-void Importa::closeEvent(QCloseEvent* e) {
-    if (inCorso_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void Importa::reject() {
-    if (!inCorso_) QDialog::reject();
-}
 
 } // namespace numelio

@@ -5,7 +5,8 @@
 // a double click or "Esporta" / "Importa" copies the current row, on the runner of long work.
 // A copy that would replace a file asks first; every failure is reported.
 
-#include <QDialog>
+#include "systems/ui/DialogoConLavoro.h"
+
 #include <QString>
 #include <filesystem>
 #include <vector>
@@ -33,7 +34,7 @@ struct UnitaDisco {
 // The mounted volumes of the machine, the one that holds the current folder first.
 std::vector<UnitaDisco> UnitaDelSistema();
 
-class Importa : public QDialog {
+class Importa : public DialogoConLavoro {
     Q_OBJECT
 public:
     // With no volumes given, the machine's own.
@@ -53,8 +54,7 @@ public:
     void Copia();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    bool InLavoro() const override { return inCorso_; }
 
 private:
     void Elenca();

@@ -13,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +33,7 @@ void Mostra(Messaggi& m, const AvvisoTesto& a) {
 ImportaDaTesto::ImportaDaTesto(StatoProgramma& stato, const CartellaProgramma& cartella,
                                Messaggi& messaggi, EsecutoreLavori& lavori,
                                FinestreSistema* finestre, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
+    : DialogoConLavoro(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       finestre_(finestre), salvaColonnePrima_(stato.SalvaColonne) {
     setObjectName("ImportaDaTesto");
     setWindowTitle("Importa da testo..");
@@ -199,17 +198,6 @@ void ImportaDaTesto::Caricata(const VerificaTesto& v, const VerificaTesto& caric
     stato_.SistemaSviluppato = true;
 }
 
-void ImportaDaTesto::closeEvent(QCloseEvent* e) {
-    if (inCorso_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void ImportaDaTesto::reject() {
-    if (!inCorso_) QDialog::reject();
-}
 
 // ---- the export ----
 

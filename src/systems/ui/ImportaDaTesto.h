@@ -9,7 +9,8 @@
 // Also the export of the current system's columns to a text file (EsportaColonneTesto), run
 // on the runner behind a small modal window.
 
-#include <QDialog>
+#include "systems/ui/DialogoConLavoro.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ class EsecutoreLavori;
 class FinestreSistema;
 struct VerificaTesto;
 
-class ImportaDaTesto : public QDialog {
+class ImportaDaTesto : public DialogoConLavoro {
     Q_OBJECT
 public:
     ImportaDaTesto(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
@@ -47,8 +48,7 @@ public:
     void Importa(const QString& percorso);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    bool InLavoro() const override { return inCorso_; }
 
 private:
     void Spiega();

@@ -14,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,7 +42,7 @@ bool StessoNome(const std::string& a, const std::string& b) {
 UnisciColonne::UnisciColonne(StatoProgramma& stato, const CartellaProgramma& cartella,
                              Messaggi& messaggi, EsecutoreLavori& lavori, FinestreSistema* finestre,
                              QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
+    : DialogoConLavoro(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       finestre_(finestre) {
     setObjectName("UnisciColonne");
     setWindowTitle("Unisci sistemi:");
@@ -329,21 +328,8 @@ void UnisciColonne::Azzera() {
     nomeUnito_.clear();
 }
 
-void UnisciColonne::closeEvent(QCloseEvent* e) {
-    if (inCorso_) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void UnisciColonne::reject() {
-    // Esc: "Annulla" while merging, "Chiudi" otherwise.
-    if (inCorso_) {
-        comandi_[5]->click();
-        return;
-    }
-    QDialog::reject();
+void UnisciColonne::EscInLavoro() {
+    comandi_[5]->click();
 }
 
 } // namespace numelio

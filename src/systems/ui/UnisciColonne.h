@@ -7,7 +7,8 @@
 // saved first only when it is one of the two and has unsaved changes; otherwise nothing of it
 // changes.
 
-#include <QDialog>
+#include "systems/ui/DialogoConLavoro.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ class FinestreSistema;
 struct ContatoriColonne;
 struct RisultatoUnione;
 
-class UnisciColonne : public QDialog {
+class UnisciColonne : public DialogoConLavoro {
     Q_OBJECT
 public:
     UnisciColonne(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
@@ -47,8 +48,8 @@ public:
     void Azzera();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    bool InLavoro() const override { return inCorso_; }
+    void EscInLavoro() override;
 
 private:
     void Unisci(const std::string& nome);

@@ -8,6 +8,7 @@
 #include "shell/ui/EsecutoreLavori.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
+#include "support/FinestreDiProva.h"
 #include "systems/SistemiSalvati.h"
 #include "systems/ui/ConfrontaColonne.h"
 #include "systems/ui/ElencoFileSalvati.h"
@@ -34,6 +35,8 @@
 #include <functional>
 
 using namespace numelio;
+using test::Fotografa;
+using test::SulModale;
 using test::Col;
 namespace fs = std::filesystem;
 
@@ -79,20 +82,7 @@ struct Banco {
     }
 };
 
-void Fotografa(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    if (cartella.isEmpty()) return;
-    w->grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
 
-// Runs `passo` on the modal window that the next call opens.
-void SulModale(std::function<void(QWidget*)> passo) {
-    QTimer::singleShot(0, [passo] {
-        QWidget* w = QApplication::activeModalWidget();
-        QVERIFY(w);
-        passo(w);
-    });
-}
 
 void ScegliRiga(ElencoFileSalvati* l, const QString& nome) {
     for (int r = 0; r < l->rowCount(); ++r)
