@@ -173,7 +173,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ConDecPiuUniDiff,
     PicchettoSomma,
     CondRitardiVari,
-    DebuGG,
     RendimentoCondizioni,
     InsCondizione,
     RendimentoCondizione,
@@ -194,8 +193,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
-    spoglio,
-    CursoreSuSpoglio,
     Comfronto,
     Comfronto2,
     Confrontiamo,
