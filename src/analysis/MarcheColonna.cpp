@@ -39,6 +39,14 @@ void Regola(MarcheNumeri& m, int32_t NumeroMassimo) {
     }
 }
 
+// A key's mark (drawn, unless six are) or unmark, the same on both boards.
+void SegnaOTogli(int32_t& v, bool pieno, ModoSegno modo) {
+    if (modo == ModoSegno::Togli)
+        v = 0;
+    else if (!pieno)
+        v = 1;
+}
+
 } // namespace
 
 int ContaMarche(const MarcheNumeri& marche, int32_t NumeroMassimo, int32_t marca) {
@@ -90,41 +98,28 @@ void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    switch (modo) {
-    case ModoSegno::Alterna:
-        if (v == 2) {
-            v = 0;
-            m[0] = 0;
-        }
-        if (v == 1)
-            v = 0;
-        else if (v == 0 && !pieno)
-            v = 1;
-        break;
-    case ModoSegno::Segna:
-        if (!pieno) v = 1;
-        break;
-    case ModoSegno::Togli:
-        v = 0;
-        break;
+    if (modo != ModoSegno::Alterna) {
+        SegnaOTogli(v, pieno, modo);
+        return;
     }
+    if (v == 2) {
+        v = 0;
+        m[0] = 0;
+    }
+    if (v == 1)
+        v = 0;
+    else if (v == 0 && !pieno)
+        v = 1;
 }
 
 void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    switch (modo) {
-    case ModoSegno::Alterna:
+    if (modo == ModoSegno::Alterna)
         v = v == 1 ? 0 : (pieno ? v : 1);
-        break;
-    case ModoSegno::Segna:
-        if (!pieno) v = 1;
-        break;
-    case ModoSegno::Togli:
-        v = 0;
-        break;
-    }
+    else
+        SegnaOTogli(v, pieno, modo);
 }
 
 int NumeriDalPronostico(MarcheNumeri& m, const std::array<int32_t, 91>& NumeriPronostico,
