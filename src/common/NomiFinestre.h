@@ -170,7 +170,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ConDecPiuUniDiff,
     PicchettoSomma,
     CondRitardiVari,
-    DebuGG,
     RendimentoCondizioni,
     InsCondizione,
     RendimentoCondizione,
@@ -191,8 +190,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
-    spoglio,
-    CursoreSuSpoglio,
     Comfronto,
     Comfronto2,
     Confrontiamo,

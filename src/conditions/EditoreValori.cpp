@@ -59,12 +59,16 @@ bool EditoreValori::Vuota(int k) const {
 
 void EditoreValori::Seleziona(int k) {
     k_ = k;
-    if (profilo_.usaTipo) s_.TipoCondizione = k - 1 + profilo_.baseTipo;
+    ScriviTipo();
     min_ = max_ = 0;
     if (profilo_.intervalloFisso)
         std::tie(min_, max_) = *profilo_.intervalloFisso;
     else if (SeiNumeriInGioco(s_) && profilo_.intervallo)
         std::tie(min_, max_) = profilo_.intervallo(s_, k);
+}
+
+void EditoreValori::ScriviTipo() {
+    if (profilo_.usaTipo) s_.TipoCondizione = k_ - 1 + profilo_.baseTipo;
 }
 
 bool EditoreValori::HaCella(int v) const {

@@ -160,6 +160,9 @@ public:
 
     // Makes sub-condition k the selected one and computes its reachable range.
     void Seleziona(int k);
+    // TipoCondizione := the selected sub-condition, in the window's own numbering (none for a
+    // window that does not use it).
+    void ScriviTipo();
     int Minimo() const { return min_; }
     int Massimo() const { return max_; }
     bool Raggiungibile(int v) const { return v >= min_ && v <= max_ && max_ != 0; }

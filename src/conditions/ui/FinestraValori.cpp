@@ -424,7 +424,7 @@ void FinestraValori::Massivo(int pulsante) {
 }
 
 void FinestraValori::ApplicaModifiche() {
-    stato_.TipoCondizione = editore_->Selezionata();
+    editore_->ScriviTipo();
     if (!editore_->Applica()) return;
     if (calcolo_) calcolo_->Cambiato();
     MostraDistribSistema();

@@ -127,9 +127,15 @@ const std::vector<Caso>& Casi() {
     return casi;
 }
 
-void Apri(Banco& b, const Caso& c) {
+// TipoCondizione as the window reads it: the sub-condition in its own numbering, or a code it
+// must leave alone.
+int TipoDi(const Caso& c) {
     const ProfiloValori& p = c.profilo();
-    b.s.TipoCondizione = c.k - 1 + p.baseTipo;
+    return p.usaTipo ? c.k - 1 + p.baseTipo : 42;
+}
+
+void Apri(Banco& b, const Caso& c) {
+    b.s.TipoCondizione = TipoDi(c);
 }
 
 // Clicks the value cell that shows v.
@@ -179,8 +185,11 @@ private slots:
             QCOMPARE(w.windowTitle().toStdString(), p.caption);
             for (int v : c.valori)
                 Clicca(w, v);
+            // A move without a button applies the changes, as a key release does.
+            QTest::mouseMove(w.MSFlexGrid2()->viewport(), QPoint(3, 3));
             QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
             QVERIFY2(!w.isVisible(), c.nome);
+            QCOMPARE(b.s.TipoCondizione, TipoDi(c));
             QVERIFY2(modificate, c.nome);
             const DescrizioneTipo& tipo = Descrizione(p.tipo);
             const int slot = tipo.primoSlot + c.k - 1;
