@@ -3,7 +3,9 @@
 #include "archive/FileArchivio.h"
 #include "common/FileTesto.h"
 #include "common/SalvataggioInsieme.h"
+#include "common/TestataColonnare.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -11,23 +13,9 @@
 namespace numelio {
 
 std::string TestataSistemaArchivio(int64_t D) {
-    ScrittoreTesto w;
-    const int64_t valori[20] = {0, 0, 0, 0, 0, D, 0, D, D, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 20; ++i) {
-        if (i == 10) {
-            // The eleventh value starts at the next print zone (columns 1, 15, 29, 43 ...).
-            const size_t colonna = w.Dimensione() + 1;
-            const size_t zona = ((colonna - 1 + 13) / 14) * 14 + 1;
-            w.Grezzo(std::string(zona - colonna, ' '));
-        }
-        w.Numero(valori[i]);
-    }
-    w.FineRiga();
-    for (int n = 1; n <= 49; ++n)
-        w.Numero(1);
-    w.FineRiga();
-    w.Riga("Sistema Colonnare");
-    return w.Prendi();
+    std::array<int32_t, 91> segni{};
+    segni.fill(1);
+    return TestataSistemaColonnare(D, RigaSegni(segni, 49), "Sistema Colonnare");
 }
 
 std::string ColonneSistemaArchivio(const std::string& archivio, int64_t& D) {

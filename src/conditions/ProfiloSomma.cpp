@@ -128,6 +128,7 @@ const ProfiloValori& ProfiloSomma() {
         // add up to it.
         p.prendibileSenzaCella = [](int k, int v) { return k == 4 && v == 280; };
         p.misure = MisureSomma;
+        p.distribuzioneConSpazio = true;
         return p;
     }();
     return p;

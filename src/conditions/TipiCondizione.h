@@ -45,6 +45,13 @@ namespace numelio {
 
 struct ProfiloValori;
 const ProfiloValori& ProfiloSomma();
+const ProfiloValori& ProfiloCasella();
+const ProfiloValori& ProfiloDistanza();
+const ProfiloValori& ProfiloBaricentro();
+const ProfiloValori& ProfiloDecineUnita();
+const ProfiloValori& ProfiloDiffSomme();
+const ProfiloValori& ProfiloDistTraNumeri();
+const ProfiloValori& ProfiloAmbata();
 
 // The kinds, in slot order.
 enum class Tipo : uint8_t {
@@ -614,6 +621,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 35,
              .finestra = NomiFinestre::DiffTraSomme,
              .codiceApertura = 0,
+             .profiloValori = ProfiloDiffSomme,
              .nomi = NomiDiffSomme,
              .voci = VociDiffSomme,
              .file = {.record = 42,
@@ -688,6 +696,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 8,
              .finestra = NomiFinestre::CondizioniTre,
              .codiceApertura = 1,
+             .profiloValori = ProfiloDistanza,
              .nomi = NomiDistanza,
              .voci = VociDistanza,
              .file = {.record = 22,
@@ -718,6 +727,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 12,
              .finestra = NomiFinestre::Condizioni3,
              .codiceApertura = 1,
+             .profiloValori = ProfiloCasella,
              .nomi = NomiCasella,
              .voci = VociCasella,
              .file = {.record = 23,
@@ -743,6 +753,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 18,
              .finestra = NomiFinestre::CondBaricentro,
              .codiceApertura = 1,
+             .profiloValori = ProfiloBaricentro,
              .nomi = NomiBaricentro,
              .voci = VociBaricentro,
              .file = {.record = 21,
@@ -767,6 +778,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 21,
              .finestra = NomiFinestre::CondDecUnita,
              .codiceApertura = 0,
+             .profiloValori = ProfiloDecineUnita,
              .nomi = NomiDecineUnita,
              .voci = VociDecineUnita,
              .file = {.record = 37,
@@ -819,6 +831,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
      .primoCodice = 141,
      .finestra = NomiFinestre::CondizAmbata,
      .codiceApertura = 0,
+     .profiloValori = ProfiloAmbata,
      .nomi = NomiAmbata,
      .file = {.record = 49},
      .distribuzione = [](const DistribSistema& x, int) -> std::span<const int32_t> {
@@ -866,6 +879,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .primoCodice = 37,
              .finestra = NomiFinestre::Condizioni4,
              .codiceApertura = 1,
+             .profiloValori = ProfiloDistTraNumeri,
              .nomi = NomiDistTraNumeri,
              .file = {.record = 54,
                       .righe = {1, 15},

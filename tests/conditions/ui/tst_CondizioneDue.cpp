@@ -10,7 +10,7 @@
 #include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoCondizioni.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,26 +27,8 @@ using namespace numelio;
 
 namespace {
 
-constexpr int Pronostico12[12] = {3, 7, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47};
-
-struct Banco {
-    test::CartellaTemporanea tmp;
-    CartellaProgramma cartella{tmp.Percorso()};
-    MessaggiSilenziosi messaggi;
-    StatoProgramma s;
-    EsecutoreLavori lavori{messaggi};
-
-    Banco() {
-        std::filesystem::create_directories(tmp / "zuv");
-        s.CapacitaColonne = 10000;
-        s.Memoria.Alloca(s.CapacitaColonne);
-        for (int n : Pronostico12)
-            s.NumeriPronostico[static_cast<size_t>(n)] = 1;
-        s.OpzioneGaranzia = 1;
-        s.CoperturaSistema = 100;
-        s.TipoCondizione = 1;
-    }
-};
+using test::Pronostico12;
+using Banco = test::BancoCondizioni;
 
 // Clicks the value cell of "Somma totale" that shows v.
 void Clicca(FinestraValori& w, int v, Qt::MouseButton pulsante = Qt::LeftButton) {
