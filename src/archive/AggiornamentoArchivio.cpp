@@ -62,9 +62,9 @@ VersioneServer LeggiVersione(const std::string& byte) {
     return v;
 }
 
-RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
+RisultatoUnioneArchivio UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
                                const std::string& scaricato) {
-    RisultatoUnione r;
+    RisultatoUnioneArchivio r;
     std::vector<Estrazione> server;
     // Reserved whole: the draws stay where they are, and the checks below point into them.
     server.reserve(static_cast<size_t>(std::count(scaricato.begin(), scaricato.end(), '\n')) + 1);

@@ -53,7 +53,7 @@ struct RigaRifiutata {
     MotivoRifiuto motivo = MotivoRifiuto::GiaPresente;
 };
 
-struct RisultatoUnione {
+struct RisultatoUnioneArchivio {
     EsitoUnione esito = EsitoUnione::NienteDiNuovo;
     std::string nuovoArchivio; // for Aggiornato: the whole new archive, CR LF
     int64_t nuove = 0;         // draws the local archive did not have
@@ -64,7 +64,7 @@ struct RisultatoUnione {
 // The report of one refused line, as the update window shows it.
 std::string TestoRifiuto(const RigaRifiutata& r);
 
-RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
+RisultatoUnioneArchivio UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
                                const std::string& scaricato);
 
 // Puts a merged archive in place: the working archive, the country's master copy, the archive

@@ -197,7 +197,7 @@ void Collegamento::Unisci(std::string scaricato) {
         [locale = locale_, base, scaricato = std::move(scaricato)](ControlloLavoro&) {
             return UnisciArchivio(locale, base, scaricato);
         },
-        [this](RisultatoUnione u) {
+        [this](RisultatoUnioneArchivio u) {
             if (fase_ != Fase::Unione) return; // cancelled meanwhile
             Unito(u);
             FineDownload();
@@ -205,7 +205,7 @@ void Collegamento::Unisci(std::string scaricato) {
         std::move(opzioni));
 }
 
-void Collegamento::Unito(const RisultatoUnione& u) {
+void Collegamento::Unito(const RisultatoUnioneArchivio& u) {
     if (!u.rifiutate.empty()) {
         // Every refusal by its line; a file of millions of copies is listed in part.
         constexpr size_t Mostrate = 1000;

@@ -66,7 +66,7 @@ private:
     void VersioneScaricata(const RisultatoDownload& r);
     void ArchivioScaricato(const RisultatoDownload& r);
     void Unisci(std::string scaricato);
-    void Unito(const RisultatoUnione& u);
+    void Unito(const RisultatoUnioneArchivio& u);
     void FineDownload();
 
     ContestoArchivio c_;
