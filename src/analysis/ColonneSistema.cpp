@@ -19,13 +19,13 @@ ColonneSistema ColonneDelSistema(const StatoProgramma& stato,
     return c;
 }
 
-LettoreColonne::LettoreColonne(const ColonneSistema& colonne) : colonne_(colonne) {
+LettoreColonneSistema::LettoreColonneSistema(const ColonneSistema& colonne) : colonne_(colonne) {
     if (colonne_.memoria == nullptr) colonne_.inMemoria = 0;
     if (colonne_.memoria != nullptr && colonne_.inMemoria > colonne_.memoria->Capacita())
         colonne_.inMemoria = colonne_.memoria->Capacita();
 }
 
-const uint8_t* LettoreColonne::Prossima() {
+const uint8_t* LettoreColonneSistema::Prossima() {
     if (!errore_.empty() || lette_ >= colonne_.totali) return nullptr;
     if (lette_ < colonne_.inMemoria) {
         ++lette_;

@@ -33,9 +33,9 @@ struct ColonneSistema {
 ColonneSistema ColonneDelSistema(const StatoProgramma& stato,
                                  const std::filesystem::path& fileLavoro);
 
-class LettoreColonne {
+class LettoreColonneSistema {
 public:
-    explicit LettoreColonne(const ColonneSistema& colonne);
+    explicit LettoreColonneSistema(const ColonneSistema& colonne);
 
     // The next column's six numbers, ascending; nullptr at the end or on a failure (Errore()
     // then holds the reason).

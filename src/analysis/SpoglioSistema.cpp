@@ -30,7 +30,7 @@ EsitoSpoglio SpogliaSistema(const ColonneSistema& colonne, const MarcheNumeri& N
     EsitoSpoglio e;
     e.totali = colonne.totali;
     const uint64_t estratti = MascheraEstratti(NumeriEstratti);
-    LettoreColonne lettore(colonne);
+    LettoreColonneSistema lettore(colonne);
     std::array<int64_t, 7> schedina{};
     int posizione = 0;
     int64_t numeroSchedina = 0;

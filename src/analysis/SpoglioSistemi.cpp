@@ -1,16 +1,12 @@
 #include "analysis/SpoglioSistemi.h"
 
 #include "common/CartellaProgramma.h"
-#include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
 #include "systems/ElencoSistemi.h"
-#include "systems/FileColonne.h"
+#include "systems/SistemaSalvato.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <filesystem>
-#include <system_error>
 
 namespace numelio {
 
@@ -20,35 +16,20 @@ namespace {
 
 constexpr int64_t ColonneTraPause = 1001;
 
-std::string Basso(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The header's column count (its ninth value); false with the reason when it cannot be read.
-bool ColonneDellaTestata(const fs::path& sse, int64_t& colonne, std::string& guasto) {
-    auto l = LettoreTesto::Apri(sse);
-    if (!l) {
-        guasto = "manca il file " + sse.filename().string();
-        return false;
-    }
-    if (l->FineFile()) {
-        guasto = "il file " + sse.filename().string() + " e vuoto";
-        return false;
-    }
-    double v = 0;
-    for (int i = 1; i <= 9; ++i)
-        if (!l->LeggiNumero(v)) {
-            guasto = "la testata di " + sse.filename().string() + " ha meno di nove valori";
-            return false;
-        }
-    if (v < 0 || v != std::floor(v)) {
-        guasto = "la testata di " + sse.filename().string() + " non da il numero delle colonne";
-        return false;
-    }
-    colonne = static_cast<int64_t>(v);
-    return true;
+bool ColonneDellaTestata(const fs::path& sse, int32_t NumeroMassimo, int64_t& colonne,
+                         std::string& guasto) {
+    const std::string nome = sse.filename().string();
+    const auto t = LeggiTestataSalvata(sse, NumeroMassimo);
+    if (!t)
+        guasto = "manca il file " + nome;
+    else if (t->vuota)
+        guasto = "il file " + nome + " e vuoto";
+    else if (t->valori.size() < 9 || t->Colonne() < 0)
+        guasto = "la testata di " + nome + " non da il numero delle colonne";
+    else
+        colonne = t->Colonne();
+    return guasto.empty();
 }
 
 // Counts columns until `conta` is reached, the stop comes at a pause, or the reading fails.
@@ -74,34 +55,28 @@ RigaSistema ContaSalvato(const CartellaProgramma& cartella, const std::string& f
                          int32_t NumeroMassimo, uint64_t estratti, ControlloLavoro& lavoro,
                          bool& fermato) {
     RigaSistema r;
-    r.nome = Basso(file);
+    r.nome = Minuscolo(file);
     const std::string base = file.substr(0, file.size() - 4);
     const fs::path zuv = cartella("zuv");
-    if (!ColonneDellaTestata(zuv / FileDelSistema(cartella, base, ".sse"), r.colonne, r.guasto))
+    if (!ColonneDellaTestata(zuv / FileDelSistema(cartella, base, ".sse"), NumeroMassimo,
+                             r.colonne, r.guasto))
         return r;
-    auto l = LettoreTesto::Apri(zuv / file);
-    if (!l) {
+    LettoreColonne l(zuv / file, NumeroMassimo);
+    if (!l.Aperto()) {
         r.guasto = "il file " + file + " non si apre";
         return r;
     }
-    std::string riga;
     uint8_t sei[6];
+    int64_t lette = 0;
     Conta(r, r.colonne, estratti, lavoro, fermato, [&]() -> const uint8_t* {
-        while (true) {
-            const int64_t numero = l->NumeroRiga();
-            if (!l->LeggiRiga(riga)) {
-                r.guasto = file + " finisce alla riga " + std::to_string(numero) +
-                           ", la testata conta " + std::to_string(r.colonne) + " colonne";
-                return nullptr;
-            }
-            if (riga.find_first_not_of(" \t,\r") == std::string::npos) continue;
-            if (!LeggiRigaColonna(riga, NumeroMassimo, sei)) {
-                r.guasto = "riga " + std::to_string(numero) + " di " + file + ": \"" + riga +
-                           "\" non e una colonna";
-                return nullptr;
-            }
+        if (l.Prossima(sei)) {
+            ++lette;
             return sei;
         }
+        r.guasto = l.Guasto() ? l.Motivo()
+                              : file + " ha " + std::to_string(lette) +
+                                    " colonne, la testata ne conta " + std::to_string(r.colonne);
+        return nullptr;
     });
     return r;
 }
@@ -110,15 +85,8 @@ RigaSistema ContaSalvato(const CartellaProgramma& cartella, const std::string& f
 
 std::vector<std::string> FileColonneSalvati(const CartellaProgramma& cartella) {
     std::vector<std::string> file;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(cartella("zuv"), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const std::string nome = it->path().filename().string();
-        if (nome.size() >= 4 && Basso(nome).ends_with("cna")) file.push_back(nome);
-    }
-    std::sort(file.begin(), file.end(),
-              [](const std::string& a, const std::string& b) { return Basso(a) < Basso(b); });
+    for (const std::string& f : FileDellaCartella(cartella("zuv")))
+        if (f.size() >= 4 && Minuscolo(f).ends_with("cna")) file.push_back(f);
     return file;
 }
 
@@ -131,14 +99,14 @@ EsitoTuttiSistemi SpogliaTuttiSistemi(const CartellaProgramma& cartella,
     const std::vector<std::string> file = FileColonneSalvati(cartella);
     int64_t riga = 0; // the last row of the list in use
     for (size_t i = 0; i < file.size(); ++i) {
-        const std::string base = Basso(file[i].substr(0, file[i].size() - 4));
-        const bool aperto = !NomeSistema.empty() && base == Basso(NomeSistema);
+        const std::string base = Minuscolo(file[i].substr(0, file[i].size() - 4));
+        const bool aperto = !NomeSistema.empty() && base == Minuscolo(NomeSistema);
         if (aperto) {
             RigaSistema r;
-            r.nome = Basso(NomeSistema) + ".cna";
+            r.nome = Minuscolo(NomeSistema) + ".cna";
             r.corrente = true;
             r.colonne = corrente.totali;
-            LettoreColonne lettore(corrente);
+            LettoreColonneSistema lettore(corrente);
             Conta(r, corrente.totali, estratti, lavoro, e.fermato,
                   [&] { return lettore.Prossima(); });
             r.guasto = lettore.Errore();

@@ -117,7 +117,7 @@ TEST(SpogliaTuttiSistemi, ADamagedSystemGetsARowThatSaysSoAndTheWalkGoesOn) {
     b.corrente.totali = 3;
     const EsitoTuttiSistemi e = b.Spoglia("g");
     ASSERT_EQ(e.sistemi.size(), 7u);
-    const char* riga[7] = {"", "b.sse", "c.sse", "riga 3", "riga 2", "", "zuv.zuv"};
+    const char* riga[7] = {"", "b.sse", "c.sse", "ne conta 5", "Riga 2", "", "zuv.zuv"};
     for (size_t i = 0; i < 7; ++i) {
         if (*riga[i] == 0) {
             EXPECT_TRUE(e.sistemi[i].guasto.empty()) << i << e.sistemi[i].guasto;

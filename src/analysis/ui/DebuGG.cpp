@@ -54,7 +54,7 @@ DebuGG::DebuGG(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     listato_->verticalHeader()->setDefaultSectionSize(20);
     listato_->installEventFilter(this);
 
-    const char* icone[3] = {"edit-clear", "application-exit", "document-print"};
+    const char* icone[3] = {"edit-clear", "system-log-out", "document-print"};
     for (size_t i = 0; i < vai_.size(); ++i) {
         auto* b = i < 3 ? new QPushButton(QIcon::fromTheme(icone[i]), "", this)
                         : new QPushButton("Salva in TXT", this);

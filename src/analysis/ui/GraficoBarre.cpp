@@ -26,7 +26,11 @@ GraficoBarre::GraficoBarre(const QStringList& classi, QWidget* parent)
     auto* asseY = new QValueAxis;
     asseY->setRange(0, 100);
     asseY->setTickCount(11);
-    asseY->setLabelFormat("%d");
+    asseY->setLabelFormat("%.0f");
+    QFont piccolo = asseY->labelsFont();
+    piccolo.setPointSize(7);
+    asseY->setLabelsFont(piccolo);
+    asseX->setLabelsFont(piccolo);
     grafico_->addAxis(asseX, Qt::AlignBottom);
     grafico_->addAxis(asseY, Qt::AlignLeft);
     serie->attachAxis(asseX);

@@ -43,7 +43,7 @@ const std::array<Faccia, 10> Facce{{
     {"edit-clear", "", " Cancella colonna "},
     {"media-playback-start", "", " Inizia spoglio "},
     {"media-playback-stop", "", " Interrompi lo spoglio "},
-    {"application-exit", "", ""},
+    {"system-log-out", "", ""},
     {"system-search", "", " Spoglia tutti i sistemi "},
     {"x-office-presentation", "", " Grafico "},
     {"x-office-spreadsheet", "", " Vincite "},
@@ -130,7 +130,9 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     cornice_->setObjectName("MSFVincite");
     cornice_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
     cornice_->Vista()->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    cornice_->Vista()->setColumnWidth(0, 110);
+    cornice_->Vista()->setWordWrap(false);
+    cornice_->Vista()->verticalHeader()->hide();
+    cornice_->Vista()->setColumnWidth(0, 150);
     for (int c = 1; c <= 7; ++c)
         cornice_->Vista()->setColumnWidth(c, 52);
     vista_->addWidget(pannelloGrafico);
@@ -186,7 +188,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     tutto->addLayout(pulsanti);
     tutto->addWidget(frame1_);
     tutto->addLayout(stampaDebug);
-    resize(660, 420);
+    resize(760, 440);
 
     // Loading: the fixed numbers, the place, the marks.
     if (stato_.NumeriFissi > 0) {
