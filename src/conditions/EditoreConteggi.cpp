@@ -3,6 +3,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
+#include "conditions/TastoSegno.h"
 #include "conditions/TipiCondizione.h"
 
 #include <algorithm>
@@ -248,27 +249,9 @@ bool EditoreConteggi::Trascina(int r, int v, bool sinistro, bool destro) {
 }
 
 int EditoreConteggi::Tasto(char tasto, int r, int v) {
-    int azione = 0;
-    switch (tasto) {
-    case '\b':
-    case '-':
-    case 'C':
-    case 'c':
-        azione = 3;
-        break;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
-        azione = 1;
-        break;
-    case 'R':
-    case 'r':
-        azione = 2;
-        break;
-    default:
-        break;
-    }
+    // The actions of the keys: 1 allowed, 2 toggled (the remainders: a recovery), 3 not allowed.
+    constexpr int azioni[] = {0, 3, 1, 2};
+    const int azione = azioni[static_cast<int>(SegnoDelTasto(tasto))];
     if (azione != 0) CambiaConteggio(r, v, azione);
     // The cursor walks along the usable cells of the row.
     return v + 1 < profilo_.celle && Viva(r, v + 1) ? v + 1 : v;

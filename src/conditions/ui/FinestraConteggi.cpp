@@ -2,10 +2,10 @@
 
 #include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
-#include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/StatisticheConteggi.h"
+#include "conditions/ui/CicloEditore.h"
 #include "conditions/ui/ModelloAnniConteggi.h"
 #include "conditions/ui/ModelloGrigliaConteggi.h"
 #include "conditions/ui/ModelloLivelliConteggi.h"
@@ -64,41 +64,28 @@ FinestraConteggi::FinestraConteggi(StatoProgramma& stato, const CartellaProgramm
     Costruisci();
     RipristinaPosizione(this, stato_, profilo_.coordinate);
 
-    // In calculation mode 2 the count is of the forecast columns, and the modes that work on
-    // other columns (a rework, a guarantee, a column difference) have no live development here.
-    bool statisticheDaSole = true;
-    if (editore_->SviluppoImmediato() && profilo_.previsioni && stato_.ModoCalcolo == 2 &&
-        (stato_.ModoRielaborazione != 0 || stato_.OpzioneGaranzia != 1 ||
-         stato_.DifferenzaColonne > 0)) {
-        editore_->ImpostaSviluppoImmediato(false);
-        statisticheDaSole = false;
-    }
-    if (editore_->SviluppoImmediato()) {
+    const AvvioEditore avvio =
+        AvvioDellEditore(stato_, editore_->SviluppoImmediato(), profilo_.previsioni);
+    editore_->ImpostaSviluppoImmediato(avvio.immediato);
+    if (avvio.immediato) {
         framSviluppo_->show();
-        labSegno_->setText(QString::fromStdString(profilo_.previsioni && stato_.ModoCalcolo == 2
-                                                      ? "Previsioni" + Str(stato_.NumPrevisioni)
-                                                      : "Sistema" + Str(stato_.ColonneInMemoria)));
-        if (servizi_.controllore) {
-            CalcoloImmediato::Impostazioni imp;
-            imp.codice = profilo_.codiceFinestra;
-            imp.barra = pictCalcolo_;
-            imp.segno = labSegno_;
-            imp.abilitaGriglia = [this](bool si) {
-                // The list stays locked during a run, so the sub-condition cannot change.
-                if (lista_) lista_->setEnabled(si);
-                if (si)
-                    editore_->DopoIlCalcolo();
-                else
-                    editore_->PrimaDelCalcolo();
-                Ridisegna();
-            };
-            calcolo_ = new CalcoloImmediato(*servizi_.controllore, this, std::move(imp));
-            connect(servizi_.controllore, &ControlloreCalcolo::SviluppoFinito, this,
-                    [this] { MostraDistribSistema(); });
-        }
+        labSegno_->setText(avvio.segno);
+        if (servizi_.controllore)
+            calcolo_ = CreaCalcolo(
+                this, *servizi_.controllore, profilo_.codiceFinestra,
+                {framSviluppo_, pictCalcolo_, labSegno_},
+                [this](bool si) {
+                    // The list stays locked during a run, so the sub-condition cannot change.
+                    if (lista_) lista_->setEnabled(si);
+                    if (si)
+                        editore_->DopoIlCalcolo();
+                    else
+                        editore_->PrimaDelCalcolo();
+                    Ridisegna();
+                },
+                [this] { MostraDistribSistema(); });
     }
-    if (statisticheDaSole && stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 &&
-        stato_.ColonneInMemoria >= 1) {
+    if (avvio.statistiche) {
         MostraDistribSistema();
         PannelloStatistiche();
     }
@@ -321,20 +308,13 @@ void FinestraConteggi::Costruisci() {
     alto->addStretch();
 
     // Progress of a live development.
-    framSviluppo_ = new QGroupBox(this);
-    framSviluppo_->setObjectName("FramSviluppo");
-    auto* sv = new QHBoxLayout(framSviluppo_);
+    const ProgressoEditore progresso = CreaProgresso(this);
+    framSviluppo_ = progresso.frame;
+    pictCalcolo_ = progresso.barra;
+    labSegno_ = progresso.segno;
     auto* labelCalcolo = new QLabel("Calcolo:", framSviluppo_);
     labelCalcolo->setObjectName("LabelCalcolo");
-    pictCalcolo_ = new QProgressBar(framSviluppo_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setTextVisible(false);
-    labSegno_ = new QLabel(framSviluppo_);
-    labSegno_->setObjectName("LabSegno");
-    sv->addWidget(labelCalcolo);
-    sv->addWidget(pictCalcolo_, 1);
-    sv->addWidget(labSegno_);
-    framSviluppo_->hide();
+    static_cast<QHBoxLayout*>(framSviluppo_->layout())->insertWidget(0, labelCalcolo);
     radice->addWidget(framSviluppo_);
 
     // The button array.
@@ -656,15 +636,7 @@ bool FinestraConteggi::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FinestraConteggi::done(int risultato) {
-    // A close during a live run only stops the run.
-    if (stato_.RicalcoloInCorso) {
-        stato_.RichiestaChiusura = 200;
-        stato_.InterrompiCalcolo = true;
-        return;
-    }
-    if (calcolo_) calcolo_->Ferma();
-    stato_.RichiestaChiusura = 200;
-    RicordaPosizione(this, stato_, profilo_.coordinate);
+    if (!ChiusuraConsentita(this, stato_, calcolo_, profilo_.coordinate)) return;
     if (confermato_) {
         MessaggiSilenziosi nessuno(2);
         const auto esito = editore_->Conferma(servizi_.messaggi ? *servizi_.messaggi : nessuno);

@@ -35,7 +35,6 @@ using namespace numelio;
 
 namespace {
 
-using test::Pronostico12;
 using Colonna6 = std::array<int, 6>;
 
 // Each window, the code it is opened with, the row and counts marked, and the measure of that
@@ -148,18 +147,8 @@ void Segna(FinestraConteggi& w, const Caso& c) {
 // The columns of the twelve numbers that the marked counts allow.
 int64_t Attese(const Caso& c) {
     int64_t n = 0;
-    const int* p = Pronostico12;
-    for (int a = 0; a < 12; ++a)
-        for (int b = a + 1; b < 12; ++b)
-            for (int d = b + 1; d < 12; ++d)
-                for (int e = d + 1; e < 12; ++e)
-                    for (int f = e + 1; f < 12; ++f)
-                        for (int g = f + 1; g < 12; ++g) {
-                            const Colonna6 x{p[a], p[b], p[d], p[e], p[f], p[g]};
-                            const int m = c.misura(x);
-                            n += std::find(c.conteggi.begin(), c.conteggi.end(), m) !=
-                                 c.conteggi.end();
-                        }
+    for (const Colonna6& x : test::ColonneDelPronostico())
+        n += std::find(c.conteggi.begin(), c.conteggi.end(), c.misura(x)) != c.conteggi.end();
     return n;
 }
 
@@ -197,12 +186,7 @@ private slots:
                              uint8_t(0));
 
             ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
-            bool finito = false;
-            QVERIFY(controllore.Sviluppa([&](EsitoCalcolo e) {
-                QCOMPARE(e, EsitoCalcolo::Completato);
-                finito = true;
-            }));
-            QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
+            QVERIFY2(test::SviluppaEAspetta(controllore), c.nome);
             const int64_t attese = Attese(c);
             QVERIFY2(attese > 0 && attese < 924, c.nome);
             QCOMPARE(b.s.ColonneInMemoria, attese);
@@ -414,48 +398,30 @@ private slots:
     void TheOverviewAndTheMenuOpenTheCountEditors() {
         test::BancoCondizioni b;
         ZUVNumelio z(b.s, b.cartella, RegistroFinestre::Programma());
-        z.CaricaCondizioniInGioco();
-        auto* panoramica = qobject_cast<CondizioniInGioco*>(z.CondizioniInGioco()->widget());
-        QVERIFY(panoramica);
-        QTableWidget* g = panoramica->MSFlexGrid3();
-        struct Voce {
-            int voce;      // entry of "&Condizioni"
-            int col, riga; // cell of "Condizioni:"
-            const char* testo;
-        };
-        const Voce costruite[] = {{5, 0, 4, "Consecutivi Tot+Max"},
-                                  {6, 0, 5, "Consecutivi"},
-                                  {7, 0, 6, "Cosecut.Pronostico"},
-                                  {10, 0, 9, "Dispari"},
-                                  {12, 0, 11, "Distanze pari disp."},
-                                  {14, 0, 13, "Gruppi pari dispari"},
-                                  {15, 0, 14, "Interruzioni"},
-                                  {16, 0, 15, "Numero di Cifre"},
-                                  {17, 0, 16, "Pari"},
-                                  {18, 0, 17, "Pari dispari"},
-                                  {20, 1, 0, "Ponte"},
-                                  {21, 1, 1, "Presenza Cifra"},
-                                  {23, 1, 3, "Resto"},
-                                  {25, 1, 5, "Simmetrie"},
-                                  {26, 1, 6, "Sequenze"},
-                                  {32, 1, 12, "Vortice Diretto"},
-                                  {33, 1, 13, "Vortice Inverso"}};
+        const test::VoceCondizioni costruite[] = {{5, 0, 4, "Consecutivi Tot+Max"},
+                                                  {6, 0, 5, "Consecutivi"},
+                                                  {7, 0, 6, "Cosecut.Pronostico"},
+                                                  {10, 0, 9, "Dispari"},
+                                                  {12, 0, 11, "Distanze pari disp."},
+                                                  {14, 0, 13, "Gruppi pari dispari"},
+                                                  {15, 0, 14, "Interruzioni"},
+                                                  {16, 0, 15, "Numero di Cifre"},
+                                                  {17, 0, 16, "Pari"},
+                                                  {18, 0, 17, "Pari dispari"},
+                                                  {20, 1, 0, "Ponte"},
+                                                  {21, 1, 1, "Presenza Cifra"},
+                                                  {23, 1, 3, "Resto"},
+                                                  {25, 1, 5, "Simmetrie"},
+                                                  {26, 1, 6, "Sequenze"},
+                                                  {32, 1, 12, "Vortice Diretto"},
+                                                  {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(17));
-        for (const Voce& v : costruite) {
-            QVERIFY2(z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
-            QTableWidgetItem* it = g->item(v.riga, v.col);
-            QCOMPARE(it->text(), QString::fromUtf8(v.testo));
-            QVERIFY2(it->foreground().color() != QColor(Qt::gray), v.testo);
-        }
-        const Voce mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                 {4, 0, 3, "Confronta Col.Vin."},
-                                 {13, 0, 12, "Gemelli"},
-                                 {22, 1, 2, "Posiz. Decina Unità"},
-                                 {27, 1, 7, "Sequele pari disp."}};
-        for (const Voce& v : mancanti) {
-            QVERIFY2(!z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
-            QCOMPARE(g->item(v.riga, v.col)->foreground().color(), QColor(Qt::gray));
-        }
+        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
+                                                 {4, 0, 3, "Confronta Col.Vin."},
+                                                 {13, 0, 12, "Gemelli"},
+                                                 {22, 1, 2, "Posiz. Decina Unità"},
+                                                 {27, 1, 7, "Sequele pari disp."}};
+        test::VerificaVoci(z, costruite, mancanti);
     }
 
     // Screenshots of every window with its statistics open, over a real archive.
