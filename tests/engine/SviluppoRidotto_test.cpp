@@ -1,6 +1,7 @@
 #include "engine/RiferimentoSviluppo.h"
 #include "engine/SviluppoRidotto.h"
 #include "support/CartellaTemporanea.h"
+#include "support/Pronostici.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -31,19 +32,6 @@ IngressoSviluppo Condizionato(const std::filesystem::path& lavoro) {
     return in;
 }
 
-std::vector<ColonnaSei> TutteLeColonne(int n) {
-    std::vector<ColonnaSei> v;
-    ColonnaSei c;
-    for (c[0] = 1; c[0] <= n; ++c[0])
-        for (c[1] = c[0] + 1; c[1] <= n; ++c[1])
-            for (c[2] = c[1] + 1; c[2] <= n; ++c[2])
-                for (c[3] = c[2] + 1; c[3] <= n; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] <= n; ++c[4])
-                        for (c[5] = c[4] + 1; c[5] <= n; ++c[5])
-                            v.push_back(c);
-    return v;
-}
-
 // A column of a table passes exactly when the engine accepts it: over every column of the
 // forecast as candidates, the columns kept are those of the engine's own development.
 TEST(SvilupPerRid, KeepsWhatTheEngineAccepts) {
@@ -58,7 +46,7 @@ TEST(SvilupPerRid, KeepsWhatTheEngineAccepts) {
     const RisultatoSviluppo r = SviluppaColonne(in, motore, muto);
     ASSERT_EQ(r.esito, EsitoSviluppo::Completato);
     const std::atomic<bool> stop{false};
-    const EsitoTabellaRidotta e = SvilupPerRid(in, TutteLeColonne(14), tabella, stop);
+    const EsitoTabellaRidotta e = SvilupPerRid(in, test::ColonneIntegrali<ColonnaSei>(14), tabella, stop);
     EXPECT_FALSE(e.interrotto);
     ASSERT_EQ(e.accettate, r.contatori.ColonneInMemoria);
     ASSERT_GT(e.accettate, 0);
@@ -96,7 +84,7 @@ TEST(SvilupPerRid, TheStopIsSeenAtEveryColumn) {
     MemoriaColonne m;
     m.Alloca(in.CapacitaColonne);
     const std::atomic<bool> stop{true};
-    const EsitoTabellaRidotta e = SvilupPerRid(in, TutteLeColonne(14), m, stop);
+    const EsitoTabellaRidotta e = SvilupPerRid(in, test::ColonneIntegrali<ColonnaSei>(14), m, stop);
     EXPECT_TRUE(e.interrotto);
     EXPECT_EQ(e.accettate, 0);
 }

@@ -1,21 +1,14 @@
 #include "common/StatoProgramma.h"
 #include "forecast/RidottoPersonale.h"
 #include "support/CartellaTemporanea.h"
+#include "support/Pronostici.h"
 
 #include <gtest/gtest.h>
 
 namespace numelio {
 namespace {
 
-std::array<int32_t, 91> Pronostico(std::initializer_list<int> giocati,
-                                   std::initializer_list<int> fissi = {}) {
-    std::array<int32_t, 91> p{};
-    for (int n : giocati)
-        p[n] = 1;
-    for (int n : fissi)
-        p[n] = 2;
-    return p;
-}
+using test::Pronostico;
 
 // A file in the layout the personal-system editor writes.
 std::string FileRid(int64_t N, int numeri, int fissi, int garanzia,

@@ -1,20 +1,14 @@
 #include "reduced/CostruisciRidotto.h"
 
+#include "support/Pronostici.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace numelio {
 namespace {
 
-std::array<int32_t, 91> Pronostico(std::initializer_list<int> giocati,
-                                   std::initializer_list<int> fissi = {}) {
-    std::array<int32_t, 91> p{};
-    for (int n : giocati)
-        p[n] = 1;
-    for (int n : fissi)
-        p[n] = 2;
-    return p;
-}
+using test::Pronostico;
 
 RidottoTrovato Ridotto(std::initializer_list<std::array<int, 6>> righe) {
     RidottoTrovato r;

@@ -1,21 +1,15 @@
 #include "reduced/EtichetteRidotto.h"
 
 #include <algorithm>
+#include "support/Pronostici.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace numelio {
 namespace {
 
-std::array<int32_t, 91> Pronostico(std::initializer_list<int> giocati,
-                                   std::initializer_list<int> fissi = {}) {
-    std::array<int32_t, 91> p{};
-    for (int n : giocati)
-        p[n] = 1;
-    for (int n : fissi)
-        p[n] = 2;
-    return p;
-}
+using test::Pronostico;
 
 TEST(EtichetteRidotto, WorkedExampleKeepsLabelsThatAreNumbersAndMapsTheRestInOrder) {
     std::vector<ColonnaSei> c = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {2, 3, 4, 5, 6, 7}};
