@@ -253,53 +253,14 @@ bool ProvaFiltri(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
 constexpr int CoppiaI[16] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5};
 constexpr int CoppiaJ[16] = {0, 2, 3, 4, 5, 6, 3, 4, 5, 6, 4, 5, 6, 5, 6, 6};
 
-// A row of ranges: three allowed ranges in columns 1-2, 3-4, 5-6 and a recovery range in 7-8,
-// each in force when its maximum is above 0. -1 rejects, 0 passes, 1 passes as a recovery;
-// a row without any range in force passes.
-template <class Riga, class Valore> int ProvaIntervalli(const Riga& r, Valore v) {
-    bool inVigore = false;
-    for (int a = 1; a <= 5; a += 2)
-        if (r[static_cast<size_t>(a + 1)] > Valore{}) {
-            inVigore = true;
-            if (r[static_cast<size_t>(a)] <= v && v <= r[static_cast<size_t>(a + 1)]) return 0;
-        }
-    if (r[8] > Valore{}) {
-        inVigore = true;
-        if (r[7] <= v && v <= r[8]) return 1;
-    }
-    return inVigore ? -1 : 0;
-}
-
 // The sets of "Somme + Picchetto": each set's sum of numbers (x 100) or of weights must fall in
 // one of its allowed ranges, else in one of its recovery ranges (the first that holds it).
 NUMELIO_FREDDA bool ProvaPicchetto(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
-    const TabelleCondizioni& t = p.t;
-    const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
+    const int insiemi = std::min<int>(p.t.NumFiltriPicchetto, 50);
     for (int f = 1; f <= insiemi; ++f) {
-        const int tabella = t.TabellaPicchetto[static_cast<size_t>(f)];
-        int64_t somma = 0;
-        for (int q = 1; q <= 6; ++q) {
-            const int n = x.c[static_cast<size_t>(q)];
-            if (t.FiltriPicchetto[static_cast<size_t>(f)][static_cast<size_t>(n)] != 1) continue;
-            somma += tabella == 0
-                         ? 100 * n
-                         : (tabella <= 10
-                                ? t.PesiNumeri[static_cast<size_t>(tabella)][static_cast<size_t>(n)]
-                                : 0);
-        }
-        const auto& righe = t.IntervalliPicchetto[static_cast<size_t>(f)];
-        bool passa = false;
-        for (int r = 1; r <= 5 && !passa; ++r)
-            passa = righe[static_cast<size_t>(r)][2] > 0 &&
-                    righe[static_cast<size_t>(r)][1] <= somma &&
-                    somma <= righe[static_cast<size_t>(r)][2];
-        for (int r = 1; r <= 5 && !passa; ++r)
-            if (righe[static_cast<size_t>(r)][4] > 0 && righe[static_cast<size_t>(r)][3] <= somma &&
-                somma <= righe[static_cast<size_t>(r)][4]) {
-                Recupero(k, t.LivelliPicchetto[static_cast<size_t>(f)][static_cast<size_t>(r)]);
-                passa = true;
-            }
-        if (!passa) return false;
+        const EsitoPicchetto e = ProvaInsiemePicchetto(p.t, f, x.c);
+        if (e.esito < 0) return false;
+        if (e.esito > 0) Recupero(k, e.livello);
     }
     return true;
 }
@@ -574,9 +535,7 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
 // one the player allowed. Built apart for the tests' probe, so that the run asks nothing of it.
 template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame& x) {
     const std::atomic<bool>& stop = *p.Stop;
-    const MascheraNumeri maschera = x.maschera;
-    int32_t esito = 0;
-    for (const QuadroPreparato& q : p.quadri) {
+    return numelio::ProvaQuadriCon(p.quadri, p.NumQuadriOr, p.QuadriOrAmmessi, x.maschera, [&] {
         // The stop request, before every board as at the run's other stop points. The flag
         // orders no other data, so a relaxed load is enough.
         if (stop.load(std::memory_order_relaxed)) {
@@ -584,18 +543,8 @@ template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame
             return false;
         }
         if constexpr (Sonda) p.SondaQuadri();
-        int32_t colpiti = 0, punti = 0;
-        for (size_t i = 0; i < q.numeri.size(); ++i) {
-            const int comuni = std::popcount(maschera & q.numeri[i]);
-            colpiti += (q.presenze[i] >> comuni) & 1;
-            punti += comuni;
-        }
-        const bool passa = q.IndovinateMin <= colpiti && colpiti <= q.IndovinateMax &&
-                           q.PuntiTraMin <= punti && punti <= q.PuntiTraMax;
-        if (q.logicaAnd && !passa) return false;
-        if (!q.logicaAnd && passa) ++esito;
-    }
-    return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+        return true;
+    });
 }
 
 inline bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
@@ -906,34 +855,10 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
             p.SommeAmmesse[static_cast<size_t>(v)] +
             (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0 ? 1 : 0);
 
-    const QuadriAttivi attivi = ElencaQuadriAttivi(in.QuadroAttivo, in.LogicaQuadro);
-    p.NumQuadriOr = attivi.NumOr;
-    p.QuadriOrAmmessi = in.QuadriOrAmmessi;
-    for (int t = 1; t <= attivi.Lista[0]; ++t) {
-        const size_t k = static_cast<size_t>(attivi.Lista[static_cast<size_t>(t)]);
-        QuadroPreparato q;
-        q.logicaAnd = in.LogicaQuadro[k] == 1;
-        q.IndovinateMin = in.IndovinateMin[k];
-        q.IndovinateMax = in.IndovinateMax[k];
-        q.PuntiTraMin = in.PuntiTraMin[k];
-        q.PuntiTraMax = in.PuntiTraMax[k];
-        const int colonne = std::clamp(in.ColonneQuadro[k], 0, 1000);
-        const auto& tabella = in.QuadriFiltro[k];
-        for (int i = 1; i <= colonne; ++i) {
-            MascheraNumeri m = 0;
-            for (int x = 1; x <= massimo; ++x) {
-                const size_t indice = IndiceQuadro(i, x, in.NumeroMassimo);
-                if (indice < tabella.size() && tabella[indice] == 1) m |= MascheraNumeri{1} << x;
-            }
-            uint8_t presenze = 0;
-            for (int c = 0; c <= 6; ++c)
-                if (in.PresenzeQuadro[k][static_cast<size_t>(i)][static_cast<size_t>(c)] == 1)
-                    presenze |= static_cast<uint8_t>(1u << c);
-            q.numeri.push_back(m);
-            q.presenze.push_back(presenze);
-        }
-        p.quadri.push_back(std::move(q));
-    }
+    QuadriPreparati preparati = PreparaQuadri(in, in.NumeroMassimo);
+    p.quadri = std::move(preparati.quadri);
+    p.NumQuadriOr = preparati.NumQuadriOr;
+    p.QuadriOrAmmessi = preparati.QuadriOrAmmessi;
     // The weight counts the filter columns of all twenty boards.
     int64_t quadri = 0;
     for (int k = 1; k <= 20; ++k)

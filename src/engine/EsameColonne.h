@@ -15,6 +15,7 @@
 
 #include "engine/ListeCondizioni.h"
 #include "engine/Motore.h"
+#include "engine/ProveColonna.h"
 
 #include <array>
 #include <atomic>
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace numelio {
-
-using MascheraNumeri = uint64_t; // bit x set for number x (1 to 63)
 
 // How a condition slot takes part in links and point boards.
 struct ComeRegistrare {
@@ -97,15 +96,6 @@ struct FiltroPreparato {
     bool provaPunti = false;              // some cell can reject or count a recovery
     bool provaConsecutivi = false;
     uint8_t puntiRifiutati = 0; // bit v set when points v reject the column
-};
-
-// One active AND/OR board: its filter columns as masks, with the counts of common numbers that
-// make each a hit, and its limits.
-struct QuadroPreparato {
-    bool logicaAnd = false;
-    std::vector<MascheraNumeri> numeri;
-    std::vector<uint8_t> presenze; // bit p set when p common numbers are a hit
-    int32_t IndovinateMin = 0, IndovinateMax = 0, PuntiTraMin = 0, PuntiTraMax = 0;
 };
 
 struct PianoSviluppo {
