@@ -4,6 +4,8 @@
 #include "common/FormatoNumeri.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace numelio {
@@ -14,33 +16,29 @@ std::string Blanchi(size_t n) {
     return std::string(n, ' ');
 }
 
-// One piece of a row's line: a literal text, or the cell of a column in its field.
-struct Pezzo {
-    int colonna; // -1: the blanks and bars of `testo`
-    const char* testo;
-};
-
 // What each table's outputs are made of, apart from the titles.
 struct DescrizioneUscite {
     StatisticaNumeri tipo;
-    // The text file: the grid columns written and their widths; the headings' line indented by
-    // one blank.
+    // The text file: the grid columns written and their widths; the headings' line may stand
+    // one blank further right.
     std::vector<std::pair<int, size_t>> campiTesto;
-    bool intestazioniRientrate;
+    bool intestazioniRientrate = false;
     // The workbook.
-    std::vector<int> colonneFoglio;
-    int righeCorpo, ultimaRiga;
-    double larghezzaFoglio;
-    // The listing: header line's Y, separator and column headings, the row.
-    float yVersione;
+    std::vector<int> colonneFoglio = {0, 1, 2, 3, 4, 5};
+    int righeCorpo = -1, ultimaRiga = -1;
+    double larghezzaFoglio = 12;
+    // The listing: the header line's Y, the separator and column headings, the row's pattern
+    // ("{c}" the cell of grid column c in its field, the rest as it stands), its places, the
+    // page breaks and the closing line (its y below the last row).
+    float yVersione = 6;
     std::vector<TestoListato> testata;
-    size_t campoStampa;
-    std::vector<Pezzo> riga;
-    float xRiga, yPrimaRiga, passo;
-    size_t righeMassime;
-    InterruzioneListato interruzione;
-    float yNuovaPagina;
-    std::optional<TestoListato> chiusura; // y relative to the last row
+    size_t campoStampa = 6;
+    const char* riga = "";
+    float xRiga = 5, yPrimaRiga = 21, passo = 2.8f;
+    size_t righeMassime = std::numeric_limits<size_t>::max();
+    InterruzioneListato interruzione = InterruzioneListato::Nessuna;
+    float yNuovaPagina = 0;
+    std::optional<TestoListato> chiusura;
 };
 
 const std::string TitoliRitardi =
@@ -63,161 +61,76 @@ const std::string SeparatoreValori = Blanchi(3) + std::string(102, '-');
 const std::string SeparatoreTerni = Blanchi(6) + std::string(93, '-');
 const std::string SeparatoreSeguente = Blanchi(5) + std::string(93, '-');
 
-const std::vector<Pezzo> RigaValori = {{-1, "   |    "}, {0, ""},
-                                       {1, ""},          {-1, "              "},
-                                       {2, ""},          {-1, "               "},
-                                       {3, ""},          {-1, "               "},
-                                       {4, ""},          {-1, "               "},
-                                       {5, ""},          {-1, " |"}};
+const std::vector<std::pair<int, size_t>> Campi12e17 = {{0, 12}, {1, 17}, {2, 17},
+                                                        {3, 17}, {4, 17}, {5, 17}};
+const std::vector<std::pair<int, size_t>> Campi15 = {{0, 15}, {1, 15}, {2, 15},
+                                                     {3, 15}, {4, 15}, {5, 15}};
+const char* const RigaValori =
+    "   |    {0}{1}              {2}               {3}               {4}               {5} |";
 
+// clang-format off
 const std::array<DescrizioneUscite, 6>& Descrizioni() {
     static const std::array<DescrizioneUscite, 6> d = {{
-        {StatisticaNumeri::Ritardi,
-         {{0, 8}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}},
-         true,
-         {0, 2, 3, 4, 5, 6, 7},
-         -1,
-         -1,
-         8,
-         6,
-         {{5, 17, SeparatoreRitardi}, {10, 20, TitoliRitardi}},
-         6,
-         {{-1, "   | "},
-          {0, ""},
-          {-1, "        "},
-          {2, ""},
-          {-1, "         "},
-          {3, ""},
-          {-1, "         "},
-          {4, ""},
-          {-1, "         "},
-          {5, ""},
-          {-1, "         "},
-          {6, ""},
-          {-1, "         "},
-          {7, ""},
-          {-1, "   |"}},
-         5,
-         21,
-         2.8f,
-         std::numeric_limits<size_t>::max(),
-         InterruzioneListato::PrimaDellaRiga,
-         11,
-         TestoListato{5, 2.8f, SeparatoreRitardi}},
-        {StatisticaNumeri::Cicli,
-         {{0, 10}, {1, 20}, {2, 25}, {3, 20}, {4, 21}},
-         false,
-         {0, 1, 2, 3, 4},
-         49,
-         50,
-         22,
-         8,
-         {{8, 20, SeparatoreCicli}, {8, 23, TitoliCicli1}, {8, 26, TitoliCicli2}},
-         6,
-         {{-1, "|      "},
-          {0, ""},
-          {-1, "                "},
-          {1, ""},
-          {-1, "                "},
-          {2, ""},
-          {-1, "                "},
-          {3, ""},
-          {-1, "                "},
-          {4, ""},
-          {-1, "  |"}},
-         10,
-         26,
-         4.5f,
-         49,
-         InterruzioneListato::Nessuna,
-         0,
-         TestoListato{8, 3, SeparatoreCicli}},
-        {StatisticaNumeri::Frequenze,
-         {{0, 12}, {1, 17}, {2, 17}, {3, 17}, {4, 17}, {5, 17}},
-         false,
-         {0, 1, 2, 3, 4, 5},
-         49,
-         50,
-         12,
-         6,
-         {{5, 17, SeparatoreValori}, {10, 20, TitoliValori}},
-         6,
-         RigaValori,
-         5,
-         21,
-         2.8f,
-         std::numeric_limits<size_t>::max(),
-         InterruzioneListato::Nessuna,
-         0,
-         TestoListato{5, 2.8f, SeparatoreValori}},
-        {StatisticaNumeri::Bonus,
-         {{0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}},
-         false,
-         {0, 1, 2, 3, 4, 5},
-         49,
-         50,
-         12,
-         6,
-         {{5, 17, SeparatoreValori}, {10, 20, TitoliValori}},
-         6,
-         RigaValori,
-         5,
-         21,
-         2.8f,
-         std::numeric_limits<size_t>::max(),
-         InterruzioneListato::Nessuna,
-         0,
-         TestoListato{5, 2.8f, SeparatoreValori}},
-        {StatisticaNumeri::Ambi,
-         {{0, 12}, {1, 17}, {2, 17}, {3, 17}, {4, 17}, {5, 17}},
-         false,
-         {0, 1, 2, 3, 4, 5},
-         -1,
-         -1,
-         12,
-         6,
-         {{5, 20, SeparatoreValori}, {10, 23, TitoliAmbi}},
-         6,
-         {{-1, "   |  "},
-          {0, ""},
-          {-1, "    "},
-          {1, ""},
-          {-1, "            "},
-          {2, ""},
-          {-1, "               "},
-          {3, ""},
-          {-1, "               "},
-          {4, ""},
-          {-1, "               "},
-          {5, ""},
-          {-1, " |"}},
-         5,
-         24,
-         2.8f,
-         std::numeric_limits<size_t>::max(),
-         InterruzioneListato::DopoLaRiga,
-         13,
-         std::nullopt},
-        {StatisticaNumeri::Terni,
-         {{0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}},
-         false,
-         {0, 1, 2, 3, 4, 5},
-         1129,
-         1130,
-         12,
-         6,
-         {{5, 20, SeparatoreTerni}, {5, 23, TitoliTerni}},
-         18,
-         {{-1, "      "}, {0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
-         5,
-         24,
-         2.8f,
-         std::numeric_limits<size_t>::max(),
-         InterruzioneListato::DopoLaRiga,
-         13,
-         std::nullopt},
+        {.tipo = StatisticaNumeri::Ritardi,
+         .campiTesto = {{0, 8}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}},
+         .intestazioniRientrate = true,
+         .colonneFoglio = {0, 2, 3, 4, 5, 6, 7}, .larghezzaFoglio = 8,
+         .testata = {{5, 17, SeparatoreRitardi}, {10, 20, TitoliRitardi}},
+         .riga = "   | {0}        {2}         {3}         {4}         {5}         {6}         {7}   |",
+         .interruzione = InterruzioneListato::PrimaDellaRiga, .yNuovaPagina = 11,
+         .chiusura = TestoListato{5, 2.8f, SeparatoreRitardi}},
+        {.tipo = StatisticaNumeri::Cicli,
+         .campiTesto = {{0, 10}, {1, 20}, {2, 25}, {3, 20}, {4, 21}},
+         .colonneFoglio = {0, 1, 2, 3, 4}, .righeCorpo = 49, .ultimaRiga = 50, .larghezzaFoglio = 22,
+         .yVersione = 8,
+         .testata = {{8, 20, SeparatoreCicli}, {8, 23, TitoliCicli1}, {8, 26, TitoliCicli2}},
+         .riga = "|      {0}                {1}                {2}                {3}                {4}  |",
+         .xRiga = 10, .yPrimaRiga = 26, .passo = 4.5f, .righeMassime = 49,
+         .chiusura = TestoListato{8, 3, SeparatoreCicli}},
+        {.tipo = StatisticaNumeri::Frequenze,
+         .campiTesto = Campi12e17, .righeCorpo = 49, .ultimaRiga = 50,
+         .testata = {{5, 17, SeparatoreValori}, {10, 20, TitoliValori}},
+         .riga = RigaValori,
+         .chiusura = TestoListato{5, 2.8f, SeparatoreValori}},
+        {.tipo = StatisticaNumeri::Bonus,
+         .campiTesto = Campi15, .righeCorpo = 49, .ultimaRiga = 50,
+         .testata = {{5, 17, SeparatoreValori}, {10, 20, TitoliValori}},
+         .riga = RigaValori,
+         .chiusura = TestoListato{5, 2.8f, SeparatoreValori}},
+        {.tipo = StatisticaNumeri::Ambi,
+         .campiTesto = Campi12e17,
+         .testata = {{5, 20, SeparatoreValori}, {10, 23, TitoliAmbi}},
+         .riga = "   |  {0}    {1}            {2}               {3}               {4}               {5} |",
+         .yPrimaRiga = 24, .interruzione = InterruzioneListato::DopoLaRiga, .yNuovaPagina = 13,
+         .chiusura = std::nullopt},
+        {.tipo = StatisticaNumeri::Terni,
+         .campiTesto = Campi15, .righeCorpo = 1129, .ultimaRiga = 1130,
+         .testata = {{5, 20, SeparatoreTerni}, {5, 23, TitoliTerni}},
+         .campoStampa = 18,
+         .riga = "      {0}{1}{2}{3}{4}{5}",
+         .yPrimaRiga = 24, .interruzione = InterruzioneListato::DopoLaRiga, .yNuovaPagina = 13,
+         .chiusura = std::nullopt},
     }};
     return d;
+}
+// clang-format on
+
+// The row's pattern as line pieces: "{c}" a field of grid column c, the text between literal.
+FormatoRiga DaModello(const std::string& modello, size_t larghezza) {
+    FormatoRiga f;
+    size_t i = 0;
+    while (i < modello.size()) {
+        const size_t apre = modello.find('{', i);
+        if (apre != i) {
+            f.push_back(PezzoRiga::Testo(modello.substr(i, apre - i)));
+            if (apre == std::string::npos) break;
+        }
+        const size_t chiude = modello.find('}', apre);
+        f.push_back(
+            PezzoRiga::Campo(std::stoi(modello.substr(apre + 1, chiude - apre - 1)), larghezza));
+        i = chiude + 1;
+    }
+    return f;
 }
 
 const DescrizioneUscite& Di(StatisticaNumeri tipo) {
@@ -340,9 +253,7 @@ ProfiloListato ProfiloStampaStatistica(StatisticaNumeri tipo, const SceltaStatis
     p.titoli = TitoliStampa(tipo, s);
     p.testata = {{30, d.yVersione, RigaVersioneStatistiche()}};
     p.testata.insert(p.testata.end(), d.testata.begin(), d.testata.end());
-    for (const Pezzo& pezzo : d.riga)
-        p.riga.push_back(pezzo.colonna < 0 ? PezzoRiga::Testo(pezzo.testo)
-                                           : PezzoRiga::Campo(pezzo.colonna, d.campoStampa));
+    p.riga = DaModello(d.riga, d.campoStampa);
     p.xRiga = d.xRiga;
     p.yPrimaRiga = d.yPrimaRiga;
     p.passo = d.passo;

@@ -28,6 +28,14 @@ std::string In(std::string t, size_t w) {
     return t;
 }
 
+// The line of the first row of Griglia: "R0" and " c" in the fields of the written columns.
+std::string PrimaRiga(const std::vector<std::pair<int, size_t>>& campi) {
+    std::string r;
+    for (const auto& [colonna, larghezza] : campi)
+        r += In(colonna == 0 ? "R0" : " " + std::to_string(colonna), larghezza);
+    return r;
+}
+
 const std::string Versione =
     std::string("ZUV-Pavilorn   Numelio   Versione: ") + NUMELIO_VERSIONE_PROGETTO;
 
@@ -68,50 +76,49 @@ TEST(ProfiliStatistiche, TextFileOfEachWindow) {
          {Blanchi(47) + "Statistiche sui Ritardi", ""},
          68,
          69,
-         In("R0", 8) + In(" 2", 10) + In(" 3", 10) + In(" 4", 10) + In(" 5", 10) + In(" 6", 10) +
-             In(" 7", 10)},
+         PrimaRiga({{0, 8}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}})},
         {T::Cicli,
          freddi8,
          {Blanchi(47) + "Statistiche sui numeri fredi, con Ciclo =  8", ""},
          96,
          96,
-         In("R0", 10) + In(" 1", 20) + In(" 2", 25) + In(" 3", 20) + In(" 4", 21)},
+         PrimaRiga({{0, 10}, {1, 20}, {2, 25}, {3, 20}, {4, 21}})},
         {T::Cicli,
          {},
          {Blanchi(47) + "Statistiche sui numeri Caldi, con Ciclo =  8", ""},
          96,
          96,
-         In("R0", 10) + In(" 1", 20) + In(" 2", 25) + In(" 3", 20) + In(" 4", 21)},
+         PrimaRiga({{0, 10}, {1, 20}, {2, 25}, {3, 20}, {4, 21}})},
         {T::Frequenze,
          {},
          {Blanchi(47) + "Statistiche sui 90 Numeri", ""},
          97,
          97,
-         In("R0", 12) + In(" 1", 17) + In(" 2", 17) + In(" 3", 17) + In(" 4", 17) + In(" 5", 17)},
+         PrimaRiga({{0, 12}, {1, 17}, {2, 17}, {3, 17}, {4, 17}, {5, 17}})},
         {T::Bonus,
          {},
          {Blanchi(33) + "Statistiche sul Numero SuperStar"},
          90,
          90,
-         In("R0", 15) + In(" 1", 15) + In(" 2", 15) + In(" 3", 15) + In(" 4", 15) + In(" 5", 15)},
+         PrimaRiga({{0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}})},
         {T::Bonus,
          jolly,
          {Blanchi(33) + "Statistiche sul Numero Jolly"},
          90,
          90,
-         In("R0", 15) + In(" 1", 15) + In(" 2", 15) + In(" 3", 15) + In(" 4", 15) + In(" 5", 15)},
+         PrimaRiga({{0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}})},
         {T::Ambi,
          {},
          {Blanchi(47) + "Statistiche sugli Ambi", ""},
          97,
          97,
-         In("R0", 12) + In(" 1", 17) + In(" 2", 17) + In(" 3", 17) + In(" 4", 17) + In(" 5", 17)},
+         PrimaRiga({{0, 12}, {1, 17}, {2, 17}, {3, 17}, {4, 17}, {5, 17}})},
         {T::Terni,
          sette,
          {Blanchi(47) + "Statistiche sui Terni", Blanchi(51) + "Del Segno?  7"},
          90,
          90,
-         In("R0", 15) + In(" 1", 15) + In(" 2", 15) + In(" 3", 15) + In(" 4", 15) + In(" 5", 15)},
+         PrimaRiga({{0, 15}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}})},
     };
     for (const Caso& c : casi) {
         const auto righe =
