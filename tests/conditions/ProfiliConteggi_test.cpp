@@ -12,6 +12,7 @@
 #include "conditions/ProfiloSchemi.h"
 #include "conditions/StatisticheConteggi.h"
 #include "conditions/TipiCondizione.h"
+#include "engine/DistribuzioniSistema.h"
 
 #include <algorithm>
 #include <functional>
@@ -555,6 +556,60 @@ TEST(ProfiliConteggi, StatisticsOverARealArchiveEqualAPlainCount) {
         }
     }
     EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1));
+}
+
+// "Distr.Sistema" of every row reads the developed system's counters of its own measure: the
+// development's tally of every column of a forecast, against a plain count of the row's measure.
+TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
+    StatoProgramma s;
+    const std::vector<int> pronostico = {2, 3, 5, 8, 9, 11, 14, 20, 21, 22, 31, 40, 41, 47};
+    for (int n : pronostico)
+        s.NumeriPronostico[static_cast<size_t>(n)] = 1;
+    const RigaSchema schemi[3] = {
+        {0, 1, 0, 2, 2, 2, 2}, {0, 2, 2, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 0}};
+    for (size_t k = 0; k < 3; ++k)
+        for (size_t p = 1; p <= 6; ++p)
+            s.Condizioni.SchemiPariDispari[k + 1][p] = schemi[k][p];
+    std::vector<Sei> colonne;
+    const size_t n = pronostico.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c)
+                for (size_t d = c + 1; d < n; ++d)
+                    for (size_t e = d + 1; e < n; ++e)
+                        for (size_t f = e + 1; f < n; ++f)
+                            colonne.push_back({pronostico[a], pronostico[b], pronostico[c],
+                                               pronostico[d], pronostico[e], pronostico[f]});
+    const ContestoDistribuzioni contesto = PreparaContestoDistribuzioni(s);
+    for (const Sei& c : colonne) {
+        std::array<uint8_t, 6> b{};
+        for (size_t i = 0; i < 6; ++i)
+            b[i] = static_cast<uint8_t>(c[i]);
+        AggiornaDistribuzioni(s.DistribSistema, contesto, Colonna(b));
+    }
+    std::set<int> fatti;
+    for (const DescrizioneTipo& d : TabellaTipi) {
+        if (!d.profiloConteggi) continue;
+        for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+            // A pattern of six "-" is no pattern: nothing counts it.
+            if (slot > 53 && slot <= 61) continue;
+            s.TipoCondizione = slot;
+            EditoreConteggi e(s, d.profiloConteggi());
+            for (int r = 0; r < e.Righe(); ++r) {
+                if (e.Riga(r).slot != slot) continue;
+                fatti.insert(slot);
+                const std::vector<int64_t> sistema = e.Distribuzione(r);
+                std::vector<int64_t> attese(sistema.size(), 0);
+                for (const Sei& c : colonne) {
+                    const auto v = static_cast<size_t>(MisuraPiana(slot, c, s));
+                    ASSERT_LT(v, attese.size()) << slot;
+                    ++attese[v];
+                }
+                EXPECT_EQ(sistema, attese) << "slot " << slot;
+            }
+        }
+    }
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1));
 }
 
 } // namespace

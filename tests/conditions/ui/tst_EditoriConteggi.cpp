@@ -366,6 +366,19 @@ private slots:
         w.ScegliLivello(3, 0, 1);
         QCOMPARE(w.Frame1()->title(), QString("Diviso 5"));
         QCOMPARE(Testo(v, 1, 2), QString("1")); // 21 % 5 = 1
+
+        // The digits' levels chosen one after another never stop the statistics.
+        b.s.TipoCondizione = 131;
+        FinestraConteggi c(b.s, b.cartella, ProfiloPresenzaCifra(), {});
+        c.show();
+        QTest::mouseClick(c.Pulsante(2), Qt::LeftButton);
+        for (int i = 0; i < 40; ++i)
+            c.ScegliLivello(3, i % 8, 1 + i % 40);
+        QCOMPARE(c.Frame1()->title(), QString("Segno 3"));
+        c.ScegliLivello(5, 0, 2);
+        QCOMPARE(c.Frame1()->title(), QString("Segno 5"));
+        QCOMPARE(Testo(c.MSFlexGrid2(), 1, 2), QString("4")); // a 5 in every draw
+        QCOMPARE(Testo(c.MSFlexGrid2(), 0, 2), QString("0"));
     }
 
     void PatternsAreEditedOnTheirGrid() {
