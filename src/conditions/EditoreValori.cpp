@@ -6,6 +6,13 @@
 
 namespace numelio {
 
+std::vector<int> NumeriDelPronostico(const StatoProgramma& s) {
+    std::vector<int> numeri;
+    for (int n = 1; n <= s.NumeroMassimo && n <= 90; ++n)
+        if (s.NumeriPronostico[static_cast<size_t>(n)] > 0) numeri.push_back(n);
+    return numeri;
+}
+
 EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     : s_(s), profilo_(p), box_(static_cast<size_t>(Sottocondizioni()) + 1, false) {
     const int n = Sottocondizioni();
@@ -37,7 +44,10 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
 }
 
 RigaValori EditoreValori::Riga(int k) const {
-    return profilo_.riga(s_.Condizioni, k);
+    const DescrizioneTipo& d = Descrizione(profilo_.tipo);
+    if (d.valori) return RigaValori(ValoriDelloSlot(s_.Condizioni, d, Slot(k)).data());
+    if (d.regola == Regola::SommaAmbata) return RigaValori(s_.Condizioni.ValoriAmbata.data());
+    return {};
 }
 
 bool EditoreValori::Vuota(int k) const {
@@ -49,12 +59,16 @@ bool EditoreValori::Vuota(int k) const {
 
 void EditoreValori::Seleziona(int k) {
     k_ = k;
-    if (profilo_.usaTipo) s_.TipoCondizione = k - 1 + profilo_.baseTipo;
+    ScriviTipo();
     min_ = max_ = 0;
     if (profilo_.intervalloFisso)
         std::tie(min_, max_) = *profilo_.intervalloFisso;
     else if (SeiNumeriInGioco(s_) && profilo_.intervallo)
         std::tie(min_, max_) = profilo_.intervallo(s_, k);
+}
+
+void EditoreValori::ScriviTipo() {
+    if (profilo_.usaTipo) s_.TipoCondizione = k_ - 1 + profilo_.baseTipo;
 }
 
 bool EditoreValori::HaCella(int v) const {

@@ -5,14 +5,18 @@
 // `righe` x `colonne` value cells) and the player marks each value allowed (Presenze mode,
 // table value 1), allowed as a recovery (Recupero mode, 2) or not allowed (0).
 //
-// One profile per family says what differs: the names of its sub-conditions, its slots, its
-// table, its grid, the values a column of the forecast can reach and the measure its
-// statistics count. The editor works on the shared tables in place and keeps a snapshot taken
-// when it opens: "OK" keeps the changes (and says whether anything differs from the
+// One profile per family says what differs: its kind (conditions/TipiCondizione.h: its slots,
+// its table and the counters of its statistics), the names of its sub-conditions, its grid, the
+// values a column of the forecast can reach, the measure of a draw, and the particulars of its
+// window and exports. The editor works on the shared tables in place and keeps a snapshot
+// taken when it opens: "OK" keeps the changes (and says whether anything differs from the
 // snapshot), "Annulla" puts the snapshot back.
 
 #include "archive/RigaVincente.h"
+#include "common/MisureColonna.h"
+#include "conditions/TipiCondizione.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,8 +28,6 @@
 namespace numelio {
 
 struct StatoProgramma;
-struct DistribSistema;
-struct TabelleCondizioni;
 class Messaggi;
 
 // A row of a value table: bytes, or the 32-bit cells of the delay-sum table. Either way a cell
@@ -64,7 +66,7 @@ enum class PulsantiMassivi { Tutti, SenzaRaggiungibili, Nessuno };
 struct ProfiloValori {
     std::string caption;
     std::vector<std::string> sottocondizioni; // sub-condition k is entry k - 1
-    int primoSlot = 0;                        // slot of sub-condition 1; k is primoSlot + k - 1
+    Tipo tipo{};                              // sub-condition k is the kind's k-th slot
     int valoreMassimo = 0;                    // table values 0 to valoreMassimo
     int righe = 0, colonne = 0;               // the value cells; a cell past valoreMassimo is dead
     int codiceFinestra = 0;                   // FinestraCalcolo of the window
@@ -75,8 +77,6 @@ struct ProfiloValori {
     bool usaTipo = true;
     // The first value of the grid of sub-condition k; the cells follow row by row.
     std::function<int(int k)> primoValore;
-    // Row k of the table (valoreMassimo + 1 entries).
-    std::function<RigaValori(TabelleCondizioni&, int k)> riga;
     // The smallest and largest value of sub-condition k that a column of the forecast can
     // take; called only with six or more numbers in the forecast. A window whose every value
     // is reachable whatever the forecast gives intervalloFisso instead.
@@ -102,12 +102,43 @@ struct ProfiloValori {
         misure;
     // The number of draws the statistics divide by, from EstrazioniInGioco; none: that number.
     std::function<int64_t(int64_t inGioco)> divisore;
-    // The row of the developed system's distribution counters that counts the measure of
-    // sub-condition k, by value; empty when no table counts it.
-    std::function<std::span<const int32_t>(const DistribSistema&, int k)> distribuzione;
+    // The statistics table's last heading, and whether its "Distr.Sistema" counts are written
+    // with a leading blank.
+    std::string ultimaIntestazione = "%Uscit";
+    bool distribuzioneConSpazio = false;
+
+    // The exports: the blanks before "Versione: " in the text file's first line and whether the
+    // line names the user (IntestazioneNome); the workbook's body rows and the last row its
+    // formats reach (-1: as the table).
+    int spaziVersione = 2;
+    bool conIntestatario = false;
+    int righeFoglio = -1, ultimaRigaFoglio = -1;
+
+    // The window: the caption of the statistics frame, and whether it takes the title of the
+    // system's distribution while the live development is on; the count of forecast columns
+    // ("Previsioni") in calculation mode 2; the frames of the latest draw's delays.
+    std::string titoloStatistiche = "Statistiche sulle colonne in archivio:";
+    bool titoloDistribuzione = false;
+    bool previsioni = false;
+    bool ritardiUltimaEstrazione = false;
 };
 
-// The colour a value cell shows.
+// The numbers of the forecast (played or fixed), ascending.
+std::vector<int> NumeriDelPronostico(const StatoProgramma& stato);
+
+// The measure of each draw from its six numbers alone.
+template <class Misura> auto MisurePerEstrazione(Misura misura) {
+    return [misura](const StatoProgramma&, int k, std::span<const Estrazione> estrazioni,
+                    std::vector<int32_t>& misure) {
+        for (const Estrazione& e : estrazioni) {
+            std::array<uint8_t, 6> c{};
+            for (size_t i = 0; i < 6; ++i)
+                c[i] = static_cast<uint8_t>(e.numeri[i]);
+            misure.push_back(static_cast<int32_t>(misura(Colonna(c), k)));
+        }
+    };
+}
+
 // The colour a value cell shows; a dead cell (past the table) never changes.
 enum class ColoreValore { Grigio, Bianco, Ammesso, Recupero, Morta };
 
@@ -123,16 +154,18 @@ public:
     const ProfiloValori& Profilo() const { return profilo_; }
     int Sottocondizioni() const { return static_cast<int>(profilo_.sottocondizioni.size()); }
     int Selezionata() const { return k_; }
-    int Slot(int k) const { return profilo_.primoSlot + k - 1; }
+    int Slot(int k) const { return Descrizione(profilo_.tipo).primoSlot + k - 1; }
     // Whether value v of the selected sub-condition has a cell.
     bool HaCella(int v) const;
 
     // Makes sub-condition k the selected one and computes its reachable range.
     void Seleziona(int k);
+    // TipoCondizione := the selected sub-condition, in the window's own numbering (none for a
+    // window that does not use it).
+    void ScriviTipo();
     int Minimo() const { return min_; }
     int Massimo() const { return max_; }
     bool Raggiungibile(int v) const { return v >= min_ && v <= max_ && max_ != 0; }
-    // The value shown in cell (r, c), 1-based; the header row and column show none (-1).
 
     // The value shown in cell (r, c), 1-based; the header row and column show none (-1).
     int ValoreCella(int r, int c) const;

@@ -116,26 +116,19 @@ const ProfiloValori& ProfiloSomma() {
         ProfiloValori p;
         p.caption = "Somma";
         p.sottocondizioni = {"Somma totale", "Somma pari", "Somma dispari", "Somma Ritardi"};
-        p.primoSlot = 111;
+        p.tipo = Tipo::Somma;
         p.valoreMassimo = 280;
         p.righe = 14;
         p.colonne = 20;
         p.codiceFinestra = 6;
         p.coordinate = 49;
         p.primoValore = [](int k) { return k == 1 ? 1 : 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return RigaValori(t.ValoriSomma[static_cast<size_t>(k)].data());
-        };
         p.intervallo = IntervalloSomma;
         // 280 has no cell in the grids of the even, odd and delay sums; a column's delays can
         // add up to it.
         p.prendibileSenzaCella = [](int k, int v) { return k == 4 && v == 280; };
         p.misure = MisureSomma;
-        // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 4) return {};
-            return d.DistribSomme[static_cast<size_t>(k - 1)];
-        };
+        p.distribuzioneConSpazio = true;
         return p;
     }();
     return p;

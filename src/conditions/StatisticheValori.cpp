@@ -93,10 +93,31 @@ ProfiloTesto ProfiloTestoValori(const std::string& primaRiga) {
     return p;
 }
 
+std::string VersioneIntestata(const ProfiloValori& p, const std::string& nome) {
+    // Without a name there is nothing to introduce.
+    return TestoVersione() +
+           (p.conIntestatario && !nome.empty() ? "   Intestato a: " + nome : std::string());
+}
+
+ProfiloTesto ProfiloTestoValori(const ProfiloValori& p, const std::string& nome) {
+    return ProfiloTestoValori("ZUV-Pavilorn" +
+                              std::string(static_cast<size_t>(p.spaziVersione), ' ') +
+                              "Versione: " + VersioneIntestata(p, nome));
+}
+
+ProfiloFoglio ProfiloFoglioValori(const ProfiloValori& p) {
+    ProfiloFoglio f;
+    f.righeCorpo = p.righeFoglio;
+    f.ultimaRiga = p.ultimaRigaFoglio;
+    return f;
+}
+
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& s, const ProfiloValori& p, int k) {
     std::vector<int64_t> d(static_cast<size_t>(p.valoreMassimo) + 1, 0);
-    if (!p.distribuzione) return d;
-    const std::span<const int32_t> riga = p.distribuzione(s.DistribSistema, k);
+    const DescrizioneTipo& tipo = Descrizione(p.tipo);
+    if (!tipo.distribuzione) return d;
+    const std::span<const int32_t> riga =
+        tipo.distribuzione(s.DistribSistema, tipo.primoSlot + k - 1);
     for (size_t v = 0; v < d.size() && v < riga.size(); ++v)
         d[v] = riga[v];
     return d;

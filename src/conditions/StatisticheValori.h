@@ -7,6 +7,7 @@
 // a cycle of 1 or more is orange, of 2 or more red, judged on the text as shown.
 
 #include "archive/RigaVincente.h"
+#include "common/EsportazioneExcel.h"
 #include "common/EsportazioneTesto.h"
 #include "conditions/EditoreValori.h"
 
@@ -57,6 +58,14 @@ std::string TestoConteggio(int64_t n);
 // of 15, two of 10 characters).
 ProfiloTesto ProfiloTestoValori();
 ProfiloTesto ProfiloTestoValori(const std::string& primaRiga);
+
+// The version text of the exports' first line and of the printout's title, followed, in the
+// windows whose exports name the user, by a label and IntestazioneNome.
+std::string VersioneIntestata(const ProfiloValori& profilo, const std::string& IntestazioneNome);
+// The text file of a window's table: "ZUV-Pavilorn", its blanks, "Versione: " and the above.
+ProfiloTesto ProfiloTestoValori(const ProfiloValori& profilo, const std::string& IntestazioneNome);
+// The workbook of a window's table: its body rows and the rows its formats reach.
+ProfiloFoglio ProfiloFoglioValori(const ProfiloValori& profilo);
 
 // How many columns of the developed system take each value of the measure of sub-condition k,
 // as the development counted them into the distribution counters (all 0 when it did not).

@@ -88,6 +88,24 @@ TEST(StampaStatistiche, SumTableFillsFourPages) {
     EXPECT_EQ(b.stampante.colore, 1);
 }
 
+// Every value-set editor prints its own table; the title ends as the window gives it.
+TEST(StampaStatistiche, PagesOfEachTable) {
+    struct Caso {
+        int righe;
+        std::vector<size_t> pagine;
+    };
+    const Caso casi[] = {{44, {44}}, {49, {49}}, {50, {50}}, {71, {71}}, {301, {90, 90, 90, 31}}};
+    for (const Caso& c : casi) {
+        Banco b;
+        StampaStatistiche(b.ep, Righe(c.righe), "0.1.0   Intestato a: Bar Sport");
+        ASSERT_EQ(b.finestra.pagine.size(), c.pagine.size()) << c.righe;
+        for (size_t p = 0; p < c.pagine.size(); ++p)
+            EXPECT_EQ(YRighe(b.finestra.pagine[p]).size(), c.pagine[p]) << c.righe;
+        EXPECT_EQ(b.finestra.pagine[0].testi[0].testo,
+                  "ZUV-Pavilorn   Versione: 0.1.0   Intestato a: Bar Sport");
+    }
+}
+
 TEST(StampaStatistiche, AFullLastPageIsFollowedByAHeaderPage) {
     Banco b;
     StampaStatistiche(b.ep, Righe(90), "0.1.0");

@@ -1,3 +1,4 @@
+#include "conditions/TipiCondizione.h"
 #include "systems/FileSistema.h"
 #include "systems/LettoreControllato.h"
 #include "systems/SistemaDiProva.h"
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
 
 namespace numelio {
 namespace {
@@ -88,6 +90,29 @@ TEST(FileSistema, RoundTripKeepsEveryRecordAndTheBytes) {
         for (int n = 1; n <= 49; ++n)
             ASSERT_EQ(d->NumeriFiltro(k, n), s->NumeriFiltro(k, n));
     EXPECT_EQ(d->RitardoAmbata, s->RitardoAmbata);
+}
+
+// Every kind of condition is in the file: each slot switched on and a recovery value at the
+// last value of its in-force range come back where they were.
+TEST(FileSistema, EveryKindOfConditionIsStored) {
+    auto s = std::make_unique<StatoProgramma>();
+    TabelleCondizioni& c = s->Condizioni;
+    for (const DescrizioneTipo& d : TabellaTipi)
+        for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+            c.AttivazioneCondiz[static_cast<size_t>(slot)] = 1;
+            if (d.valori)
+                ValoriDelloSlot(c, d, slot)[static_cast<size_t>(FineIntervallo(d.inVigore, 49))] = 2;
+        }
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(Scrivi(*s), *d), FaseLettura::Completo);
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        for (int slot = tipo.primoSlot; slot <= tipo.ultimoSlot; ++slot) {
+            EXPECT_EQ(d->Condizioni.AttivazioneCondiz[static_cast<size_t>(slot)], 1) << slot;
+            if (!tipo.valori) continue;
+            const auto letta = ValoriDelloSlot(std::as_const(d->Condizioni), tipo, slot);
+            const auto scritta = ValoriDelloSlot(std::as_const(c), tipo, slot);
+            EXPECT_TRUE(std::equal(letta.begin(), letta.end(), scritta.begin())) << slot;
+        }
 }
 
 std::string LeggiFixture(const char* nome) {

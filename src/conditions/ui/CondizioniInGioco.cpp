@@ -191,6 +191,7 @@ void CondizioniInGioco::Clic(int pulsante) {
     }
     if (!cambiata) return;
     DopoCambioAttivazione(stato_);
+    if (stato_.CondizModificate) MostraCondizioniModificate(true);
     AggiornaGrigliaCondizioni();
     if (calcolo_)
         calcolo_->Cambiato();

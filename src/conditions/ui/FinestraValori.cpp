@@ -2,9 +2,12 @@
 
 #include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
+#include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/MessaggiCondivisi.h"
 #include "conditions/StatisticheValori.h"
+#include "conditions/delays/ProfiloAmbata.h"
 #include "conditions/ui/ModelloGrigliaValori.h"
 #include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
@@ -56,9 +59,22 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
     RipristinaPosizione(this, stato_, profilo_.coordinate);
     caricamento_ = false;
 
+    // In calculation mode 2 the count is of the forecast columns, and the modes that work on
+    // other columns (a rework, a guarantee, a column difference) have no live development here.
+    bool statisticheDaSole = true;
+    if (editore_->SviluppoImmediato() && profilo_.previsioni && stato_.ModoCalcolo == 2 &&
+        (stato_.ModoRielaborazione != 0 || stato_.OpzioneGaranzia != 1 ||
+         stato_.DifferenzaColonne > 0)) {
+        editore_->ImpostaSviluppoImmediato(false);
+        statisticheDaSole = false;
+    }
     if (editore_->SviluppoImmediato()) {
         framSviluppo_->show();
-        labSegno_->setText(QString(" %1Sistema").arg(stato_.ColonneInMemoria));
+        labSegno_->setText(QString::fromStdString(profilo_.previsioni && stato_.ModoCalcolo == 2
+                                                      ? "Previsioni" + Str(stato_.NumPrevisioni)
+                                                      : "Sistema" + Str(stato_.ColonneInMemoria)));
+        if (profilo_.titoloDistribuzione)
+            frame1_->setTitle(QString::fromStdString(TitoloDistribuzione()));
         if (servizi_.controllore) {
             CalcoloImmediato::Impostazioni imp;
             imp.codice = profilo_.codiceFinestra;
@@ -77,7 +93,8 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
                     [this] { MostraDistribSistema(); });
         }
     }
-    if (stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 && stato_.ColonneInMemoria >= 1) {
+    if (statisticheDaSole && stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 &&
+        stato_.ColonneInMemoria >= 1) {
         MostraDistribSistema();
         PannelloStatistiche();
     }
@@ -100,7 +117,9 @@ void FinestraValori::Costruisci() {
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
     lista_->setFixedWidth(130);
+    lista_->setVisible(profilo_.usaTipo);
     auto* colonnaBox = new QVBoxLayout;
+    colonnaBox->setSpacing(0);
     for (int k = 1; k <= editore_->Sottocondizioni(); ++k) {
         auto* it = new QTableWidgetItem(
             QString::fromStdString(profilo_.sottocondizioni[static_cast<size_t>(k - 1)]));
@@ -118,6 +137,14 @@ void FinestraValori::Costruisci() {
         box_.push_back(b);
         colonnaBox->addWidget(b);
     }
+    // Each box beside the row of its sub-condition.
+    const int altezzaRiga = std::max(box_.front()->sizeHint().height(), fontMetrics().height() + 6);
+    lista_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lista_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
+    for (QCheckBox* b : box_)
+        b->setFixedHeight(altezzaRiga);
+    colonnaBox->setContentsMargins(0, 2, 0, 2);
+    colonnaBox->addStretch();
     lista_->setFixedHeight(lista_->verticalHeader()->length() + 4);
     alto->addWidget(lista_);
     alto->addLayout(colonnaBox);
@@ -135,6 +162,10 @@ void FinestraValori::Costruisci() {
         if (i > 0 && i != 3) b->setFixedWidth(32);
         comandi_[static_cast<size_t>(i)] = b;
         pulsanti->addWidget(b);
+        // The window's own set of bulk buttons.
+        if ((i >= 1 && profilo_.massivi == PulsantiMassivi::Nessuno) ||
+            (i >= 6 && profilo_.massivi == PulsantiMassivi::SenzaRaggiungibili))
+            b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (i == 0) {
                 editore_->CambiaModo();
@@ -178,7 +209,7 @@ void FinestraValori::Costruisci() {
     griglia_->setMouseTracking(true);
     griglia_->viewport()->installEventFilter(this);
     griglia_->installEventFilter(this);
-    griglia_->setMinimumSize(21 * 38, 15 * 24);
+    griglia_->setMinimumSize((profilo_.colonne + 1) * 38, (profilo_.righe + 1) * 22);
     griglia_->setTextElideMode(Qt::ElideNone);
     griglia_->setWordWrap(false);
     QPalette p = griglia_->palette();
@@ -251,16 +282,17 @@ void FinestraValori::Costruisci() {
     frame4_->setObjectName("Frame4");
     auto* f4 = new QHBoxLayout(frame4_);
     // The table and its frame, whose commands the panel's buttons run.
-    modelloStatistiche_ = new ModelloStatisticheValori(profilo_.valoreMassimo, this);
+    modelloStatistiche_ = new ModelloStatisticheValori(profilo_, this);
     ServiziGriglia sg;
     sg.stato = &stato_;
     sg.cartella = &cartella_;
     sg.messaggi = servizi_.messaggi;
     statistiche_ = new CorniceGriglia(modelloStatistiche_, sg, this);
     statistiche_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
-    statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori());
-    statistiche_->ImpostaEsportazioneExcel(ProfiloFoglio{});
-    statistiche_->ImpostaStampa(StampaStatisticheValori());
+    statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori(profilo_, stato_.IntestazioneNome));
+    statistiche_->ImpostaEsportazioneExcel(ProfiloFoglioValori(profilo_));
+    statistiche_->ImpostaStampa(
+        StampaStatisticheValori(VersioneIntestata(profilo_, stato_.IntestazioneNome)));
     auto* ricerca = new QPushButton(this);
     ricerca->setObjectName("ComandiF4");
     ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -282,7 +314,38 @@ void FinestraValori::Costruisci() {
     });
     destra->addWidget(frame4_);
 
-    frame1_ = new QGroupBox("Statistiche sulle colonne in archivio:", this);
+    if (profilo_.ritardiUltimaEstrazione) {
+        // The latest draw in play, and the delays its numbers had when it was drawn.
+        auto* riga = new QHBoxLayout;
+        frame2_ = new QGroupBox(this);
+        frame2_->setObjectName("Frame2");
+        auto* f2 = new QVBoxLayout(frame2_);
+        label1_ = new QLabel(frame2_);
+        label1_->setObjectName("Label1");
+        f2->addWidget(label1_);
+        riga->addWidget(frame2_);
+        frame5_ = new QGroupBox("Ritardo Ambo:", this);
+        frame5_->setObjectName("Frame5");
+        auto* f5 = new QGridLayout(frame5_);
+        f5->setHorizontalSpacing(24);
+        for (int i = 0; i <= 6; ++i) {
+            labelS_[static_cast<size_t>(i)] = new QLabel(frame5_);
+            labelS_[static_cast<size_t>(i)]->setObjectName(QString("LabelS%1").arg(i));
+            f5->addWidget(labelS_[static_cast<size_t>(i)], i == 0 ? 3 : (i - 1) % 3,
+                          i == 0 ? 0 : (i - 1) / 3);
+        }
+        riga->addWidget(frame5_, 1);
+        destra->addLayout(riga);
+        label4_ =
+            new QLabel("Le statistiche vengono effettuate sulle ultime 10000 colonne uscite", this);
+        label4_->setObjectName("Label4");
+        destra->addWidget(label4_);
+        frame2_->hide();
+        frame5_->hide();
+        label4_->hide();
+    }
+
+    frame1_ = new QGroupBox(QString::fromStdString(profilo_.titoloStatistiche), this);
     frame1_->setObjectName("Frame1");
     auto* f1 = new QVBoxLayout(frame1_);
     QTableView* vista = statistiche_->Vista();
@@ -292,7 +355,7 @@ void FinestraValori::Costruisci() {
     for (int c = 0; c < 8; ++c)
         vista->setColumnWidth(c, larghezze[c]);
     vista->verticalHeader()->setDefaultSectionSize(16);
-    statistiche_->setMinimumWidth(450);
+    statistiche_->setMinimumSize(450, 380);
     f1->addWidget(statistiche_);
     labOltre_ = new QLabel(frame1_);
     labOltre_->setObjectName("LabOltre");
@@ -361,7 +424,7 @@ void FinestraValori::Massivo(int pulsante) {
 }
 
 void FinestraValori::ApplicaModifiche() {
-    stato_.TipoCondizione = editore_->Selezionata();
+    editore_->ScriviTipo();
     if (!editore_->Applica()) return;
     if (calcolo_) calcolo_->Cambiato();
     MostraDistribSistema();
@@ -374,14 +437,18 @@ void FinestraValori::AggiornaStatistiche() {
 }
 
 void FinestraValori::PannelloStatistiche() {
-    if (frame1_->isHidden()) {
+    const bool apri = frame1_->isHidden();
+    if (apri) {
         frame4_->show();
         CalcolaStatisticheArchivio();
         frame1_->show();
     } else {
         frame1_->hide();
         frame4_->hide();
+        if (label4_) label4_->hide();
     }
+    if (frame2_) frame2_->setVisible(apri);
+    if (frame5_) frame5_->setVisible(apri);
     adjustSize();
 }
 
@@ -497,6 +564,23 @@ void FinestraValori::CalcolaStatisticheArchivio() {
     for (const StatisticaValore& v : r)
         testi.push_back(TestiDi(v));
     modelloStatistiche_->ImpostaStatistiche(std::move(testi));
+    if (profilo_.ritardiUltimaEstrazione) MostraUltimaEstrazione(letto->estrazioni);
+}
+
+void FinestraValori::MostraUltimaEstrazione(const std::vector<Estrazione>& estrazioni) {
+    const size_t inGioco = std::min(
+        estrazioni.size(), static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
+    std::vector<int32_t> misure;
+    UltimaEstrazioneAmbata ultima;
+    MisureAmbata(std::span<const Estrazione>(estrazioni.data(), inGioco), misure, &ultima);
+    label1_->setText(QString::fromStdString(ultima.numeri));
+    frame2_->setTitle(QString::fromStdString("Ultima Colonna di Ricerca " + ultima.data));
+    for (size_t p = 0; p < 6; ++p)
+        labelS_[p + 1]->setText(
+            QString::fromStdString(std::to_string(p + 1) + "° Ambata = " + Str(ultima.ritardi[p])));
+    labelS_[0]->setText(QString::fromStdString("Tot. Ambi = " + Str(ultima.somma)));
+    // Shown once the window is cut to the last draws; it stays until the panel closes.
+    if (stato_.EstrazioniInGioco > FinestraAmbata) label4_->show();
 }
 
 bool FinestraValori::EsportaTesto(const QString& percorso) {

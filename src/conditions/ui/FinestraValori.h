@@ -65,6 +65,13 @@ public:
     QGroupBox* Frame1() const { return frame1_; }
     // The draws whose measure lies above the table, shown under it when there are any.
     QLabel* LabOltre() const { return labOltre_; }
+    // The delay-sum window's latest draw: its numbers, date, delays and the notice of the cut.
+    QGroupBox* Frame2() const { return frame2_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* LabelS(int i) const { return labelS_[static_cast<size_t>(i)]; }
+    QLabel* Label4() const { return label4_; }
+    QGroupBox* FramSviluppo() const { return framSviluppo_; }
+    QLabel* LabSegno() const { return labSegno_; }
 
     // The statistics routines.
     void MostraDistribSistema();
@@ -89,6 +96,7 @@ private:
     void MostraModo();
     void MostraRaggiungibili();
     void Ridisegna();
+    void MostraUltimaEstrazione(const std::vector<Estrazione>& estrazioni);
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -117,6 +125,12 @@ private:
     QGroupBox* frame1_ = nullptr;
     QLabel* labOltre_ = nullptr;
     QGroupBox* frame4_ = nullptr;
+    // The latest draw's delays (the delay-sum window).
+    QGroupBox* frame2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    std::array<QLabel*, 7> labelS_{};
+    QLabel* label4_ = nullptr;
 };
 
 } // namespace numelio

@@ -5,8 +5,10 @@ namespace numelio {
 const char* const ModelloStatisticheValori::Intestazioni[8] = {
     "Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"};
 
-ModelloStatisticheValori::ModelloStatisticheValori(int valoreMassimo, QObject* parent)
-    : ModelloTabella(parent), valoreMassimo_(valoreMassimo) {}
+ModelloStatisticheValori::ModelloStatisticheValori(const ProfiloValori& p, QObject* parent)
+    : ModelloTabella(parent), primo_(p.primoStatistica), ultimo_(p.valoreMassimo),
+      ultimaIntestazione_(QString::fromStdString(p.ultimaIntestazione)),
+      spazio_(p.distribuzioneConSpazio) {}
 
 void ModelloStatisticheValori::ImpostaDistribuzione(std::vector<int64_t> conteggi) {
     distribuzione_ = std::move(conteggi);
@@ -19,17 +21,18 @@ void ModelloStatisticheValori::ImpostaStatistiche(std::vector<TestiStatistica> t
 }
 
 const TestiStatistica* ModelloStatisticheValori::Statistica(int riga) const {
-    return static_cast<size_t>(riga) < statistiche_.size()
-               ? &statistiche_[static_cast<size_t>(riga)]
-               : nullptr;
+    const size_t v = static_cast<size_t>(Valore(riga));
+    return v < statistiche_.size() ? &statistiche_[v] : nullptr;
 }
 
 QString ModelloStatisticheValori::Testo(int riga, int colonna) const {
-    const size_t v = static_cast<size_t>(riga);
-    if (colonna == 0)
-        return v < distribuzione_.size() ? QString::fromStdString(TestoConteggio(distribuzione_[v]))
-                                         : QString();
-    if (colonna == 1) return QString::number(riga);
+    const size_t v = static_cast<size_t>(Valore(riga));
+    if (colonna == 0) {
+        if (v >= distribuzione_.size()) return {};
+        const int64_t n = distribuzione_[v];
+        return spazio_ ? QString::fromStdString(TestoConteggio(n)) : QString::number(n);
+    }
+    if (colonna == 1) return QString::number(Valore(riga));
     const TestiStatistica* t = Statistica(riga);
     if (!t) return {};
     const std::string* testi[6] = {&t->usciti,         &t->frequenza, &t->ritardo,
@@ -38,7 +41,7 @@ QString ModelloStatisticheValori::Testo(int riga, int colonna) const {
 }
 
 QString ModelloStatisticheValori::Intestazione(int colonna) const {
-    return QString::fromUtf8(Intestazioni[colonna]);
+    return colonna == 7 ? ultimaIntestazione_ : QString::fromUtf8(Intestazioni[colonna]);
 }
 
 QColor ModelloStatisticheValori::ColoreTesto(int riga, int colonna) const {

@@ -16,16 +16,19 @@ namespace numelio {
 class ModelloStatisticheValori : public ModelloTabella {
     Q_OBJECT
 public:
-    ModelloStatisticheValori(int valoreMassimo, QObject* parent = nullptr);
+    // The rows of the values primoStatistica to valoreMassimo of the profile.
+    explicit ModelloStatisticheValori(const ProfiloValori& profilo, QObject* parent = nullptr);
 
-    // Each refresh shows the rows in value order again.
+    // Each refresh shows the rows in value order again; both take one entry per value from 0.
     void ImpostaDistribuzione(std::vector<int64_t> conteggi);
     void ImpostaStatistiche(std::vector<TestiStatistica> testi);
+    // The value of a row of the model.
+    int Valore(int riga) const { return primo_ + riga; }
 
     static const char* const Intestazioni[8];
 
 protected:
-    int Righe() const override { return valoreMassimo_ + 1; }
+    int Righe() const override { return ultimo_ - primo_ + 1; }
     int Colonne() const override { return 8; }
     QString Testo(int riga, int colonna) const override;
     QString Intestazione(int colonna) const override;
@@ -36,7 +39,9 @@ protected:
 private:
     const TestiStatistica* Statistica(int riga) const;
 
-    int valoreMassimo_;
+    int primo_, ultimo_;
+    QString ultimaIntestazione_;
+    bool spazio_;
     std::vector<int64_t> distribuzione_;
     std::vector<TestiStatistica> statistiche_;
 };

@@ -5,9 +5,12 @@
 
 #include "shell/ui/CorniceGriglia.h"
 
+#include <string>
+
 namespace numelio {
 
-// The statistics table of a value-set condition editor ("Anteprima di Stampa").
-StampaTabella StampaStatisticheValori();
+// The statistics table of a value-set condition editor ("Anteprima di Stampa"), its title
+// ending in `versione` (the version, and the user where the window names one).
+StampaTabella StampaStatisticheValori(std::string versione);
 
 } // namespace numelio

@@ -41,6 +41,18 @@ struct EsecutoreLavori::Lavoro {
     bool orfano = false; // no callback runs any more
     QTimer* orologio = nullptr;
     double mostrata = -1;
+    QMetaObject::Connection fineProprietario;
+
+    Lavoro() = default;
+    Lavoro(const Lavoro&) = delete;
+    Lavoro& operator=(const Lavoro&) = delete;
+    // A long-lived owner (the development's controller) starts thousands of jobs: nothing of a
+    // job stays behind it.
+    ~Lavoro() {
+        QObject::disconnect(fineProprietario);
+        delete orologio;
+        if (filo.joinable()) filo.join();
+    }
 };
 
 class EsecutoreLavori::Controllo : public ControlloLavoro {
@@ -74,7 +86,7 @@ EsecutoreLavori::Id EsecutoreLavori::AvviaLavoro(QObject* proprietario,
     nuovo->opzioni = std::move(opzioni);
     nuovo->controllo = std::make_unique<Controllo>(*this);
     if (proprietario)
-        connect(proprietario, &QObject::destroyed, this, [this, id] {
+        nuovo->fineProprietario = connect(proprietario, &QObject::destroyed, this, [this, id] {
             const auto it = lavori_.find(id);
             if (it == lavori_.end()) return;
             // The owner is half gone: only the job's own flag is set.
@@ -159,6 +171,7 @@ void EsecutoreLavori::Concludi(Id id) {
     if (l->filo.joinable()) l->filo.join();
     delete l->orologio;
     l->orologio = nullptr;
+    QObject::disconnect(l->fineProprietario);
 
     // The next job of its line starts before anything of this one runs.
     if (!l->opzioni.chiave.empty())
@@ -278,8 +291,6 @@ void EsecutoreLavori::Aspetta(const std::function<bool(const Lavoro&)>& quali) {
         if (it == lavori_.end()) continue;
         std::unique_ptr<Lavoro> l = std::move(it->second);
         lavori_.erase(it);
-        if (l->filo.joinable()) l->filo.join();
-        delete l->orologio;
     }
 }
 

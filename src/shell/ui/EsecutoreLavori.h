@@ -5,10 +5,10 @@
 // on the window thread, waiting in an event loop of its own or starting threads.
 //
 //     // On the window thread: copy what the job reads, then start it.
-//     IngressoSegni ingresso = FotografiaSegni(stato_, file);
+//     IngressoStatistica ingresso = FotografiaStatistica(stato_);
 //     lavori_.Avvia(this,
-//         [ingresso](ControlloLavoro& c) { return ContaSegni(ingresso, c); }, // a worker thread
-//         [this](EsitoConteggio esito) { Mostra(esito); });                  // the window thread
+//         [ingresso](ControlloLavoro& c) { return Statistica(ingresso, c); }, // a worker thread
+//         [this](TabellaStatistica t) { Mostra(t); });                      // the window thread
 //
 // - Inputs. The job runs on a thread of its own and reads only what it was given: copies taken
 //   on the window thread when it started, or steps it runs through
@@ -22,7 +22,7 @@
 //   takes it; the program goes on.
 // - Stop. Ferma() sets the job's stop request (and whatever Opzioni::ferma sets, for a job that
 //   polls a flag of the program's state); the job ends at its next poll and `fine` still gets
-//   what it returned.
+//   what it returned. A job still waiting for its turn is dropped.
 // - Progress. Opzioni::avanzamento gets the share the job reported, on the window thread, at
 //   most once every Opzioni::intervallo milliseconds and only when it changed.
 // - Newest wins. Jobs with the same Opzioni::chiave form one line: a new one stops the job that
@@ -32,6 +32,8 @@
 //   that reads members of its owner (not copies) must not outlive them: the owner's destructor
 //   calls FermaEAspetta(this). The runner's own end stops every job and waits for it. While
 //   it waits the window thread runs the steps those jobs hand to it, and nothing else.
+//
+// Every call is made on the window thread; the callbacks all run there.
 
 #include "common/ControlloLavoro.h"
 
@@ -78,7 +80,8 @@ public:
     ~EsecutoreLavori() override;
 
     // Starts `lavoro(ControlloLavoro&)` on a worker thread, or queues it behind the running job
-    // of its line; `fine` takes what it returns (nothing for a job that returns void).
+    // of its line; `fine` takes what it returns (nothing for a job that returns void), or is
+    // nullptr.
     template <class Corpo, class Fine>
     Id Avvia(QObject* proprietario, Corpo lavoro, Fine fine, Opzioni opzioni = {});
 

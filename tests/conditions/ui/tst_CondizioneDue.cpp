@@ -10,11 +10,12 @@
 #include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoCondizioni.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -26,26 +27,8 @@ using namespace numelio;
 
 namespace {
 
-constexpr int Pronostico12[12] = {3, 7, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47};
-
-struct Banco {
-    test::CartellaTemporanea tmp;
-    CartellaProgramma cartella{tmp.Percorso()};
-    MessaggiSilenziosi messaggi;
-    StatoProgramma s;
-    EsecutoreLavori lavori{messaggi};
-
-    Banco() {
-        std::filesystem::create_directories(tmp / "zuv");
-        s.CapacitaColonne = 10000;
-        s.Memoria.Alloca(s.CapacitaColonne);
-        for (int n : Pronostico12)
-            s.NumeriPronostico[static_cast<size_t>(n)] = 1;
-        s.OpzioneGaranzia = 1;
-        s.CoperturaSistema = 100;
-        s.TipoCondizione = 1;
-    }
-};
+using test::Pronostico12;
+using Banco = test::BancoCondizioni;
 
 // Clicks the value cell of "Somma totale" that shows v.
 void Clicca(FinestraValori& w, int v, Qt::MouseButton pulsante = Qt::LeftButton) {
@@ -312,6 +295,19 @@ private slots:
         QCOMPARE(g->item(8, 1)->background().color(), QColor(159, 159, 159));
         QVERIFY(spunte[28]);
         QCOMPARE(g->currentRow(), 8);
+
+        // The change marks the system modified, so the close asks to save it; on a developed
+        // system the conditions show as changed since the development.
+        QVERIFY(b.s.SistemaModificato);
+        QLabel* modificate = w.findChild<QLabel*>("LabModifichato");
+        QVERIFY(!modificate->isVisible());
+        b.s.SistemaSviluppato = true;
+        w.Clic(2); // entry 1 again: slot 111 off
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(0));
+        QVERIFY(b.s.CondizModificate);
+        QVERIFY(modificate->isVisible());
+        w.Clic(2);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
 
         // Damaged levels: reported, nothing reset.
         b.s.Condizioni.LivelliConteggio[4][1] = 41;

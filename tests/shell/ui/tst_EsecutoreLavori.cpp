@@ -32,6 +32,12 @@ int FinoAlloStop(ControlloLavoro& c, std::atomic<int>& inCorso, std::atomic<int>
     return giri;
 }
 
+// An owner that says how many connections wait for its end.
+class Proprietario : public QObject {
+public:
+    int InAttesaDellaFine() const { return receivers(SIGNAL(destroyed(QObject*))); }
+};
+
 } // namespace
 
 class TestEsecutoreLavori : public QObject {
@@ -266,6 +272,25 @@ private slots:
         QTRY_VERIFY(!lavori.Occupato());
         QTest::qWait(20);
         QVERIFY(!risposto);
+    }
+
+    void unProprietarioLongevoNonAccumulaNulla() {
+        // The development's controller starts a job at every change: none stays behind.
+        MessaggiSilenziosi m;
+        EsecutoreLavori lavori(m);
+        Proprietario proprietario;
+        const int prima = proprietario.InAttesaDellaFine();
+        int fini = 0;
+        EsecutoreLavori::Opzioni o;
+        o.avanzamento = [](double) {};
+        for (int i = 0; i < 20; ++i) {
+            lavori.Avvia(&proprietario, [](ControlloLavoro& c) { c.Avanzamento(0.5); },
+                         [&] { ++fini; }, o);
+            QTRY_VERIFY(!lavori.Occupato());
+        }
+        QCOMPARE(fini, 20);
+        QCOMPARE(proprietario.InAttesaDellaFine(), prima);
+        QCOMPARE(lavori.findChildren<QObject*>().size(), qsizetype(0)); // no progress timer left
     }
 
     void aspettareServeIPassaggiDelLavoro() {
