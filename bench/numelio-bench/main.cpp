@@ -7,7 +7,13 @@
 // single-thread loop that computes every measure from scratch, the yardstick of the engine's
 // speed; --stats gathers the distribution counters of the stored columns) and prints "scenario X:
 // examined N accepted M stored K seconds S" (the best of R runs).
+//
+//   numelio-bench slips [--repeat R]
+//
+// records the largest slip run, 163,750 columns on the built-in slip, into the page model and
+// prints its slips, pages and seconds.
 
+#include "ScenarioSchedine.h"
 #include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
 #include "common/MemoriaColonne.h"
@@ -36,7 +42,8 @@ int Uso() {
         "     [--stats]\n"
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
-        "               F riduzione a garanzia, G molte condizioni in vigore\n");
+        "               F riduzione a garanzia, G molte condizioni in vigore\n"
+        "     numelio-bench slips [--repeat R]\n");
     return 2;
 }
 
@@ -314,6 +321,7 @@ int main(int argc, char* argv[]) {
     if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F")
         return bench::ScenarioF(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
+    if (comando == "slips") return bench::ScenarioSchedine(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);

@@ -191,7 +191,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondizioniRidottoApplicato,
     OpzioniPronostico,
     GestRidottiP,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     spoglio,
@@ -215,13 +214,8 @@ inline constexpr std::string_view NonCostruite[] = {
     StataaTerni,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,

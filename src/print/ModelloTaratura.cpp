@@ -1,5 +1,8 @@
 #include "print/ModelloTaratura.h"
 
+#include "common/CartellaProgramma.h"
+#include "common/StatoProgramma.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -197,6 +200,22 @@ void ModelloTaratura::DaGriglia(const MascheraTaratura& m, int32_t numeri, int32
     Verticale = verticale == 1;
     Direzione = direzione == 1 ? 1 : 0;
     NumeraCaselle();
+}
+
+void CaricaFormaPannelloCorrente(StatoProgramma& stato, const CartellaProgramma& cartella) {
+    if (stato.NomeTaratura.empty()) return;
+    CaricaFormaPannello(cartella(FileGrigliaTaratura(stato.NomeTaratura)), stato.FormaPannello,
+                        stato.ColonnePannello, stato.RighePannello);
+}
+
+void RinfrescaFormaPannello(StatoProgramma& stato, const CartellaProgramma& cartella) {
+    if (stato.NomeTaratura.empty()) stato.NomeTaratura = "Prova";
+    ModelloTaratura m(stato.NumeroMassimo);
+    int32_t numeri = 0, verticale = 0, direzione = 0;
+    (void)LeggiFormaPannello(cartella(FileGrigliaTaratura(stato.NomeTaratura)), stato.NumeroMassimo,
+                             m.Maschera, numeri, verticale, direzione);
+    m.DaGriglia(m.Maschera, numeri, verticale, direzione);
+    m.MemorizChiudiValori2(stato.FormaPannello, stato.ColonnePannello, stato.RighePannello);
 }
 
 } // namespace numelio

@@ -27,6 +27,9 @@
 
 namespace numelio {
 
+struct StatoProgramma;
+class CartellaProgramma;
+
 struct ValoriEditorTaratura {
     int32_t PosizioneVerticale = 0;
     int32_t PosizioneOrizzontale = 0;
@@ -113,5 +116,11 @@ private:
     int32_t NumeroMassimo_;
     std::array<std::array<int32_t, 22>, 22> numeri_{};
 };
+
+// The program's panel shape (FormaPannello and its limits) from the current calibration's grid
+// file: at start-up as the file holds it, and whenever a printing window opens as the editor
+// numbers it (an empty calibration name is "Prova" then). A missing file leaves no shape.
+void CaricaFormaPannelloCorrente(StatoProgramma& stato, const CartellaProgramma& cartella);
+void RinfrescaFormaPannello(StatoProgramma& stato, const CartellaProgramma& cartella);
 
 } // namespace numelio

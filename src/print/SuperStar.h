@@ -59,6 +59,10 @@ public:
     // The current cell, the number 1 to 90 (row = (n - 1) / 10, column = (n - 1) % 10).
     int Corrente() const { return corrente_; }
 
+    // The grid's current cell moved there (arrows, selection), nothing else changing.
+    void ImpostaCorrente(int n) {
+        if (n >= 1 && n <= 90) corrente_ = n;
+    }
     // A click on number n after a mouse-up of `tasto` (1 left, 2 right, 4 middle): the right
     // and middle buttons only select, the left one toggles.
     void Clic(int n, int tasto);
