@@ -2,27 +2,16 @@
 
 #include "archive/FileArchivio.h"
 #include "common/FileTesto.h"
+#include "common/TestataColonnare.h"
+
+#include <array>
 
 namespace numelio {
 
 std::string TestataSistemaArchivio(int64_t D) {
-    ScrittoreTesto w;
-    const int64_t valori[20] = {0, 0, 0, 0, 0, D, 0, D, D, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 20; ++i) {
-        if (i == 10) {
-            // The eleventh value starts at the next print zone (columns 1, 15, 29, 43 ...).
-            const size_t colonna = w.Dimensione() + 1;
-            const size_t zona = ((colonna - 1 + 13) / 14) * 14 + 1;
-            w.Grezzo(std::string(zona - colonna, ' '));
-        }
-        w.Numero(valori[i]);
-    }
-    w.FineRiga();
-    for (int n = 1; n <= 49; ++n)
-        w.Numero(1);
-    w.FineRiga();
-    w.Riga("Sistema Colonnare");
-    return w.Prendi();
+    std::array<int32_t, 91> segni{};
+    segni.fill(1);
+    return TestataSistemaColonnare(D, RigaSegni(segni, 49), "Sistema Colonnare");
 }
 
 Esito CreaSistemaArchivio(const CartellaProgramma& cartella) {

@@ -153,9 +153,6 @@ inline constexpr std::string_view NonCostruite[] = {
     // Systems
     NuovoSistema,
     SalvareIlFile,
-    Importa,
-    EsportaColonneTesto,
-    ImportaDaTesto,
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
     CondizUguVerticale,
@@ -173,7 +170,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ConDecPiuUniDiff,
     PicchettoSomma,
     CondRitardiVari,
-    DebuGG,
     RendimentoCondizioni,
     InsCondizione,
     RendimentoCondizione,
@@ -193,15 +189,11 @@ inline constexpr std::string_view NonCostruite[] = {
     GestRidottiP,
     // Analysis of the system
     ColonneSulVideo,
-    spoglio,
-    CursoreSuSpoglio,
     Comfronto,
     Comfronto2,
     Confrontiamo,
     // Tools
     Ridotti,
-    UnisciColonne,
-    ConfrontaColonne,
     // Statistics
     StatisticheS,
     StatAnalisi,

@@ -2,6 +2,7 @@
 
 #include "common/Costo.h"
 #include "engine/DistribuzioniSistema.h"
+#include "systems/SistemaSalvato.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -320,6 +321,43 @@ void AzzeraColonne(StatoProgramma& s) {
     s.ColonneNonSalvate = false;
     s.SistemaSviluppato = false;
     s.CondizModificate = false;
+}
+
+// The reader of saved systems' columns (SistemaSalvato.h) reads through the same lines.
+struct LettoreColonne::Righe {
+    explicit Righe(const fs::path& p) : righe(p) {}
+    LettoreRighe righe;
+};
+
+LettoreColonne::LettoreColonne(const fs::path& file, int32_t N)
+    : righe_(std::make_unique<Righe>(file)), N_(N), nome_(file.filename().string()) {}
+
+LettoreColonne::~LettoreColonne() = default;
+
+bool LettoreColonne::Aperto() const {
+    return righe_->righe.Aperto();
+}
+
+bool LettoreColonne::Prossima(uint8_t sei[6]) {
+    if (!motivo_.empty()) return false;
+    if (!righe_->righe.Prossima(riga_)) {
+        riga_ = {};
+        if (righe_->righe.Errore()) motivo_ = "Errore di lettura del file " + nome_ + ".";
+        return false;
+    }
+    if (LeggiRigaColonna(riga_, N_, sei)) return true;
+    motivo_ = "Riga " + std::to_string(righe_->righe.Riga()) + " del file " + nome_ + ": \"" +
+              std::string(riga_.substr(0, 60)) + "\" non e una colonna.";
+    riga_ = {};
+    return false;
+}
+
+std::string_view LettoreColonne::Riga() const {
+    return riga_;
+}
+
+int64_t LettoreColonne::NumeroRiga() const {
+    return righe_->righe.Riga();
 }
 
 } // namespace numelio

@@ -36,6 +36,8 @@ public:
     // The forecast window out of rework mode (its board and the mark-all and clear-all
     // buttons enabled, the rework label hidden).
     virtual void FineRielaborazione() {}
+    // The forecast window in rework mode: its board and those buttons locked.
+    virtual void InizioRielaborazione() {}
     // Runs the save of a system's columns, which may be long: the window layer runs it on the
     // program's runner behind the progress window (whose "Annulla" clears ProseguiCaricamento)
     // and returns when it has ended; a failure of the save comes out here as an exception. The

@@ -22,12 +22,11 @@ public:
     void EvidenziaGaranzia(bool garantito) override;
     void CapitoloNome() override;
     void FineRielaborazione() override;
+    // The board and the mark-all and clear-all buttons locked, so that the forecast of the
+    // reworked columns cannot change.
+    void InizioRielaborazione() override;
     void SalvaInAvanzamento(const std::string& nome,
                             const std::function<void(AvanzamentoFile*)>& lavoro) override;
-
-    // The forecast window in rework mode: its board and the mark-all and clear-all buttons
-    // locked, so that the forecast of the reworked columns cannot change.
-    void InizioRielaborazione();
 
 private:
     void Rielaborazione(bool attiva);

@@ -8,6 +8,7 @@
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
+#include "systems/ui/ElencoFileSalvati.h"
 #include "systems/ui/FinestreSistemaReali.h"
 
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -31,7 +31,6 @@ namespace numelio {
 
 namespace {
 
-const QColor Ciano(128, 255, 255); // palette colour 11, the current cell
 const QColor Giallino(255, 255, 192);
 
 // Slot of CoordinateFinestre that keeps "Chiudi all'apertura del sistema:".
@@ -49,25 +48,13 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     setWindowTitle("Gestione sistemi:");
     setModal(true);
 
-    frame2_ = new QGroupBox("Apertura sistemi:", this);
-    elenco_ = new QTableWidget(0, 3, frame2_);
-    elenco_->setObjectName("MSFGestioneS");
-    elenco_->horizontalHeader()->hide();
-    elenco_->verticalHeader()->hide();
-    elenco_->setColumnWidth(0, 110);
-    elenco_->setColumnWidth(1, 150);
-    elenco_->setColumnWidth(2, 80);
-    elenco_->verticalHeader()->setDefaultSectionSize(30);
-    elenco_->setSelectionMode(QAbstractItemView::NoSelection);
-    elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco_->setMinimumSize(360, 300);
-    elenco_->installEventFilter(this);
-    text1_ = new QLineEdit(frame2_);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    auto* l2 = new QVBoxLayout(frame2_);
-    l2->addWidget(elenco_);
-    l2->addWidget(text1_);
+    const RiquadroFileSalvati riquadro = CreaRiquadroFileSalvati(
+        "Apertura sistemi:",
+        {{110, Qt::AlignCenter}, {150, Qt::AlignCenter}, {80, Qt::AlignLeft | Qt::AlignVCenter}},
+        30, QSize(360, 300), this);
+    frame2_ = riquadro.frame;
+    elenco_ = riquadro.elenco;
+    text1_ = riquadro.nome;
 
     apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
     apri_->setObjectName("CommApri");
@@ -147,19 +134,12 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     connect(chiudi_, &QPushButton::clicked, this, &GestioneSistemi::close);
     connect(annullaCarico_, &QPushButton::clicked, this,
             [this] { stato_.ProseguiCaricamento = false; });
-    connect(elenco_, &QTableWidget::cellDoubleClicked, this, [this] {
-        stato_.CodiceScambio = 981;
+    connect(elenco_, &ElencoFileSalvati::Scelta, this, [this](bool doppioClic) {
+        if (doppioClic) stato_.CodiceScambio = 981;
         Apri();
     });
-    connect(elenco_, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int riga, int colonna) {
-                if (riempimento_) return;
-                if (colonna == 0)
-                    ColoraElenco();
-                else if (QTableWidgetItem* it = elenco_->item(riga, colonna))
-                    it->setBackground(QBrush());
-                CambioRiga();
-            });
+    connect(elenco_, &ElencoFileSalvati::Eliminazione, this, &GestioneSistemi::Elimina);
+    connect(elenco_, &ElencoFileSalvati::RigaCambiata, this, &GestioneSistemi::CambioRiga);
     connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
     connect(rical_, &QCheckBox::clicked, this, &GestioneSistemi::AvvisaRielaborazione);
     connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,
@@ -192,60 +172,23 @@ GestioneSistemi::~GestioneSistemi() {
 }
 
 void GestioneSistemi::ElencaSistemi() {
-    riempimento_ = true;
-    const auto voci = numelio::ElencaSistemi(cartella_);
-    elenco_->setRowCount(std::max<int>(1, static_cast<int>(voci.size())));
-    for (int r = 0; r < elenco_->rowCount(); ++r)
-        for (int c = 0; c < 3; ++c)
-            elenco_->setItem(r, c, new QTableWidgetItem);
-    for (size_t i = 0; i < voci.size(); ++i) {
-        const int r = static_cast<int>(i);
-        elenco_->item(r, 0)->setText(QString::fromStdString(voci[i].titolo));
-        elenco_->item(r, 1)->setText(QString::fromStdString(voci[i].nome));
-        elenco_->item(r, 2)->setText(" " + QString::number(voci[i].colonne));
-    }
-    for (int r = 0; r < elenco_->rowCount(); ++r) {
-        elenco_->item(r, 0)->setTextAlignment(Qt::AlignCenter);
-        elenco_->item(r, 1)->setTextAlignment(Qt::AlignCenter);
-        elenco_->item(r, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    ultimaRiga_ = voci.size() <= 1;
-    ColoraElenco();
-    elenco_->setCurrentCell(0, 1);
-    riempimento_ = false;
-    CambioRiga();
-}
-
-void GestioneSistemi::ColoraElenco() {
-    for (int r = 0; r < elenco_->rowCount(); ++r)
-        if (QTableWidgetItem* it = elenco_->item(r, 0))
-            it->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
+    std::vector<std::vector<QString>> righe;
+    for (const VoceSistema& v : numelio::ElencaSistemi(cartella_))
+        righe.push_back({QString::fromStdString(v.titolo), QString::fromStdString(v.nome),
+                         " " + QString::number(v.colonne)});
+    elenco_->Riempi(righe);
 }
 
 int64_t GestioneSistemi::TotaleCorrente() const {
-    const int r = elenco_->currentRow();
-    QTableWidgetItem* it = r >= 0 ? elenco_->item(r, 2) : nullptr;
-    return it ? it->text().trimmed().toLongLong() : 0;
+    return elenco_->Testo(2).trimmed().toLongLong();
 }
 
 std::string GestioneSistemi::NomeCorrente() {
-    if (elenco_->currentColumn() != 1) elenco_->setCurrentCell(elenco_->currentRow(), 1);
-    QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), 1);
-    return it ? it->text().toStdString() : std::string();
+    return elenco_->Nome().toStdString();
 }
 
 void GestioneSistemi::CambioRiga() {
-    if (TotaleCorrente() > 0) {
-        rical_->setEnabled(true);
-    } else {
-        rical_->setEnabled(false);
-    }
-    if (riempimento_) return;
-    const int r = elenco_->currentRow();
-    if (QTableWidgetItem* it = elenco_->item(r, elenco_->currentColumn());
-        it && elenco_->currentColumn() > 0)
-        it->setBackground(Ciano);
-    if (QTableWidgetItem* nome = elenco_->item(r, 1)) text1_->setText(nome->text());
+    rical_->setEnabled(TotaleCorrente() > 0);
 }
 
 void GestioneSistemi::AlternaRielabora() {
@@ -318,6 +261,7 @@ void GestioneSistemi::FineApertura() {
 void GestioneSistemi::Apri() {
     if (caricamento_) return;
     const std::string nome = NomeCorrente();
+    if (nome.empty()) return;
     if (nome == NomeArchivio) {
         const int risposta = messaggi_.Avviso(
             101, "Avviso:",
@@ -397,53 +341,19 @@ void GestioneSistemi::Apri() {
 void GestioneSistemi::Elimina() {
     if (caricamento_) return;
     const std::string nome = NomeCorrente();
-    if (!nome.empty()) {
-        const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
-                                              {"", "", "Eliminare questo sistema = " + nome, ""});
-        if (risposta != 1) return;
-        SuonoCestino(cartella_);
-        EliminaFileSistema(cartella_, nome);
-        if (SchedaPartecipantiPiena(cartella_, nome) &&
-            messaggi_.Avviso(103, "Scheda Partecipanti:",
-                             {"Il sistema che si a eliminato a una scheda",
-                              "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?",
-                              ""}) == 1)
-            EliminaSchedaPartecipanti(cartella_, nome);
-    }
-    if (elenco_->rowCount() <= 1 || ultimaRiga_) {
-        for (int c = 0; c < 3; ++c)
-            if (QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), c)) it->setText("");
-        ultimaRiga_ = true;
-        text1_->clear();
-    } else {
-        TogliRigaElenco();
-    }
-}
-
-void GestioneSistemi::TogliRigaElenco() {
-    riempimento_ = true;
-    const int riga = elenco_->currentRow();
-    elenco_->removeRow(riga);
-    ColoraElenco();
-    elenco_->setCurrentCell(std::min(riga, elenco_->rowCount() - 1), 1);
-    ultimaRiga_ = elenco_->rowCount() == 1;
-    riempimento_ = false;
-    CambioRiga();
-}
-
-bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {
-    if (o == elenco_ && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Delete) {
-            Elimina();
-            return true;
-        }
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            Apri();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    if (nome.empty()) return;
+    const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
+                                          {"", "", "Eliminare questo sistema = " + nome, ""});
+    if (risposta != 1) return;
+    SuonoCestino(cartella_);
+    EliminaFileSistema(cartella_, nome);
+    if (SchedaPartecipantiPiena(cartella_, nome) &&
+        messaggi_.Avviso(103, "Scheda Partecipanti:",
+                         {"Il sistema che si a eliminato a una scheda",
+                          "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?",
+                          ""}) == 1)
+        EliminaSchedaPartecipanti(cartella_, nome);
+    elenco_->TogliRigaCorrente();
 }
 
 void GestioneSistemi::closeEvent(QCloseEvent* e) {

@@ -6,7 +6,10 @@
 // Opening runs on the program's runner (the columns file may hold millions of lines) while the
 // window shows the progress and only "Annulla" stays usable; the open's end is handled when the
 // runner hands it back. Enter or a double click on the list opens the highlighted system,
-// Delete deletes it, the arrow keys move through the list.
+// Delete deletes it, the arrow keys move through the list; an empty row opens and deletes
+// nothing.
+
+#include "systems/ui/ElencoFileSalvati.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -39,7 +42,7 @@ public:
                     QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
-    QTableWidget* MSFGestioneS() const { return elenco_; }
+    ElencoFileSalvati* MSFGestioneS() const { return elenco_; }
     QLineEdit* Text1() const { return text1_; }
     QPushButton* CommApri() const { return apri_; }
     QPushButton* CommGestione() const { return elimina_; }
@@ -59,15 +62,12 @@ public:
     void Elimina();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
     void ElencaSistemi();
-    void TogliRigaElenco();
     void CambioRiga();
-    void ColoraElenco();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
     // The open of `nome` itself, on the runner; `poi` gets whether it was accepted, on the
@@ -85,7 +85,7 @@ private:
     FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
-    QTableWidget* elenco_;
+    ElencoFileSalvati* elenco_;
     QLineEdit* text1_;
     QPushButton* apri_;
     QPushButton* elimina_;
@@ -100,8 +100,6 @@ private:
     QLabel* label1_;
     QProgressBar* pictCalcolo_;
 
-    bool ultimaRiga_ = false; // StatoElenco "Ultima"
-    bool riempimento_ = false;
     bool attesaCondizioni_ = false;
     bool caricamento_ = false;
     std::string nomeColonnare_;

@@ -9,6 +9,7 @@
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
+#include "support/FinestreDiProva.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/ComandiSistemi.h"
@@ -36,6 +37,8 @@
 #include <thread>
 
 using namespace numelio;
+using test::Fotografa;
+using test::SulModale;
 namespace fs = std::filesystem;
 
 namespace {
@@ -71,20 +74,7 @@ void SalvaProva(Banco& b, const std::string& nome, const std::string& titolo, in
     QVERIFY(SalvaSistema(s, b.cartella, m, f));
 }
 
-void Fotografa(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    if (cartella.isEmpty()) return;
-    w->grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
 
-// Runs `passo` on the modal window that the next call opens.
-void SulModale(std::function<void(QWidget*)> passo) {
-    QTimer::singleShot(0, [passo] {
-        QWidget* w = QApplication::activeModalWidget();
-        QVERIFY(w);
-        passo(w);
-    });
-}
 
 // "Apri" of the Sistemi menu, then Enter on the saved system `nome` in the manager.
 void ApriDalMenu(ZUVNumelio& z, const QString& nome) {
