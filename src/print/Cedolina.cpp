@@ -14,103 +14,68 @@ namespace {
 // universal slip x from the horizontal print position and y from the vertical one, on the
 // built-in slip the other way round.
 struct SchemaCedolina {
-    int32_t angolo;
-    int16_t dimensioneTitolo;
-    int32_t titoloX, titoloY;
-    int32_t contiX, contiY;
-    int32_t colonneX, colonneY;
-    int32_t nomeX, nomeY;                   // the fixed numbers, or the name when none
-    int32_t nomeDopoFissiX, nomeDopoFissiY; // the name after the fixed numbers
-    int32_t intestazioneX, intestazioneY, passoIntestazioneX, passoIntestazioneY;
-    int32_t grigliaX, grigliaY, passoGrigliaX, passoGrigliaY;
-    std::array<Riquadro, 6> cornice;
-    SchemaCosto costo;
+    int32_t angolo = 0;
+    int16_t dimensioneTitolo = 12;
+    PuntoCedolina titolo, conti, colonne;
+    PuntoCedolina nome;          // the fixed numbers, or the name when none
+    PuntoCedolina nomeDopoFissi; // the name after the fixed numbers
+    PuntoCedolina intestazione, passoIntestazione;
+    PuntoCedolina griglia, passoGriglia;
+    std::array<Riquadro, 6> cornice{};
+    const SchemaCosto* costo = nullptr;
 };
 
-constexpr SchemaCedolina CedolinaUniversale = {
-    900,
-    12,
-    6450,
-    6800,
-    6900,
-    6800,
-    7300,
-    6800,
-    7700,
-    6800,
-    8100,
-    6800,
-    8700,
-    5500,
-    300,
-    0,
-    2300,
-    6850,
-    400,
-    0,
-    {{{2140, -320, 6150, 6700},
-      {2135, -325, 6155, 6705},
-      {2130, -330, 6160, 6710},
-      {2125, -335, 6165, 6715},
-      {2120, -340, 6170, 6720},
-      {2115, -345, 6175, 6725}}},
-    {"Times New Roman",
-     "------- =",
-     150,
-     6900,
-     -390,
-     6500,
-     450,
-     6500,
-     -268,
-     5100,
-     0,
-     5100,
-     72,
-     48,
-     false,
-     -280,
-     4000,
-     false,
-     300,
-     6750,
-     300,
-     6000,
-     260,
-     6200},
-};
+// Without shares the built-in block's points across are absolute: it moves the base across to
+// 800 (550, 1050 and 800 are 800 - 250, 800 + 250 and 800).
+constexpr SchemaCosto CostoCedolinaItaliana{.barra = "----- =",
+                                            .puntoBarra = {-200, 4900},
+                                            .uno = {120, 4110},
+                                            .quote = {120, 5200},
+                                            .quota = {1500, 3880},
+                                            .quotaLunga = {1500, 4300},
+                                            .angoloZeroPrimaDelTotale = true,
+                                            .totale = {3500, 3750},
+                                            .angoloZeroSenzaQuote = true,
+                                            .sette = {550, 3500},
+                                            .meno = {1050, 3500},
+                                            .piu = {800, 4000}};
 
-constexpr SchemaCedolina CedolinaItaliana = {
-    0,
-    14,
-    100,
-    6250,
-    0,
-    6700,
-    100,
-    7050,
-    100,
-    7400,
-    100,
-    7750,
-    500,
-    8300,
-    0,
-    300,
-    -350,
-    100,
-    0,
-    400,
-    {{{-250, -45, 6350, 3750},
-      {-255, -40, 6355, 3755},
-      {-260, -30, 6360, 3760},
-      {-265, -35, 6360, 3765},
-      {-270, -20, 6375, 3770},
-      {-275, -25, 6370, 3775}}},
-    // Without shares the points across are absolute (the block moves the base across to 800).
-    {"", "----- =", -200, 4900, 120,  4110, 120, 5200, 1500, 3880, 1500, 4300,
-     72, 48,        true, 3500, 3750, true, 550, 3500, 1050, 3500, 800,  4000},
-};
+const SchemaCedolina CedolinaUniversale{.angolo = 900,
+                                        .titolo = {6450, 6800},
+                                        .conti = {6900, 6800},
+                                        .colonne = {7300, 6800},
+                                        .nome = {7700, 6800},
+                                        .nomeDopoFissi = {8100, 6800},
+                                        .intestazione = {8700, 5500},
+                                        .passoIntestazione = {300, 0},
+                                        .griglia = {2300, 6850},
+                                        .passoGriglia = {400, 0},
+                                        .cornice = {{{2140, -320, 6150, 6700},
+                                                     {2135, -325, 6155, 6705},
+                                                     {2130, -330, 6160, 6710},
+                                                     {2125, -335, 6165, 6715},
+                                                     {2120, -340, 6170, 6720},
+                                                     {2115, -345, 6175, 6725}}},
+                                        .costo = &CostoCedolinaUniversale};
+
+constexpr SchemaCedolina CedolinaItaliana{.angolo = 0,
+                                          .dimensioneTitolo = 14,
+                                          .titolo = {100, 6250},
+                                          .conti = {0, 6700},
+                                          .colonne = {100, 7050},
+                                          .nome = {100, 7400},
+                                          .nomeDopoFissi = {100, 7750},
+                                          .intestazione = {500, 8300},
+                                          .passoIntestazione = {0, 300},
+                                          .griglia = {-350, 100},
+                                          .passoGriglia = {0, 400},
+                                          .cornice = {{{-250, -45, 6350, 3750},
+                                                       {-255, -40, 6355, 3755},
+                                                       {-260, -30, 6360, 3760},
+                                                       {-265, -35, 6360, 3765},
+                                                       {-270, -20, 6375, 3770},
+                                                       {-275, -25, 6370, 3775}}},
+                                          .costo = &CostoCedolinaItaliana};
 
 std::string Cella3(std::string s) {
     s.resize(3, ' ');
@@ -118,6 +83,18 @@ std::string Cella3(std::string s) {
 }
 
 } // namespace
+
+const SchemaCosto CostoCedolinaUniversale{.fontFrazione = "Times New Roman",
+                                          .barra = "------- =",
+                                          .puntoBarra = {150, 6900},
+                                          .uno = {-390, 6500},
+                                          .quote = {450, 6500},
+                                          .quota = {-268, 5100},
+                                          .quotaLunga = {0, 5100},
+                                          .totale = {-280, 4000},
+                                          .sette = {300, 6750},
+                                          .meno = {300, 6000},
+                                          .piu = {260, 6200}};
 
 std::array<std::string, 6> RigheIntestazione(const Intestazione& i,
                                              const std::array<int32_t, 3>& versione) {
@@ -226,28 +203,29 @@ ContiCedolina PreparaCedolina(const DatiCedolina& d) {
 
 void BloccoCosto(cPrinterPreview& m, const SchemaCosto& s, int32_t bx, int32_t by,
                  bool relativoSenzaQuote, const ContiCedolina& c, int32_t quote) {
+    auto testo = [&](const PuntoCedolina& p, const std::string& t) {
+        TestoCedolina(m, bx + p.x, by + p.y, t);
+    };
     if (quote >= 2) {
         FontCedolina(m, s.fontFrazione, 14);
-        TestoCedolina(m, bx + s.barraX, by + s.barraY, s.barra);
+        testo(s.puntoBarra, s.barra);
         m.FontSize(28);
-        TestoCedolina(m, bx + s.unoX, by + s.unoY, "1");
-        TestoCedolina(m, bx + s.quoteX, by + s.quoteY, TestoIntero(quote));
+        testo(s.uno, "1");
+        testo(s.quote, TestoIntero(quote));
         const bool lunga = ContaCaratteri(c.quota) > 5;
-        FontCedolina(m, "Times New Roman", lunga ? s.quotaLunga : s.quotaCorta);
-        TestoCedolina(m, bx + (lunga ? s.quotaLungaX : s.quotaX),
-                      by + (lunga ? s.quotaLungaY : s.quotaY), c.quota);
+        FontCedolina(m, "Times New Roman", lunga ? s.dimensioneQuotaLunga : s.dimensioneQuota);
+        testo(lunga ? s.quotaLunga : s.quota, c.quota);
         if (s.angoloZeroPrimaDelTotale) m.FontAngle(0);
         FontCedolina(m, "Arial", 14);
-        TestoCedolina(m, bx + s.totaleX, by + s.totaleY, c.costo);
+        testo(s.totale, c.costo);
         return;
     }
     m.FontName("Times New Roman");
     if (s.angoloZeroSenzaQuote) m.FontAngle(0);
     const size_t n = ContaCaratteri(c.costo);
     m.FontSize(n <= 7 ? 72 : 48);
-    const int32_t x = n == 7 ? s.setteX : n < 7 ? s.menoX : s.piuX;
-    const int32_t y = n == 7 ? s.setteY : n < 7 ? s.menoY : s.piuY;
-    TestoCedolina(m, relativoSenzaQuote ? bx + x : x, by + y, c.costo);
+    const PuntoCedolina& p = n == 7 ? s.sette : n < 7 ? s.meno : s.piu;
+    TestoCedolina(m, relativoSenzaQuote ? bx + p.x : p.x, by + p.y, c.costo);
 }
 
 std::string DisegnaCedolina(cPrinterPreview& m, const DatiCedolina& d) {
@@ -274,36 +252,36 @@ std::string DisegnaCedolina(cPrinterPreview& m, const DatiCedolina& d) {
         m.FontName("Times New Roman");
         m.FontAngle(900);
     }
-    BloccoCosto(m, s.costo, bx, by, universale, c, d.QuoteSistema);
+    BloccoCosto(m, *s.costo, bx, by, universale, c, d.QuoteSistema);
     // Without shares the built-in coupon is measured from 800 across, whatever the calibration.
     if (!universale && d.QuoteSistema < 2) bx = 800;
 
     FontCedolina(m, "Arial", s.dimensioneTitolo);
-    TestoCedolina(m, bx + s.titoloX, by + s.titoloY, d.TipoSistema);
+    TestoCedolina(m, bx + s.titolo.x, by + s.titolo.y, d.TipoSistema);
     m.FontSize(12);
-    TestoCedolina(m, bx + s.contiX, by + s.contiY,
+    TestoCedolina(m, bx + s.conti.x, by + s.conti.y,
                   Str(c.inGioco) + " Numeri Con" + Str(c.fissi) + " Fisse");
-    TestoCedolina(m, bx + s.colonneX, by + s.colonneY,
+    TestoCedolina(m, bx + s.colonne.x, by + s.colonne.y,
                   "Colonne           = " + Str(d.ColonneInMemoria));
     if (c.listaFissi.empty()) {
-        TestoCedolina(m, bx + s.nomeX, by + s.nomeY, "Nome Sistema = " + d.NomeSistema);
+        TestoCedolina(m, bx + s.nome.x, by + s.nome.y, "Nome Sistema = " + d.NomeSistema);
     } else {
-        TestoCedolina(m, bx + s.nomeX, by + s.nomeY, "Numeri Fissi    = " + c.listaFissi);
-        TestoCedolina(m, bx + s.nomeDopoFissiX, by + s.nomeDopoFissiY,
+        TestoCedolina(m, bx + s.nome.x, by + s.nome.y, "Numeri Fissi    = " + c.listaFissi);
+        TestoCedolina(m, bx + s.nomeDopoFissi.x, by + s.nomeDopoFissi.y,
                       "Nome Sistema = " + d.NomeSistema);
     }
     FontCedolina(m, "Arial", 10);
     m.FontBold(false);
     const auto righe = RigheIntestazione(d.intestazione, d.versione);
     for (int i = 0; i < 6; ++i)
-        TestoCedolina(m, bx + s.intestazioneX + i * s.passoIntestazioneX,
-                      by + s.intestazioneY + i * s.passoIntestazioneY, righe[i]);
+        TestoCedolina(m, bx + s.intestazione.x + i * s.passoIntestazione.x,
+                      by + s.intestazione.y + i * s.passoIntestazione.y, righe[i]);
     FontCedolina(m, "Courier New", 12);
     m.FontBold(true);
     const auto numeri = RigheNumeri(d.NumeriPronostico, d.NumeroMassimo, " -");
     for (int k = 0; k < 5; ++k)
-        TestoCedolina(m, bx + s.grigliaX + k * s.passoGrigliaX,
-                      by + s.grigliaY + k * s.passoGrigliaY, numeri[k]);
+        TestoCedolina(m, bx + s.griglia.x + k * s.passoGriglia.x,
+                      by + s.griglia.y + k * s.passoGriglia.y, numeri[k]);
     std::vector<Riquadro> cornice;
     for (const Riquadro& r : s.cornice)
         cornice.push_back({bx + r.x1, by + r.y1, bx + r.x2, by + r.y2});

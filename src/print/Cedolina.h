@@ -98,21 +98,31 @@ struct ContiCedolina {
 };
 ContiCedolina PreparaCedolina(const DatiCedolina& d);
 
+// A point of a coupon's table, from the base point of its layout.
+struct PuntoCedolina {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
 // The cost block (the cost text alone, or with shares the fraction, the share and the total).
 // Where its items stand on each layout.
 struct SchemaCosto {
-    // With shares.
-    const char* fontFrazione; // empty: the font in force
-    const char* barra;
-    int32_t barraX, barraY, unoX, unoY, quoteX, quoteY;
-    int32_t quotaX, quotaY, quotaLungaX, quotaLungaY; // the share of more than 5 characters
-    int16_t quotaCorta, quotaLunga;                   // its sizes
-    bool angoloZeroPrimaDelTotale;
-    int32_t totaleX, totaleY;
+    // With shares: the fraction bar (in `fontFrazione`, or the font in force when empty), "1",
+    // the shares, the share (of more than 5 characters elsewhere and smaller) and the total.
+    const char* fontFrazione = "";
+    const char* barra = "";
+    PuntoCedolina puntoBarra, uno, quote, quota, quotaLunga;
+    int16_t dimensioneQuota = 72;
+    int16_t dimensioneQuotaLunga = 48;
+    bool angoloZeroPrimaDelTotale = false;
+    PuntoCedolina totale;
     // Without shares, by the length of the cost text: exactly 7, fewer, 8 or more.
-    bool angoloZeroSenzaQuote;
-    int32_t setteX, setteY, menoX, menoY, piuX, piuY;
+    bool angoloZeroSenzaQuote = false;
+    PuntoCedolina sette, meno, piu;
 };
+// The system coupon's block on the universal slip (the crossword coupon's starts from it).
+extern const SchemaCosto CostoCedolinaUniversale;
+
 // Draws the block from the base point (bx, by); `relativoSenzaQuote` false: the points without
 // shares are absolute across (the built-in system coupon's).
 void BloccoCosto(cPrinterPreview& m, const SchemaCosto& s, int32_t bx, int32_t by,

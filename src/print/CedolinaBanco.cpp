@@ -9,12 +9,29 @@ namespace numelio {
 namespace {
 
 // Rotated: from (H, V); horizontal: from (0, H), so its points across are absolute.
-constexpr SchemaCosto CostoRuotato = {"",   "------- =", 5040, 6400, 4300, 6000, 5420,  6000,
-                                      4200, 4800,        4550, 4800, 48,   48,   false, 4000,
-                                      2500, false,       3850, 6750, 3850, 6000, 4300,  6200};
-constexpr SchemaCosto CostoOrizzontale = {"",   "------- =", 600,  4900, 920,  4110, 920,  5200,
-                                          2300, 3880,        2300, 4300, 72,   48,   true, 4300,
-                                          3750, true,        550,  3500, 1050, 3500, 800,  4000};
+constexpr SchemaCosto CostoRuotato{.barra = "------- =",
+                                   .puntoBarra = {5040, 6400},
+                                   .uno = {4300, 6000},
+                                   .quote = {5420, 6000},
+                                   .quota = {4200, 4800},
+                                   .quotaLunga = {4550, 4800},
+                                   .dimensioneQuota = 48,
+                                   .totale = {4000, 2500},
+                                   .sette = {3850, 6750},
+                                   .meno = {3850, 6000},
+                                   .piu = {4300, 6200}};
+constexpr SchemaCosto CostoOrizzontale{.barra = "------- =",
+                                       .puntoBarra = {600, 4900},
+                                       .uno = {920, 4110},
+                                       .quote = {920, 5200},
+                                       .quota = {2300, 3880},
+                                       .quotaLunga = {2300, 4300},
+                                       .angoloZeroPrimaDelTotale = true,
+                                       .totale = {4300, 3750},
+                                       .angoloZeroSenzaQuote = true,
+                                       .sette = {550, 3500},
+                                       .meno = {1050, 3500},
+                                       .piu = {800, 4000}};
 
 constexpr Riquadro CorniceOrizzontale[] = {
     {550, -45, 7150, 3750}, {545, -40, 7155, 3755}, {540, -30, 7160, 3760},

@@ -12,34 +12,27 @@ namespace {
 
 constexpr ColoreRGB GialloChiaro = 0x80FFFF; // red 255, green 255, blue 128
 
-// The cost block of the crossword coupon, from its base point.
-constexpr SchemaCosto CostoUniversale = {"Times New Roman",
-                                         "------- =",
-                                         150,
-                                         6900,
-                                         -390,
-                                         6500,
-                                         450,
-                                         6500,
-                                         -268,
-                                         5100,
-                                         0,
-                                         5100,
-                                         72,
-                                         48,
-                                         false,
-                                         -280,
-                                         4000,
-                                         false,
-                                         -300,
-                                         6750,
-                                         -300,
-                                         6000,
-                                         -260,
-                                         6200};
-constexpr SchemaCosto CostoItaliana = {"",    "------ =", -300, -2020, 100, -2800, 100,  -1740,
-                                       1700,  -2700,      2000, -2500, 72,  48,    true, 2300,
-                                       -2800, true,       -250, -2400, 250, -2400, 0,    -2550};
+// The cost block of the crossword coupon, from its base point: on the universal slip the
+// system coupon's, with the cost text alone further across.
+SchemaCosto CostoUniversaleCruciverba() {
+    SchemaCosto s = CostoCedolinaUniversale;
+    s.sette = {-300, 6750};
+    s.meno = {-300, 6000};
+    s.piu = {-260, 6200};
+    return s;
+}
+constexpr SchemaCosto CostoItaliana{.barra = "------ =",
+                                    .puntoBarra = {-300, -2020},
+                                    .uno = {100, -2800},
+                                    .quote = {100, -1740},
+                                    .quota = {1700, -2700},
+                                    .quotaLunga = {2000, -2500},
+                                    .angoloZeroPrimaDelTotale = true,
+                                    .totale = {2300, -2800},
+                                    .angoloZeroSenzaQuote = true,
+                                    .sette = {-250, -2400},
+                                    .meno = {250, -2400},
+                                    .piu = {0, -2550}};
 
 int32_t Intero(double x) {
     return static_cast<int32_t>(std::nearbyint(x));
@@ -224,7 +217,7 @@ void DisegnaCedolinaCruciverba(cPrinterPreview& m, const DatiCedolina& d, const 
         m.FontBold(true);
         m.FontName("Times New Roman");
         m.FontAngle(900);
-        BloccoCosto(m, CostoUniversale, PO, PV, true, c, d.QuoteSistema);
+        BloccoCosto(m, CostoUniversaleCruciverba(), PO, PV, true, c, d.QuoteSistema);
         FontCedolina(m, "Arial", 18);
         m.FontBold(true);
         TestoCedolina(m, PO + 8650, PV + 6400, misura);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <system_error>
 
 namespace numelio {
@@ -15,6 +16,23 @@ std::string Minuscolo(std::string s) {
 }
 
 } // namespace
+
+std::filesystem::path SenzaMaiuscole(const std::filesystem::path& percorso) {
+    std::error_code ec;
+    if (std::filesystem::exists(percorso, ec)) return percorso;
+    const std::string cercato = Minuscolo(percorso.filename().string());
+    const std::filesystem::path cartella =
+        percorso.has_parent_path() ? percorso.parent_path() : std::filesystem::path(".");
+    std::optional<std::filesystem::path> trovato;
+    for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
+         it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (Minuscolo(nome) != cercato) continue;
+        // Of several that differ only in case, the first in name order, so the choice is stable.
+        if (!trovato || nome < trovato->filename().string()) trovato = it->path();
+    }
+    return trovato.value_or(percorso);
+}
 
 std::vector<std::string> ElencaTarature(const std::filesystem::path& cartella,
                                         const std::string& estensione) {

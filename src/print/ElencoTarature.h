@@ -10,6 +10,11 @@
 
 namespace numelio {
 
+// The file of that name in its folder, its letters' case ignored ("casa.txx" finds
+// "Casa.TXX"), so that calibrations made where names ignore case are found; the path as given
+// when no file matches.
+std::filesystem::path SenzaMaiuscole(const std::filesystem::path& percorso);
+
 // The names of the files of `cartella` ending in `estensione` (".txx"), in lower case, without
 // the extension, in alphabetical order, each once.
 std::vector<std::string> ElencaTarature(const std::filesystem::path& cartella,

@@ -3,22 +3,12 @@
 #include "common/FileTesto.h"
 #include "systems/LettoreControllato.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
-#include <optional>
-#include <system_error>
 #include <vector>
 
 namespace numelio {
 
 namespace {
-
-std::string Minuscolo(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::function<void()> Long(LettoreControllato& l, int32_t& v) {
     return [&l, &v] { v = static_cast<int32_t>(l.Long("valore")); };
@@ -71,23 +61,6 @@ std::string FileTaratura(const std::string& NomeTaratura) {
 
 std::string FileGrigliaTaratura(const std::string& NomeTaratura) {
     return "vosk/" + NomeTaratura + ".txr";
-}
-
-std::filesystem::path SenzaMaiuscole(const std::filesystem::path& percorso) {
-    std::error_code ec;
-    if (std::filesystem::exists(percorso, ec)) return percorso;
-    const std::string cercato = Minuscolo(percorso.filename().string());
-    const std::filesystem::path cartella =
-        percorso.has_parent_path() ? percorso.parent_path() : std::filesystem::path(".");
-    std::optional<std::filesystem::path> trovato;
-    for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
-         it.increment(ec)) {
-        const std::string nome = it->path().filename().string();
-        if (Minuscolo(nome) != cercato) continue;
-        // Of several that differ only in case, the first in name order, so the choice is stable.
-        if (!trovato || nome < trovato->filename().string()) trovato = it->path();
-    }
-    return trovato.value_or(percorso);
 }
 
 LetturaImpostazioni LeggiVarieStampa(const std::filesystem::path& file, VarieStampa& v) {

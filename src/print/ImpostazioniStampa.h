@@ -17,6 +17,7 @@
 // a temporary name and rename it into place, and report a failure.
 
 #include "common/Esito.h"
+#include "print/ElencoTarature.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,11 +66,6 @@ inline constexpr const char* FileVarieStampa = "vosk/variestampa.txt";
 inline constexpr const char* FileSchedinaGenerica = "vosk/generic.txt";
 std::string FileTaratura(const std::string& NomeTaratura);        // vosk/<name>.txx
 std::string FileGrigliaTaratura(const std::string& NomeTaratura); // vosk/<name>.txr
-
-// The file of that name in its folder, its letters' case ignored ("casa.txx" finds
-// "Casa.TXX"), so that calibrations made where names ignore case are found; the path as given
-// when no file matches.
-std::filesystem::path SenzaMaiuscole(const std::filesystem::path& percorso);
 
 // Line 1 of variestampa.txt: the label flag, the mode, a value read and dropped, the ink.
 LetturaImpostazioni LeggiVarieStampa(const std::filesystem::path& file, VarieStampa& v);

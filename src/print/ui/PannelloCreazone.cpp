@@ -161,32 +161,29 @@ QGroupBox* PannelloCreazone::CostruisciForma() {
     auto* vista = new QGroupBox(this);
     vista->setFlat(true);
     auto* l = new QGridLayout(vista);
-    auto* across = new QGroupBox("Pannelli in Orizzontali", vista);
-    across->setObjectName("Fram(0)");
-    auto* a = new QGridLayout(across);
-    for (int i = 1; i <= 9; ++i) {
-        optPannelli_[i] = new QRadioButton(QString::number(i), across);
-        optPannelli_[i]->setObjectName(QString("OptPannelli(%1)").arg(i));
-        a->addWidget(optPannelli_[i], (i - 1) / 3, (i - 1) % 3);
-        connect(optPannelli_[i], &QRadioButton::toggled, this, [this, i](bool s) {
-            if (!s) return;
-            valori_.PannelliOrizzontali = i;
-            CambioValore();
-        });
-    }
-    auto* down = new QGroupBox("Panneli in Verticali", vista);
-    down->setObjectName("Fram(2)");
-    auto* d = new QGridLayout(down);
-    for (int i = 1; i <= 6; ++i) {
-        optRighe_[i] = new QRadioButton(QString("%1:").arg(i), down);
-        optRighe_[i]->setObjectName(QString("OptRighe(%1)").arg(i));
-        d->addWidget(optRighe_[i], (i - 1) / 3, (i - 1) % 3);
-        connect(optRighe_[i], &QRadioButton::toggled, this, [this, i](bool s) {
-            if (!s) return;
-            valori_.PannelliVerticali = i;
-            CambioValore();
-        });
-    }
+    // A frame of panel counts: option i sets the value to i.
+    auto conteggio = [&](const char* titolo, const char* nome, const char* opzione,
+                         const char* formato, int massimo, QRadioButton** opzioni,
+                         int32_t ValoriEditorTaratura::*valore) {
+        auto* g = new QGroupBox(titolo, vista);
+        g->setObjectName(nome);
+        auto* a = new QGridLayout(g);
+        for (int i = 1; i <= massimo; ++i) {
+            opzioni[i] = new QRadioButton(QString(formato).arg(i), g);
+            opzioni[i]->setObjectName(QString("%1(%2)").arg(opzione).arg(i));
+            a->addWidget(opzioni[i], (i - 1) / 3, (i - 1) % 3);
+            connect(opzioni[i], &QRadioButton::toggled, this, [this, i, valore](bool scelta) {
+                if (!scelta) return;
+                valori_.*valore = i;
+                CambioValore();
+            });
+        }
+        return g;
+    };
+    auto* across = conteggio("Pannelli in Orizzontali", "Fram(0)", "OptPannelli", "%1", 9,
+                             optPannelli_.data(), &ValoriEditorTaratura::PannelliOrizzontali);
+    auto* down = conteggio("Panneli in Verticali", "Fram(2)", "OptRighe", "%1:", 6,
+                           optRighe_.data(), &ValoriEditorTaratura::PannelliVerticali);
     auto* scritta = new QGroupBox("Scritta in:", vista);
     scritta->setObjectName("Fram(1)");
     auto* s = new QVBoxLayout(scritta);
@@ -421,17 +418,7 @@ void PannelloCreazone::MostraValori() {
     ControllaValori(valori_);
     optPannelli_[valori_.PannelliOrizzontali]->setChecked(true);
     optRighe_[valori_.PannelliVerticali]->setChecked(true);
-    const int32_t mostrati[] = {0,
-                                valori_.PosizioneOrizzontale,
-                                valori_.PosizioneVerticale,
-                                valori_.PassoOrizzontale,
-                                valori_.PassoVerticale,
-                                valori_.AltezzaCasella,
-                                valori_.LarghezzaCasella,
-                                valori_.DistanzaOrizPannelli,
-                                valori_.DistanzaVertPannelli};
-    for (int i = 1; i <= 8; ++i)
-        labFinestre_[i]->setText(QString::fromStdString(TestoIntero(mostrati[i])));
+    MostraEtichette();
     // The sliders are moved as if by the player (their handlers run).
     const int32_t x = valori_.EtichettaX, y = valori_.EtichettaY, inchiostro = valori_.Inchiostro;
     slider_[2]->setValue(x);
@@ -439,9 +426,7 @@ void PannelloCreazone::MostraValori() {
     slider_[4]->setValue(inchiostro);
 }
 
-void PannelloCreazone::CambioValore() {
-    modificata_ = true;
-    Pubblica();
+void PannelloCreazone::MostraEtichette() {
     const int32_t mostrati[] = {0,
                                 valori_.PosizioneOrizzontale,
                                 valori_.PosizioneVerticale,
@@ -454,6 +439,12 @@ void PannelloCreazone::CambioValore() {
     for (int i = 1; i <= 8; ++i)
         if (labFinestre_[i])
             labFinestre_[i]->setText(QString::fromStdString(TestoIntero(mostrati[i])));
+}
+
+void PannelloCreazone::CambioValore() {
+    modificata_ = true;
+    Pubblica();
+    MostraEtichette();
     DisegnaAnteprima();
 }
 

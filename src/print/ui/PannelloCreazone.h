@@ -95,6 +95,7 @@ private:
     void SalvaTaratura();
     void SalvaFormaPannello();
     void MostraValori();
+    void MostraEtichette();
     void Didascalia();
     void DidascalieDirezione();
     void SceltaOpzioni();

@@ -17,6 +17,7 @@
 #include "print/ui/frm_PrinterPreview.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
+#include "support/PagineDi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <fstream>
 
 using namespace numelio;
+using numelio::test::PagineDi;
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,12 +105,6 @@ struct Banco {
         return f;
     }
 };
-
-int PagineDi(const QString& file) {
-    QPdfDocument pdf;
-    if (pdf.load(file) != QPdfDocument::Error::None) return -1;
-    return pdf.pageCount();
-}
 
 void Fotografa(QWidget* w, const char* nome) {
     const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
