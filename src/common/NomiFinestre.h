@@ -195,15 +195,9 @@ inline constexpr std::string_view NonCostruite[] = {
     // Tools
     Ridotti,
     // Statistics
-    StatisticheS,
     StatAnalisi,
     StatAnalisi2,
-    StatAnalisi3,
-    StatAnalisi4,
-    StatAnalisi5,
     NumeriSpia,
-    StatAmbi,
-    StataaTerni,
     StatRitardatari,
     // Printing
     StampaTab,

@@ -254,6 +254,7 @@ std::vector<Col> Casuali(Casuale& r, size_t n, int numeri) {
             while (std::find(c.begin(), c.begin() + k, x) != c.begin() + k);
             c[static_cast<size_t>(k)] = x;
         }
+        std::sort(c.begin(), c.end()); // a column's numbers stand in ascending order
         v.push_back(c);
     }
     return v;
