@@ -181,7 +181,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondizioniRidottoApplicato,
     OpzioniPronostico,
     GestRidottiP,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
@@ -195,13 +194,8 @@ inline constexpr std::string_view NonCostruite[] = {
     NumeriSpia,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,
