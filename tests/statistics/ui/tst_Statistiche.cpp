@@ -332,7 +332,12 @@ private slots:
         QVERIFY(terni);
         QCOMPARE(terni->Combo1()->currentText(), QString("1"));
         QCOMPARE(terni->MSFrequenza()->model()->rowCount(), 1128);
-        QCOMPARE(Sotto(terni)->width(), 8085 / 15);
+        // A fixed width, the window's own unless a text needs more; a least height.
+        QVERIFY(Sotto(terni)->width() >= 8085 / 15);
+        QCOMPARE(Sotto(terni)->minimumWidth(), Sotto(terni)->maximumWidth());
+        Sotto(terni)->resize(300, 900);
+        QCOMPARE(Sotto(terni)->width(), Sotto(terni)->minimumWidth());
+        QCOMPARE(Sotto(terni)->height(), 900);
         QCOMPARE(Sotto(terni)->minimumHeight(), 7605 / 15);
         Sotto(terni)->move(150, 90);
         QTest::mouseClick(terni->ComandiF(5), Qt::LeftButton);
@@ -343,7 +348,7 @@ private slots:
         FinestraStatistica* bonus = Aperta(z, "StatAnalisi5");
         QVERIFY(bonus);
         QCOMPARE(Sotto(bonus)->pos(), QPoint(150, 90));
-        QCOMPARE(Sotto(bonus)->width(), 7875 / 15);
+        QVERIFY(Sotto(bonus)->width() >= 7875 / 15);
         // Esc closes it.
         QApplication::setActiveWindow(&z);
         QVERIFY(QTest::qWaitForWindowActive(&z));
