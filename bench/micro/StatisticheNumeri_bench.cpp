@@ -12,18 +12,19 @@ namespace {
 
 using namespace numelio;
 
-const ArchivioLetto& Polonia() {
+// The draws of polonia.cna; nullptr (and the benchmark skipped) when the archive is missing.
+const ArchivioLetto* Polonia(benchmark::State& stato) {
     static const ArchivioLetto letto =
         LeggiArchivio(std::filesystem::path(NUMELIO_DATA_DIR) / "archivii/polonia.cna");
-    return letto;
+    if (letto.aperto && !letto.estrazioni.empty()) return &letto;
+    stato.SkipWithError("polonia.cna missing");
+    return nullptr;
 }
 
 void AmbiPoiTerniDiOgniNumero(benchmark::State& stato) {
-    const ArchivioLetto& a = Polonia();
-    if (!a.aperto || a.estrazioni.empty()) {
-        stato.SkipWithError("polonia.cna missing");
-        return;
-    }
+    const ArchivioLetto* p = Polonia(stato);
+    if (!p) return;
+    const ArchivioLetto& a = *p;
     const auto N = static_cast<int64_t>(a.estrazioni.size());
     for (auto _ : stato) {
         auto ambi = CalcolaAmbi(a.estrazioni, N, 0, 49);
@@ -39,11 +40,9 @@ BENCHMARK(AmbiPoiTerniDiOgniNumero)->Unit(benchmark::kMillisecond);
 
 // One table of each window, as each opens.
 void UnaTabella(benchmark::State& stato) {
-    const ArchivioLetto& a = Polonia();
-    if (!a.aperto || a.estrazioni.empty()) {
-        stato.SkipWithError("polonia.cna missing");
-        return;
-    }
+    const ArchivioLetto* p = Polonia(stato);
+    if (!p) return;
+    const ArchivioLetto& a = *p;
     const auto N = static_cast<int64_t>(a.estrazioni.size());
     for (auto _ : stato) {
         TabellaStatistica t;
