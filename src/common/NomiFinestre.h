@@ -187,7 +187,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondizioniRidottoApplicato,
     OpzioniPronostico,
     GestRidottiP,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
@@ -201,13 +200,8 @@ inline constexpr std::string_view NonCostruite[] = {
     NumeriSpia,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,
