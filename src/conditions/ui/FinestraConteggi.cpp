@@ -214,7 +214,13 @@ void FinestraConteggi::Costruisci() {
                                                            : "MSFColFilRis";
     griglia_ = NuovaGriglia(nome, intestazioni);
     griglia_->setModel(modello_);
-    Adatta(griglia_, p.colonnaNomi ? 120 : 0, colonnaAttivazione ? 80 : 0);
+    // The names column as wide as its longest name.
+    int larghezzaNomi = 120;
+    for (int r = 0; r < editore_->Righe(); ++r)
+        larghezzaNomi = std::max(larghezzaNomi, griglia_->fontMetrics().horizontalAdvance(
+                                                    QString::fromStdString(editore_->Riga(r).nome)) +
+                                                    16);
+    Adatta(griglia_, p.colonnaNomi ? larghezzaNomi : 0, colonnaAttivazione ? 80 : 0);
     griglia_->setMouseTracking(true);
     griglia_->viewport()->installEventFilter(this);
     griglia_->installEventFilter(this);
@@ -262,7 +268,8 @@ void FinestraConteggi::Costruisci() {
     livelli_ = NuovaGriglia("CombRec", intestazioni);
     livelli_->setModel(modelloLivelli_);
     const bool nomiLivelli = p.colonnaNomi && !p.livelliAccanto;
-    Adatta(livelli_, nomiLivelli ? 120 : (p.livelli == LivelliConteggi::PerRiga ? 60 : 0), 0);
+    Adatta(livelli_, nomiLivelli ? larghezzaNomi : (p.livelli == LivelliConteggi::PerRiga ? 60 : 0),
+           0);
     connect(livelli_, &QTableView::clicked, this, [this](const QModelIndex& i) { ClicLivelli(i); });
     combo_ = new QComboBox(livelli_->viewport());
     combo_->setObjectName("Combos");

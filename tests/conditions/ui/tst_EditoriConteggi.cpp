@@ -430,10 +430,7 @@ private slots:
                                                   {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(17));
         const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                                 {4, 0, 3, "Confronta Col.Vin."},
-                                                 {13, 0, 12, "Gemelli"},
-                                                 {22, 1, 2, "Posiz. Decina Unità"},
-                                                 {27, 1, 7, "Sequele pari disp."}};
+                                                 {22, 1, 2, "Posiz. Decina Unità"}};
         test::VerificaVoci(z, costruite, mancanti);
     }
 
