@@ -186,15 +186,12 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    GestRidottiP,
     ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
     Confrontiamo,
-    // Tools
-    Ridotti,
     // Statistics
     StatAnalisi,
     StatAnalisi2,
