@@ -41,10 +41,10 @@ GestRidottiP::GestRidottiP(StatoProgramma& stato, const CartellaProgramma& carte
     griglia_->verticalHeader()->setDefaultSectionSize(24);
     griglia_->setSelectionMode(QAbstractItemView::NoSelection);
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int larghezze[5] = {95, 110, 60, 75, 140};
+    const int larghezze[5] = {115, 130, 60, 75, 140};
     for (int c = 0; c < 5; ++c)
         griglia_->setColumnWidth(c, larghezze[c]);
-    griglia_->setMinimumSize(500, 280);
+    griglia_->setMinimumSize(540, 280);
     griglia_->installEventFilter(this);
     text1_ = new QLineEdit(frame);
     text1_->setObjectName("Text1");

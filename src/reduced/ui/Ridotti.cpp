@@ -67,6 +67,7 @@ Ridotti::Ridotti(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
     elenco_ = new QTableWidget(0, 2, this);
     elenco_->setObjectName("MSFlexGrid1");
     elenco_->verticalHeader()->hide();
+    elenco_->verticalHeader()->setDefaultSectionSize(24);
     elenco_->setSelectionMode(QAbstractItemView::NoSelection);
     elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     elenco_->setColumnWidth(0, 60);
