@@ -38,8 +38,10 @@ void ApriRidotti(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
         return g.exec() == QDialog::Accepted ? s.TestoScambio : std::string();
     };
     aperta = new Ridotti(s, c, z.Avvisi(), scegli, chiediNome);
-    if (QMdiSubWindow* sotto = z.MostraNonModale(aperta))
+    if (QMdiSubWindow* sotto = z.MostraNonModale(aperta)) {
+        sotto->resize(sotto->sizeHint().expandedTo(QSize(780, 500)));
         RipristinaPosizione(sotto, s, Ridotti::SlotPosizione);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -62,7 +63,6 @@ Ridotti::Ridotti(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
       scegli_(std::move(scegli)), chiediNome_(std::move(chiediNome)),
       editor_(cartella("ridotti"), stato.NumeroMassimo > 0 ? stato.NumeroMassimo : 49) {
     setObjectName("Ridotti");
-    setAttribute(Qt::WA_DeleteOnClose);
 
     elenco_ = new QTableWidget(0, 2, this);
     elenco_->setObjectName("MSFlexGrid1");
@@ -157,7 +157,13 @@ Ridotti::Ridotti(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
     connect(tasti_[4], &QPushButton::clicked, this, &Ridotti::EliminaColonna);
     connect(tasti_[5], &QPushButton::clicked, this, &Ridotti::ModificaColonna);
     connect(tasti_[6], &QPushButton::clicked, this, &Ridotti::InserisciColonna);
-    connect(tasti_[7], &QPushButton::clicked, this, &Ridotti::close);
+    // In the main window the sub-window closes, asking this window first.
+    connect(tasti_[7], &QPushButton::clicked, this, [this] {
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sotto->close();
+        else
+            close();
+    });
     connect(tasti_[8], &QPushButton::clicked, this, &Ridotti::ConfermaColonna);
     connect(tasti_[9], &QPushButton::clicked, this, &Ridotti::ChiudiModifica);
     connect(elenco_, &QTableWidget::currentCellChanged, this, [this](int riga, int, int prima, int) {
@@ -177,9 +183,9 @@ Ridotti::Ridotti(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
 
     resize(760, 460);
     Mostra();
-    MostraModo();
 }
 
+// Mostra ends with MostraModo: what is enabled follows the list too.
 void Ridotti::Mostra() {
     mostrando_ = true;
     setWindowTitle(QString::fromStdString(Titolo(editor_.Nome())));
@@ -205,12 +211,16 @@ void Ridotti::Mostra() {
     if (QTableWidgetItem* it = elenco_->item(corrente, 1)) it->setBackground(Ciano);
     tabellone_->Ridipingi();
     mostrando_ = false;
+    MostraModo();
 }
 
 void Ridotti::MostraModo() {
     const bool inCorso = editor_.ModoModifica() != EditorRidotti::Modo::Nessuno;
     for (int i = 0; i <= 6; ++i)
         tasti_[static_cast<size_t>(i)]->setEnabled(!inCorso);
+    // A list of a single row is saved only through the close question.
+    tasti_[2]->setEnabled(!inCorso && editor_.Righe() > 1);
+    tasti_[3]->setEnabled(!inCorso && editor_.Righe() > 1);
     elenco_->setEnabled(!inCorso);
     frameGaranzia_->setEnabled(!inCorso);
     frameTabellone_->setEnabled(inCorso);
@@ -348,7 +358,6 @@ void Ridotti::ConfermaColonna() {
         return;
     }
     Mostra();
-    MostraModo();
     ScorriElenco();
 }
 
