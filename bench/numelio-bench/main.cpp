@@ -8,7 +8,13 @@
 // speed; --stats gathers the distribution counters of the stored columns) and prints "scenario X:
 // examined N accepted M stored K seconds S" (the best of R runs). Scenarios F and H have their
 // own files and options.
+//
+//   numelio-bench slips [--repeat R]
+//
+// records the largest slip run, 163,750 columns on the built-in slip, into the page model and
+// prints its slips, pages and seconds.
 
+#include "ScenarioSchedine.h"
 #include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
 #include "common/MemoriaColonne.h"
@@ -38,7 +44,8 @@ int Uso() {
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
         "               F riduzione a garanzia, G molte condizioni in vigore,\n"
-        "               H sviluppo ortogonale costruito (modo 5)\n");
+        "               H sviluppo ortogonale costruito (modo 5)\n"
+        "     numelio-bench slips [--repeat R]\n");
     return 2;
 }
 
@@ -318,6 +325,7 @@ int main(int argc, char* argv[]) {
     if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "H")
         return bench::ScenarioH(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
+    if (comando == "slips") return bench::ScenarioSchedine(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);

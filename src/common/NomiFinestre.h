@@ -156,15 +156,9 @@ inline constexpr std::string_view NonCostruite[] = {
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
     CondizUguVerticale,
-    ConBuconero,
-    CondizSequenze,
     CondizAmbo,
     CondizSola,
-    CondizCifree,
-    CondizTre,
-    CondizCifre,
     CondizCifrePerCasella,
-    CondResti,
     ColAndOr,
     SequeleDue,
     ConDecPiuUniDiff,
@@ -186,7 +180,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
@@ -198,13 +191,8 @@ inline constexpr std::string_view NonCostruite[] = {
     NumeriSpia,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,
