@@ -40,27 +40,15 @@ GestioneRidotto::GestioneRidotto(StatoProgramma& stato, const CartellaProgramma&
         30, QSize(400, 300), this);
     elenco_ = riquadro.elenco;
     text1_ = riquadro.nome;
-    apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
-    apri_->setObjectName("CommApri");
-    elimina_ = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), "Elimina", this);
-    elimina_->setObjectName("CommGestione");
-    elimina_->setToolTip(" Elimina sistema evidenziato ");
-    chiudi_ = new QPushButton("Chiudi", this);
-    chiudi_->setObjectName("ComChiudi");
-    auto* aiuto = new QPushButton("?", this);
-    aiuto->setObjectName("ImageHelp");
-    aiuto->setFixedWidth(28);
-    for (QPushButton* b : {apri_, elimina_, chiudi_, aiuto})
-        b->setAutoDefault(false);
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(apri_);
-    pulsanti->addWidget(elimina_);
-    pulsanti->addWidget(chiudi_);
-    pulsanti->addWidget(aiuto);
+    const PulsantiFileSalvati pulsanti =
+        CreaPulsantiFileSalvati("Chiudi", " Elimina sistema evidenziato ", this);
+    apri_ = pulsanti.apri;
+    elimina_ = pulsanti.elimina;
+    chiudi_ = pulsanti.chiudi;
+    QPushButton* aiuto = pulsanti.aiuto;
     auto* l = new QVBoxLayout(this);
     l->addWidget(riquadro.frame);
-    l->addLayout(pulsanti);
+    l->addLayout(pulsanti.riga);
     l->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(apri_, &QPushButton::clicked, this, &GestioneRidotto::Apri);
