@@ -30,8 +30,10 @@ IngressoSegni FotografiaSegni(const StatoProgramma& stato,
                               const std::filesystem::path& fileLavoro) {
     IngressoSegni i;
     i.ColonneTotali = stato.ColonneTotali;
+    i.NumeroMassimo = stato.NumeroMassimo;
     i.fileLavoro = fileLavoro;
-    const int64_t inMemoria = std::clamp<int64_t>(stato.ColonneInMemoria, 0, i.ColonneTotali);
+    const int64_t inMemoria =
+        std::clamp<int64_t>(stato.ColonneInMemoria, 0, std::max<int64_t>(i.ColonneTotali, 0));
     if (inMemoria == 0) return i;
     if (!stato.Memoria.Allocata() || stato.Memoria.Capacita() < inMemoria) {
         i.memoriaMancante = true;
@@ -56,17 +58,19 @@ EsitoConteggio ContaSegni(const IngressoSegni& ingresso, const std::atomic<bool>
         if (!lettore) return EsitoConteggio::NonSviluppato;
     }
 
+    // Only the numbers of the game count: a 0 or a number above it is a damaged column.
+    const int64_t massimo = std::clamp<int64_t>(ingresso.NumeroMassimo, 1, 90);
     for (int64_t j = 1; j <= totali; ++j) {
         if (j <= inMemoria) {
             const uint8_t* riga = ingresso.righe.data() + 6 * (j - 1);
             for (int k = 0; k < 6; ++k) {
-                if (riga[k] > 90) return EsitoConteggio::NonSviluppato;
+                if (riga[k] < 1 || riga[k] > massimo) return EsitoConteggio::NonSviluppato;
                 ++conteggi[riga[k]];
             }
         } else {
             for (int k = 0; k < 6; ++k) {
                 int64_t n = 0;
-                if (!lettore->LeggiIntero(n) || n < 0 || n > 90)
+                if (!lettore->LeggiIntero(n) || n < 1 || n > massimo)
                     return EsitoConteggio::NonSviluppato;
                 ++conteggi[static_cast<size_t>(n)];
             }

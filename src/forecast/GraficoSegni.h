@@ -40,6 +40,7 @@ using ConteggiSegni = std::array<int64_t, 91>;
 // the store's rows in use (six bytes a column) and the working file of the rest.
 struct IngressoSegni {
     int64_t ColonneTotali = 0;
+    int32_t NumeroMassimo = 49; // only the numbers 1 to it count
     std::vector<uint8_t> righe;
     bool memoriaMancante = false; // the counters name rows the store does not hold
     std::filesystem::path fileLavoro;

@@ -39,23 +39,23 @@ EsitoRidotto LeggiFileRidotto(const std::filesystem::path& percorso, int64_t Num
     if (!asterisco) return EsitoRidotto::NonAdatto;
 
     file.Etichette.resize(static_cast<size_t>(file.Colonne));
-    for (auto& colonna : file.Etichette)
+    for (auto& colonna : file.Etichette) {
         for (auto& etichetta : colonna) {
             int64_t v = 0;
             if (!lettore->LeggiIntero(v)) return EsitoRidotto::NonAdatto;
             etichetta = static_cast<int32_t>(std::clamp<int64_t>(v, -1, 1000));
         }
+        // A column is six different labels: a repeated one would repeat a number.
+        auto ordinate = colonna;
+        std::sort(ordinate.begin(), ordinate.end());
+        if (std::adjacent_find(ordinate.begin(), ordinate.end()) != ordinate.end())
+            return EsitoRidotto::Manomesso;
+    }
     return EsitoRidotto::Applicato;
 }
 
 int32_t OpzioneDaGaranzia(int64_t garanzia) {
     return garanzia >= 2 && garanzia <= 6 ? static_cast<int32_t>(7 - garanzia) : 1;
-}
-
-RigheAvviso RigheRidottoManomesso(const std::string& NomeRidotto) {
-    return {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-            "Comunicare alla ZUV-Pavilorn il nome del ridotto,",
-            "Ho provare a reinstallare il programma.", "Nome ridotto = " + NomeRidotto};
 }
 
 EsitoRidotto ApplicaRidottoPersonale(StatoProgramma& stato, const std::filesystem::path& percorso,

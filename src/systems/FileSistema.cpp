@@ -186,7 +186,8 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
     for (int n = 1; n <= N; ++n)
         f.Numero(d.NumeriPronostico[n]);
     f.FineRiga();
-    f.Riga(d.TipoSistema);
+    // Through the quoting writer: a title with a comma reads back whole.
+    f.Testo(d.TipoSistema).FineRiga();
 
     f.Numero(d.CondizModificate ? 1 : 0).FineRiga(); // 4
     for (int k = 1; k <= 100; ++k) {                 // 5
@@ -372,8 +373,12 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
     d.ColonneNonRidotte = f.Intero(0, contatore, "colonne non ridotte");
     for (int i = 12; i <= 20; ++i)
         f.Long("riservato");
-    for (int n = 1; n <= N; ++n)
+    int fissi = 0;
+    for (int n = 1; n <= N; ++n) {
         d.NumeriPronostico[n] = f.Intero(0, 2, "pronostico");
+        if (d.NumeriPronostico[n] == 2 && ++fissi > MassimoNumeriFissi)
+            f.Guasto("piu di 4 numeri fissi", "pronostico");
+    }
     if (f.FineFile()) return FaseLettura::FinoAlPronostico;
     d.TipoSistema = f.Testo("titolo");
     if (f.FineFile()) return FaseLettura::FinoAlTitolo;

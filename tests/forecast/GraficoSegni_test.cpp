@@ -33,7 +33,10 @@ struct Conteggio : ::testing::Test {
     std::atomic<bool> stop{false};
     ConteggiSegni conteggi{};
 
-    void SetUp() override { stato.Memoria.Alloca(100); }
+    void SetUp() override {
+        stato.NumeroMassimo = 49;
+        stato.Memoria.Alloca(100);
+    }
     void Colonna(int32_t r, std::array<uint8_t, 6> c) {
         for (int k = 0; k < 6; ++k)
             stato.Memoria(r, k + 1) = c[k];
@@ -77,12 +80,21 @@ TEST_F(Conteggio, ColumnsThatCannotBeReadAreNotDeveloped) {
     cartella.Scrivi("zuv/zuv.zuv", " 1  2  3  4  5  8 \r\n");
     EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
               EsitoConteggio::NonSviluppato); // fewer columns than expected
-    cartella.Scrivi("zuv/zuv.zuv", " 1  2  3  4  5  8 \r\n 1 2 3 4 5 95\r\n");
-    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
-              EsitoConteggio::NonSviluppato); // a number out of range
+    // Numbers the game does not have, and a value no field holds, are damage, not counts.
+    for (const char* seconda : {" 1 2 3 4 5 95", " 0 2 3 4 5 6", " 1 2 3 4 5 50", " 1 2 3 4 5 90",
+                                " 1 2 3 4 5 1e99"}) {
+        cartella.Scrivi("zuv/zuv.zuv", std::string(" 1  2  3  4  5  8 \r\n") + seconda + "\r\n");
+        EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
+                  EsitoConteggio::NonSviluppato)
+            << seconda;
+    }
     stato.ColonneInMemoria = stato.ColonneTotali = 101;
     EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
               EsitoConteggio::NonSviluppato); // more rows than the store holds
+    stato.ColonneTotali = stato.ColonneInMemoria = 1;
+    Colonna(1, {0, 2, 3, 4, 5, 50});
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
+              EsitoConteggio::NonSviluppato);
 }
 
 TEST_F(Conteggio, AStopEndsAtTheNextTenthColumn) {

@@ -82,6 +82,19 @@ TEST(ElencoSistemi, EachListHasItsOwnRule) {
     }
 }
 
+TEST(ElencoSistemi, AQuotedTitleAndACountNoFieldHolds) {
+    test::CartellaTemporanea temp;
+    temp.Scrivi("zuv/virgola.sse", " 6  0  1  1  9  9  0  9  9 \r\n 1 \r\n\"Sistema A, B\"\r\n");
+    temp.Scrivi("zuv/enorme.sse", "0 0 0 0 0 0 0 0 1e99\r\n 1 \r\nTitolo\r\n");
+    const auto voci = ElencaSistemi(CartellaProgramma(temp.Percorso()));
+    ASSERT_EQ(voci.size(), 2u);
+    EXPECT_EQ(voci[0].nome, "enorme");
+    EXPECT_EQ(voci[0].colonne, 0); // a count no field holds is no count
+    EXPECT_EQ(voci[0].titolo, "Titolo");
+    EXPECT_EQ(voci[1].titolo, "Sistema A, B");
+    EXPECT_EQ(voci[1].colonne, 9);
+}
+
 TEST(ElencoSistemi, DeletesBothFilesAndTheParticipantsSheetOnlyWhenAsked) {
     test::CartellaTemporanea temp;
     temp.Scrivi("zuv/uno.sse", "x");

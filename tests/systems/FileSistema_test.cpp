@@ -316,6 +316,8 @@ TEST(FileSistema, DamagedFilesAreRefusedAtTheFaultyValue) {
         {"more columns in memory than in all", 0,
          " 4  2  3  5  0  0  0  9  8  9  1234  0  0  0  0  0  0  0  0  0 "},
         {"forecast mark 3", 1, " 3" + buone[1].substr(2)},
+        {"ten fixed numbers", 1, " 2  2  2  2  2  2  2  2  2  2 " + buone[1].substr(30)},
+        {"a count no field holds", 0, "0 0 0 0 0 0 0 0 1e99" + buone[0].substr(26)},
         {"file ends inside the header", 1, ""},
     };
     for (const Caso& c : casi) {
@@ -349,6 +351,40 @@ TEST(FileSistema, LevelsAndCountsOutOfRangeAreRefused) {
     linee[p] = " 51 ";
     d = std::make_unique<DatiSistema>();
     EXPECT_THROW(Leggi(Unisci(linee), *d), ErroreLettura);
+}
+
+TEST(FileSistema, ATitleWithACommaSurvivesEverySave) {
+    auto s = std::make_unique<StatoProgramma>();
+    s->TipoSistema = "Sistema A, B";
+    std::string testo = Scrivi(*s);
+    EXPECT_EQ(Linee(testo)[2], "\"Sistema A, B\"");
+    for (int giro = 0; giro < 3; ++giro) {
+        auto d = std::make_unique<DatiSistema>();
+        ASSERT_EQ(Leggi(testo, *d), FaseLettura::Completo);
+        EXPECT_EQ(d->TipoSistema, "Sistema A, B");
+        s->TipoSistema = d->TipoSistema;
+        testo = Scrivi(*s);
+    }
+    // A title without a comma keeps the old byte layout.
+    s->TipoSistema = "Sistema Integrale";
+    EXPECT_EQ(Linee(Scrivi(*s))[2], "Sistema Integrale");
+}
+
+TEST(FileSistema, FourFixedNumbersAtMost) {
+    auto s = std::make_unique<StatoProgramma>();
+    for (int n = 1; n <= 4; ++n) s->NumeriPronostico[n] = 2;
+    for (int n = 5; n <= 12; ++n) s->NumeriPronostico[n] = 1;
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(Scrivi(*s), *d), FaseLettura::Completo);
+    s->NumeriPronostico[5] = 2;
+    try {
+        Leggi(Scrivi(*s), *d);
+        FAIL();
+    } catch (const ErroreLettura& e) {
+        EXPECT_NE(std::string(e.what()).find("riga 2, pronostico: piu di 4 numeri fissi"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(FileSistema, ErrorNamesTheLine) {

@@ -198,10 +198,10 @@ TEST(OperatoriConfronto, CoverageExamples) {
 TEST(OperatoriConfronto, PointComparisonExamples) {
     const Col h1{10, 20, 30, 40, 45, 49};
     const Col c1{5, 10, 20, 30, 33, 49}; // 4 points with h1, three of them side by side
-    const Col tre{10, 20, 30, 1, 2, 3};  // 3 points with h1
-    const Col cinque{10, 20, 30, 40, 45, 1};
-    const Col due{10, 20, 1, 2, 3, 4};      // two numbers side by side in both
-    const Col dueSparsi{10, 30, 1, 2, 3, 4}; // two numbers not side by side in h1
+    const Col tre{1, 2, 3, 10, 20, 30};  // 3 points with h1
+    const Col cinque{1, 10, 20, 30, 40, 45};
+    const Col due{1, 2, 3, 4, 10, 20};      // two numbers side by side in both
+    const Col dueSparsi{1, 2, 3, 4, 10, 30}; // two numbers not side by side in h1
     struct Caso {
         const char* nome;
         std::function<void(CampiConfronto&)> campi;

@@ -216,16 +216,28 @@ void GestioneSistemi::StatoCaricamento(bool c) {
     if (c) annullaCarico_->setFocus();
 }
 
-void GestioneSistemi::LeggiCorrente(const std::string& nome, std::function<void(bool)> poi) {
+void GestioneSistemi::LeggiCorrente(const std::string& nome, std::function<void(bool)> poi,
+                                    RecuperoColonne recupero) {
     auto esito = std::make_shared<RisultatoApertura>();
     auto concluso = std::make_shared<bool>(false);
     EsecutoreLavori::Opzioni o;
     o.avanzamento = [this](double f) { pictCalcolo_->setValue(static_cast<int>(f * 1000)); };
     o.ferma = [this] { stato_.ProseguiCaricamento = false; };
-    o.dopo = [this, esito, concluso, poi = std::move(poi)] {
+    o.dopo = [this, esito, concluso, nome, recupero, poi = std::move(poi)]() mutable {
         if (!*concluso) {
             // The open failed and has been reported: it counts as refused.
             poi(false);
+            return;
+        }
+        if (recupero == RecuperoColonne::Nessuno &&
+            esito->recuperabile != RecuperoColonne::Nessuno) {
+            // A columns file that does not match its settings: the player may open what it
+            // holds; declined, nothing changes and nothing more is said.
+            const RecuperoColonne scelto = ChiediRecupero(*esito, messaggi_);
+            if (scelto == RecuperoColonne::Nessuno)
+                poi(false);
+            else
+                LeggiCorrente(nome, std::move(poi), scelto);
             return;
         }
         if (finestre_) {
@@ -240,9 +252,9 @@ void GestioneSistemi::LeggiCorrente(const std::string& nome, std::function<void(
     const CartellaProgramma& c = cartella_;
     lavori_.Avvia(
         this,
-        [&s, &c, nome](ControlloLavoro& lavoro) {
+        [&s, &c, nome, recupero](ControlloLavoro& lavoro) {
             AvanzamentoLavoro avanzamento(lavoro);
-            return ApriSistema(s, c, nome, &avanzamento);
+            return ApriSistema(s, c, nome, &avanzamento, recupero);
         },
         [esito, concluso](RisultatoApertura r) {
             *esito = std::move(r);

@@ -11,6 +11,8 @@
 
 #include "systems/ui/ElencoFileSalvati.h"
 
+#include "systems/SistemaCorrente.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -72,7 +74,8 @@ private:
     void AlternaRielabora();
     // The open of `nome` itself, on the runner; `poi` gets whether it was accepted, on the
     // window thread.
-    void LeggiCorrente(const std::string& nome, std::function<void(bool aperto)> poi);
+    void LeggiCorrente(const std::string& nome, std::function<void(bool aperto)> poi,
+                       RecuperoColonne recupero = RecuperoColonne::Nessuno);
     void FineApertura();
     void AvvisaRielaborazione(bool spuntata);
     std::string NomeCorrente();

@@ -91,6 +91,8 @@ Importa::Importa(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
     label1_->setObjectName("Label1");
     label1_->setWordWrap(true);
     label1_->setMinimumWidth(290);
+    label1_->setMinimumHeight(70); // both explanations in the same room
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* la = new QVBoxLayout(apertura);
     la->addWidget(drive_);
     la->addWidget(elenco_);

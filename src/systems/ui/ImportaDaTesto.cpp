@@ -57,6 +57,8 @@ ImportaDaTesto::ImportaDaTesto(StatoProgramma& stato, const CartellaProgramma& c
     label1_->setObjectName("Label1");
     label1_->setWordWrap(true);
     label1_->setMinimumWidth(300);
+    label1_->setMinimumHeight(90); // both explanations in the same room
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setFrameShape(QFrame::Panel);
     apri_ = new QPushButton("Apri sistema Testo  (.txt)", this);
     apri_->setObjectName("ComApriTesto");

@@ -85,7 +85,8 @@ private slots:
         QVERIFY(finestra_->Comando(2)->isVisible());
         QTRY_VERIFY(!stato_->SviluppoInCorso);
         QTRY_COMPARE(Labba(ContatoreCondizionate), QString("210"));
-        QCOMPARE(stato_->ColonneInMemoria, 210);
+        // The label shows the last count while the run still puts its files away.
+        QTRY_COMPARE(stato_->ColonneInMemoria, 210);
         // The buttons swap back when the window hears of the end, after the state's flag.
         QTRY_VERIFY(finestra_->Comando(0)->isVisible());
         QVERIFY(!finestra_->Comando(2)->isVisible());

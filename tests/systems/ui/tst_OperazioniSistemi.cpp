@@ -351,7 +351,8 @@ private slots:
         Banco b;
         StatoProgramma& s = *b.stato;
         test::ScriviSistemaSalvato(b.dir, "uno", {A, B});
-        test::ScriviSistemaSalvato(b.dir, "due", {B, C});
+        // A name longer than eight characters is the name of its system.
+        test::ScriviSistemaSalvato(b.dir, "secondosistema", {B, C});
         s.ColonneInMemoria = s.ColonneTotali = 1;
         std::copy(A.begin(), A.end(), s.Memoria.Riga(1));
         FinestreSistema finestre;
@@ -364,6 +365,7 @@ private slots:
         // At the first opening both lists show the last system listed.
         QCOMPARE(w.ComboS1(0)->currentText(), QString::fromUtf8("uno   N° Colonne= 2"));
         QCOMPARE(w.ComboS1(1)->currentText(), QString::fromUtf8("uno   N° Colonne= 2"));
+        QCOMPARE(w.ComboS1(0)->itemText(0), QString::fromUtf8("secondosistema   N° Colonne= 2"));
         QCOMPARE(w.TexPiccheDue(3)->text(), QString("2"));
         Fotografa(&w, "ConfrontaColonne-Confronta");
         w.ScegliOperatore("Spezza Colonne");
@@ -381,7 +383,7 @@ private slots:
         w.ScegliOperatore("OR");
         QVERIFY(!w.Frame6()->isVisible() && !w.Frame7()->isVisible());
         w.ScegliSistema(0, "uno");
-        w.ScegliSistema(1, "due");
+        w.ScegliSistema(1, "secondosistema");
         Fotografa(&w, "ConfrontaColonne-OR");
         // "Annulla" to the save question of a modified system runs nothing.
         s.SistemaModificato = true;

@@ -361,7 +361,9 @@ private slots:
     void aRefusedOpenChangesNothing() {
         Banco b;
         SalvaProva(b, "rotto", "Rotto", 3);
-        b.dir.Scrivi("zuv/rotto.cna", " 50  2  3  4  5  6 \r\n");
+        // A damaged settings file (a damaged columns file under sound settings is offered for
+        // recovery instead: SistemaCorrente_test).
+        b.dir.Scrivi("zuv/rotto.sse", " x" + b.dir.Leggi("zuv/rotto.sse").substr(2));
         const std::string rotto = b.dir.Leggi("zuv/rotto.sse");
         StatoProgramma& s = *b.stato;
         SalvaProva(b, "corrente", "Corrente", 2);
@@ -394,6 +396,32 @@ private slots:
         FinestreSistema f;
         QVERIFY(SalvaSistema(s, b.cartella, si, f));
         QCOMPARE(b.dir.Leggi("zuv/rotto.sse"), rotto);
+    }
+
+    // A columns file one line short of its settings (a save cut between its two renames by an
+    // older program): the manager offers to open the columns the file holds.
+    void aMismatchedPairOpensWithTheOfferedRecovery() {
+        Banco b;
+        SalvaProva(b, "corto", "Corto", 5);
+        const std::string cna = b.dir.Leggi("zuv/corto.cna");
+        b.dir.Scrivi("zuv/corto.cna", cna.substr(0, cna.size() - 20));
+        StatoProgramma& s = *b.stato;
+        SalvaProva(b, "corrente", "Corrente", 2);
+        MessaggiSilenziosi si(1);
+        {
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
+            w.show();
+            QTableWidget* l = w.MSFGestioneS();
+            for (int r = 0; r < l->rowCount(); ++r)
+                if (l->item(r, 1)->text() == "corto") l->setCurrentCell(r, 1);
+            w.Apri();
+            QTRY_VERIFY(!w.InCaricamento());
+        }
+        QCOMPARE(si.ultimoModo, 105);
+        QCOMPARE(si.ultimeRighe[2], std::string("Aprire il sistema con le 4 colonne del file?"));
+        QCOMPARE(s.NomeSistema, std::string("corto"));
+        QCOMPARE(s.ColonneTotali, int64_t(4));
+        QVERIFY(s.SistemaModificato);
     }
 
     // A reopened system shows the cost of its own columns and its reduction factor cut, not
