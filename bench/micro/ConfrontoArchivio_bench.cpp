@@ -46,7 +46,7 @@ void BM_ConfrontaSistemaArchivioPolonia(benchmark::State& state) {
     for (auto _ : state) {
         ControlloLavoro lavoro;
         ConfrontoInCorso inCorso;
-        const EsitoConfronto e =
+        const EsitoConfrontoArchivio e =
             ConfrontaSistemaArchivio(colonne, letto.estrazioni, lavoro, &inCorso);
         benchmark::DoNotOptimize(e.vincite);
         if (!e.statistiche) state.SkipWithError("the run must end with its statistics");

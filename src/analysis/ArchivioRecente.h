@@ -11,6 +11,7 @@
 
 #include "analysis/MarcheColonna.h"
 #include "archive/RigaVincente.h"
+#include "common/Messaggi.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,13 @@ bool MuoviArchivio(ArchivioRecente& archivio, MossaArchivio mossa);
 // Marks the draw in the drawn column: every mark cleared, the six numbers drawn (1), the bonus
 // number the bonus (2) and entry 0 the bonus number (0 without one).
 void SegnaEstrazione(const Estrazione& e, int32_t NumeroMassimo, MarcheNumeri& NumeriEstratti);
+
+// The notice of a missing or unreadable archive (of all the draws or of the draws in play).
+inline constexpr const char* TitoloArchivioMancante = "Archivio colonne vincenti mancante:";
+inline RigheAvviso RigheArchivioMancante() {
+    return {"L'archivio delle colonne vincenti non", "esiste o e stato manomesso reinstallare il",
+            "programma, o scaricare da", "internet l'archivio delle colonne vincenti."};
+}
 
 // "Archivio" and the position (" 12"); "Del " and the draw's date.
 std::string TitoloArchivio(const ArchivioRecente& archivio);

@@ -174,10 +174,10 @@ std::array<std::array<std::string, 5>, 7> TestiStatistiche(const StatisticheConf
     return t;
 }
 
-EsitoConfronto ConfrontaSistemaArchivio(const ColonneSistema& sistema,
+EsitoConfrontoArchivio ConfrontaSistemaArchivio(const ColonneSistema& sistema,
                                         const std::vector<Estrazione>& estrazioni,
                                         ControlloLavoro& lavoro, ConfrontoInCorso* inCorso) {
-    EsitoConfronto e;
+    EsitoConfrontoArchivio e;
     e.N = static_cast<int64_t>(estrazioni.size());
 
     std::vector<uint64_t> colonne;

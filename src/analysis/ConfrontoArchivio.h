@@ -47,7 +47,7 @@ struct StatisticaClasse {
 };
 using StatisticheConfronto = std::array<StatisticaClasse, 7>;
 
-struct EsitoConfronto {
+struct EsitoConfrontoArchivio {
     std::vector<std::string> estrazioni; // rows of the per-draw list
     std::vector<std::string> anni;       // rows of the per-year list
     std::array<int64_t, 7> vincite{};    // (column, draw) pairs per class
@@ -65,7 +65,7 @@ struct ConfrontoInCorso {
     std::vector<std::string> estrazioni, anni;
 };
 
-EsitoConfronto ConfrontaSistemaArchivio(const ColonneSistema& colonne,
+EsitoConfrontoArchivio ConfrontaSistemaArchivio(const ColonneSistema& colonne,
                                         const std::vector<Estrazione>& estrazioni,
                                         ControlloLavoro& lavoro,
                                         ConfrontoInCorso* inCorso = nullptr);

@@ -191,7 +191,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
-    Confrontiamo,
     // Tools
     Ridotti,
     // Statistics

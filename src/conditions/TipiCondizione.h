@@ -985,14 +985,14 @@ constexpr RapportoTipo RapportoDelTipo(Tipo tipo) {
                 }};
     case Tipo::Consecutivi:
         return {RapportoConsecutivi, [](C c, int s) -> int32_t {
-                    const MisureConsecutivi& m = c.misure.Consecutivi;
+                    const auto& m = c.misure.Consecutivi;
                     const uint8_t v[] = {m.Consecutivi4, m.Consecutivi3, m.Consecutivi2,
                                          m.Consecutivi2Pn};
                     return v[s - 5];
                 }};
     case Tipo::Simmetrie:
         return {RapportoSimmetrie, [](C c, int s) -> int32_t {
-                    const MisureParita& m = c.misure.Parita;
+                    const auto& m = c.misure.Parita;
                     const uint8_t v[] = {m.SimmetriaTotale, m.SimmetriaDiretta, m.SimmetriaInversa};
                     return v[s - 9];
                 }};
@@ -1005,7 +1005,7 @@ constexpr RapportoTipo RapportoDelTipo(Tipo tipo) {
                 }};
     case Tipo::Interruzioni:
         return {RapportoInterruzioni, [](C c, int s) -> int32_t {
-                    const MisureParita& m = c.misure.Parita;
+                    const auto& m = c.misure.Parita;
                     const uint8_t v[] = {m.Interruzioni, m.InterruzioniPari, m.InterruzioniDispari,
                                          m.InterruzioniConsecutive};
                     return v[s - 15];
@@ -1085,13 +1085,13 @@ constexpr RapportoTipo RapportoDelTipo(Tipo tipo) {
         return {NomiNumeroCifre, [](C c, int) -> int32_t { return c.misure.Cifre.NumeroCifre; }};
     case Tipo::Somma:
         return {RapportoSomma, [](C c, int s) -> int32_t {
-                    const MisureSomme& m = c.misure.Somme;
+                    const auto& m = c.misure.Somme;
                     const int32_t v[] = {m.Somma, m.SommaPari, m.SommaDispari, c.SommaRitardi};
                     return v[s - 111];
                 }};
     case Tipo::Distanza:
         return {RapportoDistanza, [](C c, int s) -> int32_t {
-                    const MisureDistanze& m = c.misure.Distanze;
+                    const auto& m = c.misure.Distanze;
                     const uint8_t v[] = {m.DistanzaEstrema, m.DistanzaMinima, m.DistanzaMassima,
                                          m.DistanzaMedia};
                     return v[s - 115];
@@ -1102,14 +1102,14 @@ constexpr RapportoTipo RapportoDelTipo(Tipo tipo) {
                 }};
     case Tipo::Baricentro:
         return {RapportoBaricentro, [](C c, int s) -> int32_t {
-                    const MisureSomme& m = c.misure.Somme;
+                    const auto& m = c.misure.Somme;
                     const uint8_t v[] = {m.BaricentroTotale, m.BaricentroPari,
                                          m.BaricentroDispari};
                     return v[s - 125];
                 }};
     case Tipo::DecineUnita:
         return {RapportoDecineUnita, [](C c, int s) -> int32_t {
-                    const MisureCifre& m = c.misure.Cifre;
+                    const auto& m = c.misure.Cifre;
                     const int32_t v[] = {m.SommaDecine, m.SommaUnita, m.SommaDecine + m.SommaUnita};
                     return v[s - 128];
                 }};
