@@ -20,15 +20,6 @@ constexpr int32_t CodiceLink = 142;
 constexpr int32_t CodiceQuadriPunti = 143;
 constexpr int32_t CodiceAmbata = 144; // the row of slot 141 opens the editor of the delay sum
 
-// A row of a filter column's table, or nothing when the table is smaller than the count says
-// (a development then reads nothing there either).
-template <class T>
-const T* RigaFiltro(const TabellaDinamica<T>& tabella, int f, size_t colonne) {
-    if (f < 0 || static_cast<size_t>(f) >= tabella.Righe() || tabella.Colonne() < colonne)
-        return nullptr;
-    return tabella.Riga(static_cast<size_t>(f));
-}
-
 class Rapporto {
 public:
     Rapporto(const IngressoRapporto& in, RapportoColonna& r)
@@ -92,14 +83,14 @@ private:
         };
         std::array<int32_t, 7> perPunti{}, perConsecutivi{};
         for (int f = 1; f <= p_.liste.NumFiltriAttivi; ++f) {
-            const uint8_t* numeri = RigaFiltro(in_.NumeriFiltro, f, 91);
+            const uint8_t* numeri = RigaFiltro(&in_.NumeriFiltro, f, 91);
             const PunteggioFiltro s = numeri ? CalcolaPunteggioFiltro(Colonna(misurata_.numeri), numeri)
                                              : PunteggioFiltro{};
             ++perPunti[s.Punti];
             ++perConsecutivi[s.ConsecutiviMassimi];
-            const uint8_t* punti = RigaFiltro(in_.PuntiFiltro, f, 7);
-            const uint8_t* consecutivi = RigaFiltro(in_.ConsecutiviFiltro, f, 7);
-            const int32_t* livelli = RigaFiltro(in_.LivelliFiltro, f, 14);
+            const uint8_t* punti = RigaFiltro(&in_.PuntiFiltro, f, 7);
+            const uint8_t* consecutivi = RigaFiltro(&in_.ConsecutiviFiltro, f, 7);
+            const int32_t* livelli = RigaFiltro(&in_.LivelliFiltro, f, 14);
             auto giudica = [&](bool attivo, const uint8_t* celle, int v, int livello,
                                const char* nome) {
                 if (!attivo) return;

@@ -707,10 +707,8 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
     p.liste = PreparaCondizioni(p.t, in.NumeroMassimo, in.NumeriFissi, filtri);
     p.livelli = ElencaValoriAttivi(p.t, in.NumeroMassimo, filtri, p.liste);
 
-    auto riga = [](const auto& tabella, int f, size_t colonne) -> decltype(tabella.Riga(0)) {
-        if (f < 0 || static_cast<size_t>(f) >= tabella.Righe() || tabella.Colonne() < colonne)
-            return nullptr;
-        return tabella.Riga(static_cast<size_t>(f));
+    auto riga = [](const auto& tabella, int f, size_t colonne) {
+        return RigaFiltro(&tabella, f, colonne);
     };
     for (int f = 1; f <= p.liste.NumFiltriAttivi; ++f) {
         FiltroPreparato fp;

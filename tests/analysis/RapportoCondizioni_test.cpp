@@ -7,6 +7,8 @@
 #include "conditions/TipiCondizione.h"
 #include "engine/RiferimentoSviluppo.h"
 
+#include "support/MarcheDiProva.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,16 +20,7 @@ namespace {
 
 using Sei = std::array<int, 6>;
 
-MarcheNumeri Estratti(std::vector<int> numeri, int bonus = 0) {
-    MarcheNumeri m{};
-    for (int n : numeri)
-        m[static_cast<size_t>(n)] = 1;
-    if (bonus) {
-        m[static_cast<size_t>(bonus)] = 2;
-        m[0] = bonus;
-    }
-    return m;
-}
+using test::Estratti;
 
 // Every number of the game in the forecast, nothing in force.
 IngressoSviluppo Base() {

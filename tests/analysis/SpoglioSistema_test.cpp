@@ -4,6 +4,8 @@
 #include "common/MemoriaColonne.h"
 #include "support/SistemaDiProva.h"
 
+#include "support/MarcheDiProva.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,16 +19,7 @@ namespace {
 
 using Sei = std::array<int, 6>;
 
-MarcheNumeri Estratti(std::vector<int> numeri, int bonus = 0) {
-    MarcheNumeri m{};
-    for (int n : numeri)
-        m[static_cast<size_t>(n)] = 1;
-    if (bonus) {
-        m[static_cast<size_t>(bonus)] = 2;
-        m[0] = bonus;
-    }
-    return m;
-}
+using test::Estratti;
 
 using test::Sistema;
 

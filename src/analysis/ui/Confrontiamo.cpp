@@ -61,6 +61,7 @@ Confrontiamo::Confrontiamo(StatoProgramma& stato, const CartellaProgramma& carte
 
     // The buttons.
     static const char* icone[3] = {nullptr, "media-playback-start", "system-search"};
+    static const char* senzaIcona[3] = {"", "Avvia", "Ricerca"};
     static const char* suggerimenti[3] = {"", " Avvia  elaborazione ",
                                           "  Impostazione di ricerca dell'archivio  "};
     for (size_t i = 0; i < esci_.size(); ++i) {
@@ -68,6 +69,8 @@ Confrontiamo::Confrontiamo(StatoProgramma& stato, const CartellaProgramma& carte
         b->setObjectName(QString("esci%1").arg(i));
         if (icone[i]) b->setIcon(QIcon::fromTheme(icone[i]));
         b->setToolTip(QString::fromUtf8(suggerimenti[i]));
+        // Without the desktop's icon the button says what it does.
+        if (icone[i] && b->icon().isNull()) b->setText(senzaIcona[i]);
         b->setAutoDefault(false);
         b->setMinimumWidth(i == 0 ? 120 : 48);
         esci_[i] = b;
@@ -120,7 +123,7 @@ Confrontiamo::Confrontiamo(StatoProgramma& stato, const CartellaProgramma& carte
             if (c <= 4) statistiche_->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
     }
-    statistiche_->setFixedSize(380, 8 * 26 + 4);
+    statistiche_->setFixedSize(400, 8 * 26 + 4);
     vecchie_->setObjectName("AvvisoStatistiche");
     vecchie_->setStyleSheet("color: #b00000;");
     vecchie_->hide();
@@ -159,7 +162,7 @@ Confrontiamo::Confrontiamo(StatoProgramma& stato, const CartellaProgramma& carte
     }
     Intestazione(estrazioni_, IntestazioneEstrazioni);
     Intestazione(anni_, IntestazioneAnni);
-    l3->addWidget(estrazioni_, 5);
+    l3->addWidget(estrazioni_, 6);
     l3->addWidget(anni_, 3);
 
     auto* sopra = new QHBoxLayout;

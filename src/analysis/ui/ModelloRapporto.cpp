@@ -52,4 +52,8 @@ QColor ModelloRapporto::ColoreTesto(int riga, int colonna) const {
     return ModelloTabella::ColoreTesto(riga, colonna);
 }
 
+Qt::Alignment ModelloRapporto::Allineamento(int, int colonna) const {
+    return colonna == 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 } // namespace numelio

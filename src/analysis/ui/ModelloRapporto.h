@@ -27,6 +27,7 @@ protected:
     QString Intestazione(int colonna) const override;
     QColor ColoreSfondo(int riga, int colonna) const override;
     QColor ColoreTesto(int riga, int colonna) const override;
+    Qt::Alignment Allineamento(int riga, int colonna) const override;
 
 private:
     std::vector<RigaRapporto> righe_;

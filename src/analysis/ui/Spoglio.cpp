@@ -46,18 +46,19 @@ struct Faccia {
     const char* icona;  // freedesktop name
     const char* testo;  // caption
     const char* suggerimento;
+    const char* senzaIcona; // the caption when the desktop has no such icon
 };
 const std::array<Faccia, 10> Facce{{
-    {"edit-clear", "", " Cancella colonna "},
-    {"media-playback-start", "", " Inizia spoglio "},
-    {"media-playback-stop", "", " Interrompi lo spoglio "},
-    {"system-log-out", "", ""},
-    {"system-search", "", " Spoglia tutti i sistemi "},
-    {"x-office-presentation", "", " Grafico "},
-    {"x-office-spreadsheet", "", " Vincite "},
-    {"dialog-information", "", " Debug "},
-    {nullptr, "<P>", " Inserisci Sei Numeri A Pronostico "},
-    {nullptr, "<>", ""},
+    {"edit-clear", "", " Cancella colonna ", "Cancella"},
+    {"media-playback-start", "", " Inizia spoglio ", "Spoglio"},
+    {"media-playback-stop", "", " Interrompi lo spoglio ", "Stop"},
+    {"system-log-out", "", "", "Esci"},
+    {"system-search", "", " Spoglia tutti i sistemi ", "Tutti"},
+    {"x-office-presentation", "", " Grafico ", "Grafico"},
+    {"x-office-spreadsheet", "", " Vincite ", "Vincite"},
+    {"dialog-information", "", " Debug ", "Debug"},
+    {nullptr, "<P>", " Inserisci Sei Numeri A Pronostico ", ""},
+    {nullptr, "<>", "", ""},
 }};
 
 } // namespace
@@ -102,6 +103,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
         b->setObjectName(QString("SpoglioVai%1").arg(i));
         if (Facce[i].icona) b->setIcon(QIcon::fromTheme(Facce[i].icona));
         b->setToolTip(QString::fromUtf8(Facce[i].suggerimento));
+        if (Facce[i].icona && b->icon().isNull()) b->setText(QString::fromUtf8(Facce[i].senzaIcona));
         b->setAutoDefault(false);
         b->setMinimumWidth(40);
         b->installEventFilter(this);
@@ -179,9 +181,9 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     rapporto->horizontalHeader()->hide();
     rapporto->verticalHeader()->hide();
     rapporto->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    rapporto->horizontalHeader()->setStretchLastSection(true);
-    rapporto->setColumnWidth(0, 200);
-    rapporto->setColumnWidth(1, 60);
+    rapporto->setColumnWidth(0, 250);
+    rapporto->setColumnWidth(1, 68);
+    rapporto->setColumnWidth(2, 30);
     rapporto->setWordWrap(false);
     rapporto->setSelectionMode(QAbstractItemView::SingleSelection);
     rapporto->setMouseTracking(true);

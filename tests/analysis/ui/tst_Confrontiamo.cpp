@@ -7,7 +7,7 @@
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
 #include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoSpoglio.h"
 #include "support/FinestreDiProva.h"
 
 #include <QApplication>
@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Avanzamento : public AvanzamentoSviluppo {
-public:
-    bool StopRichiesto() override { return false; }
-};
-
 // The first `quante` draws of the Polish archive as the draws in play.
 std::string Polonia(int quante) {
     std::ifstream f(fs::path(NUMELIO_SOURCE_DIR) / "data/archivii/polonia.cna", std::ios::binary);
@@ -38,24 +33,10 @@ std::string Polonia(int quante) {
     return testo;
 }
 
-struct Banco {
-    test::CartellaTemporanea dir;
-    CartellaProgramma cartella{dir.Percorso()};
-    std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
-    MessaggiSilenziosi messaggi;
-    EsecutoreLavori lavori{messaggi};
+// The developed system of 210 columns and the first draws of the Polish archive in play.
+struct Banco : test::BancoSpoglio {
     explicit Banco(int estrazioni = 60) {
-        fs::create_directories(dir / "zuv");
-        stato->NumeroMassimo = 49;
-        stato->CapacitaColonne = 500;
-        stato->Memoria.Alloca(500);
-        stato->NomeSistema = "prova";
-        // The forecast 1..10 developed without conditions: 210 columns.
-        for (int n = 1; n <= 10; ++n)
-            stato->NumeriPronostico[static_cast<size_t>(n)] = 1;
-        const IngressoSviluppo in = FotografiaSviluppo(*stato, dir / "zuv" / "zuv.zuv");
-        Avanzamento a;
-        ApplicaRisultatoSviluppo(*stato, SviluppaColonne(in, stato->Memoria, a));
+        Sviluppa();
         InGioco(estrazioni);
     }
     void InGioco(int estrazioni) {

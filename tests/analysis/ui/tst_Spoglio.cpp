@@ -19,7 +19,7 @@
 #include "print/ui/ServizioStampanti.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoSpoglio.h"
 #include "support/FinestreDiProva.h"
 
 #include <QApplication>
@@ -37,39 +37,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Avanzamento : public AvanzamentoSviluppo {
-public:
-    bool StopRichiesto() override { return false; }
-};
-
-void Fotografa(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    if (!cartella.isEmpty()) w->grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
-
-struct Banco {
-    test::CartellaTemporanea dir;
-    CartellaProgramma cartella{dir.Percorso()};
-    std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
-    MessaggiSilenziosi messaggi;
-    EsecutoreLavori lavori{messaggi};
-    Banco() {
-        fs::create_directories(dir / "zuv");
-        fs::create_directories(dir / "vosk");
-        stato->NumeroMassimo = 49;
-        stato->CapacitaColonne = 500;
-        stato->Memoria.Alloca(500);
-        stato->NomeSistema = "prova";
-    }
-    // Develops the forecast 1..10 without conditions: 210 columns.
-    void Sviluppa() {
-        for (int n = 1; n <= 10; ++n)
-            stato->NumeriPronostico[static_cast<size_t>(n)] = 1;
-        const IngressoSviluppo in = FotografiaSviluppo(*stato, dir / "zuv" / "zuv.zuv");
-        Avanzamento a;
-        ApplicaRisultatoSviluppo(*stato, SviluppaColonne(in, stato->Memoria, a));
-        QCOMPARE(stato->ColonneTotali, int64_t{210});
-    }
+// The bench of the checks, with the marks files of the two boards.
+struct Banco : test::BancoSpoglio {
+    void Sviluppa() { QCOMPARE(BancoSpoglio::Sviluppa(), int64_t{210}); }
     void Marche(const char* file, std::vector<int> numeri) {
         std::string s;
         for (int n = 1; n <= 49; ++n)
@@ -158,9 +128,9 @@ private slots:
         QCOMPARE(h[0], 0.0);
         QVERIFY(h[6] > 79 && h[6] < 80);
         w.Pulsante(5)->click();
-        Fotografa(&w, "spoglio-grafico");
+        test::Fotografa(&w, "spoglio-grafico");
         w.Pulsante(6)->click();
-        Fotografa(&w, "spoglio-vincite");
+        test::Fotografa(&w, "spoglio-vincite");
     }
 
     void sixNumbersMarkedByKeysAndChecked() {
@@ -284,7 +254,7 @@ private slots:
         QCOMPARE(m->TestoMostrato(5, 4), QString(" 90"));
         QCOMPARE(m->TestoMostrato(5, 7), QString(" 210"));
         QVERIFY(w.isVisible());
-        Fotografa(&w, "spoglio-sistemi");
+        test::Fotografa(&w, "spoglio-sistemi");
     }
 
     void debugShowsTheReportAndTheErrorsOnly() {
@@ -305,7 +275,7 @@ private slots:
                                                             {"Distanza minima", " 1", "1"}};
         QCOMPARE(Righe(w), tutte);
         QVERIFY(w.StampaDebug(0)->isEnabled());
-        Fotografa(&w, "spoglio-rapporto");
+        test::Fotografa(&w, "spoglio-rapporto");
         w.Pulsante(9)->click();
         QVERIFY(w.SoloErrori());
         const std::vector<std::array<QString, 3>> errori = {
@@ -316,7 +286,7 @@ private slots:
                                               Qt::BackgroundRole)
                      .value<QColor>(),
                  ColoreSegnato);
-        Fotografa(&w, "spoglio-rapporto-errori");
+        test::Fotografa(&w, "spoglio-rapporto-errori");
         w.Pulsante(9)->click();
         QCOMPARE(Righe(w), tutte);
         // A check rebuilds the report: five numbers marked leave the forecast row alone.
@@ -466,16 +436,18 @@ private slots:
         w.Pulsante(7)->click();
         ServizioStampanti& stampanti = ServizioStampanti::Programma();
         b.stato->StampanteTabulato = ServizioStampanti::NomePdf;
-        const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-        const std::string pdf = cartella.isEmpty() ? (b.dir / "debug.pdf").string()
-                                                   : cartella.toStdString() + "/spoglio-debug.pdf";
-        stampanti.ImpostaFilePdf(QString::fromStdString(pdf));
+        const fs::path pdf = b.dir / "debug.pdf";
+        stampanti.ImpostaFilePdf(QString::fromStdString(pdf.string()));
         w.StampaDebug(0)->click();
         QCOMPARE(si.ultimoModo, 105);
         QCOMPARE(si.ultimoTitolo, std::string("Stampante in corso... PDF"));
         QCOMPARE(si.ultimeRighe[2], std::string("è che la stampante sia accesa."));
         QVERIFY(fs::exists(pdf));
         QVERIFY(fs::file_size(pdf) > 500);
+        const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            fs::copy_file(pdf, fs::path(cartella.toStdString()) / "spoglio-debug.pdf",
+                          fs::copy_options::overwrite_existing);
         // "Annulla" prints nothing.
         fs::remove(pdf);
         MessaggiSilenziosi no(2);
@@ -500,7 +472,7 @@ private slots:
         QCOMPARE(l->item(51, 1)->text(), QString::number(7 + 14 + 22 + 23 + 35 + 49));
         QVERIFY(w->AvvisoRitardi()->isHidden());
         QVERIFY(w->Pulsante(2)->isEnabled() && w->Pulsante(3)->isEnabled());
-        Fotografa(w, "debugg");
+        test::Fotografa(w, "debugg");
 
         QVERIFY(w->SalvaListato(QString::fromStdString((b.dir / "listato.txt").string())));
         std::string atteso;
