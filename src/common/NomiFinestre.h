@@ -187,7 +187,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondizioniRidottoApplicato,
     OpzioniPronostico,
     GestRidottiP,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
@@ -196,24 +195,13 @@ inline constexpr std::string_view NonCostruite[] = {
     // Tools
     Ridotti,
     // Statistics
-    StatisticheS,
     StatAnalisi,
     StatAnalisi2,
-    StatAnalisi3,
-    StatAnalisi4,
-    StatAnalisi5,
     NumeriSpia,
-    StatAmbi,
-    StataaTerni,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,

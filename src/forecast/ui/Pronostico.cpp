@@ -678,13 +678,17 @@ void Pronostico::AggiornaComandi() {
 
 void Pronostico::NuovoSistema() {
     labba_[ContatoreGaranzia]->setText("6");
+    LasciaRielaborazione();
+    comandi_[13]->setEnabled(!tavola_->Bloccata());
+    comandi_[14]->setEnabled(!tavola_->Bloccata());
+}
+
+void Pronostico::LasciaRielaborazione() {
     labRicalcolo_->hide();
     frame1_->setTitle("Pronostico:");
     griglia_->setEnabled(true);
     stato_.ModoRielaborazione = 0;
     frame1_->setEnabled(!tavola_->Bloccata() && !stato_.SviluppoInCorso);
-    comandi_[13]->setEnabled(!tavola_->Bloccata());
-    comandi_[14]->setEnabled(!tavola_->Bloccata());
 }
 
 void Pronostico::RichiediRicalcolo() {

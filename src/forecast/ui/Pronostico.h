@@ -106,6 +106,9 @@ public:
     // The forecast's part of a new system: the board and the mark-all and clear-all buttons
     // open again, out of any rework, with the guarantee "6".
     void NuovoSistema();
+    // Out of any rework of a saved system's columns: the board's caption "Pronostico:", the
+    // rework label hidden, the board open again (unless locked or a development runs).
+    void LasciaRielaborazione();
     // Runs the immediate recalculation when a change asked for it.
     void RichiediRicalcolo();
 
