@@ -239,7 +239,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     connect(tabellone_, &TabelloneNumeri::Tasto, this, &Spoglio::TastoTabellone);
     connect(tabellone_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton b) {
         interazione_ = static_cast<int>(b);
-        Segna(n, ModoSegno::Alterna);
+        Segna(n, ModoMarca::Alterna);
     });
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
         numeriSpoglio_ = v;
@@ -281,7 +281,7 @@ void Spoglio::ColoraNumeri() {
     tabellone_->Ridipingi();
 }
 
-void Spoglio::Segna(int numero, ModoSegno modo) {
+void Spoglio::Segna(int numero, ModoMarca modo) {
     SegnaNumeroSpoglio(stato_.NumeriEstratti, stato_.NumeroMassimo, numero, modo);
     ColoraNumeri();
     AggiornaDebug();
@@ -300,12 +300,12 @@ void Spoglio::TastoTabellone(int numero, const QString& testo) {
     vai_[1]->setDefault(true);
     const QChar c = testo.isEmpty() ? QChar() : testo.at(0);
     if (c == '\b' || c == '-' || c == 'C' || c == 'c') {
-        Segna(numero, ModoSegno::Togli);
+        Segna(numero, ModoMarca::Togli);
     } else if (c == ' ' || c == '+' || c == 'S' || c == 's') {
-        Segna(numero, ModoSegno::Segna);
+        Segna(numero, ModoMarca::Segna);
     } else if (c == 'F' || c == 'f') {
         interazione_ = 2;
-        Segna(numero, ModoSegno::Alterna);
+        Segna(numero, ModoMarca::Alterna);
         return; // the cursor stays
     } else if (c == 'P' || c == 'p') {
         NumeriDaPronostico();

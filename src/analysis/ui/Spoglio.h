@@ -131,7 +131,7 @@ protected:
 
 private:
     void ColoraNumeri();
-    void Segna(int numero, ModoSegno modo);
+    void Segna(int numero, ModoMarca modo);
     void TastoTabellone(int numero, const QString& testo);
     void Occupato(bool occupato, bool tutti);
     void MostraGrafico(bool grafico);
