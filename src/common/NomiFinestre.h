@@ -184,7 +184,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
-    Confrontiamo,
     // Statistics
     StatAnalisi,
     StatAnalisi2,
