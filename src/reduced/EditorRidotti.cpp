@@ -20,7 +20,9 @@ void EditorRidotti::CambiaGaranzia(int g) {
     modificato_ = true;
 }
 
-void EditorRidotti::VaiARiga(int64_t r) { corrente_ = std::clamp<int64_t>(r, 1, Righe()); }
+void EditorRidotti::VaiARiga(int64_t r) {
+    corrente_ = std::clamp<int64_t>(r, 1, Righe());
+}
 
 int64_t EditorRidotti::Colonne() const {
     return righe_.size() == 1 && !righe_[0] ? 0 : Righe();
@@ -41,8 +43,8 @@ int EditorRidotti::Capogiochi() const {
         if (r)
             for (int32_t n : *r)
                 ++volte[static_cast<size_t>(n)];
-    return static_cast<int>(
-        std::count_if(volte.begin(), volte.end(), [&](int64_t v) { return v > 0 && v == Righe(); }));
+    return static_cast<int>(std::count_if(volte.begin(), volte.end(),
+                                          [&](int64_t v) { return v > 0 && v == Righe(); }));
 }
 
 std::string EditorRidotti::TestoColonna(const ColonnaSei& c) {
@@ -100,7 +102,9 @@ std::optional<int> EditorRidotti::Conferma() {
     return std::nullopt;
 }
 
-void EditorRidotti::Annulla() { modo_ = Modo::Nessuno; }
+void EditorRidotti::Annulla() {
+    modo_ = Modo::Nessuno;
+}
 
 void EditorRidotti::Elimina() {
     if (Righe() == 1) {

@@ -92,7 +92,8 @@ LetturaRidotto LeggiRidottoPersonale(const std::filesystem::path& percorso, int3
         l.esito = EsitoLetturaRidotto::Vuoto;
         return l;
     }
-    if (!Intero(righe[0], l.file.N) || l.file.N < 0) return guasto(1, "numero di colonne non valido");
+    if (!Intero(righe[0], l.file.N) || l.file.N < 0)
+        return guasto(1, "numero di colonne non valido");
     if (l.file.N > MassimoColonneEditor) {
         l.esito = EsitoLetturaRidotto::TroppeColonne;
         return l;

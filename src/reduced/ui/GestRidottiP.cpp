@@ -92,7 +92,8 @@ GestRidottiP::GestRidottiP(StatoProgramma& stato, const CartellaProgramma& carte
             [this](int riga, int colonna, int primaRiga, int primaColonna) {
                 if (QTableWidgetItem* prima = griglia_->item(primaRiga, primaColonna))
                     prima->setBackground(primaRiga % 2 == 0 ? Dispari : Pari);
-                if (QTableWidgetItem* ora = griglia_->item(riga, colonna)) ora->setBackground(Ciano);
+                if (QTableWidgetItem* ora = griglia_->item(riga, colonna))
+                    ora->setBackground(Ciano);
                 const QTableWidgetItem* file = griglia_->item(riga, ColonnaFile);
                 text1_->setText(file ? file->text() : QString());
             });

@@ -75,7 +75,8 @@ void GestioneRidotto::Elenca() {
     }
     for (const VoceSistema& v : ElencaSistemi(cartella_, SistemiSalvati)) {
         if (v.colonne > MassimoColonneSistema) continue;
-        righe.push_back({"Sistema", QString::fromStdString(v.nome), " " + QString::number(v.colonne)});
+        righe.push_back(
+            {"Sistema", QString::fromStdString(v.nome), " " + QString::number(v.colonne)});
         file.push_back(v.file);
     }
     elenco_->Riempi(righe);

@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
 #include <fstream>
 
 namespace numelio {
@@ -32,7 +31,7 @@ const QColor Ciano(128, 255, 255);
 const QColor Bianco(255, 255, 255);
 
 struct Tasto {
-    const char* testo;    // the caption, empty for a picture button
+    const char* testo; // the caption, empty for a picture button
     const char* suggerimento;
     QStyle::StandardPixmap figura;
 };
@@ -166,20 +165,20 @@ Ridotti::Ridotti(StatoProgramma& stato, const CartellaProgramma& cartella, Messa
     });
     connect(tasti_[8], &QPushButton::clicked, this, &Ridotti::ConfermaColonna);
     connect(tasti_[9], &QPushButton::clicked, this, &Ridotti::ChiudiModifica);
-    connect(elenco_, &QTableWidget::currentCellChanged, this, [this](int riga, int, int prima, int) {
-        if (mostrando_) return;
-        if (QTableWidgetItem* it = elenco_->item(prima, 1)) it->setBackground(QBrush());
-        if (QTableWidgetItem* it = elenco_->item(riga, 1)) it->setBackground(Ciano);
-        if (riga >= 0) editor_.VaiARiga(riga + 1);
-    });
-    connect(tabellone_, &TabelloneNumeri::Tasto, this, &Ridotti::TastoTabellone);
-    connect(tabellone_, &TabelloneNumeri::Rilascio, this,
-            [this](int n, Qt::MouseButton pulsante) {
-                if (pulsante != Qt::LeftButton || editor_.ModoModifica() == EditorRidotti::Modo::Nessuno)
-                    return;
-                if (editor_.Inverti(n) && editor_.Segnato(n)) tasti_[8]->setDefault(true);
-                tabellone_->Ridipingi();
+    connect(elenco_, &QTableWidget::currentCellChanged, this,
+            [this](int riga, int, int prima, int) {
+                if (mostrando_) return;
+                if (QTableWidgetItem* it = elenco_->item(prima, 1)) it->setBackground(QBrush());
+                if (QTableWidgetItem* it = elenco_->item(riga, 1)) it->setBackground(Ciano);
+                if (riga >= 0) editor_.VaiARiga(riga + 1);
             });
+    connect(tabellone_, &TabelloneNumeri::Tasto, this, &Ridotti::TastoTabellone);
+    connect(tabellone_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton pulsante) {
+        if (pulsante != Qt::LeftButton || editor_.ModoModifica() == EditorRidotti::Modo::Nessuno)
+            return;
+        if (editor_.Inverti(n) && editor_.Segnato(n)) tasti_[8]->setDefault(true);
+        tabellone_->Ridipingi();
+    });
 
     resize(760, 460);
     Mostra();
@@ -196,9 +195,10 @@ void Ridotti::Mostra() {
         auto* ordinale = new QTableWidgetItem(c ? QString::number(r) : QString());
         ordinale->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         elenco_->setItem(static_cast<int>(r - 1), 0, ordinale);
-        elenco_->setItem(static_cast<int>(r - 1), 1,
-                         new QTableWidgetItem(c ? QString::fromStdString(EditorRidotti::TestoColonna(*c))
-                                                : QString()));
+        elenco_->setItem(
+            static_cast<int>(r - 1), 1,
+            new QTableWidgetItem(c ? QString::fromStdString(EditorRidotti::TestoColonna(*c))
+                                   : QString()));
     }
     const int64_t colonne = editor_.Colonne();
     elenco_->setHorizontalHeaderLabels(
@@ -293,12 +293,12 @@ void Ridotti::Apri() {
                          {"", "", "Troppe colonne max 10.000 colonne", ""});
         break;
     case EditorRidotti::EsitoApertura::Guasto:
-        messaggi_.Avviso(113, "Ridotti personali:",
-                         {"", "Il ridotto non si puo aprire:", a.guasto, ""});
+        messaggi_.Avviso(113,
+                         "Ridotti personali:", {"", "Il ridotto non si puo aprire:", a.guasto, ""});
         break;
     case EditorRidotti::EsitoApertura::Mancante:
-        messaggi_.Avviso(113, "Ridotti personali:",
-                         {"", "Il ridotto non si puo aprire:", scelta->file, ""});
+        messaggi_.Avviso(
+            113, "Ridotti personali:", {"", "Il ridotto non si puo aprire:", scelta->file, ""});
         break;
     }
     Mostra();
@@ -351,9 +351,9 @@ void Ridotti::InserisciColonna() {
 
 void Ridotti::ConfermaColonna() {
     if (const std::optional<int> segnati = editor_.Conferma()) {
-        messaggi_.Avviso(113, "Avviso:",
-                         {"", "Ai evidenziato = " + Str(*segnati), "caselle, ne devi evidenziare = 6",
-                          ""});
+        messaggi_.Avviso(
+            113, "Avviso:",
+            {"", "Ai evidenziato = " + Str(*segnati), "caselle, ne devi evidenziare = 6", ""});
         tabellone_->setFocus();
         return;
     }

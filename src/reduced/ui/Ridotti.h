@@ -73,8 +73,8 @@ private:
     // The save question: false when the player answered "Annulla".
     bool ChiediSalvataggio();
     void MostraErrore(const Esito& e);
-    void Mostra();         // the list, the counts, the caption, the guarantee
-    void MostraModo();     // idle or entry: what is enabled
+    void Mostra();     // the list, the counts, the caption, the guarantee
+    void MostraModo(); // idle or entry: what is enabled
     void ScorriElenco();
     void TastoTabellone(int numero, const QString& testo);
 

@@ -109,8 +109,10 @@ private slots:
         QVERIFY(w->Text1(0)->isReadOnly());
         Foto(w.get(), "ridotti");
         w->TastiColViveo(2)->click();
-        QCOMPARE(QString::fromStdString(tmp_->Leggi("ridotti/rzuv0.rid")),
-                 QString(" 2 \r\n 7 \r\n 5 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  3  4  5  7 \r\n"));
+        QCOMPARE(
+            QString::fromStdString(tmp_->Leggi("ridotti/rzuv0.rid")),
+            QString(
+                " 2 \r\n 7 \r\n 5 \r\n 3 \r\n*\r\n 1  2  3  4  5  6 \r\n 1  2  3  4  5  7 \r\n"));
         w->close();
         QVERIFY(!w->isVisible());
 
