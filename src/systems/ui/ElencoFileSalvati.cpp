@@ -15,8 +15,8 @@ namespace {
 const QColor Ciano(128, 255, 255); // palette colour 11
 } // namespace
 
-ElencoFileSalvati::ElencoFileSalvati(std::vector<Colonna> colonne, int altezzaRiga, int colonnaNome,
-                                     QWidget* parent)
+ElencoFileSalvati::ElencoFileSalvati(std::vector<Colonna> colonne, int altezzaRiga,
+                                     int colonnaNome, QWidget* parent)
     : QTableWidget(0, static_cast<int>(colonne.size()), parent), colonne_(std::move(colonne)),
       colonnaNome_(colonnaNome) {
     horizontalHeader()->hide();
