@@ -184,7 +184,6 @@ void LavoriStandard::SviluppoS() {
         candidati = PreparaRidotto(r);
         stato_.NomeRidotto = candidati.NomeRidotto;
         stato_.NumeriFissiRidotto = candidati.NumeriFissiRidotto;
-        stato_.CodiceScambio = candidati.CodiceScambio;
         if (candidati.TipoSistema) stato_.TipoSistema = *candidati.TipoSistema;
         if (!candidati.preparati || candidati.manomesso) return;
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
