@@ -208,25 +208,14 @@ private slots:
             QVERIFY2(servizi.modificate, c.nome);
             QCOMPARE(servizi.cursore, c.profilo == ProfiloCondizioniUno);
             QCOMPARE(b.s.Condizioni.AttivazioneCondiz[static_cast<size_t>(c.slot)], uint8_t(1));
-            for (int r = 0; r < w.Editore().Righe(); ++r)
-                if (w.Editore().Riga(r).slot != c.slot)
-                    QCOMPARE(b.s.Condizioni
-                                 .AttivazioneCondiz[static_cast<size_t>(w.Editore().Riga(r).slot)],
-                             uint8_t(0));
+            test::AltreRigheSpente(w.Editore(), b.s.Condizioni, c.slot);
 
             ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
             QVERIFY2(test::SviluppaEAspetta(controllore), c.nome);
             const int64_t attese = Attese(c);
             QVERIFY2(attese > 0 && attese < 924, c.nome);
             QCOMPARE(b.s.ColonneInMemoria, attese);
-            for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {
-                Colonna6 x{};
-                for (int k = 1; k <= 6; ++k)
-                    x[static_cast<size_t>(k - 1)] = b.s.Memoria(static_cast<int32_t>(r), k);
-                const int m = c.misura(x);
-                QVERIFY2(std::find(c.valori.begin(), c.valori.end(), m) != c.valori.end(),
-                         c.nome);
-            }
+            test::MisureAmmesse(b.s, c.misura, c.valori, c.nome);
         }
     }
 
@@ -249,8 +238,7 @@ private slots:
             Segna(w, c);
             QTest::mouseMove(w.Griglia()->viewport(), QPoint(2, 2));
             QVERIFY2(QTest::qWaitFor(
-                         [&] { return b.s.ColonneInMemoria > 0 && !controllore.InCorso(); },
-                         30000),
+                         [&] { return b.s.ColonneInMemoria > 0 && !controllore.InCorso(); }, 30000),
                      c.nome);
             QTRY_VERIFY_WITH_TIMEOUT(!b.s.RicalcoloInCorso, 30000);
             QCOMPARE(b.s.ColonneInMemoria, Attese(c));
@@ -555,10 +543,7 @@ private slots:
         const QString cartella = qEnvironmentVariable("NUMELIO_SCREENSHOT");
         if (cartella.isEmpty()) QSKIP("NUMELIO_SCREENSHOT names no folder");
         test::BancoCondizioni b;
-        std::filesystem::create_directories(b.tmp / "vosk");
-        std::filesystem::copy_file(std::filesystem::path(NUMELIO_SOURCE_DIR) /
-                                       "data/archivii/polonia.cna",
-                                   b.tmp / "vosk/archivio2.cna");
+        test::ArchivioPolonia(b);
         b.s.EstrazioniInGioco = 7007;
         b.s.ConfrontoDa = 5001;
         b.s.ConfrontoA = 7000;
