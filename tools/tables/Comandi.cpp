@@ -1,11 +1,14 @@
 #include "Comandi.h"
 
 #include "Allarga.h"
+#include "Cercate.h"
 #include "Costruzioni.h"
+#include "CostruzioniSei.h"
 #include "LeggiFile.h"
 #include "RicercaCopertura.h"
 #include "RicercaDifferenze.h"
 #include "RicercaTabu.h"
+#include "Ripeti.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -429,6 +432,8 @@ int Misura(const std::vector<std::string>& a) {
 
 int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
+    if (a[0] == "cerca") return CercaTabella(a);
+    if (a[0] == "ripeti") return RipetiCatene(a);
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
     if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
@@ -443,11 +448,19 @@ int EseguiComando(const std::vector<std::string>& a) {
         if (a[0] == "genera")
             for (auto& f : TabelleCercate())
                 famiglie.push_back(std::move(f));
+        // the families built on other tables read them from the folder, where the ones above
+        // stand as they are built
+        for (auto& f : TabelleSeiGaranzie(TabelleNeiDati(cartella)))
+            famiglie.push_back(std::move(f));
         for (const auto& [nome, tabelle] : famiglie) {
             std::string testo = "# Tabelle costruite da numelio-tabelle genera: non modificare.\n";
             for (const auto& t : tabelle)
                 testo += ScriviTabella(t);
             const auto p = cartella / nome;
+            if (a[0] == "genera")
+                for (const auto& t : tabelle)
+                    for (const auto& g : VerificaTabella(t))
+                        std::fprintf(stderr, "%s\n", g.c_str());
             if (a[0] == "genera") {
                 if (!ScriviFile(p, testo)) {
                     std::fprintf(stderr, "non riesco a scrivere %s\n", p.c_str());
