@@ -7,6 +7,7 @@
 #include "RicercaGaranzie.h"
 #include "SeiComuni.h"
 #include "common/Casuale.h"
+#include "reduced/tables/VerificaTabella.h"
 
 #include <set>
 
@@ -72,12 +73,118 @@ const Righe kLineeAffini4 =
 
 // ------------------------------------------------------------------ 3 if 3
 
-// The searched 30-number table, on which the tables for 31 and 32 numbers build.
-const TabellaRidotta& Trenta(const Dati& d) {
-    return d.Tabella("O6N30F0G33");
+// The rows of the 11-number 3 if 3 table with 8 and 9 exchanged, each with its complement in
+// 1..12: any three positions of 1..12 in exactly two of them.
+Righe TreDiTreDodici() {
+    Righe r;
+    for (auto x : Elenco(Codice13(11, "33"))) {
+        for (auto& p : x)
+            p = p == 8 ? 9 : p == 9 ? 8 : p;
+        x = Ordinata(x);
+        Riga resto = {12};
+        for (int p = 1; p <= 11; ++p)
+            if (std::find(x.begin(), x.end(), p) == x.end()) resto.push_back(p);
+        r.push_back(x);
+        r.push_back(Ordinata(resto));
+    }
+    return r;
 }
 
-std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
+// The 30-number 3 if 3 table. Its halves are the odd and the even positions, and p -> 31 - p
+// maps each onto the other. The odd half carries a resolvable triple system (the lines of the
+// projective space of order 2 in three dimensions in seven spreads: points 1..15 are the
+// vectors 1..15 over GF(2), the half's positions 2v - 1); the even half its mirror image. Each
+// spread goes with its mirror: a triple of the one with a triple of the other, 175 rows. The
+// other 50 rows lie within the halves, 25 each, the odd ones an exact cover of the triples of
+// the half that are not lines, the even ones their mirror.
+Righe Trenta() {
+    Righe linee; // over 1..15
+    for (int a = 1; a <= 15; ++a)
+        for (int b = a + 1; b <= 15; ++b)
+            if ((a ^ b) > b) linee.push_back({a, b, a ^ b});
+    auto indiceLinea = [&](const Riga& l) {
+        return static_cast<int>(std::find(linee.begin(), linee.end(), l) - linee.begin());
+    };
+    // spreads: five disjoint lines
+    Righe spread;
+    std::vector<std::vector<int>> colonneSpread;
+    {
+        std::vector<int> scelte;
+        auto ricorri = [&](auto&& self, int da, int usati) -> void {
+            if (scelte.size() == 5) {
+                Riga s(scelte.begin(), scelte.end());
+                spread.push_back(s);
+                colonneSpread.push_back(s);
+                return;
+            }
+            for (int i = da; i < static_cast<int>(linee.size()); ++i) {
+                int m = 0;
+                for (int p : linee[i])
+                    m |= 1 << p;
+                if (m & usati) continue;
+                scelte.push_back(i);
+                self(self, i + 1, usati | m);
+                scelte.pop_back();
+            }
+        };
+        ricorri(ricorri, 0, 0);
+    }
+    const auto risoluzione = CoperturaEsatta(35, 35, colonneSpread);
+    if (risoluzione.size() != 7) throw std::logic_error("risoluzione dei 15 punti");
+    // the triples of 1..15 that are not lines, and the six-sets as candidates
+    std::map<Riga, int> terna;
+    for (int a = 1; a <= 15; ++a)
+        for (int b = a + 1; b <= 15; ++b)
+            for (int c = b + 1; c <= 15; ++c)
+                if (indiceLinea(Ordinata({a, b, c})) == static_cast<int>(linee.size()))
+                    terna[{a, b, c}] = static_cast<int>(terna.size());
+    Righe sei;
+    std::vector<std::vector<int>> colonne;
+    for (int m = 0; m < (1 << 15); ++m) {
+        if (__builtin_popcount(m) != 6) continue;
+        Riga x;
+        for (int p = 1; p <= 15; ++p)
+            if (m >> (p - 1) & 1) x.push_back(p);
+        std::vector<int> c;
+        for (int i = 0; i < 6; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                for (int k = j + 1; k < 6; ++k) {
+                    const auto t = terna.find({x[i], x[j], x[k]});
+                    if (t != terna.end()) c.push_back(t->second);
+                }
+        sei.push_back(x);
+        colonne.push_back(c);
+    }
+    const auto dentro =
+        CoperturaEsatta(static_cast<int>(terna.size()), static_cast<int>(terna.size()), colonne);
+    if (dentro.size() != 25) throw std::logic_error("righe dentro le meta' di 30 numeri");
+    auto dispari = [](int v) { return 2 * v - 1; };
+    auto specchio = [](int p) { return 31 - p; };
+    Righe r;
+    for (int s : risoluzione)
+        for (int i : spread[s])
+            for (int j : spread[s]) {
+                Riga x;
+                for (int v : linee[i])
+                    x.push_back(dispari(v));
+                for (int v : linee[j])
+                    x.push_back(specchio(dispari(v)));
+                r.push_back(Ordinata(x));
+            }
+    for (int i : dentro) {
+        Riga x, y;
+        for (int v : sei[i]) {
+            x.push_back(dispari(v));
+            y.push_back(specchio(dispari(v)));
+        }
+        r.push_back(Ordinata(x));
+        r.push_back(Ordinata(y));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+std::vector<TabellaRidotta> TreDiTre() {
     std::vector<TabellaRidotta> v;
     const char* p3 = "2:2,3:3,4:3,5:3,6:4"; // profile of most tables
     for (int nn = 7; nn <= 11; ++nn) {
@@ -102,17 +209,7 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
     }
     {
         // the rows of the 11-number table with 8 and 9 exchanged, each with its complement
-        Righe r;
-        for (auto x : Elenco(Codice13(11, "33"))) {
-            for (auto& p : x)
-                p = p == 8 ? 9 : p == 9 ? 8 : p;
-            x = Ordinata(x);
-            Riga resto = {12};
-            for (int p = 1; p <= 11; ++p)
-                if (std::find(x.begin(), x.end(), p) == x.end()) resto.push_back(p);
-            r.push_back(x);
-            r.push_back(Ordinata(resto));
-        }
+        const Righe r = TreDiTreDodici();
         auto t = Tabella(Codice13(12, "33", 2), 12, "3con3", "regola", true, "2:2,3:3,4:3,5:4,6:4");
         t.volte = 2;
         t.esatte = true;
@@ -379,9 +476,11 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
         t.ordine = "propria";
         v.push_back(Righe_(t, r));
     }
-    try {
-        // the 30-number rows, then 31 with 48 sets of two rings of fifteen, descending
-        const auto& trenta = Trenta(d);
+    {
+        const Righe trenta = Trenta();
+        auto w = Tabella(Codice13(30, "33"), 30, "3con3", "composta", false, p33);
+        v.push_back(Righe_(w, trenta));
+        // 31: the 30-number rows, then 31 with 48 sets of two rings of fifteen, descending
         std::set<Riga> insiemi;
         for (const auto& b : Testo("1 2 6 26 29, 1 3 9 20 30, 1 16 17 19 23, 1 4 7 10 13"))
             for (int s = 0; s < 15; ++s) {
@@ -390,14 +489,14 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
                     x.push_back(p <= 15 ? (p - 1 + s) % 15 + 1 : (p - 16 + s) % 15 + 16);
                 insiemi.insert(Unisci(x, {31}));
             }
-        Righe r = trenta.righe;
+        Righe r = trenta;
         for (auto x = insiemi.rbegin(); x != insiemi.rend(); ++x)
             r.push_back(*x);
         auto t = Tabella(Codice13(31, "33"), 31, "3con3", "composta", false, p33);
         t.ordine = "propria";
         v.push_back(Righe_(t, r));
         // 32: the 30-number rows, then 75 translates of three sets of four with 31 and 32
-        Righe q = trenta.righe;
+        Righe q = trenta;
         const std::pair<Riga, int> basi[3] = {
             {{1, 8, 16, 23}, 15}, {{1, 3, 15, 20}, 30}, {{1, 2, 5, 11}, 30}};
         for (const auto& [b, volte] : basi)
@@ -410,8 +509,6 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
         auto u = Tabella(Codice13(32, "33"), 32, "3con3", "composta", false, p33);
         u.ordine = "propria";
         v.push_back(Righe_(u, q));
-    } catch (const Manca& m) {
-        std::fprintf(stderr, "3 se 3 per 31 e 32 numeri: manca la tabella %s\n", m.what());
     }
     std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
         return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
@@ -818,18 +915,6 @@ std::vector<TabellaRidotta> QuattroDiQuattro() {
 
 // ------------------------------------------------------------------ 4 if 5
 
-// A plane of order 4 given by its lines, and the points apart: its hyperovals, each line with
-// each point apart, and the rows of the points apart with the sets given.
-Righe PianoConPunti(const Righe& linee, const Riga& fuori, const Righe& insiemi) {
-    Righe r = IperOvali(linee, 21);
-    for (int p : fuori)
-        for (const auto& l : linee)
-            r.push_back(Unisci(l, {p}));
-    for (const auto& x : insiemi)
-        r.push_back(Unisci(x, fuori));
-    return r;
-}
-
 std::vector<TabellaRidotta> QuattroDiCinque() {
     std::vector<TabellaRidotta> v;
     const char* p45 = "2:2,3:2,4:3,5:4,6:4";
@@ -844,7 +929,7 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
         u.irridondante = true;
         v.push_back(Righe_(u, Elenco(Codice13(9, "22"))));
     }
-    for (const std::string c : {Codice13(10, "45"), Codice13(10, "45", 2), Codice13(11, "45")}) {
+    for (const std::string& c : {Codice13(10, "45"), Codice13(10, "45", 2), Codice13(11, "45")}) {
         const bool variante = c.substr(11) == "02";
         auto t = Tabella(c, c == Codice13(11, "45") ? 11 : 10, "4con5", "elenco", true,
                          variante ? p45t : p45);
@@ -1023,6 +1108,42 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
         v.push_back(Righe_(u, q));
     }
     {
+        // 12 numbers, sixth variant: two triple systems in which any three positions lie in
+        // exactly two rows (the second 3 if 3 table of 12 numbers and a renumbering of it that
+        // shares no row), the first renumbering by shifts of 1..12 that gives 4 if 5
+        Righe base;
+        for (const auto& t : TreDiTreDodici())
+            base.push_back(t);
+        const std::set<Riga> prima(base.begin(), base.end());
+        bool fatto = false;
+        for (int s = 1; s < 12 && !fatto; ++s)
+            for (int scambio = 0; scambio < 12 && !fatto; ++scambio) {
+                Righe r = base;
+                std::set<Riga> viste = prima;
+                bool disgiunte = true;
+                for (const auto& x : base) {
+                    Riga y;
+                    for (int p : x) {
+                        int q = (p - 1 + s) % 12 + 1;
+                        if (q == scambio + 1)
+                            q = scambio == 11 ? 1 : scambio + 2;
+                        else if (q == (scambio == 11 ? 1 : scambio + 2))
+                            q = scambio + 1;
+                        y.push_back(q);
+                    }
+                    y = Ordinata(y);
+                    disgiunte = disgiunte && viste.insert(y).second;
+                    r.push_back(y);
+                }
+                if (!disgiunte || !DaKconM(r, 12, 4, 5) || !DaKconM(r, 12, 3, 4)) continue;
+                auto t = Tabella(Codice13(12, "45", 6), 12, "4con5", "composta", true, p45t);
+                t.vincoli = "3con3:4=";
+                v.push_back(Righe_(t, r));
+                fatto = true;
+            }
+        if (!fatto) throw std::logic_error("sesta variante di 12 numeri");
+    }
+    {
         // 13 numbers, second variant: the shifts modulo 13 of the squares and the non-squares
         auto t = Tabella(Codice13(13, "45", 2), 13, "4con5", "composta", true, p45t);
         t.vincoli = "2con2:5=";
@@ -1111,11 +1232,38 @@ std::vector<TabellaRidotta> CinqueDiCinque() {
         t.irridondante = true;
         v.push_back(Righe_(t, r));
     }
+    const Righe s12 = Steiner5612();
     {
         auto t = Tabella(Codice13(12, "55"), 12, "5con5", "composta", true, p55);
         t.irridondante = true;
         t.esatte = true;
-        v.push_back(Righe_(t, Steiner5612()));
+        v.push_back(Righe_(t, s12));
+    }
+    {
+        // 13 numbers: S(5,6,12) on 1..12, and 113 rows of 13 with five of 1..12 holding every
+        // four of 1..12. From the blocks through 12, those five-sets of 1..11 hold every four of
+        // 1..11 (66 rows); the 47 others, with 12 and 13, come from a seeded search that must
+        // give every three of 1..11 four of its positions
+        RichiestaGaranzia q;
+        q.nn = 13;
+        q.righe = 113;
+        q.vincoli = {Vincolo{5, 5, 1}};
+        q.irridondante = true;
+        q.fissate = s12;
+        for (const auto& b : s12)
+            if (b.back() == 12) {
+                Riga x(b.begin(), b.end() - 1);
+                x.push_back(13);
+                q.inizio.push_back(x);
+            }
+        q.passi = 2000000;
+        q.seme = 13;
+        const auto e = CercaGaranzia(q);
+        if (!e.trovato)
+            throw std::logic_error("5 se 5 per 13 numeri: " + std::to_string(e.migliore));
+        auto t = Tabella(Codice13(13, "55"), 13, "5con5", "composta", true, p55);
+        t.irridondante = true;
+        v.push_back(Righe_(t, e.righe));
     }
     std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
         return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
@@ -1127,7 +1275,7 @@ std::vector<TabellaRidotta> CinqueDiCinque() {
 
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
 FamiglieAlte() {
-    return {{"sei-tredi3.txt", TreDiTre},
+    return {{"sei-tredi3.txt", [](const Dati&) { return TreDiTre(); }},
             {"sei-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
             {"sei-quattrodi4.txt", [](const Dati&) { return QuattroDiQuattro(); }},
             {"sei-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
