@@ -224,7 +224,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::string tabella = a[1], opzioni, v;
     int thread = 1, basi = 0;
     bool tieni = false;
-    unsigned long long seme = 1;
+    uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--tabella" && Valore(a, i, v) && v.size() == 13) {
             tabella = v;
@@ -263,7 +263,7 @@ int CercaTabella(const std::vector<std::string>& a) {
         for (int t = 0; t < thread; ++t)
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
-                q.seme = seme + static_cast<unsigned long long>(t);
+                q.seme = seme + static_cast<uint64_t>(t);
                 esiti[t] = CercaGaranzia(q);
                 if (esiti[t].trovato) basta = true;
             });
@@ -307,7 +307,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
                 e.trovato ? "trovate" : "quasi", b, e.passi,
-                seme + static_cast<unsigned long long>(vinto));
+                static_cast<unsigned long long>(seme + static_cast<uint64_t>(vinto)));
     std::ostringstream o;
     if (!e.trovato)
         o << "# " << e.migliore << " insiemi senza le loro righe: una partenza, non una tabella\n";
@@ -323,7 +323,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     o << "# trovata da: numelio-tabelle cerca " << a[1] << " " << righe << " "
       << (stesso ? "<la tabella precedente>" : partenza.string()) << opzioni << " --passi "
-      << e.passi << " --seme " << seme + static_cast<unsigned long long>(vinto)
+      << e.passi << " --seme " << seme + static_cast<uint64_t>(vinto)
       << (r.tenuta != 6 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
       << (tieni ? " --tieni-migliore" : "") << "\n";

@@ -15,8 +15,8 @@ bool LeggiIntero(const std::string& testo, long long minimo, long long massimo, 
     return true;
 }
 
-bool LeggiSeme(const std::string& testo, unsigned long long& v) {
-    unsigned long long x = 0;
+bool LeggiSeme(const std::string& testo, uint64_t& v) {
+    uint64_t x = 0;
     const char* fine = testo.data() + testo.size();
     auto [p, ec] = std::from_chars(testo.data(), fine, x);
     if (testo.empty() || ec != std::errc() || p != fine) return false;

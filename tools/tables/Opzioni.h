@@ -3,6 +3,7 @@
 // command prints its usage and ends with 2 (a value that read as 0 would start a search of
 // nothing, or one without end).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ bool LeggiIntero(const std::string& testo, long long minimo, long long massimo, 
 }
 
 // The same for a seed: any whole number from 0 to 2^64 - 1.
-bool LeggiSeme(const std::string& testo, unsigned long long& v);
+bool LeggiSeme(const std::string& testo, uint64_t& v);
 
 // Whether `testo` is wholly a decimal number from `minimo` to `massimo`.
 bool LeggiReale(const std::string& testo, double minimo, double massimo, double& v);
