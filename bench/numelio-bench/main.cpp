@@ -36,7 +36,7 @@ int Uso() {
         "     [--stats]\n"
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
-        "               F riduzione a garanzia\n");
+        "               F riduzione a garanzia, G molte condizioni in vigore\n");
     return 2;
 }
 
@@ -103,6 +103,42 @@ bool PreparaScenario(char scenario, IngressoSviluppo& in) {
                 in.ConsecutiviFiltro(j + 1, v) = 1;
             }
         }
+        return true;
+    case 'G':
+        // Many families in force at once, none of them a mask, and one recovery level: every
+        // column goes through the tests one by one.
+        for (int s : {5, 7, 12, 15, 45, 79, 88, 102, 108, 110, 112, 116, 119, 125, 128, 131, 145})
+            t.AttivazioneCondiz[s] = 1;
+        t.ValoriConteggio[5][0] = 1;
+        for (int v = 0; v <= 2; ++v)
+            t.ValoriConteggio[7][v] = 1;
+        for (int v = 2; v <= 5; ++v)
+            t.ValoriConteggio[12][v] = t.ValoriConteggio[45][v] = 1;
+        for (int v = 1; v <= 5; ++v)
+            t.ValoriConteggio[15][v] = 1;
+        t.ValoriConteggio[15][1] = 2;
+        t.LivelliConteggio[15][1] = 1;
+        t.LivelloMax[1] = 1;
+        for (int v = 3; v <= 12; ++v)
+            t.ValoriDecUniDiff[v] = 1;
+        for (int v = 0; v <= 2; ++v)
+            t.ValoriCifraPosizione[0][v] = t.ValoriResti[2][v] = t.ValoriPresenzaCifra[0][v] = 1;
+        for (int v = 0; v <= 30; ++v)
+            t.ValoriDiffSomme[0][v] = 1;
+        for (int v = 4; v <= 10; ++v)
+            t.ValoriNumeroCifre[v] = 1;
+        for (int v = 40; v <= 150; ++v)
+            t.ValoriSomma[2][v] = 1;
+        for (int v = 1; v <= 5; ++v)
+            t.ValoriDistanza[2][v] = 1;
+        for (int v = 1; v <= 15; ++v)
+            t.ValoriCasella[1][v] = 1;
+        for (int v = 10; v <= 35; ++v)
+            t.ValoriBaricentro[1][v] = 1;
+        for (int v = 3; v <= 20; ++v)
+            t.ValoriDecineUnita[0][v] = 1;
+        for (int v = 1; v <= 20; ++v)
+            t.ValoriDistTraNumeri[1][v] = 1;
         return true;
     default:
         return false;
@@ -209,7 +245,7 @@ int Sviluppa(int argc, char* argv[]) {
     }
     IngressoSviluppo in;
     if (!PreparaScenario(scenario, in)) return Uso();
-    if (semplice && (scenario == 'D' || statistiche)) return Uso();
+    if (semplice && (scenario == 'D' || scenario == 'G' || statistiche)) return Uso();
     if (statistiche) in.OpzioniSviluppo = 1;
     const int64_t integrali = Binomiale(49, 6);
     in.CapacitaColonne = static_cast<int32_t>(integrali);

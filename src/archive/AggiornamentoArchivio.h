@@ -7,7 +7,9 @@
 // The merge accepts the server's draws only when every downloaded line is a draw and the local
 // draws after the shipped baseline are, key by key (the first 19 characters), the first of the
 // server's draws, none included; the new archive is then the local baseline lines followed by
-// all the server's lines. Anything else changes nothing and says why.
+// the server's lines. A server line dated before the last draw held, or equal to a draw held
+// (the same numbers, bonus and date), is refused and reported with its line number; the rest
+// merge. Anything else changes nothing and says why.
 
 #include "archive/RigaVincente.h"
 #include "common/CartellaProgramma.h"
@@ -44,14 +46,25 @@ enum class EsitoUnione {
     RigaNonValida, // a downloaded line that is no draw (an error page, a cut download)
 };
 
-struct RisultatoUnione {
+enum class MotivoRifiuto { PrimaDellUltima, GiaPresente };
+
+struct RigaRifiutata {
+    int64_t riga = 0; // of the downloaded file, from 1
+    MotivoRifiuto motivo = MotivoRifiuto::GiaPresente;
+};
+
+struct RisultatoUnioneArchivio {
     EsitoUnione esito = EsitoUnione::NienteDiNuovo;
     std::string nuovoArchivio; // for Aggiornato: the whole new archive, CR LF
     int64_t nuove = 0;         // draws the local archive did not have
     int64_t riga = 0;          // for RigaNonValida: the downloaded line, from 1
+    std::vector<RigaRifiutata> rifiutate; // server draws left out, in file order
 };
 
-RisultatoUnione UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
+// The report of one refused line, as the update window shows it.
+std::string TestoRifiuto(const RigaRifiutata& r);
+
+RisultatoUnioneArchivio UnisciArchivio(const std::vector<Estrazione>& locale, int64_t EstrazioniBase,
                                const std::string& scaricato);
 
 // Puts a merged archive in place: the working archive, the country's master copy, the archive

@@ -1,5 +1,6 @@
 #include "archive/EditorArchivio.h"
 
+#include "archive/CambioArchivio.h"
 #include "archive/FileArchivio.h"
 #include "archive/SceltaArchivio.h"
 #include "archive/SistemaArchivio.h"
@@ -104,15 +105,6 @@ bool EliminaUltimaEstrazione(ArchivioEditor& a) {
     return true;
 }
 
-Esito AggiornaArchivioPaese(const CartellaProgramma& cartella,
-                            const std::string& FileArchivioPaese) {
-    if (FileArchivioPaese.empty() || FileArchivioPaese.find('/') != std::string::npos ||
-        FileArchivioPaese.find('\\') != std::string::npos)
-        return Esito::Errore("Archivio del paese non valido: " + FileArchivioPaese);
-    return CopiaFile(cartella(FileArchivioVincenti),
-                     cartella(std::string(CartellaArchiviPaese) + "/" + FileArchivioPaese));
-}
-
 Esito SalvaArchivio(const CartellaProgramma& cartella, const ArchivioEditor& a,
                     const std::string& FileArchivioPaese) {
     const auto letto = EstrazioniDi(cartella, FileArchivioVincenti);
@@ -125,12 +117,13 @@ Esito SalvaArchivio(const CartellaProgramma& cartella, const ArchivioEditor& a,
     for (int64_t i = 0; i < a.escluse; ++i)
         nuovo += tutte[static_cast<size_t>(i)].riga + "\r\n";
     nuovo += TestoArchivio(a.righe);
-    // The rewrite file is written whole and renamed over the archive in one step.
-    if (Esito e = ScriviFileAtomico(cartella(FileArchivioVincenti), nuovo); !e) return e;
+    const std::string copia = CopiaPaese(FileArchivioPaese);
+    if (copia.empty()) return Esito::Errore("Archivio del paese non valido: " + FileArchivioPaese);
+    // The archive, its master copy and the archive as a system go in place as one set.
+    if (Esito e = SalvaCambioArchivio(cartella, nuovo, {{copia, nuovo}}); !e) return e;
     std::error_code ec;
     std::filesystem::remove(cartella(FileArchivioNuovo), ec); // a leftover of an older program
-    if (Esito e = CreaSistemaArchivio(cartella); !e) return e;
-    return AggiornaArchivioPaese(cartella, FileArchivioPaese);
+    return Esito::Ok();
 }
 
 } // namespace numelio

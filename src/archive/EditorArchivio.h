@@ -1,10 +1,9 @@
 #pragma once
 // The archive editor's data: the last 5,000 draws of the working archive, to which the player
 // appends draws at the end or removes the last ones; nothing inside the archive changes here.
-// A save writes the whole new archive (the older draws, then the shown ones) to a temporary
-// file and puts it in place of the working archive in one step, then rebuilds the archive as a
-// system and refreshes the country's master copy. A save that fails reports why and changes
-// nothing.
+// A save writes the whole new archive (the older draws, then the shown ones), the country's
+// master copy and the archive as a system as one set (CambioArchivio.h). A save that fails
+// reports why and changes nothing.
 //
 // "Somma ritardi" of each shown draw comes from a delay table run over the shown draws in file
 // order; a draw added by hand continues the same table.
@@ -58,12 +57,8 @@ void AggiungiEstrazione(ArchivioEditor& a, Estrazione e);
 // Removes the last draw; false when there is none.
 bool EliminaUltimaEstrazione(ArchivioEditor& a);
 
-// The new archive in place, then the archive as a system and the master copy.
+// The new archive, its master copy and the archive as a system in place, as one set.
 Esito SalvaArchivio(const CartellaProgramma& cartella, const ArchivioEditor& a,
                     const std::string& FileArchivioPaese);
-
-// Copies the working archive over archivii/<FileArchivioPaese>.
-Esito AggiornaArchivioPaese(const CartellaProgramma& cartella,
-                            const std::string& FileArchivioPaese);
 
 } // namespace numelio

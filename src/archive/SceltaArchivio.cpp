@@ -1,20 +1,36 @@
 #include "archive/SceltaArchivio.h"
 
+#include "archive/CambioArchivio.h"
 #include "archive/FileArchivio.h"
+#include "archive/RigaVincente.h"
 #include "archive/SistemaArchivio.h"
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace numelio {
 
 const std::array<ArchivioPaese, 6> ArchiviPaese = {{
-    {1, "Germania", "Germania 6 - 49", "numelio", "germania.cna", 4780, true},
-    {2, "Polonia", "Polonia  6 - 49", "lotto6przy49", "polonia.cna", 7007, false},
-    {3, "Canada", "Canada  6 - 49", "lotto649canada", "canada.cna", 3566, true},
-    {4, "Romania", "Romania  6 - 49", "loto649", "romania.cna", 2314, false},
-    {5, "Bulgaria", "Bulgaria  6 - 49", "toto6to49", "bulgaria.cna", 4823, false},
-    {6, "Spagna", "LaPrimitiva  Spagna  6 - 49", "laprimitiva", "spagna.cna", 3455, true},
+    {1, "Germania", "Germania 6 - 49", "numelio", "germania.cna", 4780, true, "Lotto 6aus49",
+     "Zusatzzahl"},
+    {2, "Polonia", "Polonia  6 - 49", "lotto6przy49", "polonia.cna", 7007, false, "Lotto", "Bonus"},
+    {3, "Canada", "Canada  6 - 49", "lotto649canada", "canada.cna", 3566, true, "Lotto 6/49",
+     "Bonus"},
+    {4, "Romania", "Romania  6 - 49", "loto649", "romania.cna", 2314, false, "Loto 6/49", "Bonus"},
+    {5, "Bulgaria", "Bulgaria  6 - 49", "toto6to49", "bulgaria.cna", 4823, false, "Toto 2 6/49",
+     "Bonus"},
+    {6, "Spagna", "LaPrimitiva  Spagna  6 - 49", "laprimitiva", "spagna.cna", 3455, true,
+     "La Primitiva", "Complementario"},
 }};
+
+const ArchivioPaese& ArchivioDelFile(const std::string& FileArchivioPaese) {
+    for (const ArchivioPaese& a : ArchiviPaese)
+        if (FileArchivioPaese == a.file) return a;
+    return ArchiviPaese[0];
+}
 
 const ArchivioPaese* ArchivioDaIndice(int indice) {
     if (indice < 1 || indice > 6) return nullptr;
@@ -26,47 +42,76 @@ bool BonusRichiesto(const std::string& FileArchivioPaese) {
            FileArchivioPaese != "romania.cna";
 }
 
-void CaricaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
-                          int16_t& IndiceArchivio) {
-    IndiceArchivio = 0;
-    if (auto f = LettoreTesto::Apri(cartella(FileElencoArchivi))) {
-        int64_t indice = 0;
-        std::string testo;
-        if (f->LeggiIntero(indice)) {
-            IndiceArchivio = static_cast<int16_t>(std::clamp<int64_t>(indice, -32768, 32767));
-            if (f->LeggiTesto(testo)) {
-                stato.FileArchivioPaese = testo;
-                if (f->LeggiTesto(testo)) stato.EstrazioniBase = testo;
-            }
-        }
-    }
-    if (IndiceArchivio == 0) {
-        IndiceArchivio = 1;
-        stato.IdArchivio = "numelio";
-        stato.FileArchivioPaese = "germania.cna";
-        stato.EstrazioniBase = "4780";
-    } else if (const auto* a = ArchivioDaIndice(IndiceArchivio)) {
-        // The index decides the archive; the id is never stored.
-        stato.IdArchivio = a->id;
-        stato.FileArchivioPaese = a->file;
-    }
+namespace {
+
+const ArchivioPaese* ArchivioDaFile(const std::string& file) {
+    for (const auto& a : ArchiviPaese)
+        if (file == a.file) return &a;
+    return nullptr;
 }
 
-Esito SalvaSceltaArchivio(const StatoProgramma& stato, const CartellaProgramma& cartella,
-                          int16_t IndiceArchivio) {
+// A baseline count as the list file keeps it: digits only, at most a million draws.
+bool BaseValida(const std::string& testo) {
+    const std::string t = SenzaBlanchi(testo);
+    return !t.empty() && t.size() <= 7 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string TestoElenco(const StatoProgramma& stato, int16_t IndiceArchivio) {
     ScrittoreTesto w;
     w.Numero(IndiceArchivio).FineRiga();
     w.Riga(stato.FileArchivioPaese);
     w.Riga(stato.EstrazioniBase);
-    return ScriviFileAtomico(cartella(FileElencoArchivi), w.Byte());
+    return w.Prendi();
 }
 
-Esito CaricaArchivioPaese(const StatoProgramma& stato, const CartellaProgramma& cartella) {
-    const auto master = cartella(std::string(CartellaArchiviPaese) + "/" + stato.FileArchivioPaese);
-    if (stato.FileArchivioPaese.empty() || !std::filesystem::is_regular_file(master))
+} // namespace
+
+void CaricaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
+                          int16_t& IndiceArchivio) {
+    IndiceArchivio = 0;
+    std::string file, base;
+    if (auto f = LettoreTesto::Apri(cartella(FileElencoArchivi))) {
+        int64_t indice = 0;
+        if (f->LeggiIntero(indice)) {
+            IndiceArchivio = static_cast<int16_t>(std::clamp<int64_t>(indice, -32768, 32767));
+            if (f->LeggiTesto(file)) f->LeggiTesto(base);
+        }
+    }
+    // The index decides the archive; outside the table the name read decides, when it is one of
+    // the six: a name from the file is never taken as a path.
+    const ArchivioPaese* a = ArchivioDaIndice(IndiceArchivio);
+    if (a == nullptr && IndiceArchivio != 0) a = ArchivioDaFile(SenzaBlanchi(file));
+    if (a == nullptr) {
+        IndiceArchivio = 1;
+        stato.IdArchivio = "numelio";
+        stato.FileArchivioPaese = "germania.cna";
+        stato.EstrazioniBase = "4780";
+        return;
+    }
+    IndiceArchivio = a->indice;
+    stato.IdArchivio = a->id;
+    stato.FileArchivioPaese = a->file;
+    stato.EstrazioniBase = BaseValida(base) ? SenzaBlanchi(base) : std::to_string(a->base);
+}
+
+Esito SalvaSceltaArchivio(const StatoProgramma& stato, const CartellaProgramma& cartella,
+                          int16_t IndiceArchivio) {
+    return ScriviFileAtomico(cartella(FileElencoArchivi), TestoElenco(stato, IndiceArchivio));
+}
+
+Esito CaricaArchivioPaese(const StatoProgramma& stato, const CartellaProgramma& cartella,
+                          const std::vector<AltroFileArchivio>& altri) {
+    const std::string copia = CopiaPaese(stato.FileArchivioPaese);
+    const auto master = cartella(copia);
+    if (copia.empty() || !std::filesystem::is_regular_file(master))
         return Esito::Errore("Archivio non trovato: archivii/" + stato.FileArchivioPaese);
-    if (auto e = CopiaFile(master, cartella(FileArchivioVincenti)); !e) return e;
-    return CopiaFile(master, cartella(FileArchivioInGioco));
+    std::ifstream f(master, std::ios::binary);
+    const std::string byte((std::istreambuf_iterator<char>(f)), {});
+    if (!f && !f.eof()) return Esito::Errore("Lettura non riuscita: " + copia);
+    std::vector<AltroFileArchivio> tutti{{FileArchivioInGioco, byte}};
+    tutti.insert(tutti.end(), altri.begin(), altri.end());
+    return SalvaCambioArchivio(cartella, byte, tutti);
 }
 
 Esito CambiaArc(StatoProgramma& stato, const CartellaProgramma& cartella, int QualeArch) {
@@ -75,8 +120,7 @@ Esito CambiaArc(StatoProgramma& stato, const CartellaProgramma& cartella, int Qu
         stato.FileArchivioPaese = a->file;
         stato.EstrazioniBase = std::to_string(a->base);
     }
-    if (auto e = CaricaArchivioPaese(stato, cartella); !e) return e;
-    return CreaSistemaArchivio(cartella);
+    return CaricaArchivioPaese(stato, cartella);
 }
 
 Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cartella,
@@ -84,8 +128,7 @@ Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cart
     if (IndiceScelto == IndiceArchivio) {
         // The first start has no working archive yet: it comes from the chosen master copy.
         if (std::filesystem::exists(cartella(FileArchivioVincenti))) return Esito::Ok();
-        if (Esito e = CaricaArchivioPaese(stato, cartella); !e) return e;
-        return CreaSistemaArchivio(cartella);
+        return CaricaArchivioPaese(stato, cartella);
     }
     // The shared texts of the archive in use, kept when the new one cannot be loaded.
     const std::string id = stato.IdArchivio, file = stato.FileArchivioPaese,
@@ -95,18 +138,17 @@ Esito ApplicaSceltaArchivio(StatoProgramma& stato, const CartellaProgramma& cart
         stato.FileArchivioPaese = a->file;
         stato.EstrazioniBase = std::to_string(a->base);
     }
-    if (Esito e = CaricaArchivioPaese(stato, cartella); !e) {
+    // The copies, the archive as a system and the record of the choice go in place together.
+    if (Esito e = CaricaArchivioPaese(
+            stato, cartella, {{FileElencoArchivi, TestoElenco(stato, IndiceScelto)}});
+        !e) {
         stato.IdArchivio = id;
         stato.FileArchivioPaese = file;
         stato.EstrazioniBase = base;
         return e;
     }
-    // From here the new archive is in place: the choice is recorded even when the rebuild of
-    // the archive as a system fails, which is reported all the same.
-    Esito sistema = CreaSistemaArchivio(cartella);
     IndiceArchivio = IndiceScelto;
-    Esito elenco = SalvaSceltaArchivio(stato, cartella, IndiceArchivio);
-    return !sistema ? sistema : elenco;
+    return Esito::Ok();
 }
 
 } // namespace numelio

@@ -9,15 +9,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace numelio {
 
 inline constexpr int64_t MassimoColonneSistemaArchivio = 1000000;
+inline constexpr const char* MarcatoreSistemaArchivio = "zuv/archivio.insieme";
 
 // The header of a settings file of D columns and no conditions (its three lines, CR LF).
 std::string TestataSistemaArchivio(int64_t D);
 
-// Rewrites both files from the working archive; a missing archive leaves them as they were.
+// The columns file of the archive as a system, one column per good line of `archivio` (the
+// archive's bytes as stored, bad lines passed over), and the number of its columns.
+std::string ColonneSistemaArchivio(const std::string& archivio, int64_t& D);
+
+// Rewrites both files from the working archive, as one set; a missing archive leaves them as
+// they were.
 Esito CreaSistemaArchivio(const CartellaProgramma& cartella);
 
 } // namespace numelio

@@ -1,6 +1,7 @@
 #include "archive/StatisticaColonna.h"
 
 #include "archive/RigaVincente.h"
+#include "archive/StatisticheUscite.h"
 #include "common/Arrotondamenti.h"
 #include "common/FormatoNumeri.h"
 
@@ -26,43 +27,29 @@ std::string FormatoDueDecimali(double x) {
 std::vector<RigaStatistica> CalcolaStatistica(const std::vector<std::vector<int32_t>>& presenze,
                                               int32_t primo, int32_t ultimo,
                                               size_t larghezzaCiclo) {
-    const auto quanti = static_cast<size_t>(ultimo - primo + 1);
-    std::vector<int32_t> usciti(quanti, 0), ritardo(quanti, 0), assenza(quanti, 0),
-        massima(quanti, 0);
-    const auto N = static_cast<int32_t>(presenze.size());
-    int32_t R = N;
-    for (const auto& valori : presenze) {
-        if (std::any_of(valori.begin(), valori.end(),
+    const auto quanti = static_cast<int>(ultimo - primo + 1);
+    ContaUscite conta(quanti);
+    std::vector<int32_t> valori;
+    for (const auto& presenti : presenze) {
+        if (std::any_of(presenti.begin(), presenti.end(),
                         [&](int32_t v) { return v < primo || v > ultimo; }))
             break;
-        --R;
-        std::vector<bool> presente(quanti, false);
-        for (int32_t v : valori) {
-            const auto k = static_cast<size_t>(v - primo);
-            ++usciti[k];
-            ritardo[k] = R;
-            presente[k] = true;
-        }
-        for (size_t k = 0; k < quanti; ++k)
-            if (!presente[k]) ++assenza[k];
-        for (int32_t v : valori) {
-            const auto k = static_cast<size_t>(v - primo);
-            massima[k] = std::max(massima[k], assenza[k]);
-            assenza[k] = 0;
-        }
+        valori.clear();
+        for (int32_t v : presenti)
+            valori.push_back(v - primo);
+        conta.Estrazione(valori);
     }
-    std::vector<RigaStatistica> righe(quanti);
-    for (size_t k = 0; k < quanti; ++k) {
+    const auto misure = conta.Risultato(static_cast<int64_t>(presenze.size()));
+    std::vector<RigaStatistica> righe(static_cast<size_t>(quanti));
+    for (size_t k = 0; k < righe.size(); ++k) {
+        const MisureUscite& m = misure[k];
         RigaStatistica& r = righe[k];
         r.valore = primo + static_cast<int32_t>(k);
-        r.usciti = usciti[k];
-        r.ritardo = usciti[k] == 0 ? N : ritardo[k];
-        r.ritardoMassimo = massima[k];
-        if (usciti[k] > 0) {
-            r.frequenza = ArrotondaPariDecimali(static_cast<double>(N) / usciti[k], 4);
-            const float ciclo = static_cast<float>(static_cast<double>(r.ritardo) / r.frequenza);
-            r.ciclo = ArrotondaPariDecimali(static_cast<double>(ciclo), 4);
-        }
+        r.usciti = static_cast<int32_t>(m.Usciti);
+        r.ritardo = static_cast<int32_t>(m.Ritardo);
+        r.ritardoMassimo = static_cast<int32_t>(m.RitardoMax);
+        r.frequenza = m.Frequenza.ComeDouble();
+        r.ciclo = m.Ciclo.ComeDouble();
         r.testoFrequenza = FormatoDueDecimali(r.frequenza);
         std::string c = FormatoDueDecimali(r.ciclo);
         c.resize(larghezzaCiclo, ' ');

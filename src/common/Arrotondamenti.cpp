@@ -28,11 +28,20 @@ double ArrotondaVia(double x, int decimali) {
 
 int32_t CLng(double x) {
     const double r = std::nearbyint(x);
+    if (std::isnan(r)) return 0;
     if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(r);
+}
+
+std::optional<int64_t> InteroArrotondato(double x) {
+    const double r = std::nearbyint(x);
+    // -2^63 is a 64-bit value, 2^63 (what INT64_MAX turns into as a double) is not.
+    constexpr double limite = 9223372036854775808.0;
+    if (!(r >= -limite && r < limite)) return std::nullopt;
+    return static_cast<int64_t>(r);
 }
 
 } // namespace numelio

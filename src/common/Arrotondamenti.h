@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace numelio {
 
@@ -22,7 +23,12 @@ inline double Int(double x) { return std::floor(x); }
 // Fix: the whole part, cut towards zero (-2.5 -> -2).
 inline double Fix(double x) { return std::trunc(x); }
 
-// CLng: half to even, as a 32-bit value; out-of-range input saturates.
+// CLng: half to even, as a 32-bit value; out-of-range input saturates (a NaN gives 0).
 int32_t CLng(double x);
+
+// Half to even, as a whole number: nothing when x (a NaN, an infinity, 1e99) has no 64-bit
+// value. Readers take a value of a file through this, so that a number no field can hold is a
+// bad value like any other.
+std::optional<int64_t> InteroArrotondato(double x);
 
 } // namespace numelio

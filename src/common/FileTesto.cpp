@@ -1,11 +1,15 @@
 #include "common/FileTesto.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/Arrotondamenti.h"
 #include "common/Codifica.h"
@@ -42,8 +46,10 @@ ScrittoreTesto& ScrittoreTesto::Valuta(Currency c) {
 }
 
 ScrittoreTesto& ScrittoreTesto::Testo(std::string_view utf8) {
-    const bool virgolette = utf8.find(',') != std::string_view::npos ||
-                            (!utf8.empty() && utf8.front() == '"');
+    // Unquoted, a comma would end the text and leading blanks would be skipped on reading.
+    const bool virgolette =
+        utf8.find(',') != std::string_view::npos ||
+        (!utf8.empty() && (utf8.front() == '"' || utf8.front() == ' ' || utf8.front() == '\t'));
     if (virgolette) {
         // A quote inside a quoted text cannot be stored; the run-time's reader would end there.
         std::string pulito;
@@ -72,14 +78,56 @@ ScrittoreTesto& ScrittoreTesto::FineRiga() {
 
 namespace {
 std::atomic<int64_t> byteFinoAlGuasto{-1};
+std::atomic<PuntoDiRinomina> puntoDiRinomina{nullptr};
 
 std::string Causa(int numero) {
     if (numero == ENOSPC) return "Spazio sul disco esaurito";
     return std::strerror(numero);
 }
+
+bool SoloCifre(std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 } // namespace
 
 void SimulaDiscoPienoDopo(int64_t byte) { byteFinoAlGuasto = byte; }
+
+void ImpostaPuntoDiRinomina(PuntoDiRinomina punto) { puntoDiRinomina = punto; }
+
+void SegnalaPuntoDiRinomina(const fs::path& destinazione) {
+    if (PuntoDiRinomina p = puntoDiRinomina.load()) p(destinazione);
+}
+
+bool NomeTemporaneoDi(const std::string& nome, const std::string& destinazione) {
+    // "~" + target + "." + digits + "." + digits + ".tmp"
+    const std::string testa = "~" + destinazione + ".";
+    if (destinazione.empty() || !nome.starts_with(testa) || !nome.ends_with(".tmp")) return false;
+    if (nome.size() < testa.size() + 4) return false;
+    const std::string_view mezzo =
+        std::string_view(nome).substr(testa.size(), nome.size() - testa.size() - 4);
+    const size_t punto = mezzo.find('.');
+    return punto != std::string_view::npos && SoloCifre(mezzo.substr(0, punto)) &&
+           SoloCifre(mezzo.substr(punto + 1));
+}
+
+bool NomeTemporaneo(const std::string& nome) {
+    if (nome.size() < 2 || nome.front() != '~' || !nome.ends_with(".tmp")) return false;
+    // The target's own name may hold dots: find where the two numbers begin.
+    const size_t fine = nome.size() - 4;
+    const size_t secondo = nome.rfind('.', fine - 1);
+    if (secondo == std::string::npos || secondo == 0) return false;
+    const size_t primo = nome.rfind('.', secondo - 1);
+    if (primo == std::string::npos || primo < 2) return false;
+    return NomeTemporaneoDi(nome, nome.substr(1, primo - 1));
+}
+
+void ScaricaCartella(const fs::path& cartella) {
+    const fs::path p = cartella.empty() ? fs::path(".") : cartella;
+    const int d = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return;
+    (void)::fsync(d);
+    ::close(d);
+}
 
 FileAtomico::FileAtomico(fs::path destinazione) : destinazione_(std::move(destinazione)) {}
 
@@ -88,8 +136,9 @@ FileAtomico::~FileAtomico() { Abbandona(); }
 Esito FileAtomico::Apri() {
     Abbandona();
     guasto_ = false;
+    chiuso_ = false;
     static std::atomic<unsigned> progressivo{0};
-    std::random_device casuale;
+    thread_local std::mt19937 casuale{std::random_device{}()};
     const std::string nome = "~" + destinazione_.filename().string() + "." +
                              std::to_string(casuale() % 1000000) + "." +
                              std::to_string(progressivo++) + ".tmp";
@@ -130,30 +179,62 @@ Esito FileAtomico::Scrivi(std::string_view byte) {
     return Esito::Ok();
 }
 
-Esito FileAtomico::Conferma() {
+Esito FileAtomico::Chiudi() {
+    if (chiuso_) return Esito::Ok();
     if (file_ == nullptr) return Esito::Errore("File non aperto: " + destinazione_.string());
     if (guasto_) {
         Abbandona();
         return Esito::Errore("Errore di scrittura del file " + destinazione_.string());
     }
-    const bool scaricato = std::fflush(file_) == 0;
-    const int e = errno;
+    // The data reach the disk before the name does: a power loss after the rename could
+    // otherwise leave the target empty.
+    bool scaricato = std::fflush(file_) == 0;
+    int e = errno;
+    if (scaricato && ::fsync(::fileno(file_)) != 0) {
+        scaricato = false;
+        e = errno;
+    }
     const bool chiuso = std::fclose(file_) == 0;
+    if (scaricato && !chiuso) e = errno;
     file_ = nullptr;
     if (!scaricato || !chiuso) {
         Abbandona();
         return Esito::Errore("Errore di scrittura del file " + destinazione_.string() + ": " +
                              Causa(e));
     }
+    chiuso_ = true;
+    return Esito::Ok();
+}
+
+Esito FileAtomico::Rinomina() {
+    if (!chiuso_ || temporaneo_.empty())
+        return Esito::Errore("File non chiuso: " + destinazione_.string());
+    SegnalaPuntoDiRinomina(destinazione_);
     std::error_code ec;
     fs::rename(temporaneo_, destinazione_, ec);
-    if (ec) {
-        Abbandona();
+    if (ec)
         return Esito::Errore("Impossibile sostituire il file " + destinazione_.string() + ": " +
                              ec.message());
+    temporaneo_.clear();
+    chiuso_ = false;
+    ScaricaCartella(destinazione_.parent_path());
+    return Esito::Ok();
+}
+
+Esito FileAtomico::Conferma() {
+    if (Esito e = Chiudi(); !e) return e;
+    Esito e = Rinomina();
+    if (!e) Abbandona();
+    return e;
+}
+
+void FileAtomico::Lascia() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
     }
     temporaneo_.clear();
-    return Esito::Ok();
+    chiuso_ = false;
 }
 
 void FileAtomico::Abbandona() {
@@ -161,6 +242,7 @@ void FileAtomico::Abbandona() {
         std::fclose(file_);
         file_ = nullptr;
     }
+    chiuso_ = false;
     if (!temporaneo_.empty()) {
         std::error_code ec;
         fs::remove(temporaneo_, ec);
@@ -188,7 +270,10 @@ std::optional<LettoreTesto> LettoreTesto::Apri(const fs::path& percorso) {
     if (f == nullptr) return std::nullopt;
     LettoreTesto l;
     l.file_ = f;
-    l.buffer_.resize(1 << 20);
+    // Large files are read in blocks of 1 MB; the many small ones need no more than their size.
+    const auto dimensione = fs::file_size(percorso, ec);
+    l.buffer_.resize(ec ? size_t{1} << 20
+                        : std::clamp<size_t>(static_cast<size_t>(dimensione) + 1, 4096, size_t{1} << 20));
     return l;
 }
 
@@ -358,9 +443,12 @@ bool LettoreTesto::LeggiTestoNumero(std::string& testo) {
 
 bool LettoreTesto::LeggiIntero(int64_t& valore) {
     double d = 0;
-    const bool letto = LeggiNumero(d);
-    valore = static_cast<int64_t>(ArrotondaPari(d));
-    return letto;
+    valore = 0;
+    if (!LeggiNumero(d)) return false;
+    const auto intero = InteroArrotondato(d);
+    if (!intero) return false;
+    valore = *intero;
+    return true;
 }
 
 } // namespace numelio

@@ -3,8 +3,9 @@
 //
 // Writing: values follow each other in the run-time's print style. A number is written with a
 // leading blank (or its "-") and a trailing blank (" 5 ", "-3 ", " .5 "); a text is written as
-// it stands. A text holding a comma (or opening with a quote) is written between quotes, which
-// the run-time's own reader drops again, so that reading it back gives the whole text. Lines end in
+// it stands. A text holding a comma (or opening with a quote or a blank) is written between
+// quotes, which the run-time's own reader drops again, so that reading it back gives the whole
+// text. Lines end in
 // CR LF; non-ASCII text is Windows-1252.
 //
 // Reading: values are taken one by one. Blanks before a value are skipped; a number ends at a
@@ -51,8 +52,11 @@ private:
     std::string byte_;
 };
 
-// A file being written under a temporary name; Conferma() puts it in place of the target.
-// Destroyed without confirmation, it removes the temporary and leaves the target as it was.
+// A file being written under a temporary name beside its target ("~<name>.<n>.<n>.tmp");
+// Conferma() puts it in place of the target. The temporary is flushed to the disk before the
+// rename and the folder after it, so that neither a kill nor a power loss can leave an empty
+// or half file under the target's name. Destroyed without confirmation, it removes the
+// temporary and leaves the target as it was.
 class FileAtomico {
 public:
     explicit FileAtomico(std::filesystem::path destinazione);
@@ -62,22 +66,50 @@ public:
 
     Esito Apri();
     Esito Scrivi(std::string_view byte);
+    // Chiudi() then Rinomina().
     Esito Conferma();
+    // Flushes the whole temporary to the disk and closes it; the target is not touched yet.
+    Esito Chiudi();
+    // Puts the closed temporary in place of the target and flushes the folder. On a failure
+    // the temporary stays, for the caller to abandon or to leave.
+    Esito Rinomina();
+    // Removes the temporary; the target stays as it was.
     void Abbandona();
+    // Forgets the temporary and leaves it on disk (a save of several files whose marker will
+    // put it in place).
+    void Lascia();
 
     const std::filesystem::path& Destinazione() const { return destinazione_; }
+    // Empty before Apri() and once the file is in place or abandoned.
+    const std::filesystem::path& Temporaneo() const { return temporaneo_; }
+    bool Aperto() const { return file_ != nullptr; }
 
 private:
     std::filesystem::path destinazione_;
     std::filesystem::path temporaneo_;
     std::FILE* file_ = nullptr;
     bool guasto_ = false;
+    bool chiuso_ = false;
 };
 
 Esito ScriviFileAtomico(const std::filesystem::path& destinazione, std::string_view byte);
 
+// Whether a file name is that of a temporary of FileAtomico, and of which target when given.
+bool NomeTemporaneo(const std::string& nome);
+bool NomeTemporaneoDi(const std::string& nome, const std::string& destinazione);
+
+// Flushes a folder's entries (a rename, a removal) to the disk; failures are passed over.
+void ScaricaCartella(const std::filesystem::path& cartella);
+
 // Test seam: after this many more bytes every write fails as on a full disk (-1: never).
 void SimulaDiscoPienoDopo(int64_t byte);
+
+// Test seam: called just before every rename of a file into place and before a save of several
+// files removes its marker (SalvataggioInsieme.h), with the file about to change. A test stops
+// the process there, as a kill would, and opens what is left.
+using PuntoDiRinomina = void (*)(const std::filesystem::path& destinazione);
+void ImpostaPuntoDiRinomina(PuntoDiRinomina punto);
+void SegnalaPuntoDiRinomina(const std::filesystem::path& destinazione);
 
 class LettoreTesto {
 public:
@@ -92,7 +124,9 @@ public:
 
     // Each read returns false at the end of the file (the run-time's "input past end").
     bool LeggiNumero(double& valore);
-    bool LeggiIntero(int64_t& valore); // the number rounded half to even
+    // The number rounded half to even. False also for a number no whole field can hold (1e99):
+    // the value is bad, and the reader refuses it as it refuses a missing one.
+    bool LeggiIntero(int64_t& valore);
     // The text of the next number value as it stands in the file, for readers that must tell
     // a number from anything else (Val would read "abc" as 0).
     bool LeggiTestoNumero(std::string& testo);

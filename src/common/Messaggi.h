@@ -18,6 +18,13 @@ public:
     virtual int Avviso(int modo, const std::string& titolo, const RigheAvviso& righe) = 0;
 };
 
+// The notice of a command or a long job that failed: title "Errore:" in this mode, the reason
+// on the third line. The program and the current system stay as they were.
+inline constexpr int ModoErrore = 114;
+inline RigheAvviso RigheFallimento(const std::string& motivo) {
+    return {"", "Il comando non e riuscito:", motivo, ""};
+}
+
 // Answers every message with a fixed code and remembers the last one shown (for tests and for
 // work that runs without windows).
 class MessaggiSilenziosi : public Messaggi {

@@ -13,6 +13,10 @@ struct StatoStampa {
     int32_t QuantiSuperStar = 0;
     int32_t QuoteStampa = 0;
     std::string ContestoStampa;
+    // 1 when the print under way must not go on (a printer that failed when its document
+    // started or its page was laid out); the printing windows test it before they show or
+    // print, and set it to 0 when they open.
+    int32_t StampaAnnullata = 0;
     // The printers of slips, listings and previews, coupons and the second coupon printer.
     std::string StampanteSchedine;
     std::string StampanteTabulato;

@@ -6,6 +6,13 @@
 
 namespace numelio {
 
+std::vector<int> NumeriDelPronostico(const StatoProgramma& s) {
+    std::vector<int> numeri;
+    for (int n = 1; n <= s.NumeroMassimo && n <= 90; ++n)
+        if (s.NumeriPronostico[static_cast<size_t>(n)] > 0) numeri.push_back(n);
+    return numeri;
+}
+
 EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     : s_(s), profilo_(p), box_(static_cast<size_t>(Sottocondizioni()) + 1, false) {
     const int n = Sottocondizioni();
@@ -13,8 +20,10 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     copiaLivelli_.resize(static_cast<size_t>(n) + 1);
     copiaAttivazione_.resize(static_cast<size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
-        const uint8_t* r = Riga(k);
-        copiaValori_[static_cast<size_t>(k)].assign(r, r + p.valoreMassimo + 1);
+        const RigaValori r = Riga(k);
+        auto& copia = copiaValori_[static_cast<size_t>(k)];
+        for (int v = 0; v <= p.valoreMassimo; ++v)
+            copia.push_back(r[v]);
         copiaLivelli_[static_cast<size_t>(k)] =
             s.Condizioni.LivelloCondiz[static_cast<size_t>(Slot(k))];
         copiaAttivazione_[static_cast<size_t>(k)] =
@@ -29,16 +38,20 @@ EditoreValori::EditoreValori(StatoProgramma& s, const ProfiloValori& p)
     for (int k = 1; k <= n; ++k)
         box_[static_cast<size_t>(k)] =
             s.Condizioni.AttivazioneCondiz[static_cast<size_t>(Slot(k))] == 1;
-    immediato_ = s.OpzioneImmediato == 1 && s.ModoOrtogonale == 0;
-    Seleziona(s.TipoCondizione >= 1 && s.TipoCondizione <= n ? s.TipoCondizione : 1);
+    immediato_ = s.OpzioneImmediato == 1 && (s.ModoOrtogonale == 0 || p.immediatoInOrtogonale);
+    const int k = p.usaTipo ? s.TipoCondizione - p.baseTipo + 1 : 1;
+    Seleziona(k >= 1 && k <= n ? k : 1);
 }
 
-uint8_t* EditoreValori::Riga(int k) const {
-    return profilo_.riga(s_.Condizioni, k);
+RigaValori EditoreValori::Riga(int k) const {
+    const DescrizioneTipo& d = Descrizione(profilo_.tipo);
+    if (d.valori) return RigaValori(ValoriDelloSlot(s_.Condizioni, d, Slot(k)).data());
+    if (d.regola == Regola::SommaAmbata) return RigaValori(s_.Condizioni.ValoriAmbata.data());
+    return {};
 }
 
 bool EditoreValori::Vuota(int k) const {
-    const uint8_t* r = Riga(k);
+    const RigaValori r = Riga(k);
     for (int v = 0; v <= profilo_.valoreMassimo; ++v)
         if (r[v] != 0) return false;
     return true;
@@ -46,10 +59,22 @@ bool EditoreValori::Vuota(int k) const {
 
 void EditoreValori::Seleziona(int k) {
     k_ = k;
-    s_.TipoCondizione = k;
+    ScriviTipo();
     min_ = max_ = 0;
-    if (SeiNumeriInGioco(s_) && profilo_.intervallo)
+    if (profilo_.intervalloFisso)
+        std::tie(min_, max_) = *profilo_.intervalloFisso;
+    else if (SeiNumeriInGioco(s_) && profilo_.intervallo)
         std::tie(min_, max_) = profilo_.intervallo(s_, k);
+}
+
+void EditoreValori::ScriviTipo() {
+    if (profilo_.usaTipo) s_.TipoCondizione = k_ - 1 + profilo_.baseTipo;
+}
+
+bool EditoreValori::HaCella(int v) const {
+    const int primo = profilo_.primoValore(k_);
+    return v >= primo && v < primo + profilo_.righe * profilo_.colonne &&
+           v <= profilo_.valoreMassimo;
 }
 
 int EditoreValori::ValoreCella(int r, int c) const {
@@ -66,6 +91,7 @@ uint8_t EditoreValori::Valore(int v) const {
 }
 
 ColoreValore EditoreValori::Colore(int v) const {
+    if (v > profilo_.valoreMassimo) return ColoreValore::Morta;
     switch (Valore(v)) {
     case 1:
         return ColoreValore::Ammesso;
@@ -96,28 +122,33 @@ bool EditoreValori::PassaSB(int v) const {
 }
 
 void EditoreValori::Imposta(int v, uint8_t stato) {
-    if (v >= 0 && v <= profilo_.valoreMassimo) Riga(k_)[v] = stato;
+    if (v >= 0 && v <= profilo_.valoreMassimo) Riga(k_).Imposta(v, stato);
 }
 
 std::pair<int, int> EditoreValori::Segna(int r, int c, int azione) {
     const uint8_t m = modo_ == ModoRecupero ? 2 : 1;
-    cambiata_ = true;
+    const bool alPrimo = profilo_.intestazioneAlPrimo;
     if (r == 0 && (azione == 1 || azione == 2)) {
-        if (c != 0)
-            for (int e = 1; e <= profilo_.righe; ++e) {
-                const int v = ValoreCella(e, c);
-                if (PassaSB(v)) Imposta(v, azione == 1 ? m : 0);
-            }
-        return {0, c};
+        cambiata_ = true;
+        if (c == 0) return {0, 0}; // the corner changes nothing
+        for (int e = 1; e <= profilo_.righe; ++e) {
+            const int v = ValoreCella(e, c);
+            if (PassaSB(v)) Imposta(v, azione == 1 ? m : 0);
+        }
+        return {alPrimo ? 1 : 0, c};
     }
     if (c == 0 && r > 0 && (azione == 1 || azione == 2)) {
+        cambiata_ = true;
         for (int e = 1; e <= profilo_.colonne; ++e) {
             const int v = ValoreCella(r, e);
             if (PassaSB(v)) Imposta(v, azione == 1 ? m : 0);
         }
-        return {r, 0};
+        return {r, alPrimo ? 1 : 0};
     }
     const int v = ValoreCella(r, c);
+    // A dead cell does nothing, not even move on.
+    if (v > profilo_.valoreMassimo) return {r, c};
+    cambiata_ = true;
     if (azione == 1) Imposta(v, m);
     if (azione == 2) Imposta(v, 0);
     if (c < profilo_.colonne) return {r, c + 1};
@@ -151,7 +182,7 @@ bool EditoreValori::Trascina(int r, int c, bool sinistro, bool destro) {
     if (r != 0 && c != 0 && sinistro != destro) {
         const int v = ValoreCella(r, c);
         // A drag never marks the cell that shows 0: only a press does.
-        if (v > 0) {
+        if (v > 0 && v <= profilo_.valoreMassimo) {
             Imposta(v, sinistro ? (modo_ == ModoRecupero ? 2 : 1) : 0);
             cambiata_ = true;
         }
@@ -162,33 +193,34 @@ bool EditoreValori::Trascina(int r, int c, bool sinistro, bool destro) {
 
 void EditoreValori::Massivo(int pulsante) {
     const uint8_t m = modo_ == ModoRecupero ? 2 : 1;
-    uint8_t* riga = Riga(k_);
-    // Only the values that have a cell: a value the grid never shows could not be seen, nor
-    // cleared, and would keep the sub-condition in force with nothing marked.
-    for (int r = 1; r <= profilo_.righe; ++r)
-        for (int c = 1; c <= profilo_.colonne; ++c) {
-            const int v = ValoreCella(r, c);
-            if (v < 0 || v > profilo_.valoreMassimo || !PassaSB(v)) continue;
-            switch (pulsante) {
-            case 1:
-                if (v % 2 == 0) riga[v] = m;
-                break;
-            case 2:
-                if (v % 2 == 1) riga[v] = m;
-                break;
-            case 3:
-                riga[v] = 0;
-                break;
-            case 4:
-                if (riga[v] == 0) riga[v] = m;
-                break;
-            case 5:
-                riga[v] = m;
-                break;
-            default:
-                break;
-            }
+    RigaValori riga = Riga(k_);
+    for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
+        if (!PassaSB(v)) continue;
+        if (pulsante == 3) {
+            riga.Imposta(v, 0);
+            continue;
         }
+        // A value without a cell that no column takes could not be seen nor cleared by hand,
+        // and would keep the sub-condition in force rejecting every column.
+        if (!HaCella(v) && !(profilo_.prendibileSenzaCella && profilo_.prendibileSenzaCella(k_, v)))
+            continue;
+        switch (pulsante) {
+        case 1:
+            if (v % 2 == 0) riga.Imposta(v, m);
+            break;
+        case 2:
+            if (v % 2 == 1) riga.Imposta(v, m);
+            break;
+        case 4:
+            if (riga[v] == 0) riga.Imposta(v, m);
+            break;
+        case 5:
+            riga.Imposta(v, m);
+            break;
+        default:
+            break;
+        }
+    }
     cambiata_ = true;
 }
 
@@ -210,9 +242,9 @@ void EditoreValori::ImpostaAttivazione(int k, bool si) {
 }
 
 void EditoreValori::Azzera() {
-    uint8_t* riga = Riga(k_);
+    RigaValori riga = Riga(k_);
     for (int v = 0; v <= profilo_.valoreMassimo; ++v)
-        riga[v] = 0;
+        riga.Imposta(v, 0);
     s_.Condizioni.LivelloCondiz[static_cast<size_t>(Slot(k_))] = 0;
     ImpostaAttivazione(k_, true);
 }
@@ -259,11 +291,12 @@ EditoreValori::EsitoConferma EditoreValori::Conferma(Messaggi& messaggi) {
     }
     bool cambiata = false;
     for (int k = 1; k <= n; ++k) {
-        const uint8_t* r = Riga(k);
+        const RigaValori r = Riga(k);
         const auto& copia = copiaValori_[static_cast<size_t>(k)];
-        cambiata =
-            cambiata || !std::equal(copia.begin(), copia.end(), r) ||
-            t.LivelloCondiz[static_cast<size_t>(Slot(k))] != copiaLivelli_[static_cast<size_t>(k)];
+        for (int v = 0; v <= profilo_.valoreMassimo; ++v)
+            cambiata = cambiata || copia[static_cast<size_t>(v)] != r[v];
+        cambiata = cambiata || t.LivelloCondiz[static_cast<size_t>(Slot(k))] !=
+                                   copiaLivelli_[static_cast<size_t>(k)];
     }
     for (int k = 1; k <= n; ++k)
         if (!Vuota(k))
@@ -276,7 +309,9 @@ bool EditoreValori::Annulla() {
     auto& t = s_.Condizioni;
     for (int k = 1; k <= Sottocondizioni(); ++k) {
         const auto& copia = copiaValori_[static_cast<size_t>(k)];
-        std::copy(copia.begin(), copia.end(), Riga(k));
+        RigaValori r = Riga(k);
+        for (int v = 0; v <= profilo_.valoreMassimo; ++v)
+            r.Imposta(v, copia[static_cast<size_t>(v)]);
         t.LivelloCondiz[static_cast<size_t>(Slot(k))] = copiaLivelli_[static_cast<size_t>(k)];
         t.AttivazioneCondiz[static_cast<size_t>(Slot(k))] =
             copiaAttivazione_[static_cast<size_t>(k)];

@@ -1,9 +1,10 @@
 #pragma once
 // The right click on the conditions overview: it switches conditions on and off without
 // opening their editors. A family of several sub-conditions shows a context menu with one
-// entry per sub-condition (enabled only when it has values, checked when it is switched on,
-// captioned by whether it is in force) and usually "all on" and "all off" entries; a family
-// with one flag flips it at once; the other cells do nothing. Only the activation flags change.
+// entry per sub-condition (its slots, from the kinds of the cell; enabled only when it has
+// values, checked when it is switched on, captioned by whether it is in force) and usually
+// "all on" and "all off" entries; a family with one flag flips it at once; the other cells do
+// nothing. Only the activation flags change.
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ struct VoceMenuCondizione {
 struct MenuCondizione {
     std::string nome; // the entry array, e.g. "Sommaa"
     std::vector<VoceMenuCondizione> voci;
-    int base = 0;               // the cell's base for the menus shared by several cells
+    int base = 0;               // entry i stands for slot base + i (0 where no base does)
     std::optional<int> tuttoOn; // index of the "all on" entry
     std::optional<int> tuttoOff;
     std::string captionOn, captionOff;
@@ -48,13 +49,8 @@ bool EseguiInversione(StatoProgramma& stato, const AzioneTastoDestro& azione);
 // The player chose entry `indice` of the menu; true when flags were switched.
 bool ScegliVoce(StatoProgramma& stato, const MenuCondizione& menu, int indice);
 
-// After a right click that switched flags: a developed system's conditions changed.
+// After a right click that switched flags: the system is modified (the close asks to save
+// it), and a developed system's conditions changed.
 void DopoCambioAttivazione(StatoProgramma& stato);
-
-// Whether the sub-condition of `slot` holds values. `tutti` takes the wider range of the
-// "all" entries of the remainders; `soloFinoA5` the narrower count range of "Consecutivi
-// Tot+Max".
-bool SottocondizioneHaValori(const StatoProgramma& stato, int slot, bool tutti = false,
-                             bool soloFinoA5 = false);
 
 } // namespace numelio

@@ -1,6 +1,7 @@
 #include "conditions/PanoramicaCondizioni.h"
 
 #include "common/StatoProgramma.h"
+#include "conditions/InVigore.h"
 
 #include <functional>
 #include <stdexcept>
@@ -9,12 +10,6 @@
 namespace numelio {
 
 namespace {
-
-// One part of a family: a slot (or an AND/OR board) and whether its table holds values.
-struct Parte {
-    bool inForza = false;
-    bool haValori = false;
-};
 
 class TabelleDanneggiate : public std::runtime_error {
 public:
@@ -43,190 +38,29 @@ public:
     }
 
 private:
-    bool On(int slot) const { return t_.AttivazioneCondiz[static_cast<size_t>(slot)] == 1; }
+    bool On(int slot) const { return SlotAttivo(t_, slot); }
 
-    Parte Conteggio(int slot, int da = 0) const {
-        return {On(slot),
-                QualcunoNonZero(t_.ValoriConteggio[static_cast<size_t>(slot)].data(), da, 6)};
-    }
-    template <class Riga> Parte Valori(int slot, const Riga& riga, int da, int a) const {
-        return {On(slot), QualcunoNonZero(riga.data(), da, a)};
-    }
-
-    std::vector<Parte> Parti(int c, int r) const {
-        const int NM = s_.NumeroMassimo;
-        std::vector<Parte> p;
-        auto conteggi = [&](int da, int a) {
-            for (int k = da; k <= a; ++k)
-                p.push_back(Conteggio(k));
-        };
-        if (c == 0) {
-            switch (r) {
-            case 0:
-                for (int k = 1; k <= 3; ++k)
-                    p.push_back(Valori(124 + k, t_.ValoriBaricentro[k], 0, NM));
-                break;
-            case 1:
-                for (int k = 1; k <= 6; ++k)
-                    p.push_back(Valori(118 + k, t_.ValoriCasella[k], 1, NM));
-                break;
-            case 2: {
-                bool valori = false;
-                if (s_.PuntiFiltro.Righe() > 1 && s_.ConsecutiviFiltro.Righe() > 1)
-                    valori = QualcunoNonZero(s_.PuntiFiltro.Riga(1), 0, 6) ||
-                             QualcunoNonZero(s_.ConsecutiviFiltro.Riga(1), 0, 6);
-                p.push_back({On(0), valori});
-                break;
-            }
-            case 3:
-                conteggi(46, 47);
-                break;
-            case 4:
-                conteggi(63, 64);
-                break;
-            case 5:
-                conteggi(5, 8);
-                break;
-            case 6:
-                conteggi(48, 50);
-                break;
-            case 7: {
-                bool valori = false;
-                for (int i = 0; i <= 15; ++i)
-                    for (int b = 1; b <= 8; ++b)
-                        valori = valori || t_.IntervalliAmbo[i][b] > 0;
-                p.push_back({On(142), valori});
-                break;
-            }
-            case 8:
-                for (int k = 0; k <= 1; ++k)
-                    p.push_back(Valori(108 + k, t_.ValoriDiffSomme[k], 0, 43));
-                break;
-            case 9:
-                conteggi(3, 4);
-                break;
-            case 10:
-                for (int k = 1; k <= 4; ++k)
-                    p.push_back(Valori(114 + k, t_.ValoriDistanza[k], 1, NM));
-                break;
-            case 11:
-                conteggi(19, 20);
-                break;
-            case 12:
-                conteggi(12, 12);
-                break;
-            case 13:
-                conteggi(21, 22);
-                break;
-            case 14:
-                conteggi(15, 18);
-                break;
-            case 15:
-                p.push_back(Valori(110, t_.ValoriNumeroCifre, 0, 10));
-                break;
-            case 16:
-                conteggi(1, 2);
-                break;
-            case 17:
-                conteggi(51, 61);
-                break;
-            case 18: {
-                bool valori = false;
-                for (int v = 0; v <= 300; ++v)
-                    valori = valori || t_.ValoriAmbata[static_cast<size_t>(v)] > 0;
-                p.push_back({On(141), valori});
-                break;
-            }
-            default:
-                break;
-            }
-            return p;
-        }
-        switch (r) {
-        case 0:
-            conteggi(13, 14);
-            break;
-        case 1:
-            for (int d = 0; d <= 9; ++d)
-                p.push_back(Valori(131 + d, t_.ValoriPresenzaCifra[d], 0, 7));
-            break;
-        case 2:
-            for (int k = 0; k <= 11; ++k)
-                p.push_back(Valori(88 + k, t_.ValoriCifraPosizione[k], 0, 6));
-            break;
-        case 3:
-            for (int k = 0; k <= 7; ++k)
-                p.push_back(Valori(100 + k, t_.ValoriResti[k], 0, 10));
-            break;
-        case 4:
-            for (int q = 1; q <= 20; ++q) {
-                const bool attivo = s_.QuadroAttivo[static_cast<size_t>(q)] == 1;
-                p.push_back(
-                    {attivo, !attivo && QualcunoNonZero(s_.PresenzeQuadro[q][1].data(), 0, 6)});
-            }
-            break;
-        case 5:
-            conteggi(9, 11);
-            break;
-        case 6:
-            conteggi(38, 41);
-            break;
-        case 7:
-            conteggi(23, 33);
-            break;
-        case 8:
-            for (int k = 1; k <= 4; ++k)
-                p.push_back(Valori(110 + k, t_.ValoriSomma[k], 0, 280));
-            break;
-        case 9:
-            for (int k = 1; k <= 15; ++k)
-                p.push_back(Valori(144 + k, t_.ValoriDistTraNumeri[k], 1, NM));
-            break;
-        case 10:
-            for (int k = 0; k <= 2; ++k)
-                p.push_back(Valori(128 + k, t_.ValoriDecineUnita[k], 0, 70));
-            break;
-        case 11:
-            p.push_back(Conteggio(45, 1));
-            p.push_back(Conteggio(62, 1));
-            p.push_back(Valori(79, t_.ValoriDecUniDiff, 1, 12));
-            break;
-        case 12:
-            conteggi(34, 35);
-            break;
-        case 13:
-            conteggi(36, 37);
-            break;
-        case 14: {
-            bool valori = false;
-            for (int i = 1; i <= 5; ++i)
-                for (int piano = 1; piano <= 4; ++piano)
-                    valori = valori || t_.IntervalliPicchetto[1][i][piano] >= 1;
-            p.push_back({On(143), valori});
-            break;
-        }
-        case 15: {
-            bool valori = false;
-            for (int i = 0; i <= 5; ++i)
-                for (int b = 1; b <= 8; ++b)
-                    valori = valori || t_.IntervalliRitardiVari[i][b] > Currency();
-            p.push_back({On(78), valori});
-            break;
-        }
-        default:
-            break;
-        }
-        return p;
-    }
-
+    // A family cell: light yellow when a part switched off holds values, else grey when a part
+    // is switched on. The parts are the slots of the cell's kinds, or the twenty AND/OR boards.
     void Famiglia(int c, int r) {
         const CellaCondizione* cella = CellaDi(c, r);
         if (!cella || cella->voceMenu == 0 || cella->voceMenu > 35) return;
         bool giallo = false, grigio = false;
-        for (const Parte& p : Parti(c, r)) {
-            grigio = grigio || p.inForza;
-            giallo = giallo || (!p.inForza && p.haValori);
+        auto parte = [&](bool inForza, bool haValori) {
+            grigio = grigio || inForza;
+            giallo = giallo || (!inForza && haValori);
+        };
+        const std::vector<const DescrizioneTipo*> tipi = TipiDellaCella(c, r);
+        if (tipi.empty()) {
+            // "Quadri And Or": an inactive board holds values by filter column 1 only.
+            for (int q = 1; q <= 20; ++q) {
+                const bool attivo = s_.QuadroAttivo[static_cast<size_t>(q)] == 1;
+                parte(attivo, !attivo && QualcunoNonZero(s_.PresenzeQuadro[q][1].data(), 0, 6));
+            }
         }
+        for (const DescrizioneTipo* d : tipi)
+            for (int slot = d->primoSlot; slot <= d->ultimoSlot; ++slot)
+                parte(On(slot), HaValori(t_, *d, slot, Uso::Panoramica, s_.NumeroMassimo, &s_));
         q_.colori[c][r] = giallo   ? ColoreCella::GialloChiaro
                           : grigio ? ColoreCella::Grigio
                                    : ColoreCella::Normale;
@@ -247,111 +81,101 @@ private:
             throw TabelleDanneggiate("livello di recupero " + std::to_string(livello));
     }
 
-    // The cell "Livelli" from the ten level sources, in order; a source that finds a level
-    // without limits ends the examination.
-    void Livelli() {
-        bool grigio = false;
-        auto giallo = [&] {
-            q_.colori[1][20] = ColoreCella::GialloChiaro;
-            return true;
-        };
-        // A source of single entries: grey when one has a limit, yellow when one has none.
-        auto fonte = [&](const std::vector<int64_t>& livelli, bool soloMax) {
-            for (int64_t L : livelli)
-                if (Max(L) >= 1 || Min(L) >= 1) grigio = true;
-            for (int64_t L : livelli)
-                if (soloMax ? Max(L) == 0 : (Max(L) == 0 && Min(L) == 0)) return true;
-            return false;
-        };
+    // The levels in use of a kind whose levels are judged one by one: every level other than
+    // 0 of its sub-conditions switched on.
+    std::vector<int64_t> LivelliInUso(const DescrizioneTipo& d) const {
         std::vector<int64_t> l;
-        for (int k = 1; k <= 87; ++k)
-            if (On(k))
-                for (int c = 0; c <= 6; ++c)
-                    if (t_.LivelliConteggio[k][c] >= 1) l.push_back(t_.LivelliConteggio[k][c]);
-        if (fonte(l, true) && giallo()) return Fine(grigio);
-
-        l.clear();
-        for (int k = 0; k <= 11; ++k)
-            if (On(88 + k))
-                for (int d = 0; d <= 9; ++d)
-                    if (t_.LivelliCifraPosizione[k][d] >= 1)
-                        l.push_back(t_.LivelliCifraPosizione[k][d]);
-        for (int64_t L : l)
-            if (Max(L) == 0 && giallo()) return Fine(grigio);
-
-        l.clear();
-        for (int slot = 100; slot <= 200; ++slot)
-            if (On(slot) && t_.LivelloCondiz[static_cast<size_t>(slot)] >= 1) {
-                l.push_back(t_.LivelloCondiz[static_cast<size_t>(slot)]);
-                break;
-            }
-        if (fonte(l, false) && giallo()) return Fine(grigio);
-
-        // A group of values of one condition: grey when one has a maximum, yellow when none has.
-        auto gruppo = [&](const int32_t* livelli, int n) {
-            bool qualcuno = false;
-            for (int i = 0; i < n; ++i)
-                qualcuno = qualcuno || livelli[i] >= 1;
-            if (!qualcuno) return false;
-            bool conMassimo = false;
-            for (int i = 0; i < n; ++i)
-                conMassimo = conMassimo || Max(livelli[i]) >= 1;
-            grigio = grigio || conMassimo;
-            return !conMassimo;
+        auto metti = [&l](int64_t L) {
+            if (L != 0) l.push_back(L);
         };
-        if (On(110) && gruppo(t_.LivelliNumeroCifre.data(), 11) && giallo()) return Fine(grigio);
-        for (int d = 0; d <= 9; ++d)
-            if (On(131 + d) && gruppo(t_.LivelliPresenzaCifra[d].data(), 8) && giallo())
-                return Fine(grigio);
-
-        if (On(0)) {
+        // The filter columns, the sets and the ranges have one switch and levels of their own.
+        if ((d.livelli == numelio::Livelli::PerRiga || d.regola == Regola::Filtri) &&
+            !On(d.primoSlot))
+            return l;
+        if (d.regola == Regola::Filtri) {
             if (s_.NumColonneFiltro > 10000 ||
                 (s_.NumColonneFiltro > 0 &&
                  static_cast<size_t>(s_.NumColonneFiltro) + 1 > s_.LivelliFiltro.Righe()) ||
                 (s_.NumColonneFiltro > 0 && s_.LivelliFiltro.Colonne() < 14))
                 throw TabelleDanneggiate("colonne filtro " + std::to_string(s_.NumColonneFiltro));
-            l.clear();
             for (int c = 1; c <= s_.NumColonneFiltro; ++c)
                 for (int v = 0; v <= 13; ++v)
-                    if (s_.LivelliFiltro(static_cast<size_t>(c), static_cast<size_t>(v)) != 0)
-                        l.push_back(
-                            s_.LivelliFiltro(static_cast<size_t>(c), static_cast<size_t>(v)));
-            if (fonte(l, false) && giallo()) return Fine(grigio);
+                    metti(s_.LivelliFiltro(static_cast<size_t>(c), static_cast<size_t>(v)));
+            return l;
         }
-        if (On(79)) {
-            l.clear();
-            for (int v = 0; v <= 12; ++v)
-                if (t_.LivelliDecUniDiff[static_cast<size_t>(v)] != 0)
-                    l.push_back(t_.LivelliDecUniDiff[static_cast<size_t>(v)]);
-            if (fonte(l, false) && giallo()) return Fine(grigio);
-        }
-        if (On(143)) {
+        switch (d.regola) {
+        case Regola::Picchetto:
             if (t_.NumFiltriPicchetto > 50)
                 throw TabelleDanneggiate("insiemi Picchetto " +
                                          std::to_string(t_.NumFiltriPicchetto));
-            l.clear();
             for (int k = 1; k <= t_.NumFiltriPicchetto; ++k)
                 for (int r = 1; r <= 5; ++r)
-                    if (t_.LivelliPicchetto[k][r] != 0) l.push_back(t_.LivelliPicchetto[k][r]);
-            if (fonte(l, false) && giallo()) return Fine(grigio);
-        }
-        if (On(142)) {
-            l.clear();
+                    metti(t_.LivelliPicchetto[static_cast<size_t>(k)][static_cast<size_t>(r)]);
+            return l;
+        case Regola::RitardoAmbi:
             for (int32_t L : t_.LivelliRitardoAmbo)
-                if (L >= 1) l.push_back(L);
-            if (fonte(l, false) && giallo()) return Fine(grigio);
-        }
-        if (On(78)) {
-            l.clear();
+                metti(L);
+            return l;
+        case Regola::RitardiVari:
             for (int32_t L : t_.LivelliRitardiVari)
-                if (L >= 1) l.push_back(L);
-            if (fonte(l, false) && giallo()) return Fine(grigio);
+                metti(L);
+            return l;
+        default:
+            break;
         }
-        Fine(grigio);
+        for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+            if (!On(slot)) continue;
+            if (d.livelli == numelio::Livelli::PerSlot) {
+                metti(d.livello(t_, slot, 0));
+                continue;
+            }
+            for (int v = d.inVigore.da; v <= FineIntervallo(d.inVigore, s_.NumeroMassimo); ++v)
+                metti(d.livello(t_, slot, v));
+        }
+        return l;
     }
-    void Fine(bool grigio) {
-        if (q_.colori[1][20] != ColoreCella::GialloChiaro)
-            q_.colori[1][20] = grigio ? ColoreCella::Grigio : ColoreCella::Normale;
+
+    // The cell "Livelli": light yellow when a level in use lacks its limits, else grey when
+    // levels are in use with limits. Every kind switched on is looked at.
+    void Livelli() {
+        bool grigio = false, giallo = false;
+        for (const DescrizioneTipo& d : TabellaTipi) {
+            switch (d.panoramicaLivelli) {
+            case LivelliPanoramica::Nessuno:
+                break;
+            case LivelliPanoramica::Singoli:
+                for (int64_t L : LivelliInUso(d)) {
+                    grigio = grigio || Max(L) >= 1 || Min(L) >= 1;
+                    giallo = giallo || Max(L) == 0;
+                }
+                break;
+            case LivelliPanoramica::Voci:
+                for (int64_t L : LivelliInUso(d)) {
+                    grigio = grigio || Max(L) >= 1 || Min(L) >= 1;
+                    giallo = giallo || (Max(L) == 0 && Min(L) == 0);
+                }
+                break;
+            case LivelliPanoramica::Gruppo:
+                // The values of one sub-condition together, a value without a level at level 0:
+                // grey when one has a maximum, light yellow when none has.
+                for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+                    if (!On(slot)) continue;
+                    const int fine = FineIntervallo(d.inVigore, s_.NumeroMassimo);
+                    bool qualcuno = false, conMassimo = false;
+                    for (int v = d.inVigore.da; v <= fine; ++v)
+                        qualcuno = qualcuno || d.livello(t_, slot, v) >= 1;
+                    if (!qualcuno) continue;
+                    for (int v = d.inVigore.da; v <= fine; ++v)
+                        conMassimo = conMassimo || Max(d.livello(t_, slot, v)) >= 1;
+                    grigio = grigio || conMassimo;
+                    giallo = giallo || !conMassimo;
+                }
+                break;
+            }
+        }
+        q_.colori[1][20] = giallo   ? ColoreCella::GialloChiaro
+                           : grigio ? ColoreCella::Grigio
+                                    : ColoreCella::Normale;
     }
 
     void Appartenenze(const Tabella2<int16_t, 16, 201>& posizioni, int riga) {

@@ -1,5 +1,6 @@
 #include "conditions/ProfiloSomma.h"
 
+#include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
 
 #include <algorithm>
@@ -47,6 +48,44 @@ bool Pari(const StatoProgramma& s, int n) {
 
 } // namespace
 
+void MisureSomma(const StatoProgramma& s, int k, std::span<const Estrazione> estrazioni,
+                 std::vector<int32_t>& misure) {
+    // The delay of every number counts within the draws read: at the first draw every number
+    // stands at 0, so the first draws get small delay sums.
+    std::vector<int64_t> ritardi(static_cast<size_t>(s.NumeroMassimo) + 1, 0);
+    for (const Estrazione& e : estrazioni) {
+        std::array<uint8_t, 6> c{};
+        for (size_t i = 0; i < 6; ++i)
+            c[i] = static_cast<uint8_t>(e.numeri[i]);
+        const MisureSomme m = CalcolaSomme(c);
+        int64_t b = 0;
+        switch (k) {
+        case 1:
+            b = m.Somma;
+            break;
+        case 2:
+            b = m.SommaPari;
+            break;
+        case 3:
+            b = m.SommaDispari;
+            break;
+        case 4:
+            for (int32_t n : e.numeri)
+                if (n >= 1 && n <= s.NumeroMassimo) b += ritardi[static_cast<size_t>(n)];
+            for (int n = 1; n <= s.NumeroMassimo; ++n)
+                ++ritardi[static_cast<size_t>(n)];
+            for (int32_t n : e.numeri)
+                if (n >= 1 && n <= s.NumeroMassimo) ritardi[static_cast<size_t>(n)] = 0;
+            break;
+        default:
+            break;
+        }
+        // A delay sum above 280 stays as it is: the statistics count it above the table, as the
+        // development refuses it, rather than under 280.
+        misure.push_back(static_cast<int32_t>(std::min<int64_t>(b, 1000000)));
+    }
+}
+
 std::pair<int, int> IntervalloSomma(const StatoProgramma& s, int k) {
     std::vector<int> tutti, pari, dispari;
     for (int n = 1; n <= s.NumeroMassimo; ++n) {
@@ -77,37 +116,19 @@ const ProfiloValori& ProfiloSomma() {
         ProfiloValori p;
         p.caption = "Somma";
         p.sottocondizioni = {"Somma totale", "Somma pari", "Somma dispari", "Somma Ritardi"};
-        p.primoSlot = 111;
+        p.tipo = Tipo::Somma;
         p.valoreMassimo = 280;
         p.righe = 14;
         p.colonne = 20;
         p.codiceFinestra = 6;
         p.coordinate = 49;
         p.primoValore = [](int k) { return k == 1 ? 1 : 0; };
-        p.riga = [](TabelleCondizioni& t, int k) {
-            return t.ValoriSomma[static_cast<size_t>(k)].data();
-        };
         p.intervallo = IntervalloSomma;
-        p.misuraEstrazione = [](const StatoProgramma& s, int k, const int32_t numeri[6],
-                                const std::vector<int64_t>& ritardi) {
-            int64_t b = 0;
-            for (int i = 0; i < 6; ++i) {
-                const int n = numeri[i];
-                const bool pari = n >= 0 && n <= 90 && Pari(s, n);
-                if (k == 1 || (k == 2 && pari) || (k == 3 && !pari)) b += n;
-                if (k == 4 && n >= 1 && static_cast<size_t>(n) < ritardi.size())
-                    b += ritardi[static_cast<size_t>(n)];
-            }
-            // A delay sum above 280 stays as it is: the statistics count it above the table,
-            // as the development refuses it, rather than under 280.
-            if (k < 1 || k > 4) b = 0;
-            return static_cast<int>(std::min<int64_t>(b, 1000000));
-        };
-        // Total, even, odd and delay sums: rows 0 to 3 of DistribSomme.
-        p.distribuzione = [](const DistribSistema& d, int k) -> std::span<const int32_t> {
-            if (k < 1 || k > 4) return {};
-            return d.DistribSomme[static_cast<size_t>(k - 1)];
-        };
+        // 280 has no cell in the grids of the even, odd and delay sums; a column's delays can
+        // add up to it.
+        p.prendibileSenzaCella = [](int k, int v) { return k == 4 && v == 280; };
+        p.misure = MisureSomma;
+        p.distribuzioneConSpazio = true;
         return p;
     }();
     return p;

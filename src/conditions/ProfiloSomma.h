@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace numelio {
 
@@ -18,5 +19,10 @@ const ProfiloValori& ProfiloSomma();
 // smallest to the largest possible sum, every value between counting as reachable; (0, 0)
 // when the parity it sums is missing from the forecast.
 std::pair<int, int> IntervalloSomma(const StatoProgramma& stato, int k);
+
+// Sum k of every draw, oldest first; the delay sum adds the delays the six numbers had within
+// the draws before it.
+void MisureSomma(const StatoProgramma& stato, int k, std::span<const Estrazione> estrazioni,
+                 std::vector<int32_t>& misure);
 
 } // namespace numelio

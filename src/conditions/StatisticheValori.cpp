@@ -1,84 +1,49 @@
 #include "conditions/StatisticheValori.h"
 
+#include "archive/StatisticheUscite.h"
 #include "archive/VersioneProgramma.h"
-#include "common/Codifica.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace numelio {
-
-namespace {
-
-// Fixed point at four decimals, halves to the even digit.
-double QuattroDecimali(double x) {
-    return std::nearbyint(x * 10000.0) / 10000.0;
-}
-
-} // namespace
 
 std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& s,
                                                          const ProfiloValori& p, int k,
                                                          const std::vector<Estrazione>& estrazioni,
                                                          int64_t N, StatisticaValore* oltre) {
     const int V = p.valoreMassimo;
-    StatisticaValore sopra;
-    int64_t assenzaSopra = 0;
-    std::vector<StatisticaValore> r(static_cast<size_t>(V) + 1);
-    std::vector<int64_t> assenza(static_cast<size_t>(V) + 1, 0);
-    std::vector<int64_t> ritardi(static_cast<size_t>(s.NumeroMassimo) + 1, 0);
-    int64_t contoAllaRovescia = N;
-    int64_t letti = 0;
-    for (const Estrazione& e : estrazioni) {
-        if (++letti > N) break;
-        const int b = p.misuraEstrazione(s, k, e.numeri.data(), ritardi);
-        for (int m = 1; m <= s.NumeroMassimo; ++m) {
-            bool uscito = false;
-            for (int32_t n : e.numeri)
-                uscito = uscito || n == m;
-            ritardi[static_cast<size_t>(m)] = uscito ? 0 : ritardi[static_cast<size_t>(m)] + 1;
+    // Only the first N draws count, the draws in play being N.
+    const size_t letti = std::min(estrazioni.size(), static_cast<size_t>(std::max<int64_t>(N, 0)));
+    std::vector<int32_t> misure;
+    misure.reserve(letti);
+    if (p.misure) p.misure(s, k, std::span<const Estrazione>(estrazioni.data(), letti), misure);
+    // The draws whose measure lies above the table count under a value of their own, V + 1.
+    ContaUscite conta(V + 2);
+    for (int32_t b : misure) {
+        if (b == MisuraNonContata) continue;
+        if (b == MisuraSoloRitardo) {
+            conta.SoloRitardo();
+            continue;
         }
-        --contoAllaRovescia;
-        const bool dentro = b >= 0 && b <= V;
-        if (dentro) {
-            ++r[static_cast<size_t>(b)].usciti;
-            r[static_cast<size_t>(b)].ritardo = contoAllaRovescia;
-        }
-        for (int v = 0; v <= V; ++v) {
-            if (dentro && v == b) continue;
-            ++assenza[static_cast<size_t>(v)];
-        }
-        if (dentro) {
-            auto& x = r[static_cast<size_t>(b)];
-            x.ritardoMassimo = std::max(x.ritardoMassimo, assenza[static_cast<size_t>(b)]);
-            assenza[static_cast<size_t>(b)] = 0;
-        }
-        if (b > V) {
-            ++sopra.usciti;
-            sopra.ritardo = contoAllaRovescia;
-            sopra.ritardoMassimo = std::max(sopra.ritardoMassimo, assenzaSopra);
-            assenzaSopra = 0;
-        } else {
-            ++assenzaSopra;
-        }
+        conta.Estrazione(b > V ? V + 1 : b);
     }
-    auto completa = [N](StatisticaValore& x) {
-        if (x.usciti == 0) {
-            x.ritardo = N;
-            return;
-        }
-        x.percentuale =
-            QuattroDecimali(static_cast<double>(x.usciti) * 100.0 / static_cast<double>(N));
-        x.frequenza = QuattroDecimali(static_cast<double>(N) / static_cast<double>(x.usciti));
-        const float ciclo = static_cast<float>(static_cast<double>(x.ritardo) / x.frequenza);
-        x.ciclo = QuattroDecimali(static_cast<double>(ciclo));
+    const auto m = conta.Risultato(p.divisore ? p.divisore(N) : N);
+    std::vector<StatisticaValore> r(static_cast<size_t>(V) + 1);
+    auto copia = [](const MisureUscite& x) {
+        StatisticaValore v;
+        v.usciti = x.Usciti;
+        v.ritardo = x.Ritardo;
+        v.ritardoMassimo = x.RitardoMax;
+        v.frequenza = x.Frequenza.ComeDouble();
+        v.ciclo = x.Ciclo.ComeDouble();
+        v.percentuale = x.Percentuale.ComeDouble();
+        return v;
     };
-    for (auto& x : r)
-        completa(x);
-    completa(sopra);
-    if (oltre) *oltre = sopra;
+    for (size_t v = 0; v < r.size(); ++v)
+        r[v] = copia(m[v]);
+    if (oltre) *oltre = copia(m[static_cast<size_t>(V) + 1]);
     return r;
 }
 
@@ -116,25 +81,43 @@ TestiStatistica TestiDi(const StatisticaValore& s) {
     return t;
 }
 
-std::string TestoEsportazione(const std::vector<RigaTabella>& righe) {
-    static constexpr size_t Larghezze[8] = {16, 15, 15, 15, 15, 15, 10, 10};
-    std::string t = "ZUV-Pavilorn  Versione: " + TestoVersione() + "\r\n\r\n\r\n";
-    for (const RigaTabella& r : righe) {
-        for (size_t i = 0; i < 8; ++i) {
-            // Widths count characters of the file's 8-bit text.
-            std::string campo = AWindows1252(r[i]).substr(0, Larghezze[i]);
-            campo.resize(Larghezze[i], ' ');
-            t += campo;
-        }
-        t += "\r\n";
-    }
-    return t;
+ProfiloTesto ProfiloTestoValori() {
+    return ProfiloTestoValori("ZUV-Pavilorn  Versione: " + TestoVersione());
+}
+
+ProfiloTesto ProfiloTestoValori(const std::string& primaRiga) {
+    ProfiloTesto p;
+    p.testa = {primaRiga, "", ""};
+    p.riga =
+        CampiContigui({{0, 16}, {1, 15}, {2, 15}, {3, 15}, {4, 15}, {5, 15}, {6, 10}, {7, 10}});
+    return p;
+}
+
+std::string VersioneIntestata(const ProfiloValori& p, const std::string& nome) {
+    // Without a name there is nothing to introduce.
+    return TestoVersione() +
+           (p.conIntestatario && !nome.empty() ? "   Intestato a: " + nome : std::string());
+}
+
+ProfiloTesto ProfiloTestoValori(const ProfiloValori& p, const std::string& nome) {
+    return ProfiloTestoValori("ZUV-Pavilorn" +
+                              std::string(static_cast<size_t>(p.spaziVersione), ' ') +
+                              "Versione: " + VersioneIntestata(p, nome));
+}
+
+ProfiloFoglio ProfiloFoglioValori(const ProfiloValori& p) {
+    ProfiloFoglio f;
+    f.righeCorpo = p.righeFoglio;
+    f.ultimaRiga = p.ultimaRigaFoglio;
+    return f;
 }
 
 std::vector<int64_t> DistribuzioneSistema(const StatoProgramma& s, const ProfiloValori& p, int k) {
     std::vector<int64_t> d(static_cast<size_t>(p.valoreMassimo) + 1, 0);
-    if (!p.distribuzione) return d;
-    const std::span<const int32_t> riga = p.distribuzione(s.DistribSistema, k);
+    const DescrizioneTipo& tipo = Descrizione(p.tipo);
+    if (!tipo.distribuzione) return d;
+    const std::span<const int32_t> riga =
+        tipo.distribuzione(s.DistribSistema, tipo.primoSlot + k - 1);
     for (size_t v = 0; v < d.size() && v < riga.size(); ++v)
         d[v] = riga[v];
     return d;

@@ -7,6 +7,8 @@
 // a cycle of 1 or more is orange, of 2 or more red, judged on the text as shown.
 
 #include "archive/RigaVincente.h"
+#include "common/EsportazioneExcel.h"
+#include "common/EsportazioneTesto.h"
 #include "conditions/EditoreValori.h"
 
 #include <array>
@@ -32,10 +34,11 @@ struct TestiStatistica {
     ColoreCiclo colore = ColoreCiclo::Normale;
 };
 
-// One pass over the first `inGioco` draws (oldest first) for sub-condition k; one entry per
-// value 0 to valoreMassimo. The draws whose measure lies above the table (a delay sum above
-// 280) count in `oltre`, as if they were one value of their own, and under no value of the
-// table.
+// One pass over the first `inGioco` draws (oldest first) for sub-condition k, with the
+// profile's measure, counted by the statistics of the draws in play (archive/
+// StatisticheUscite.h); one entry per value 0 to valoreMassimo. The draws whose measure lies
+// above the table (a delay sum above 280) count in `oltre`, as if they were one value of their
+// own, and under no value of the table.
 std::vector<StatisticaValore> CalcolaStatisticheArchivio(const StatoProgramma& stato,
                                                          const ProfiloValori& profilo, int k,
                                                          const std::vector<Estrazione>& estrazioni,
@@ -51,10 +54,18 @@ ColoreCiclo ColoreDelCiclo(const std::string& testo);
 std::string TestoConteggio(int64_t n);
 
 // The text file of a statistics table: the version line, two empty lines, then one line per
-// row of eight cell texts (row 0 the headings), each left-aligned in its fixed field (16, five
-// of 15, two of 10 characters), CR LF line ends, Windows-1252.
-using RigaTabella = std::array<std::string, 8>;
-std::string TestoEsportazione(const std::vector<RigaTabella>& righe);
+// row of eight cell texts (the headings first), each left-aligned in its fixed field (16, five
+// of 15, two of 10 characters).
+ProfiloTesto ProfiloTestoValori();
+ProfiloTesto ProfiloTestoValori(const std::string& primaRiga);
+
+// The version text of the exports' first line and of the printout's title, followed, in the
+// windows whose exports name the user, by a label and IntestazioneNome.
+std::string VersioneIntestata(const ProfiloValori& profilo, const std::string& IntestazioneNome);
+// The text file of a window's table: "ZUV-Pavilorn", its blanks, "Versione: " and the above.
+ProfiloTesto ProfiloTestoValori(const ProfiloValori& profilo, const std::string& IntestazioneNome);
+// The workbook of a window's table: its body rows and the rows its formats reach.
+ProfiloFoglio ProfiloFoglioValori(const ProfiloValori& profilo);
 
 // How many columns of the developed system take each value of the measure of sub-condition k,
 // as the development counted them into the distribution counters (all 0 when it did not).

@@ -4,6 +4,7 @@
 #include "common/Combinazioni.h"
 #include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
+#include "conditions/TipiCondizione.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,17 +15,13 @@ namespace numelio {
 
 namespace {
 
-// A cell of a row of states; a measure beyond the row is not allowed.
-template <class Riga> inline uint8_t Cella(const Riga& riga, int v) {
-    return (v >= 0 && static_cast<size_t>(v) < riga.size())
-               ? static_cast<uint8_t>(riga[static_cast<size_t>(v)])
-               : 0;
-}
-template <class Riga> inline int32_t Livello(const Riga& riga, int v) {
-    return (v >= 0 && static_cast<size_t>(v) < riga.size())
-               ? static_cast<int32_t>(riga[static_cast<size_t>(v)])
-               : 0;
-}
+// The tests that loop over tables of ranges stay out of the hot loop's body, so that they do
+// not crowd the registers of the columns that never reach them.
+#if defined(__GNUC__)
+#define NUMELIO_FREDDA __attribute__((noinline))
+#else
+#define NUMELIO_FREDDA
+#endif
 
 // The per-column accounts of the verdict.
 struct Conti {
@@ -256,384 +253,231 @@ bool ProvaFiltri(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
 constexpr int CoppiaI[16] = {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5};
 constexpr int CoppiaJ[16] = {0, 2, 3, 4, 5, 6, 3, 4, 5, 6, 4, 5, 6, 5, 6, 6};
 
-bool ProvaValori(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
+// The sets of "Somme + Picchetto": each set's sum of numbers (x 100) or of weights must fall in
+// one of its allowed ranges, else in one of its recovery ranges (the first that holds it).
+NUMELIO_FREDDA bool ProvaPicchetto(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
+    const int insiemi = std::min<int>(p.t.NumFiltriPicchetto, 50);
+    for (int f = 1; f <= insiemi; ++f) {
+        const EsitoPicchetto e = ProvaInsiemePicchetto(p.t, f, x.c);
+        if (e.esito < 0) return false;
+        if (e.esito > 0) Recupero(k, e.livello);
+    }
+    return true;
+}
+
+// The various delays: the six per-number figures summed over the column, each in its ranges.
+NUMELIO_FREDDA bool ProvaRitardiVari(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
     const TabelleCondizioni& t = p.t;
     const auto& c = x.c;
-    for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
-        const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
-        auto perSlot = [&](int slot, int v, uint8_t cella) {
-            return Registra(p, k, p.registra[static_cast<size_t>(slot)], v, cella,
-                            t.LivelloCondiz[static_cast<size_t>(slot)]);
-        };
-        switch (codice) {
-        case 1:
+    for (int r = 0; r <= 5; ++r) {
+        int64_t somma = 0;
+        for (int i = 1; i <= 6; ++i)
+            somma += p.RitardiVari[static_cast<size_t>(r)]
+                                  [static_cast<size_t>(c[static_cast<size_t>(i)])];
+        const auto& righe = t.IntervalliRitardiVari[static_cast<size_t>(r)];
+        std::array<int64_t, 9> limiti{};
+        for (int a = 1; a <= 8; ++a)
+            limiti[static_cast<size_t>(a)] = righe[static_cast<size_t>(a)].Grezzo();
+        const int esito = ProvaIntervalli(limiti, somma);
+        if (esito < 0) return false;
+        if (esito > 0) Recupero(k, t.LivelliRitardiVari[static_cast<size_t>(r)]);
+    }
+    return true;
+}
+
+// The pair delays: the total of the fifteen and each pair, each in its ranges.
+NUMELIO_FREDDA bool ProvaRitardoAmbi(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
+    const TabelleCondizioni& t = p.t;
+    const auto& c = x.c;
+    int ritardi[16] = {};
+    int n = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a + 1; b <= 6; ++b) {
+            ritardi[++n] = p.RitardoAmbi[static_cast<size_t>(c[static_cast<size_t>(a)])]
+                                        [static_cast<size_t>(c[static_cast<size_t>(b)])];
+            ritardi[0] += ritardi[n];
+        }
+    for (int r = 0; r <= 15; ++r) {
+        const int esito = ProvaIntervalli(t.IntervalliAmbo[static_cast<size_t>(r)], ritardi[r]);
+        if (esito < 0) return false;
+        if (esito > 0) Recupero(k, t.LivelliRitardoAmbo[static_cast<size_t>(r)]);
+    }
+    return true;
+}
+
+// The numbers of the column among the last winning columns' (or next to one of them).
+NUMELIO_FREDDA int UltimeUscite(const PianoSviluppo& p, const ColonnaInEsame& x, bool vicine) {
+    const auto& uscite = p.t.NumeriUltimeUscite;
+    int v = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const size_t n = static_cast<size_t>(x.c[static_cast<size_t>(i)]);
+        v += vicine ? (uscite[n - 1] > 0 || uscite[n + 1] > 0) : uscite[n] > 0;
+    }
+    return v;
+}
+
+// The windows of `lunghezza` numbers (2, 3 or 4) that stand next to each other in the forecast.
+NUMELIO_FREDDA int RanghiPronostico(const PianoSviluppo& p, const ColonnaInEsame& x,
+                                    int lunghezza) {
+    const auto& c = x.c;
+    int vicine[7] = {};
+    for (int i = 2; i <= 6; ++i)
+        vicine[i] = p.rango[static_cast<size_t>(c[static_cast<size_t>(i)])] -
+                        p.rango[static_cast<size_t>(c[static_cast<size_t>(i - 1)])] ==
+                    1;
+    int v = 0;
+    for (int i = lunghezza; i <= 6; ++i) {
+        bool tutte = true;
+        for (int j = i - lunghezza + 2; j <= i; ++j)
+            tutte = tutte && vicine[j];
+        v += tutte;
+    }
+    return v;
+}
+
+// Records the outcome of a prepared test whose measure took value v.
+inline bool Registra(const PianoSviluppo& p, Conti& k, const ProvaPreparata& q, int v) {
+    const bool dentro = static_cast<unsigned>(v) < q.celle;
+    const size_t i = q.inizio + static_cast<unsigned>(v);
+    return Registra(p, k, q.registra, v, dentro ? p.Stati[i] : 0, dentro ? p.LivelliProve[i] : 0);
+}
+
+// Every test of the run lists, in their order; false rejects the column.
+bool Prove(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
+    using M = MisuraProva;
+    const auto& c = x.c;
+    for (const ProvaPreparata& q : p.prove) {
+        if (q.mascherata && x.maschereProvate) continue;
+        int v = 0;
+        switch (q.misura) {
+        case M::NumeriFissi:
             if (std::popcount(x.maschera & p.fissi) != p.NumeriFissi) return false;
-            break;
-        case 2:
+            continue;
+        case M::Filtri:
             if (!x.filtriProvati && !ProvaFiltri(p, x, k)) return false;
+            continue;
+        case M::Schema:
+            v = p.AccordoSchema[q.parametro][x.parita];
             break;
-        case 3:
-            for (int i = 1; i <= p.liste.NumSchemiInVigore; ++i) {
-                const int s = p.liste.SchemiInVigore[static_cast<size_t>(i)];
-                const int m = p.AccordoSchema[static_cast<size_t>(s)][x.parita];
-                const auto& riga = t.ValoriConteggio[static_cast<size_t>(50 + s)];
-                if (!Registra(
-                        p, k, p.registra[static_cast<size_t>(50 + s)], m,
-                        riga[static_cast<size_t>(m)],
-                        t.LivelliConteggio[static_cast<size_t>(50 + s)][static_cast<size_t>(m)]))
-                    return false;
-            }
+        case M::Somma:
+            v = x.somma;
             break;
-        case 4:
-            if (x.maschereProvate && p.mascheraSomma) break;
-            if (!perSlot(111, x.somma, Cella(t.ValoriSomma[1], x.somma))) return false;
+        case M::SommaPari:
+            v = x.sommaPari;
             break;
-        case 5:
-            if (!perSlot(112, x.sommaPari, Cella(t.ValoriSomma[2], x.sommaPari))) return false;
+        case M::SommaDispari:
+            v = x.somma - x.sommaPari;
             break;
-        case 6: {
-            const int v = x.somma - x.sommaPari;
-            if (!perSlot(113, v, Cella(t.ValoriSomma[3], v))) return false;
+        case M::SommaRitardi:
+            for (int i = 1; i <= 6; ++i)
+                v += p.RitardoAttuale[static_cast<size_t>(c[static_cast<size_t>(i)])];
             break;
-        }
-        case 7: {
-            int v = 0;
-            for (int q = 1; q <= 6; ++q)
-                v += p.RitardoAttuale[static_cast<size_t>(c[static_cast<size_t>(q)])];
-            if (!perSlot(114, v, Cella(t.ValoriSomma[4], v))) return false;
+        case M::DistanzaEstrema:
+            v = c[6] - c[1];
             break;
-        }
-        case 8: {
-            const int v = c[6] - c[1];
-            if (!perSlot(115, v, Cella(t.ValoriDistanza[1], v))) return false;
-            break;
-        }
-        case 9:
-        case 10: {
+        case M::DistanzaMinima:
+        case M::DistanzaMassima: {
             int minima = 1000, massima = 0;
-            for (int q = 2; q <= 6; ++q) {
-                const int d = c[static_cast<size_t>(q)] - c[static_cast<size_t>(q - 1)];
+            for (int i = 2; i <= 6; ++i) {
+                const int d = c[static_cast<size_t>(i)] - c[static_cast<size_t>(i - 1)];
                 minima = std::min(minima, d);
                 massima = std::max(massima, d);
             }
-            const int v = codice == 9 ? minima : massima;
-            const int riga = codice == 9 ? 2 : 3;
-            if (!perSlot(107 + codice, v, Cella(t.ValoriDistanza[static_cast<size_t>(riga)], v)))
-                return false;
+            v = q.misura == M::DistanzaMinima ? minima : massima;
             break;
         }
-        case 11: {
-            const int v = (c[6] - c[1] + 2) / 5; // the nearest integer of a fifth (never a half)
-            if (!perSlot(118, v, Cella(t.ValoriDistanza[4], v))) return false;
+        case M::DistanzaMedia:
+            v = (c[6] - c[1] + 2) / 5; // the nearest integer of a fifth (never a half)
             break;
-        }
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-        case 17: {
-            const int pos = codice - 11;
-            const int v = c[static_cast<size_t>(pos)];
-            if (!perSlot(codice + 107, v, Cella(t.ValoriCasella[static_cast<size_t>(pos)], v)))
-                return false;
+        case M::Casella:
+            v = c[q.parametro];
             break;
-        }
-        case 18: {
-            const int v = x.somma / 6;
-            if (!perSlot(125, v, Cella(t.ValoriBaricentro[1], v))) return false;
+        case M::Baricentro:
+            v = x.somma / 6;
             break;
-        }
-        case 19: {
-            const int v = x.contaPari > 0 ? x.sommaPari / x.contaPari : 0;
-            if (!perSlot(126, v, Cella(t.ValoriBaricentro[2], v))) return false;
+        case M::BaricentroPari:
+            v = x.contaPari > 0 ? x.sommaPari / x.contaPari : 0;
             break;
-        }
-        case 20: {
+        case M::BaricentroDispari: {
             const int dispari = 6 - x.contaPari;
-            const int v = dispari > 0 ? (x.somma - x.sommaPari) / dispari : 0;
-            if (!perSlot(127, v, Cella(t.ValoriBaricentro[3], v))) return false;
+            v = dispari > 0 ? (x.somma - x.sommaPari) / dispari : 0;
             break;
         }
-        case 21:
-        case 22:
-        case 23: {
+        case M::SommaDecine:
+        case M::SommaUnita:
+        case M::SommaDecineUnita:
             if (!x.cifre) CalcolaCifre(x);
-            const int v = codice == 21   ? x.sommaDecine
-                          : codice == 22 ? x.sommaUnita
-                                         : x.sommaDecine + x.sommaUnita;
-            if (!perSlot(codice + 107, v,
-                         Cella(t.ValoriDecineUnita[static_cast<size_t>(codice - 21)], v)))
-                return false;
+            v = q.misura == M::SommaDecine  ? x.sommaDecine
+                : q.misura == M::SommaUnita ? x.sommaUnita
+                                            : x.sommaDecine + x.sommaUnita;
             break;
-        }
-        case 24: {
+        case M::NumeroCifre:
             if (!x.cifre) CalcolaCifre(x);
-            int v = 0;
             for (int d = 0; d <= 9; ++d)
                 v += x.presenze[static_cast<size_t>(d)] >= 1 ? 1 : 0;
-            if (!Registra(p, k, p.registra[110], v, Cella(t.ValoriNumeroCifre, v),
-                          Livello(t.LivelliNumeroCifre, v)))
-                return false;
             break;
-        }
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34: {
+        case M::PresenzaCifra:
             if (!x.cifre) CalcolaCifre(x);
-            const int d = codice - 25;
-            const int v = x.presenze[static_cast<size_t>(d)];
-            if (!Registra(p, k, p.registra[static_cast<size_t>(131 + d)], v,
-                          Cella(t.ValoriPresenzaCifra[static_cast<size_t>(d)], v),
-                          Livello(t.LivelliPresenzaCifra[static_cast<size_t>(d)], v)))
-                return false;
+            v = x.presenze[q.parametro];
             break;
-        }
-        case 35:
-        case 36: {
+        case M::DiffMinima:
+        case M::DiffMassima: {
             const int s1 = c[1] + c[6], s2 = c[2] + c[5], s3 = c[3] + c[4];
             const int a = std::abs(s1 - s2), b = std::abs(s1 - s3), d = std::abs(s2 - s3);
-            const int v = codice == 35 ? std::min({a, b, d}) : std::max({a, b, d});
-            if (!perSlot(codice + 73, v,
-                         Cella(t.ValoriDiffSomme[static_cast<size_t>(codice - 35)], v)))
-                return false;
+            v = q.misura == M::DiffMinima ? std::min({a, b, d}) : std::max({a, b, d});
             break;
         }
-        default:
-            if (codice >= 37 && codice <= 51) {
-                const int q = codice - 36;
-                const int v =
-                    c[static_cast<size_t>(CoppiaJ[q])] - c[static_cast<size_t>(CoppiaI[q])];
-                if (!perSlot(codice + 108, v,
-                             Cella(t.ValoriDistTraNumeri[static_cast<size_t>(q)], v)))
-                    return false;
-            }
+        case M::DistTraNumeri:
+            v = c[static_cast<size_t>(CoppiaJ[q.parametro])] -
+                c[static_cast<size_t>(CoppiaI[q.parametro])];
             break;
-        }
-    }
-    return true;
-}
-
-// A row of ranges: three allowed ranges in columns 1-2, 3-4, 5-6 and a recovery range in 7-8,
-// each in force when its maximum is above 0. -1 rejects, 0 passes, 1 passes as a recovery;
-// a row without any range in force passes.
-template <class Riga, class Valore> int ProvaIntervalli(const Riga& r, Valore v) {
-    bool inVigore = false;
-    for (int a = 1; a <= 5; a += 2)
-        if (r[static_cast<size_t>(a + 1)] > Valore{}) {
-            inVigore = true;
-            if (r[static_cast<size_t>(a)] <= v && v <= r[static_cast<size_t>(a + 1)]) return 0;
-        }
-    if (r[8] > Valore{}) {
-        inVigore = true;
-        if (r[7] <= v && v <= r[8]) return 1;
-    }
-    return inVigore ? -1 : 0;
-}
-
-// The sets of "Somme + Picchetto": each set's sum of numbers (x 100) or of weights must fall in
-// one of its allowed ranges, else in one of its recovery ranges (the first that holds it).
-bool ProvaPicchetto(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
-    const TabelleCondizioni& t = p.t;
-    const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
-    for (int f = 1; f <= insiemi; ++f) {
-        const int tabella = t.TabellaPicchetto[static_cast<size_t>(f)];
-        int64_t somma = 0;
-        for (int q = 1; q <= 6; ++q) {
-            const int n = x.c[static_cast<size_t>(q)];
-            if (t.FiltriPicchetto[static_cast<size_t>(f)][static_cast<size_t>(n)] != 1) continue;
-            somma += tabella == 0
-                         ? 100 * n
-                         : (tabella <= 10
-                                ? t.PesiNumeri[static_cast<size_t>(tabella)][static_cast<size_t>(n)]
-                                : 0);
-        }
-        const auto& righe = t.IntervalliPicchetto[static_cast<size_t>(f)];
-        bool passa = false;
-        for (int r = 1; r <= 5 && !passa; ++r)
-            passa = righe[static_cast<size_t>(r)][2] > 0 &&
-                    righe[static_cast<size_t>(r)][1] <= somma &&
-                    somma <= righe[static_cast<size_t>(r)][2];
-        for (int r = 1; r <= 5 && !passa; ++r)
-            if (righe[static_cast<size_t>(r)][4] > 0 && righe[static_cast<size_t>(r)][3] <= somma &&
-                somma <= righe[static_cast<size_t>(r)][4]) {
-                Recupero(k, t.LivelliPicchetto[static_cast<size_t>(f)][static_cast<size_t>(r)]);
-                passa = true;
-            }
-        if (!passa) return false;
-    }
-    return true;
-}
-
-bool ProvaConteggi(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
-    const TabelleCondizioni& t = p.t;
-    const auto& c = x.c;
-    for (int i = 1; i <= p.liste.NumCodici; ++i) {
-        const int codice = p.liste.ListaCodici[static_cast<size_t>(i)];
-        // Most codes look their measure up in the shared count table.
-        int m = -1;
-        switch (codice) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 9:
-        case 10:
-        case 11:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 21:
-        case 22:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-            m = p.MisuraParita[static_cast<size_t>(codice)][x.parita];
+        case M::Parita:
+            v = p.MisuraParita[q.parametro][x.parita];
             break;
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 12:
-        case 13:
-        case 14:
-        case 19:
-        case 20:
-        case 38:
-        case 39:
-        case 40:
-        case 41:
-        case 63:
-        case 64:
+        case M::Distanze:
             if (!x.distanze) CalcolaDistanze(p, x);
-            m = x.gap.conteggio[static_cast<size_t>(codice)];
+            v = x.gap.conteggio[q.parametro];
             break;
-        case 45:
-        case 62:
+        case M::DecineDiverse:
+        case M::UnitaDiverse:
             if (!x.cifre) CalcolaCifre(x);
-            m = codice == 45 ? x.decineDiverse : x.unitaDiverse;
+            v = q.misura == M::DecineDiverse ? x.decineDiverse : x.unitaDiverse;
             break;
-        case 46:
-        case 47: {
-            const auto& uscite = t.NumeriUltimeUscite;
-            m = 0;
-            for (int q = 1; q <= 6; ++q) {
-                const size_t n = static_cast<size_t>(c[static_cast<size_t>(q)]);
-                m += codice == 46 ? uscite[n] > 0 : (uscite[n - 1] > 0 || uscite[n + 1] > 0);
-            }
+        case M::UltimeUscite:
+        case M::UltimeUsciteVicine:
+            v = UltimeUscite(p, x, q.misura == M::UltimeUsciteVicine);
             break;
-        }
-        case 48:
-        case 49:
-        case 50: {
-            int vicine[7] = {};
-            for (int q = 2; q <= 6; ++q)
-                vicine[q] = p.rango[static_cast<size_t>(c[static_cast<size_t>(q)])] -
-                                p.rango[static_cast<size_t>(c[static_cast<size_t>(q - 1)])] ==
-                            1;
-            const int lunghezza = 52 - codice; // numbers in the window: 2, 3 or 4
-            m = 0;
-            for (int q = lunghezza; q <= 6; ++q) {
-                bool tutte = true;
-                for (int j = q - lunghezza + 2; j <= q; ++j)
-                    tutte = tutte && vicine[j];
-                m += tutte;
-            }
+        case M::RanghiPronostico:
+            v = RanghiPronostico(p, x, q.parametro);
+            break;
+        case M::Resto:
+            v = x.somma % q.parametro;
+            break;
+        case M::CifraPosizione: {
+            const int n = c[static_cast<size_t>(q.parametro / 2 + 1)];
+            v = q.parametro % 2 == 0 ? n / 10 : n % 10;
             break;
         }
-        default:
+        case M::DecUniDiff:
+            if (!x.cifre) CalcolaCifre(x);
+            v = x.decineDiverse + x.unitaDiverse;
             break;
-        }
-        if (m >= 0) {
-            if (x.maschereProvate &&
-                ((codice == 1 && p.mascheraPari) || (codice == 3 && p.mascheraDispari)))
-                continue;
-            if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], m,
-                          Cella(t.ValoriConteggio[static_cast<size_t>(codice)], m),
-                          Livello(t.LivelliConteggio[static_cast<size_t>(codice)], m)))
-                return false;
+        case M::Ambata:
+            // A sum beyond the table is not allowed.
+            for (int i = 1; i <= 6; ++i)
+                v += p.RitardoAmbata[static_cast<size_t>(c[static_cast<size_t>(i)])];
+            break;
+        case M::RitardiVari:
+            if (!ProvaRitardiVari(p, x, k)) return false;
+            continue;
+        case M::RitardoAmbi:
+            if (!ProvaRitardoAmbi(p, x, k)) return false;
+            continue;
+        case M::Picchetto:
+            if (!ProvaPicchetto(p, x, k)) return false;
             continue;
         }
-        if (codice >= 51 && codice <= 58) { // the remainders of the sum
-            const int r = codice - 51;
-            const int v = x.somma % (r + 2);
-            if (!Registra(p, k, p.registra[static_cast<size_t>(100 + r)], v,
-                          Cella(t.ValoriResti[static_cast<size_t>(r)], v),
-                          t.LivelloCondiz[static_cast<size_t>(100 + r)]))
-                return false;
-        } else if (codice >= 88 && codice <= 99) { // a digit by position
-            const int s = codice - 88;
-            const int n = c[static_cast<size_t>(s / 2 + 1)];
-            const int cifra = s % 2 == 0 ? n / 10 : n % 10;
-            if (!Registra(p, k, p.registra[static_cast<size_t>(codice)], cifra,
-                          Cella(t.ValoriCifraPosizione[static_cast<size_t>(s)], cifra),
-                          Livello(t.LivelliCifraPosizione[static_cast<size_t>(s)], cifra)))
-                return false;
-        } else if (codice == 79) {
-            if (!x.cifre) CalcolaCifre(x);
-            const int v = x.decineDiverse + x.unitaDiverse;
-            if (!Registra(p, k, p.registra[79], v, Cella(t.ValoriDecUniDiff, v),
-                          Livello(t.LivelliDecUniDiff, v)))
-                return false;
-        } else if (codice == 141) {
-            int v = 0;
-            for (int q = 1; q <= 6; ++q)
-                v += p.RitardoAmbata[static_cast<size_t>(c[static_cast<size_t>(q)])];
-            // A sum beyond the table is not allowed (Cella gives 0).
-            if (!Registra(p, k, p.registra[141], v, Cella(t.ValoriAmbata, v), t.LivelloCondiz[141]))
-                return false;
-        } else if (codice == 78) {
-            for (int r = 0; r <= 5; ++r) {
-                int64_t v = 0;
-                for (int q = 1; q <= 6; ++q)
-                    v += p.RitardiVari[static_cast<size_t>(r)]
-                                      [static_cast<size_t>(c[static_cast<size_t>(q)])];
-                const auto& righe = t.IntervalliRitardiVari[static_cast<size_t>(r)];
-                std::array<int64_t, 9> limiti{};
-                for (int a = 1; a <= 8; ++a)
-                    limiti[static_cast<size_t>(a)] = righe[static_cast<size_t>(a)].Grezzo();
-                const int esito = ProvaIntervalli(limiti, v);
-                if (esito < 0) return false;
-                if (esito > 0) Recupero(k, t.LivelliRitardiVari[static_cast<size_t>(r)]);
-            }
-        } else if (codice == 142) {
-            int ritardi[16] = {};
-            int q = 0;
-            for (int a = 1; a <= 6; ++a)
-                for (int b = a + 1; b <= 6; ++b) {
-                    ritardi[++q] = p.RitardoAmbi[static_cast<size_t>(c[static_cast<size_t>(a)])]
-                                                [static_cast<size_t>(c[static_cast<size_t>(b)])];
-                    ritardi[0] += ritardi[q];
-                }
-            for (int r = 0; r <= 15; ++r) {
-                const int esito =
-                    ProvaIntervalli(t.IntervalliAmbo[static_cast<size_t>(r)], ritardi[r]);
-                if (esito < 0) return false;
-                if (esito > 0) Recupero(k, t.LivelliRitardoAmbo[static_cast<size_t>(r)]);
-            }
-        } else if (codice == 143) {
-            if (!ProvaPicchetto(p, x, k)) return false;
-        }
+        if (!Registra(p, k, q, v)) return false;
     }
     return true;
 }
@@ -691,9 +535,7 @@ bool Verdetto(const PianoSviluppo& p, const Conti& k) {
 // one the player allowed. Built apart for the tests' probe, so that the run asks nothing of it.
 template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame& x) {
     const std::atomic<bool>& stop = *p.Stop;
-    const MascheraNumeri maschera = x.maschera;
-    int32_t esito = 0;
-    for (const QuadroPreparato& q : p.quadri) {
+    return numelio::ProvaQuadriCon(p.quadri, p.NumQuadriOr, p.QuadriOrAmmessi, x.maschera, [&] {
         // The stop request, before every board as at the run's other stop points. The flag
         // orders no other data, so a relaxed load is enough.
         if (stop.load(std::memory_order_relaxed)) {
@@ -701,18 +543,8 @@ template <bool Sonda> bool ProvaQuadriCon(const PianoSviluppo& p, ColonnaInEsame
             return false;
         }
         if constexpr (Sonda) p.SondaQuadri();
-        int32_t colpiti = 0, punti = 0;
-        for (size_t i = 0; i < q.numeri.size(); ++i) {
-            const int comuni = std::popcount(maschera & q.numeri[i]);
-            colpiti += (q.presenze[i] >> comuni) & 1;
-            punti += comuni;
-        }
-        const bool passa = q.IndovinateMin <= colpiti && colpiti <= q.IndovinateMax &&
-                           q.PuntiTraMin <= punti && punti <= q.PuntiTraMax;
-        if (q.logicaAnd && !passa) return false;
-        if (!q.logicaAnd && passa) ++esito;
-    }
-    return p.NumQuadriOr == 0 || p.QuadriOrAmmessi[static_cast<size_t>(esito)] != 0;
+        return true;
+    });
 }
 
 inline bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
@@ -723,8 +555,7 @@ inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
     x.cifre = false;
     x.distanze = false;
     k.Azzera();
-    if (!ProvaValori(p, x, k)) return false;
-    if (!ProvaConteggi(p, x, k)) return false;
+    if (!Prove(p, x, k)) return false;
     if (p.verdetto && !Verdetto(p, k)) return false;
     return p.quadri.empty() || ProvaQuadri(p, x);
 }
@@ -776,6 +607,130 @@ void MisurePerParita(unsigned bits, const TabelleCondizioni& t,
 
 template <size_t N> bool TuttiUno(const std::array<uint8_t, N>& riga) {
     return std::all_of(riga.begin(), riga.end(), [](uint8_t v) { return v == 1; });
+}
+
+// The measure of a slot of a kind, and its parameter.
+std::pair<MisuraProva, int> MisuraDi(const DescrizioneTipo& d, int slot) {
+    using M = MisuraProva;
+    const int i = slot - d.primoSlot;
+    switch (d.tipo) {
+    case Tipo::Filtri:
+        return {M::Filtri, 0};
+    case Tipo::Pari:
+    case Tipo::Dispari:
+    case Tipo::Simmetrie:
+    case Tipo::Interruzioni:
+    case Tipo::Gruppi:
+    case Tipo::Sequele:
+    case Tipo::VorticeDiretto:
+    case Tipo::VorticeInverso:
+        return {M::Parita, slot};
+    case Tipo::Consecutivi:
+    case Tipo::Gemelli:
+    case Tipo::Ponte:
+    case Tipo::DistanzePariDispari:
+    case Tipo::Sequenze:
+    case Tipo::ConsecutiviTotMax:
+        return {M::Distanze, slot};
+    case Tipo::DecineDifferenti:
+        return {M::DecineDiverse, 0};
+    case Tipo::ConfrontoVincenti:
+        return {i == 0 ? M::UltimeUscite : M::UltimeUsciteVicine, 0};
+    case Tipo::ConsecutiviPronostico:
+        return {M::RanghiPronostico, 4 - i};
+    case Tipo::SchemiPariDispari:
+        return {M::Schema, i + 1};
+    case Tipo::UnitaDifferenti:
+        return {M::UnitaDiverse, 0};
+    case Tipo::RitardiVari:
+        return {M::RitardiVari, 0};
+    case Tipo::DecUniDiff:
+        return {M::DecUniDiff, 0};
+    case Tipo::CifraPosizione:
+        return {M::CifraPosizione, i};
+    case Tipo::Resti:
+        return {M::Resto, i + 2};
+    case Tipo::DiffSomme:
+        return {i == 0 ? M::DiffMinima : M::DiffMassima, 0};
+    case Tipo::NumeroCifre:
+        return {M::NumeroCifre, 0};
+    case Tipo::Somma: {
+        constexpr M somme[] = {M::Somma, M::SommaPari, M::SommaDispari, M::SommaRitardi};
+        return {somme[i], 0};
+    }
+    case Tipo::Distanza: {
+        constexpr M distanze[] = {M::DistanzaEstrema, M::DistanzaMinima, M::DistanzaMassima,
+                                  M::DistanzaMedia};
+        return {distanze[i], 0};
+    }
+    case Tipo::Casella:
+        return {M::Casella, i + 1};
+    case Tipo::Baricentro: {
+        constexpr M baricentri[] = {M::Baricentro, M::BaricentroPari, M::BaricentroDispari};
+        return {baricentri[i], 0};
+    }
+    case Tipo::DecineUnita: {
+        constexpr M somme[] = {M::SommaDecine, M::SommaUnita, M::SommaDecineUnita};
+        return {somme[i], 0};
+    }
+    case Tipo::PresenzaCifra:
+        return {M::PresenzaCifra, i};
+    case Tipo::Ambata:
+        return {M::Ambata, 0};
+    case Tipo::RitardoAmbi:
+        return {M::RitardoAmbi, 0};
+    case Tipo::Picchetto:
+        return {M::Picchetto, 0};
+    case Tipo::DistTraNumeri:
+        return {M::DistTraNumeri, i + 1};
+    }
+    return {M::NumeriFissi, 0};
+}
+
+// One test for every code of the run lists, through the kind the code stands for, with a copy
+// of its cells and levels; the parity patterns in force become one test each.
+void PreparaProve(PianoSviluppo& p) {
+    auto aggiungi = [&p](const DescrizioneTipo& d, int slot) {
+        ProvaPreparata q;
+        const auto [misura, parametro] = MisuraDi(d, slot);
+        q.misura = misura;
+        q.parametro = static_cast<uint8_t>(parametro);
+        q.registra = p.registra[static_cast<size_t>(slot)];
+        q.inizio = static_cast<uint32_t>(p.Stati.size());
+        auto cella = [&](int v, int32_t stato) {
+            p.Stati.push_back(static_cast<uint8_t>(stato));
+            p.LivelliProve.push_back(d.livello ? d.livello(p.t, slot, v) : 0);
+        };
+        if (d.regola == Regola::SommaAmbata) {
+            for (size_t v = 0; v < p.t.ValoriAmbata.size(); ++v)
+                cella(static_cast<int>(v), p.t.ValoriAmbata[v]);
+        } else if (d.valori) {
+            const std::span<const uint8_t> riga = ValoriDelloSlot(p.t, d, slot);
+            for (size_t v = 0; v < riga.size(); ++v)
+                cella(static_cast<int>(v), riga[v]);
+        }
+        q.celle = static_cast<uint16_t>(p.Stati.size() - q.inizio);
+        p.prove.push_back(q);
+    };
+    auto elenca = [&](ListaTest lista, const auto& codici, int32_t n) {
+        for (int i = 1; i <= n; ++i) {
+            const int codice = codici[static_cast<size_t>(i)];
+            if (lista == ListaTest::Valori && codice == CodiceNumeriFissi) {
+                p.prove.push_back({});
+                continue;
+            }
+            const DescrizioneTipo* d = TipoDelCodice(lista, codice);
+            if (d == nullptr) continue;
+            if (!d->unCodice) {
+                aggiungi(*d, d->primoSlot + (codice - d->primoCodice));
+                continue;
+            }
+            for (int k = 1; k <= p.liste.NumSchemiInVigore; ++k)
+                aggiungi(*d, d->primoSlot + p.liste.SchemiInVigore[static_cast<size_t>(k)] - 1);
+        }
+    };
+    elenca(ListaTest::Valori, p.liste.ListaFamiglie, p.liste.NumFamiglie);
+    elenca(ListaTest::Conteggio, p.liste.ListaCodici, p.liste.NumCodici);
 }
 
 } // namespace
@@ -874,6 +829,7 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
         r.link = p.t.LinkCondiz[static_cast<size_t>(s)] == 1;
         r.punti = p.t.PuntiCondiz[static_cast<size_t>(s)] == 1;
     }
+    PreparaProve(p);
     bool livelliLimitati = false;
     for (int L = 1; L <= p.livelli.LivelloPiuAlto; ++L)
         livelliLimitati = livelliLimitati || p.livelli.PerLivello[static_cast<size_t>(L)] >= 1;
@@ -885,10 +841,9 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
             p.SommaOrdinati[static_cast<size_t>(i - 1)] + p.NumeriOrdinati[static_cast<size_t>(i)];
         p.pronostico |= MascheraNumeri{1} << p.NumeriOrdinati[static_cast<size_t>(i)];
     }
-    for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
-        const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
-        if (codice == 1) p.potaFissi = true;
-        if (codice == 4 && !p.registra[111].link) p.potaSomma = true;
+    for (const ProvaPreparata& q : p.prove) {
+        if (q.misura == MisuraProva::NumeriFissi) p.potaFissi = true;
+        if (q.misura == MisuraProva::Somma && !q.registra.link) p.potaSomma = true;
     }
     p.filtriSoloPunti = !p.ControlloUguali;
     for (const FiltroPreparato& f : p.filtri)
@@ -900,34 +855,10 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
             p.SommeAmmesse[static_cast<size_t>(v)] +
             (p.t.ValoriSomma[1][static_cast<size_t>(v)] != 0 ? 1 : 0);
 
-    const QuadriAttivi attivi = ElencaQuadriAttivi(in.QuadroAttivo, in.LogicaQuadro);
-    p.NumQuadriOr = attivi.NumOr;
-    p.QuadriOrAmmessi = in.QuadriOrAmmessi;
-    for (int t = 1; t <= attivi.Lista[0]; ++t) {
-        const size_t k = static_cast<size_t>(attivi.Lista[static_cast<size_t>(t)]);
-        QuadroPreparato q;
-        q.logicaAnd = in.LogicaQuadro[k] == 1;
-        q.IndovinateMin = in.IndovinateMin[k];
-        q.IndovinateMax = in.IndovinateMax[k];
-        q.PuntiTraMin = in.PuntiTraMin[k];
-        q.PuntiTraMax = in.PuntiTraMax[k];
-        const int colonne = std::clamp(in.ColonneQuadro[k], 0, 1000);
-        const auto& tabella = in.QuadriFiltro[k];
-        for (int i = 1; i <= colonne; ++i) {
-            MascheraNumeri m = 0;
-            for (int x = 1; x <= massimo; ++x) {
-                const size_t indice = IndiceQuadro(i, x, in.NumeroMassimo);
-                if (indice < tabella.size() && tabella[indice] == 1) m |= MascheraNumeri{1} << x;
-            }
-            uint8_t presenze = 0;
-            for (int c = 0; c <= 6; ++c)
-                if (in.PresenzeQuadro[k][static_cast<size_t>(i)][static_cast<size_t>(c)] == 1)
-                    presenze |= static_cast<uint8_t>(1u << c);
-            q.numeri.push_back(m);
-            q.presenze.push_back(presenze);
-        }
-        p.quadri.push_back(std::move(q));
-    }
+    QuadriPreparati preparati = PreparaQuadri(in, in.NumeroMassimo);
+    p.quadri = std::move(preparati.quadri);
+    p.NumQuadriOr = preparati.NumQuadriOr;
+    p.QuadriOrAmmessi = preparati.QuadriOrAmmessi;
     // The weight counts the filter columns of all twenty boards.
     int64_t quadri = 0;
     for (int k = 1; k <= 20; ++k)
@@ -947,21 +878,19 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
             return !p.registra[static_cast<size_t>(slot)].link &&
                    !p.registra[static_cast<size_t>(slot)].punti;
         };
+        // The total sum and the even and odd counts are what the masks settle.
+        auto contaPari = [](const ProvaPreparata& q, int slot) {
+            return q.misura == MisuraProva::Parita && q.registra.slot == slot;
+        };
         bool somma = false, pari = false, dispari = false, altro = p.verdetto || !p.quadri.empty();
-        for (int f = 1; f <= p.liste.NumFamiglie; ++f) {
-            const int codice = p.liste.ListaFamiglie[static_cast<size_t>(f)];
-            if (codice == 4)
+        for (const ProvaPreparata& q : p.prove) {
+            if (q.misura == MisuraProva::Somma)
                 somma = true;
-            else if (codice != 2 || !p.filtriSoloPunti)
-                altro = true;
-        }
-        for (int i = 1; i <= p.liste.NumCodici; ++i) {
-            const int codice = p.liste.ListaCodici[static_cast<size_t>(i)];
-            if (codice == 1)
+            else if (contaPari(q, 1))
                 pari = true;
-            else if (codice == 3)
+            else if (contaPari(q, 3))
                 dispari = true;
-            else
+            else if (q.misura != MisuraProva::Filtri || !p.filtriSoloPunti)
                 altro = true;
         }
         p.mascheraSomma = somma && semplice(111) && soloZeriEUni(p.t.ValoriSomma[1], 0, 280);
@@ -976,6 +905,10 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
         altro = altro || (somma && !p.mascheraSomma) || (pari && !p.mascheraPari) ||
                 (dispari && !p.mascheraDispari);
         p.soloMaschere = !altro;
+        for (ProvaPreparata& q : p.prove)
+            q.mascherata = (q.misura == MisuraProva::Somma && p.mascheraSomma) ||
+                           (contaPari(q, 1) && p.mascheraPari) ||
+                           (contaPari(q, 3) && p.mascheraDispari);
     }
     return piano;
 }

@@ -15,6 +15,7 @@
 
 #include "engine/ListeCondizioni.h"
 #include "engine/Motore.h"
+#include "engine/ProveColonna.h"
 
 #include <array>
 #include <atomic>
@@ -25,13 +26,66 @@
 
 namespace numelio {
 
-using MascheraNumeri = uint64_t; // bit x set for number x (1 to 63)
-
 // How a condition slot takes part in links and point boards.
 struct ComeRegistrare {
     int16_t slot = 0;
     bool link = false;  // a failure counts against the links instead of rejecting
     bool punti = false; // the measure adds to point boards
+};
+
+// What a test of the run lists measures of a column. The run lists name each test by its code;
+// the plan turns every code in force, through its kind (conditions/TipiCondizione.h), into one
+// prepared test: its measure, the slot it records under, and its row of cells and levels.
+enum class MisuraProva : uint8_t {
+    NumeriFissi,
+    Filtri,
+    Schema, // the agreement with parity pattern `parametro`
+    Somma,
+    SommaPari,
+    SommaDispari,
+    SommaRitardi,
+    DistanzaEstrema,
+    DistanzaMinima,
+    DistanzaMassima,
+    DistanzaMedia,
+    Casella, // the number at position `parametro`
+    Baricentro,
+    BaricentroPari,
+    BaricentroDispari,
+    SommaDecine,
+    SommaUnita,
+    SommaDecineUnita,
+    NumeroCifre,
+    PresenzaCifra, // the occurrences of digit `parametro`
+    DiffMinima,
+    DiffMassima,
+    DistTraNumeri, // the distance of position pair `parametro`
+    Parita,        // the parity count measure of code `parametro`
+    Distanze,      // the gap count measure of code `parametro`
+    DecineDiverse,
+    UnitaDiverse,
+    UltimeUscite,
+    UltimeUsciteVicine,
+    RanghiPronostico, // windows of `parametro` numbers next to each other in the forecast
+    Resto,            // the sum's remainder by `parametro`
+    CifraPosizione,   // digit `parametro` of the positions (tens of 1, units of 1, tens of 2...)
+    DecUniDiff,
+    Ambata,
+    RitardiVari,
+    RitardoAmbi,
+    Picchetto,
+};
+
+struct ProvaPreparata {
+    MisuraProva misura = MisuraProva::NumeriFissi;
+    uint8_t parametro = 0;
+    // Settled for every sixth number at once by the masks (PianoSviluppo::mascheraSomma...).
+    bool mascherata = false;
+    ComeRegistrare registra;
+    // The cells and the recovery levels of the measure's values 0 to celle - 1, from
+    // PianoSviluppo::Stati and LivelliProve at `inizio`; a value beyond them is not allowed.
+    uint16_t celle = 0;
+    uint32_t inizio = 0;
 };
 
 struct FiltroPreparato {
@@ -42,15 +96,6 @@ struct FiltroPreparato {
     bool provaPunti = false;              // some cell can reject or count a recovery
     bool provaConsecutivi = false;
     uint8_t puntiRifiutati = 0; // bit v set when points v reject the column
-};
-
-// One active AND/OR board: its filter columns as masks, with the counts of common numbers that
-// make each a hit, and its limits.
-struct QuadroPreparato {
-    bool logicaAnd = false;
-    std::vector<MascheraNumeri> numeri;
-    std::vector<uint8_t> presenze; // bit p set when p common numbers are a hit
-    int32_t IndovinateMin = 0, IndovinateMax = 0, PuntiTraMin = 0, PuntiTraMax = 0;
 };
 
 struct PianoSviluppo {
@@ -94,6 +139,11 @@ struct PianoSviluppo {
     std::function<void()> SondaQuadri;
 
     std::array<ComeRegistrare, 201> registra{};
+    // The tests of a column, in the order of the run lists: the value-set list, then the count
+    // list.
+    std::vector<ProvaPreparata> prove;
+    std::vector<uint8_t> Stati;
+    std::vector<int32_t> LivelliProve;
     bool verdetto = false; // some step of the verdict can reject
 
     int32_t PesoColonna = 0;

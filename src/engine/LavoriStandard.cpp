@@ -126,12 +126,29 @@ void LavoriStandard::SwiluppoRid() {
     schermo_.RisultatiRiduzione(esito);
 }
 
+RigheAvviso AvvisoOrtogonaleMancante() {
+    return {"Lo sviluppo ortogonale senza condizioni in vigore",
+            "non e ancora disponibile: lo sviluppo lascia il sistema com'e.",
+            "Con condizioni in vigore il sistema ortogonale",
+            "si costruisce dalle sole colonne condizionate."};
+}
+
+RigheAvviso AvvisoRielaborazioneMancante() {
+    return {"La rielaborazione delle colonne di un sistema salvato",
+            "non e ancora disponibile: le colonne si aprono,",
+            "ma lo sviluppo le lascia come sono.", ""};
+}
+
 void LavoriStandard::SvilRicalcolaSistema() {
     stato_.InterrompiCalcolo = false;
+    MessaggiDallaFinestra(messaggi_, schermo_)
+        .Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void LavoriStandard::SviluppoOrtogonale() {
     stato_.InterrompiCalcolo = false;
+    MessaggiDallaFinestra(messaggi_, schermo_)
+        .Avviso(113, TitoloOrtogonaleMancante, AvvisoOrtogonaleMancante());
 }
 
 void LavoriStandard::MescolaLeColonne() {

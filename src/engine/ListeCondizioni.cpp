@@ -2,6 +2,7 @@
 
 #include "common/StatoProgramma.h"
 #include "conditions/InVigore.h"
+#include "conditions/TipiCondizione.h"
 
 #include <algorithm>
 
@@ -49,15 +50,16 @@ ListeCondizioni PreparaCondizioni(const TabelleCondizioni& t, int NumeroMassimo,
                                   const ColonneFiltroInGioco& filtri) {
     ListeCondizioni l;
     const int massimo = std::clamp(NumeroMassimo, 0, 90);
+    const DescrizioneTipo& schemi = Descrizione(Tipo::SchemiPariDispari);
 
-    for (int c = 51; c <= 61; ++c)
-        if (QualcheSopraZero(t.ValoriConteggio[c].data(), 0, 6)) ++l.NumCodiciSchemi;
+    for (int c = schemi.primoSlot; c <= schemi.ultimoSlot; ++c)
+        if (QualcheSopraZero(ValoriDelloSlot(t, schemi, c).data(), 0, 6)) ++l.NumCodiciSchemi;
     for (int p = 1; p <= 11; ++p) {
         bool definito = false;
         for (int pos = 1; pos <= 6; ++pos)
             definito = definito || t.SchemiPariDispari[p][pos] < 2;
         if (definito) l.SchemiDefiniti[static_cast<size_t>(++l.NumSchemiPariDispari)] = p;
-        if (SchemaPariDispariInVigore(t, p))
+        if (SottocondizioneInVigore(t, schemi, schemi.primoSlot + p - 1, NumeroMassimo))
             l.SchemiInVigore[static_cast<size_t>(++l.NumSchemiInVigore)] = p;
     }
     for (int s = 1; s <= 11; ++s)
@@ -65,7 +67,7 @@ ListeCondizioni PreparaCondizioni(const TabelleCondizioni& t, int NumeroMassimo,
 
     // Filter columns: the list ends at the first one without any number.
     const int numFiltri = std::max(filtri.NumColonneFiltro, 0);
-    if (FiltriInVigore(t)) {
+    if (SlotInVigore(t, Descrizione(Tipo::Filtri).primoSlot, NumeroMassimo)) {
         for (int f = 1; f <= numFiltri; ++f) {
             if (!QualcheSopraZero(RigaFiltro(filtri.NumeriFiltro, f, 91), 1, massimo)) break;
             ++l.NumFiltriAttivi;
@@ -80,46 +82,25 @@ ListeCondizioni PreparaCondizioni(const TabelleCondizioni& t, int NumeroMassimo,
             QualcheSopraZero(RigaFiltro(filtri.ConsecutiviFiltro, f, 7), 0, 6) ? 1 : 0;
     }
 
-    // Count tests, in test order. Count codes 42 to 44 have no test and are never in force.
-    for (int c = 1; c <= 50; ++c)
-        if (ConteggioInVigore(t, c)) Aggiungi(l.ListaCodici, l.NumCodici, c);
-    for (int c = 62; c <= 64; ++c)
-        if (ConteggioInVigore(t, c)) Aggiungi(l.ListaCodici, l.NumCodici, c);
-    if (RitardiVariInVigore(t)) Aggiungi(l.ListaCodici, l.NumCodici, 78);
-    for (int k = 0; k <= 7; ++k)
-        if (RestoInVigore(t, k)) Aggiungi(l.ListaCodici, l.NumCodici, 51 + k);
-    for (int k = 0; k <= 11; ++k)
-        if (CifraPosizioneInVigore(t, k)) Aggiungi(l.ListaCodici, l.NumCodici, 88 + k);
-    if (DecUniDiffInVigore(t)) Aggiungi(l.ListaCodici, l.NumCodici, 79);
-
-    // Value-set tests, in test order.
-    if (NumeriFissiInVigore(NumeriFissi)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 1);
-    if (FiltriInVigore(t)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 2);
-    if (SchemiPariDispariHannoValori(t)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 3);
-    for (int k = 1; k <= 4; ++k)
-        if (SommaInVigore(t, k)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 3 + k);
-    for (int k = 1; k <= 4; ++k)
-        if (DistanzaInVigore(t, k, NumeroMassimo)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 7 + k);
-    for (int k = 1; k <= 6; ++k)
-        if (CasellaInVigore(t, k, NumeroMassimo)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 11 + k);
-    for (int k = 1; k <= 15; ++k)
-        if (DistTraNumeriInVigore(t, k, NumeroMassimo))
-            Aggiungi(l.ListaFamiglie, l.NumFamiglie, 36 + k);
-    for (int k = 1; k <= 3; ++k)
-        if (BaricentroInVigore(t, k, NumeroMassimo))
-            Aggiungi(l.ListaFamiglie, l.NumFamiglie, 17 + k);
-    for (int k = 0; k <= 2; ++k)
-        if (DecineUnitaInVigore(t, k)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 21 + k);
-    if (NumeroCifreInVigore(t)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 24);
-    for (int d = 0; d <= 9; ++d)
-        if (PresenzaCifraInVigore(t, d)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 25 + d);
-    for (int k = 0; k <= 1; ++k)
-        if (DiffSommeInVigore(t, k)) Aggiungi(l.ListaFamiglie, l.NumFamiglie, 35 + k);
-
-    // The last count tests, after the value-set families.
-    if (PicchettoInVigore(t)) Aggiungi(l.ListaCodici, l.NumCodici, 143);
-    if (AmbataInVigore(t)) Aggiungi(l.ListaCodici, l.NumCodici, 141);
-    if (RitardoAmbiInVigore(t)) Aggiungi(l.ListaCodici, l.NumCodici, 142);
+    // The tests in force, kind by kind in the order of the tests, each sub-condition in slot
+    // order; a kind under one code is listed once, when it holds values.
+    auto elenca = [&](std::span<const Tipo> ordine, auto& lista, int32_t& n) {
+        for (Tipo tipo : ordine) {
+            const DescrizioneTipo& d = Descrizione(tipo);
+            if (d.unCodice) {
+                if (HaValori(t, d, d.primoSlot, Uso::InVigore, NumeroMassimo))
+                    Aggiungi(lista, n, d.primoCodice);
+                continue;
+            }
+            for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot)
+                if (SottocondizioneInVigore(t, d, slot, NumeroMassimo))
+                    Aggiungi(lista, n, d.CodiceDelloSlot(slot));
+        }
+    };
+    elenca(OrdineConteggi, l.ListaCodici, l.NumCodici);
+    if (NumeriFissiInVigore(NumeriFissi))
+        Aggiungi(l.ListaFamiglie, l.NumFamiglie, CodiceNumeriFissi);
+    elenca(OrdineValori, l.ListaFamiglie, l.NumFamiglie);
     return l;
 }
 
@@ -165,24 +146,6 @@ LivelliLink ContaLivelliLink(TabelleCondizioni& t) {
 
 namespace {
 
-// Adds the level of every recovery cell (state 2) of a row of cell states.
-template <class Stati, class Livelli>
-void ContaRecuperi(std::array<int32_t, 41>& perLivello, const Stati& stati, const Livelli& livelli,
-                   int da, int a) {
-    for (int v = da; v <= a; ++v) {
-        if (stati[static_cast<size_t>(v)] != 2) continue;
-        const int32_t livello = static_cast<int32_t>(livelli[static_cast<size_t>(v)]);
-        if (livello >= 1 && livello <= 40) ++perLivello[static_cast<size_t>(livello)];
-    }
-}
-
-// Whether a row of cell states holds a recovery value.
-template <class Stati> bool HaRecuperi(const Stati& stati, int da, int a) {
-    for (int v = da; v <= a; ++v)
-        if (stati[static_cast<size_t>(v)] == 2) return true;
-    return false;
-}
-
 void ContaLivello(std::array<int32_t, 41>& perLivello, int32_t livello) {
     if (livello >= 1 && livello <= 40) ++perLivello[static_cast<size_t>(livello)];
 }
@@ -193,79 +156,50 @@ ValoriAttivi ElencaValoriAttivi(const TabelleCondizioni& t, int NumeroMassimo,
                                 const ColonneFiltroInGioco& filtri, const ListeCondizioni& liste) {
     ValoriAttivi r;
     auto& per = r.PerLivello;
-    const int massimo = std::clamp(NumeroMassimo, 0, 90);
 
-    if (RitardiVariInVigore(t))
-        for (int riga = 0; riga <= 5; ++riga)
-            if (t.IntervalliRitardiVari[static_cast<size_t>(riga)][8] > Currency{})
-                ContaLivello(per, t.LivelliRitardiVari[static_cast<size_t>(riga)]);
-    if (RitardoAmbiInVigore(t))
-        for (int riga = 0; riga <= 15; ++riga)
-            if (t.IntervalliAmbo[static_cast<size_t>(riga)][8] > 0)
-                ContaLivello(per, t.LivelliRitardoAmbo[static_cast<size_t>(riga)]);
-    if (PicchettoInVigore(t)) {
-        const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
-        for (int j = 1; j <= insiemi; ++j)
-            for (int riga = 1; riga <= 5; ++riga)
-                if (t.IntervalliPicchetto[static_cast<size_t>(j)][static_cast<size_t>(riga)][4] > 0)
-                    ContaLivello(
-                        per, t.LivelliPicchetto[static_cast<size_t>(j)][static_cast<size_t>(riga)]);
+    for (const DescrizioneTipo& d : TabellaTipi) {
+        if (d.livelli == Livelli::Nessuno) continue;
+        if (d.livelli == Livelli::PerRiga) {
+            // The recovery range of each row, or of each row of each set.
+            if (!SlotInVigore(t, d.primoSlot, NumeroMassimo)) continue;
+            if (d.regola == Regola::RitardiVari)
+                for (int riga = 0; riga <= 5; ++riga)
+                    if (t.IntervalliRitardiVari[static_cast<size_t>(riga)][8] > Currency{})
+                        ContaLivello(per, t.LivelliRitardiVari[static_cast<size_t>(riga)]);
+            if (d.regola == Regola::RitardoAmbi)
+                for (int riga = 0; riga <= 15; ++riga)
+                    if (t.IntervalliAmbo[static_cast<size_t>(riga)][8] > 0)
+                        ContaLivello(per, t.LivelliRitardoAmbo[static_cast<size_t>(riga)]);
+            if (d.regola == Regola::Picchetto) {
+                const int insiemi = std::min<int>(t.NumFiltriPicchetto, 50);
+                for (int j = 1; j <= insiemi; ++j)
+                    for (int riga = 1; riga <= 5; ++riga)
+                        if (t.IntervalliPicchetto[static_cast<size_t>(j)][static_cast<size_t>(riga)]
+                                                 [4] > 0)
+                            ContaLivello(per, t.LivelliPicchetto[static_cast<size_t>(j)]
+                                                                [static_cast<size_t>(riga)]);
+            }
+            continue;
+        }
+        const int fine = FineIntervallo(d.inVigore, NumeroMassimo);
+        for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+            if (!SottocondizioneInVigore(t, d, slot, NumeroMassimo)) continue;
+            // The recovery cells of the sub-condition, within its in-force range.
+            auto recupero = [&](int v) {
+                return d.regola == Regola::SommaAmbata
+                           ? t.ValoriAmbata[static_cast<size_t>(v)] == 2
+                           : ValoriDelloSlot(t, d, slot)[static_cast<size_t>(v)] == 2;
+            };
+            bool recuperi = false;
+            for (int v = d.inVigore.da; v <= fine; ++v) {
+                if (!recupero(v)) continue;
+                recuperi = true;
+                // A level per cell counts every recovery cell; one per sub-condition counts once.
+                if (d.livelli == Livelli::PerValore) ContaLivello(per, d.livello(t, slot, v));
+            }
+            if (recuperi && d.livelli == Livelli::PerSlot) ContaLivello(per, d.livello(t, slot, 0));
+        }
     }
-    for (int d = 0; d <= 9; ++d)
-        if (PresenzaCifraInVigore(t, d))
-            ContaRecuperi(per, t.ValoriPresenzaCifra[static_cast<size_t>(d)],
-                          t.LivelliPresenzaCifra[static_cast<size_t>(d)], 0, 7);
-    if (NumeroCifreInVigore(t))
-        ContaRecuperi(per, t.ValoriNumeroCifre, t.LivelliNumeroCifre, 0, 10);
-    if (DecUniDiffInVigore(t)) ContaRecuperi(per, t.ValoriDecUniDiff, t.LivelliDecUniDiff, 0, 12);
-
-    // The value-set sub-conditions whose recovery values share the one level of their slot.
-    auto perSlot = [&](int slot, bool inVigore, bool recuperi) {
-        if (inVigore && recuperi) ContaLivello(per, t.LivelloCondiz[static_cast<size_t>(slot)]);
-    };
-    for (int k = 0; k <= 7; ++k)
-        perSlot(100 + k, RestoInVigore(t, k),
-                HaRecuperi(t.ValoriResti[static_cast<size_t>(k)], 0, 10));
-    for (int k = 0; k <= 1; ++k)
-        perSlot(108 + k, DiffSommeInVigore(t, k),
-                HaRecuperi(t.ValoriDiffSomme[static_cast<size_t>(k)], 0, 43));
-    for (int k = 1; k <= 4; ++k)
-        perSlot(110 + k, SommaInVigore(t, k),
-                HaRecuperi(t.ValoriSomma[static_cast<size_t>(k)], 0, 280));
-    for (int k = 1; k <= 4; ++k)
-        perSlot(114 + k, DistanzaInVigore(t, k, NumeroMassimo),
-                HaRecuperi(t.ValoriDistanza[static_cast<size_t>(k)], 1, massimo));
-    for (int k = 1; k <= 6; ++k)
-        perSlot(118 + k, CasellaInVigore(t, k, NumeroMassimo),
-                HaRecuperi(t.ValoriCasella[static_cast<size_t>(k)], 0, massimo));
-    for (int k = 1; k <= 3; ++k)
-        perSlot(124 + k, BaricentroInVigore(t, k, NumeroMassimo),
-                HaRecuperi(t.ValoriBaricentro[static_cast<size_t>(k)], 0, massimo));
-    for (int k = 0; k <= 2; ++k)
-        perSlot(128 + k, DecineUnitaInVigore(t, k),
-                HaRecuperi(t.ValoriDecineUnita[static_cast<size_t>(k)], 0, 70));
-    {
-        bool recuperi = false;
-        for (int v = 0; v <= 300; ++v)
-            recuperi = recuperi || t.ValoriAmbata[static_cast<size_t>(v)] == 2;
-        perSlot(141, AmbataInVigore(t), recuperi);
-    }
-    for (int k = 1; k <= 15; ++k)
-        perSlot(144 + k, DistTraNumeriInVigore(t, k, NumeroMassimo),
-                HaRecuperi(t.ValoriDistTraNumeri[static_cast<size_t>(k)], 0, massimo));
-
-    // Count conditions: one level per cell. The parity patterns are in force pattern by pattern.
-    for (int c = 1; c <= 64; ++c) {
-        const bool inVigore =
-            (c >= 51 && c <= 61) ? SchemaPariDispariInVigore(t, c - 50) : ConteggioInVigore(t, c);
-        if (inVigore)
-            ContaRecuperi(per, t.ValoriConteggio[static_cast<size_t>(c)],
-                          t.LivelliConteggio[static_cast<size_t>(c)], 0, 6);
-    }
-    for (int k = 0; k <= 11; ++k)
-        if (CifraPosizioneInVigore(t, k))
-            ContaRecuperi(per, t.ValoriCifraPosizione[static_cast<size_t>(k)],
-                          t.LivelliCifraPosizione[static_cast<size_t>(k)], 0, 9);
 
     // Filter columns: the ones the engine tests.
     for (int f = 1; f <= liste.NumFiltriAttivi; ++f) {

@@ -133,12 +133,11 @@ void Riduzione::Aggiungi(const uint8_t* n) {
 }
 
 bool Riduzione::LeggiColonnaLavoro(uint8_t n[6]) {
+    if (lavoro_->FineFile()) return false;
     for (int k = 0; k < 6; ++k) {
         int64_t v = 0;
-        if (!lavoro_->LeggiIntero(v)) {
-            if (k == 0) return false;
+        if (!lavoro_->LeggiIntero(v))
             throw ErroreRiduzione("colonna incompleta nel file di lavoro");
-        }
         if (v < 1 || v > 63) throw ErroreRiduzione("numero non valido nel file di lavoro");
         n[k] = static_cast<uint8_t>(v);
     }

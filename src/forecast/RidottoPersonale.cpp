@@ -39,12 +39,18 @@ EsitoRidotto LeggiFileRidotto(const std::filesystem::path& percorso, int64_t Num
     if (!asterisco) return EsitoRidotto::NonAdatto;
 
     file.Etichette.resize(static_cast<size_t>(file.Colonne));
-    for (auto& colonna : file.Etichette)
+    for (auto& colonna : file.Etichette) {
         for (auto& etichetta : colonna) {
             int64_t v = 0;
             if (!lettore->LeggiIntero(v)) return EsitoRidotto::NonAdatto;
             etichetta = static_cast<int32_t>(std::clamp<int64_t>(v, -1, 1000));
         }
+        // A column is six different labels: a repeated one would repeat a number.
+        auto ordinate = colonna;
+        std::sort(ordinate.begin(), ordinate.end());
+        if (std::adjacent_find(ordinate.begin(), ordinate.end()) != ordinate.end())
+            return EsitoRidotto::Manomesso;
+    }
     return EsitoRidotto::Applicato;
 }
 

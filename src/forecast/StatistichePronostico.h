@@ -4,6 +4,7 @@
 // interval (Frequenza), its current and its longest delay, and its cycle: the current delay
 // measured in mean intervals, which points out the overdue items (orange from 1, red from 2).
 
+#include "archive/StatisticheUscite.h"
 #include "common/Currency.h"
 
 #include <array>
@@ -21,31 +22,6 @@ class CartellaProgramma;
 // program's checked reader of the archive: a damaged line is skipped (and reported once by that
 // reader), so every number given is 1 to 49. Empty when the file is missing.
 std::vector<NumeriEstrazione> NumeriEstrazioniInGioco(const CartellaProgramma& cartella);
-
-struct MisureUscite {
-    int64_t Usciti = 0;
-    int64_t Ritardo = 0;
-    int64_t RitardoMax = 0;
-    Currency Frequenza; // E / Usciti, 0 when it never came out
-    Currency Ciclo;     // Ritardo / Frequenza, 0 when it never came out
-};
-
-// Accumulates the measures of items 0..n-1 draw by draw.
-class ContaUscite {
-public:
-    explicit ContaUscite(int elementi)
-        : misure_(elementi), intervallo_(elementi, 0), ultima_(elementi, 0) {}
-    // One draw: the items that it holds (each at most once).
-    void Estrazione(const std::vector<int>& presenti);
-    // The measures with `EstrazioniInGioco` draws in play.
-    std::vector<MisureUscite> Risultato(int64_t EstrazioniInGioco) const;
-
-private:
-    std::vector<MisureUscite> misure_;
-    std::vector<int64_t> intervallo_;
-    std::vector<int64_t> ultima_;
-    int64_t righe_ = 0;
-};
 
 // Per number 0..NumeroMassimo (entry 0 unused).
 std::vector<MisureUscite> FrequenzaNumeri(const std::vector<NumeriEstrazione>& estrazioni,

@@ -91,6 +91,8 @@ EsitoAvvio SequenzaAvvio(StatoProgramma& s, const CartellaProgramma& cartella, M
     LettereLivello(s.NomiLivello);              // 23
     TabellaCombinazioniSei(s.ColonneIntegrali); // 24
 
+    // A save of several files that a kill interrupted is completed before anything reads them.
+    passo([&] { CompletaSalvataggi(cartella); });
     if (g.ArchivioCambia) // 13
         passo(g.ArchivioCambia);
     else

@@ -296,4 +296,31 @@ std::span<const SottomenuNascosto> SottomenuCondizioni() {
     return Sottomenu;
 }
 
+bool ConsentitoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    switch (azione) {
+    case A::Nessuna:
+    case A::Esci:
+    case A::MostraPronostico:
+    case A::MostraCondizioni:
+    case A::Calcolatrice:
+    case A::Help:
+    case A::HomePage:
+    case A::Informazioni:
+        return true;
+    case A::Finestra: {
+        // The windows that only read the archive or the developed system.
+        static constexpr std::string_view SoloLettura[] = {
+            N::StatisticheS,   N::StatAnalisi,     N::StatAnalisi2, N::StatAnalisi3,
+            N::StatAnalisi4,   N::NumeriSpia,      N::StatAnalisi5, N::StatAmbi,
+            N::StataaTerni,    N::StatRitardatari, N::DebuGG,       N::video,
+            N::CollegamentoAgg};
+        for (std::string_view f : SoloLettura)
+            if (f == finestra) return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace numelio

@@ -105,6 +105,12 @@ std::span<const PulsanteBarra> PulsantiBarra();
 std::span<const std::string_view> ComandiDelSistema();
 inline constexpr std::string_view MenuDelSistema = "MenuColSistema";
 
+// Whether a command may run while a development runs: only those that change neither the
+// forecast nor the conditions nor the system (the help, the statistics windows, the calculator,
+// bringing a window to the front, the closing, which refuses by itself). Every other command
+// is refused until the run ends.
+bool ConsentitoDuranteSviluppo(AzioneComando azione, std::string_view finestra);
+
 // The hidden submenus of the Help menu that the conditions overview pops up as context menus.
 struct SottomenuNascosto {
     std::string_view nome;

@@ -66,16 +66,25 @@ Esito SalvaQuadri(ScrittoreTesto& f, const TabelleQuadri& q, int32_t N) {
 }
 
 void CaricaQuadri(LettoreControllato& f, TabelleQuadri& q, int32_t N) {
+    // Each value is checked against what it means, not only against the size of its type.
     for (int k = 1; k <= 20; ++k)
-        q.QuadroAttivo[k] = f.Byte("quadro attivo");
+        q.QuadroAttivo[k] = f.Intero(0, 1, "quadro attivo");
     for (int m = 0; m <= 20; ++m)
-        q.QuadriOrAmmessi[m] = f.Byte("quadri OR ammessi");
+        q.QuadriOrAmmessi[m] = f.Intero(0, 1, "quadri OR ammessi");
+    // A maximum of 0 stands for no maximum.
+    auto limiti = [&f](int32_t& minimo, int32_t& massimo, int64_t tetto, const char* cosa) {
+        minimo = f.Intero(0, tetto, cosa);
+        const int64_t riga = f.Riga();
+        massimo = f.Intero(0, tetto, cosa);
+        if (massimo != 0 && minimo > massimo)
+            throw ErroreLettura("riga " + std::to_string(riga) + ", " + cosa + ": il minimo " +
+                                std::to_string(minimo) + " supera il massimo " +
+                                std::to_string(massimo));
+    };
     for (int k = 1; k <= 20; ++k) {
-        q.LogicaQuadro[k] = f.Byte("logica del quadro");
-        q.IndovinateMin[k] = f.Integer("indovinate minime");
-        q.IndovinateMax[k] = f.Integer("indovinate massime");
-        q.PuntiTraMin[k] = f.Integer("punti minimi");
-        q.PuntiTraMax[k] = f.Integer("punti massimi");
+        q.LogicaQuadro[k] = f.Intero(0, 1, "logica del quadro");
+        limiti(q.IndovinateMin[k], q.IndovinateMax[k], 32767, "colonne indovinate");
+        limiti(q.PuntiTraMin[k], q.PuntiTraMax[k], 32767, "punti");
     }
     for (int k = 1; k <= 20; ++k) {
         const int32_t colonne = f.Intero(0, MassimoColonneQuadro, "colonne del quadro");
@@ -89,7 +98,7 @@ void CaricaQuadri(LettoreControllato& f, TabelleQuadri& q, int32_t N) {
                 q.QuadriFiltro[k][IndiceQuadro(c, static_cast<int32_t>(n), N)] = 1;
             }
             for (int p = 0; p <= 6; ++p)
-                q.PresenzeQuadro[k][c][p] = f.Byte("presenze");
+                q.PresenzeQuadro[k][c][p] = f.Intero(0, 1, "presenze");
         }
     }
 }

@@ -42,9 +42,11 @@ struct TabelleQuadri {
 // or fewer numbers than its count needs.
 Esito SalvaQuadri(ScrittoreTesto& file, const TabelleQuadri& quadri, int32_t NumeroMassimo);
 
-// Reads the block from the reader's position into `quadri`; throws ErroreLettura on a value
-// that is missing, not a number or out of range (a count above 1,000, a number above
-// NumeroMassimo in a filter column, a byte above 255).
+// Reads the block from the reader's position into `quadri`; throws ErroreLettura, naming the
+// field and the line, on a value that is missing, not a number or outside what it means: a flag
+// (active board, accepted OR count, logic, presence) other than 0 or 1, a negative limit, a
+// minimum above its maximum (a maximum of 0 is none), a count above 1,000, a number above
+// NumeroMassimo in a filter column. A filter column without numbers is sound: it is written so.
 void CaricaQuadri(LettoreControllato& file, TabelleQuadri& quadri, int32_t NumeroMassimo);
 
 // The block as a file of its own (andor/AndOr.txt, the board window's copy of the boards):

@@ -1,11 +1,10 @@
 #include "systems/ElencoSistemi.h"
 
 #include "common/CartellaProgramma.h"
-#include "common/FileTesto.h"
+#include "systems/SistemaSalvato.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <system_error>
 
 namespace numelio {
@@ -14,70 +13,83 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* Sconosciuto = "Sistema Sconosciuto";
+
+} // namespace
+
 std::string Minuscolo(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-// Reads the title and the column total of a settings file's header; false when it holds less.
-bool LeggiTestata(const fs::path& file, std::string& titolo, int64_t& colonne) {
-    auto l = LettoreTesto::Apri(file);
-    if (!l || l->FineFile()) return false;
-    std::string riga;
-    if (!l->LeggiRiga(riga)) return false;
-    LettoreTesto prima(riga);
-    double v = 0;
-    for (int i = 1; i <= 9; ++i)
-        if (!prima.LeggiNumero(v)) return false;
-    colonne = static_cast<int64_t>(v);
-    if (!l->LeggiRiga(riga)) return false;
-    if (!l->LeggiRiga(titolo)) return false;
-    return true;
-}
-
-} // namespace
-
-std::vector<VoceSistema> ElencaSistemi(const CartellaProgramma& cartella) {
+std::vector<std::string> FileDellaCartella(const fs::path& cartella) {
     std::vector<std::string> file;
     std::error_code ec;
-    for (auto it = fs::directory_iterator(cartella("zuv"), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+    for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
         file.push_back(it->path().filename().string());
     }
     std::sort(file.begin(), file.end(), [](const std::string& a, const std::string& b) {
-        return Minuscolo(a) < Minuscolo(b);
+        const std::string x = Minuscolo(a), y = Minuscolo(b);
+        return x != y ? x < y : a < b;
     });
+    return file;
+}
+
+std::vector<VoceSistema> ElencaSistemi(const CartellaProgramma& cartella,
+                                       const RegolaElenco& regola,
+                                       const SistemaInMemoria* corrente) {
+    const fs::path dove = cartella(regola.cartella);
     std::vector<VoceSistema> voci;
-    for (const std::string& f : file) {
+    for (const std::string& f : FileDellaCartella(dove)) {
         const std::string basso = Minuscolo(f);
-        if (basso.size() < 4 || !basso.ends_with("sse")) continue;
+        if (basso.size() <= 4 || !basso.ends_with(regola.finale)) continue;
+        if (std::find(regola.esclusi.begin(), regola.esclusi.end(), basso) != regola.esclusi.end())
+            continue;
         VoceSistema v;
         v.nome = basso.substr(0, basso.size() - 4);
-        std::string titolo;
-        int64_t colonne = 0;
-        if (LeggiTestata(cartella("zuv") / f, titolo, colonne)) {
-            v.titolo = titolo;
-            v.colonne = colonne;
+        v.file = f;
+        v.titolo = std::string(regola.titoloFisso);
+        if (regola.leggeTestata) {
+            if (corrente && regola.correnteDallaMemoria && corrente->nome == v.nome) {
+                // The current system as it stands in memory, whatever its files still hold.
+                v.titolo = corrente->titolo;
+                v.colonne = corrente->colonne;
+            } else {
+                const fs::path sse =
+                    regola.finale == "sse" ? dove / f : dove / FileNellaCartella(dove, v.nome + ".sse");
+                const auto t = LeggiTestataSalvata(sse, 90);
+                if (!t && regola.soloConTestata) continue;
+                if (t && t->valori.size() >= 9) v.colonne = t->Colonne();
+                if (t && t->conTitolo) v.titolo = t->titolo;
+                if (regola.soloTestataIntera && (!t || !t->Intera())) continue;
+            }
+            if (regola.soloConColonne && v.colonne <= 0) continue;
+            if (v.titolo.find_first_not_of(' ') == std::string::npos) v.titolo = Sconosciuto;
         }
-        if (v.titolo.find_first_not_of(' ') == std::string::npos) v.titolo = "Sistema Sconosciuto";
-        voci.push_back(v);
+        voci.push_back(std::move(v));
     }
     return voci;
 }
 
-std::string FileDelSistema(const CartellaProgramma& cartella, const std::string& nome,
-                           const std::string& estensione) {
-    const std::string cercato = nome + estensione;
+std::string FileNellaCartella(const fs::path& cartella, const std::string& cercato) {
     std::error_code ec;
-    if (fs::exists(cartella("zuv") / cercato, ec)) return cercato;
-    for (auto it = fs::directory_iterator(cartella("zuv"), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (fs::exists(cartella / cercato, ec)) return cercato;
+    const std::string basso = Minuscolo(cercato);
+    for (auto it = fs::directory_iterator(cartella, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         const std::string f = it->path().filename().string();
-        if (Minuscolo(f) == Minuscolo(cercato)) return f;
+        if (Minuscolo(f) == basso) return f;
     }
     return cercato;
+}
+
+std::string FileDelSistema(const CartellaProgramma& cartella, const std::string& nome,
+                           const std::string& estensione) {
+    return FileNellaCartella(cartella("zuv"), nome + estensione);
 }
 
 void EliminaFileSistema(const CartellaProgramma& cartella, const std::string& nome) {

@@ -2,6 +2,7 @@
 
 #include "common/Costo.h"
 #include "engine/DistribuzioniSistema.h"
+#include "systems/SistemaSalvato.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,12 @@ using File = std::unique_ptr<std::FILE, ChiudiFile>;
 class LettoreRighe {
 public:
     explicit LettoreRighe(const fs::path& percorso) : file_(std::fopen(percorso.c_str(), "rb")) {
-        buffer_.resize(1 << 20);
+        // Blocks of 1 MB for a large file; a small one needs no more than its size.
+        std::error_code ec;
+        const auto dimensione = fs::file_size(percorso, ec);
+        buffer_.resize(ec ? size_t{1} << 20
+                          : std::clamp<size_t>(static_cast<size_t>(dimensione) + 1, 4096,
+                                               size_t{1} << 20));
     }
     bool Aperto() const { return file_ != nullptr; }
     bool Errore() const { return file_ && std::ferror(file_.get()); }
@@ -143,6 +149,8 @@ bool LeggiRigaColonna(std::string_view riga, int32_t N, uint8_t* sei) {
         if (cifre == 0) return false;
         if (i < riga.size() && riga[i] != ' ' && riga[i] != '\t' && riga[i] != ',') return false;
         if (valore < 1 || valore > N) return false;
+        // Six distinct numbers, ascending: a repeated number is no column.
+        if (quanti > 0 && valore <= sei[quanti - 1]) return false;
         sei[quanti++] = static_cast<uint8_t>(valore);
     }
     return quanti == 6;
@@ -159,22 +167,26 @@ RisultatoColonne VerificaFileColonne(const fs::path& file, int64_t totali, int32
     std::string_view riga;
     uint8_t sei[6];
     int64_t lette = 0;
+    // To the end of the file, so that a file of another count tells how many columns it holds.
     while (l.Prossima(riga)) {
         if (!LeggiRigaColonna(riga, N, sei))
-            return {EsitoColonne::Errore, "Riga " + Riga(l.Riga()) + " del file delle colonne: \"" +
-                                              std::string(riga) + "\" non e una colonna."};
-        if (++lette > totali) break;
+            return {EsitoColonne::Errore,
+                    "Riga " + Riga(l.Riga()) + " del file delle colonne: \"" +
+                        std::string(riga.substr(0, 60)) + "\" non e una colonna."};
+        ++lette;
         if (lette % PassoAvanzamento == 0) {
-            if (avanzamento) avanzamento->Avanzamento(static_cast<double>(lette) / totali);
+            if (avanzamento)
+                avanzamento->Avanzamento(std::min(1.0, static_cast<double>(lette) / totali));
             if (!prosegui) return {EsitoColonne::Annullato, ""};
         }
     }
     if (l.Errore()) return {EsitoColonne::Errore, "Errore di lettura del file delle colonne."};
     if (lette != totali)
         return {EsitoColonne::Errore,
-                "Il file delle colonne ha " + std::string(lette > totali ? "piu di " : "") +
-                    Riga(lette) + " colonne, il sistema ne indica " + Riga(totali) + "."};
-    return {};
+                "Il file delle colonne ha " + Riga(lette) + " colonne, il sistema ne indica " +
+                    Riga(totali) + ".",
+                lette};
+    return {EsitoColonne::Completato, "", lette};
 }
 
 void SvuotaFileLavoro(const fs::path& lavoro) {
@@ -211,7 +223,13 @@ RisultatoColonne CaricaColonne(StatoProgramma& s, const fs::path& file, const fs
         uint8_t sei[6];
         for (int64_t i = 1; buono && i <= totali; ++i) {
             LettoreRighe& sorgente = i <= memoriaSalvata ? coda : testa;
-            if (!sorgente.Prossima(riga) || !LeggiRigaColonna(riga, s.NumeroMassimo, sei)) {
+            if (!sorgente.Prossima(riga)) {
+                buono = false;
+                break;
+            }
+            if (!LeggiRigaColonna(riga, s.NumeroMassimo, sei)) {
+                esito = {EsitoColonne::Errore, "Riga " + Riga(sorgente.Riga()) +
+                                                   " del file delle colonne: non e una colonna."};
                 buono = false;
                 break;
             }
@@ -237,7 +255,7 @@ RisultatoColonne CaricaColonne(StatoProgramma& s, const fs::path& file, const fs
             buono = std::fwrite(buffer.data(), 1, buffer.size(), uscita.get()) == buffer.size();
         if (buono && esito) buono = std::fflush(uscita.get()) == 0;
         uscita.reset();
-        if (!buono && esito)
+        if (!buono && esito.esito == EsitoColonne::Completato)
             esito = {EsitoColonne::Errore, "Il file delle colonne " + file.filename().string() +
                                                " non si puo leggere per intero."};
         if (esito)
@@ -320,6 +338,43 @@ void AzzeraColonne(StatoProgramma& s) {
     s.ColonneNonSalvate = false;
     s.SistemaSviluppato = false;
     s.CondizModificate = false;
+}
+
+// The reader of saved systems' columns (SistemaSalvato.h) reads through the same lines.
+struct LettoreColonne::Righe {
+    explicit Righe(const fs::path& p) : righe(p) {}
+    LettoreRighe righe;
+};
+
+LettoreColonne::LettoreColonne(const fs::path& file, int32_t N)
+    : righe_(std::make_unique<Righe>(file)), N_(N), nome_(file.filename().string()) {}
+
+LettoreColonne::~LettoreColonne() = default;
+
+bool LettoreColonne::Aperto() const {
+    return righe_->righe.Aperto();
+}
+
+bool LettoreColonne::Prossima(uint8_t sei[6]) {
+    if (!motivo_.empty()) return false;
+    if (!righe_->righe.Prossima(riga_)) {
+        riga_ = {};
+        if (righe_->righe.Errore()) motivo_ = "Errore di lettura del file " + nome_ + ".";
+        return false;
+    }
+    if (LeggiRigaColonna(riga_, N_, sei)) return true;
+    motivo_ = "Riga " + std::to_string(righe_->righe.Riga()) + " del file " + nome_ + ": \"" +
+              std::string(riga_.substr(0, 60)) + "\" non e una colonna.";
+    riga_ = {};
+    return false;
+}
+
+std::string_view LettoreColonne::Riga() const {
+    return riga_;
+}
+
+int64_t LettoreColonne::NumeroRiga() const {
+    return righe_->righe.Riga();
 }
 
 } // namespace numelio

@@ -15,6 +15,7 @@
 // file. A load is checked whole (line count and every number) before anything is changed; a
 // save goes to a temporary file that replaces the old one only once it is complete.
 
+#include "common/ControlloLavoro.h"
 #include "common/FileTesto.h"
 #include "common/StatoProgramma.h"
 
@@ -32,11 +33,24 @@ public:
     virtual void Avanzamento(double frazione) = 0;
 };
 
+// The progress of a file operation that runs as a job of the runner: it goes to the job.
+class AvanzamentoLavoro : public AvanzamentoFile {
+public:
+    explicit AvanzamentoLavoro(ControlloLavoro& lavoro) : lavoro_(lavoro) {}
+    void Avanzamento(double frazione) override { lavoro_.Avanzamento(frazione); }
+
+private:
+    ControlloLavoro& lavoro_;
+};
+
 enum class EsitoColonne { Completato, Annullato, Errore };
 
 struct RisultatoColonne {
     EsitoColonne esito = EsitoColonne::Completato;
     std::string messaggio;
+    // For a columns file whose every line is a column: how many it holds (also when that is not
+    // the count its system states); -1 otherwise.
+    int64_t colonne = -1;
     explicit operator bool() const { return esito == EsitoColonne::Completato; }
 };
 
@@ -44,11 +58,12 @@ struct RisultatoColonne {
 void AggiungiRigaColonna(std::string& testo, const uint8_t* sei);
 void AggiungiRigaLavoro(std::string& testo, const uint8_t* sei);
 
-// Six numbers 1 to NumeroMassimo separated by blanks, tabs or commas; false otherwise.
+// A column: six distinct numbers 1 to NumeroMassimo in ascending order, separated by blanks,
+// tabs or commas; false otherwise.
 bool LeggiRigaColonna(std::string_view riga, int32_t NumeroMassimo, uint8_t* sei);
 
-// Checks that the columns file holds exactly `totali` columns of six numbers 1 to
-// NumeroMassimo. Stops (Annullato) when `prosegui` turns false.
+// Checks that the columns file holds exactly `totali` columns (see LeggiRigaColonna); a line
+// that is no column is reported with its number. Stops (Annullato) when `prosegui` turns false.
 RisultatoColonne VerificaFileColonne(const std::filesystem::path& fileColonne, int64_t totali,
                                      int32_t NumeroMassimo, const std::atomic<bool>& prosegui,
                                      AvanzamentoFile* avanzamento = nullptr);

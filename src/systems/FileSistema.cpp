@@ -1,6 +1,7 @@
 #include "systems/FileSistema.h"
 
 #include "common/FormatoNumeri.h"
+#include "conditions/TipiCondizione.h"
 #include "systems/LettoreControllato.h"
 
 namespace numelio {
@@ -25,6 +26,90 @@ void Quattro(ScrittoreTesto& f, int64_t v) {
 void SaltaQuattro(LettoreControllato& f) {
     for (int i = 0; i < 4; ++i)
         f.Long("riempitivo");
+}
+
+// The value rows of a kind, as its FileTipo lays them out in its record.
+void ScriviValori(ScrittoreTesto& f, const TabelleCondizioni& c, Tipo tipo, int32_t N) {
+    const DescrizioneTipo& d = Descrizione(tipo);
+    const FileTipo& x = d.file;
+    const int ultimo = FineIntervallo(x.valori, N);
+    switch (x.disposizione) {
+    case Disposizione::RigaPerLinea:
+        for (int r = x.righe.da; r <= x.righe.a; ++r) {
+            const std::span<const uint8_t> riga = RigaDellaTabella(c, d, r);
+            for (int v = x.valori.da; v <= ultimo; ++v)
+                f.Numero(riga[static_cast<size_t>(v)]);
+            f.FineRiga();
+        }
+        break;
+    case Disposizione::ValorePerLinea:
+        for (int r = x.righe.da; r <= x.righe.a; ++r) {
+            const std::span<const uint8_t> riga = RigaDellaTabella(c, d, r);
+            for (int v = x.valori.da; v <= ultimo; ++v)
+                f.Numero(riga[static_cast<size_t>(v)]).FineRiga();
+        }
+        break;
+    case Disposizione::RigheAffiancate:
+        for (int v = x.valori.da; v <= ultimo; ++v) {
+            for (int r = x.righe.da; r <= x.righe.a; ++r)
+                f.Numero(RigaDellaTabella(c, d, r)[static_cast<size_t>(v)]);
+            f.FineRiga();
+        }
+        break;
+    case Disposizione::Nessuna:
+        break;
+    }
+}
+
+void LeggiValori(LettoreControllato& f, TabelleCondizioni& c, Tipo tipo, int32_t N) {
+    const DescrizioneTipo& d = Descrizione(tipo);
+    const FileTipo& x = d.file;
+    const int ultimo = FineIntervallo(x.valori, N);
+    auto cella = [&](int r, int v) {
+        d.valori(c, r)[static_cast<size_t>(v)] = static_cast<uint8_t>(f.Cella(x.cosa));
+    };
+    if (x.disposizione == Disposizione::RigheAffiancate) {
+        for (int v = x.valori.da; v <= ultimo; ++v)
+            for (int r = x.righe.da; r <= x.righe.a; ++r)
+                cella(r, v);
+        return;
+    }
+    // One line per row or one value a line read the same way: only the order binds.
+    for (int r = x.righe.da; r <= x.righe.a; ++r)
+        for (int v = x.valori.da; v <= ultimo; ++v)
+            cella(r, v);
+}
+
+// The kinds whose value rows make records of their own, in file order from record `primo`.
+template <size_t N> struct Records {
+    int primo;
+    std::array<Tipo, N> tipi;
+    constexpr bool InFila() const {
+        for (size_t i = 0; i < N; ++i)
+            if (Descrizione(tipi[i]).file.record != primo + static_cast<int>(i) ||
+                Descrizione(tipi[i]).file.disposizione == Disposizione::Nessuna)
+                return false;
+        return true;
+    }
+};
+constexpr Records<7> Da17{17,
+                          {Tipo::PresenzaCifra, Tipo::NumeroCifre, Tipo::Resti, Tipo::Somma,
+                           Tipo::Baricentro, Tipo::Distanza, Tipo::Casella}};
+constexpr Records<1> Da37{37, {Tipo::DecineUnita}};
+constexpr Records<2> Da42{42, {Tipo::DiffSomme, Tipo::CifraPosizione}};
+constexpr Records<1> Da54{54, {Tipo::DistTraNumeri}};
+static_assert(Da17.InFila() && Da37.InFila() && Da42.InFila() && Da54.InFila(),
+              "the kinds' records must follow the file's order");
+
+template <size_t N>
+void ScriviRecords(ScrittoreTesto& f, const TabelleCondizioni& c, const Records<N>& r, int32_t n) {
+    for (Tipo tipo : r.tipi)
+        ScriviValori(f, c, tipo, n);
+}
+template <size_t N>
+void LeggiRecords(LettoreControllato& f, TabelleCondizioni& c, const Records<N>& r, int32_t n) {
+    for (Tipo tipo : r.tipi)
+        LeggiValori(f, c, tipo, n);
 }
 
 } // namespace
@@ -101,7 +186,8 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
     for (int n = 1; n <= N; ++n)
         f.Numero(d.NumeriPronostico[n]);
     f.FineRiga();
-    f.Riga(d.TipoSistema);
+    // Through the quoting writer: a title with a comma reads back whole.
+    f.Testo(d.TipoSistema).FineRiga();
 
     f.Numero(d.CondizModificate ? 1 : 0).FineRiga(); // 4
     for (int k = 1; k <= 100; ++k) {                 // 5
@@ -144,39 +230,7 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
     for (int s = 1; s <= 200; ++s)
         f.Numero(c.PuntiCondiz[s]); // 16
     f.FineRiga();
-    for (int d0 = 0; d0 <= 9; ++d0) { // 17
-        for (int v = 0; v <= 7; ++v)
-            f.Numero(c.ValoriPresenzaCifra[d0][v]);
-        f.FineRiga();
-    }
-    for (int v = 0; v <= 10; ++v)
-        f.Numero(c.ValoriNumeroCifre[v]); // 18
-    f.FineRiga();
-    for (int i = 0; i <= 9; ++i) { // 19
-        for (int v = 0; v <= 10; ++v)
-            f.Numero(c.ValoriResti[i][v]);
-        f.FineRiga();
-    }
-    for (int i = 1; i <= 4; ++i) { // 20
-        for (int v = 0; v <= 280; ++v)
-            f.Numero(c.ValoriSomma[i][v]);
-        f.FineRiga();
-    }
-    for (int i = 1; i <= 3; ++i) { // 21
-        for (int v = 0; v <= N; ++v)
-            f.Numero(c.ValoriBaricentro[i][v]);
-        f.FineRiga();
-    }
-    for (int i = 1; i <= 4; ++i) { // 22
-        for (int v = 0; v <= N; ++v)
-            f.Numero(c.ValoriDistanza[i][v]);
-        f.FineRiga();
-    }
-    for (int i = 1; i <= 6; ++i) { // 23
-        for (int v = 0; v <= N; ++v)
-            f.Numero(c.ValoriCasella[i][v]);
-        f.FineRiga();
-    }
+    ScriviRecords(f, c, Da17, N);   // 17 to 23
     for (int s = 1; s <= 11; ++s) { // 24
         for (int j = 0; j <= 6; ++j)
             f.Numero(c.SchemiSequele[s][j]);
@@ -234,9 +288,7 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
         f.FineRiga();
     }
     f.Numero(d.GiocaSuperStar).FineRiga(); // 36
-    for (int i = 0; i <= 2; ++i)           // 37
-        for (int v = 0; v <= 70; ++v)
-            f.Numero(c.ValoriDecineUnita[i][v]).FineRiga();
+    ScriviRecords(f, c, Da37, N);          // 37
     for (int n = 1; n <= N; ++n)
         f.Numero(c.NumeriUltimeUscite[n]).FineRiga(); // 38
     f.Numero(c.UltimeColonne).FineRiga();             // 39
@@ -253,13 +305,7 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
             .Numero(d.ConsecUgualiMin[v])
             .Numero(d.ConsecUgualiMax[v])
             .FineRiga();
-    for (int i = 0; i <= 43; ++i) // 42
-        f.Numero(c.ValoriDiffSomme[0][i]).Numero(c.ValoriDiffSomme[1][i]).FineRiga();
-    for (int p = 0; p <= 11; ++p) { // 43
-        for (int v = 0; v <= 9; ++v)
-            f.Numero(c.ValoriCifraPosizione[p][v]);
-        f.FineRiga();
-    }
+    ScriviRecords(f, c, Da42, N); // 42, 43
     for (int v = 0; v <= 10; ++v)
         f.Numero(c.LivelliNumeroCifre[v]); // 44
     f.FineRiga();
@@ -301,11 +347,7 @@ Esito ScriviFileSistema(ScrittoreTesto& f, const DatiSistema& d, int32_t N, bool
             f.Numero(InCentesimi(c.IntervalliRitardiVari[m][j])).FineRiga();
         f.Numero(c.LivelliRitardiVari[m]).FineRiga();
     }
-    for (int p = 1; p <= 15; ++p) { // 54
-        for (int v = 0; v <= N; ++v)
-            f.Numero(c.ValoriDistTraNumeri[p][v]);
-        f.FineRiga();
-    }
+    ScriviRecords(f, c, Da54, N); // 54
     for (int i = 0; i < 2500; ++i)
         f.Numero(0).Numero(0).FineRiga(); // 55
     return Esito::Ok();
@@ -331,8 +373,12 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
     d.ColonneNonRidotte = f.Intero(0, contatore, "colonne non ridotte");
     for (int i = 12; i <= 20; ++i)
         f.Long("riservato");
-    for (int n = 1; n <= N; ++n)
+    int fissi = 0;
+    for (int n = 1; n <= N; ++n) {
         d.NumeriPronostico[n] = f.Intero(0, 2, "pronostico");
+        if (d.NumeriPronostico[n] == 2 && ++fissi > MassimoNumeriFissi)
+            f.Guasto("piu di 4 numeri fissi", "pronostico");
+    }
     if (f.FineFile()) return FaseLettura::FinoAlPronostico;
     d.TipoSistema = f.Testo("titolo");
     if (f.FineFile()) return FaseLettura::FinoAlTitolo;
@@ -376,27 +422,8 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
         c.PuntiIndovinati[1][b] = f.Integer("punti indovinati"); // 15
     for (int s = 1; s <= 200; ++s)
         c.PuntiCondiz[s] = f.Byte("quadro punti"); // 16
-    for (int d0 = 0; d0 <= 9; ++d0)                // 17
-        for (int v = 0; v <= 7; ++v)
-            c.ValoriPresenzaCifra[d0][v] = f.Cella("presenza cifra");
-    for (int v = 0; v <= 10; ++v)
-        c.ValoriNumeroCifre[v] = f.Cella("numero di cifre"); // 18
-    for (int i = 0; i <= 9; ++i)                             // 19
-        for (int v = 0; v <= 10; ++v)
-            c.ValoriResti[i][v] = f.Cella("resti");
-    for (int i = 1; i <= 4; ++i) // 20
-        for (int v = 0; v <= 280; ++v)
-            c.ValoriSomma[i][v] = f.Cella("somma");
-    for (int i = 1; i <= 3; ++i) // 21
-        for (int v = 0; v <= N; ++v)
-            c.ValoriBaricentro[i][v] = f.Cella("baricentro");
-    for (int i = 1; i <= 4; ++i) // 22
-        for (int v = 0; v <= N; ++v)
-            c.ValoriDistanza[i][v] = f.Cella("distanza");
-    for (int i = 1; i <= 6; ++i) // 23
-        for (int v = 0; v <= N; ++v)
-            c.ValoriCasella[i][v] = f.Cella("casella");
-    for (int s = 1; s <= 11; ++s) { // 24
+    LeggiRecords(f, c, Da17, N);                   // 17 to 23
+    for (int s = 1; s <= 11; ++s) {                // 24
         c.SchemiSequele[s][0] = f.Intero(0, 6, "lunghezza della sequela");
         for (int j = 1; j <= 6; ++j)
             c.SchemiSequele[s][j] = f.Intero(0, 3, "sequela");
@@ -452,9 +479,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
         for (int m = 1; m <= 40; ++m)
             c.SommaLivelloMembri[l][m] = f.Byte("somma livelli");
     d.GiocaSuperStar = f.Long("SuperStar"); // 36
-    for (int i = 0; i <= 2; ++i)            // 37
-        for (int v = 0; v <= 70; ++v)
-            c.ValoriDecineUnita[i][v] = f.Cella("decine e unita");
+    LeggiRecords(f, c, Da37, N);            // 37
     for (int n = 1; n <= N; ++n)
         c.NumeriUltimeUscite[n] = f.Long("ultime uscite"); // 38
     c.UltimeColonne = f.Integer("ultime colonne");         // 39
@@ -472,13 +497,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
         if (d.PuntiUgualiMax[v] == 0) d.PuntiUgualiMax[v] = 11111;
         if (d.ConsecUgualiMax[v] == 0) d.ConsecUgualiMax[v] = 11111;
     }
-    for (int i = 0; i <= 43; ++i) { // 42
-        c.ValoriDiffSomme[0][i] = f.Cella("differenza tra somme");
-        c.ValoriDiffSomme[1][i] = f.Cella("differenza tra somme");
-    }
-    for (int p = 0; p <= 11; ++p) // 43
-        for (int v = 0; v <= 9; ++v)
-            c.ValoriCifraPosizione[p][v] = f.Cella("cifra per posizione");
+    LeggiRecords(f, c, Da42, N); // 42, 43
     for (int v = 0; v <= 10; ++v)
         c.LivelliNumeroCifre[v] = f.Livello("livello numero di cifre"); // 44
     for (int d0 = 0; d0 <= 9; ++d0)                                     // 45
@@ -516,9 +535,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
             c.IntervalliRitardiVari[m][j] = Currency::DaGrezzo(f.Long("ritardi vari") * 100);
         c.LivelliRitardiVari[m] = f.Livello("livello ritardi vari");
     }
-    for (int p = 1; p <= 15; ++p) // 54
-        for (int v = 0; v <= N; ++v)
-            c.ValoriDistTraNumeri[p][v] = f.Cella("distanza tra numeri");
+    LeggiRecords(f, c, Da54, N); // 54
     return FaseLettura::Completo;
 }
 

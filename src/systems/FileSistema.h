@@ -26,6 +26,7 @@ namespace numelio {
 
 inline constexpr int32_t MassimoColonneFiltro = 10000;
 inline constexpr int32_t MassimoFiltriPicchetto = 50;
+inline constexpr int MassimoNumeriFissi = 4;
 
 struct DatiSistema {
     // Line 1 of the header.

@@ -36,9 +36,12 @@ public:
     // The forecast window out of rework mode (its board and the mark-all and clear-all
     // buttons enabled, the rework label hidden).
     virtual void FineRielaborazione() {}
-    // Runs the save of a system's columns, which may be long: the window layer runs it off
-    // the window thread behind the progress window (whose "Annulla" clears
-    // ProseguiCaricamento) and returns when it has ended. The default runs it here.
+    // The forecast window in rework mode: its board and those buttons locked.
+    virtual void InizioRielaborazione() {}
+    // Runs the save of a system's columns, which may be long: the window layer runs it on the
+    // program's runner behind the progress window (whose "Annulla" clears ProseguiCaricamento)
+    // and returns when it has ended; a failure of the save comes out here as an exception. The
+    // default runs it here.
     virtual void SalvaInAvanzamento(const std::string& /*nome*/,
                                     const std::function<void(AvanzamentoFile*)>& lavoro) {
         lavoro(nullptr);

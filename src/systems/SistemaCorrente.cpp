@@ -1,6 +1,7 @@
 #include "systems/SistemaCorrente.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/SalvataggioInsieme.h"
 #include "common/StatoProgramma.h"
 #include "systems/AzzeraCondizioni.h"
 #include "systems/DomandeSistema.h"
@@ -25,6 +26,10 @@ fs::path FileColonneDi(const CartellaProgramma& c, const std::string& nome) {
 }
 fs::path FileLavoroDi(const CartellaProgramma& c) {
     return c("zuv/zuv.zuv");
+}
+fs::path MarcatoreSistemaDi(const CartellaProgramma& c, const std::string& nome) {
+    fs::path p = FileSistemaDi(c, nome);
+    return p.replace_extension(std::string(EstensioneMarcatore));
 }
 
 namespace {
@@ -116,24 +121,23 @@ RisultatoSalvataggio ScriviSistema(StatoProgramma& s, const CartellaProgramma& c
     if (Esito e = ScriviFileSistema(testo, *dati, s.NumeroMassimo, s.SalvaColonne == 1); !e)
         return fallito(e.messaggio);
 
-    // Both files go under temporary names first and replace the old ones only once both are
-    // whole: a cancel or a failure leaves the saved system as it was.
-    FileAtomico sse(FileSistemaDi(cartella, s.NomeSistema));
-    if (Esito e = sse.Apri(); !e) return fallito(e.messaggio);
-    if (Esito e = sse.Scrivi(testo.Byte()); !e) return fallito(e.messaggio);
-    std::optional<FileAtomico> cna;
+    // Both files go under temporary names first and replace the old ones as one set (see
+    // SalvataggioInsieme.h): a cancel, a failure or a kill leaves the old system or the new,
+    // never the columns of one with the settings of the other.
+    SalvataggioInsieme insieme(MarcatoreSistemaDi(cartella, s.NomeSistema));
     if (conColonne) {
-        cna.emplace(FileColonneDi(cartella, s.NomeSistema));
-        if (Esito e = cna->Apri(); !e) return fallito(e.messaggio);
+        FileAtomico& cna = insieme.File(FileColonneDi(cartella, s.NomeSistema));
+        if (Esito e = cna.Apri(); !e) return fallito(e.messaggio);
         s.ProseguiCaricamento = true;
         s.FileInCorso = true;
-        const RisultatoColonne r = ScriviFileColonne(s, FileLavoroDi(cartella), *cna, avanzamento);
+        const RisultatoColonne r = ScriviFileColonne(s, FileLavoroDi(cartella), cna, avanzamento);
         s.FileInCorso = false;
         if (r.esito == EsitoColonne::Annullato) return {EsitoSalvataggio::Annullato, "", false};
         if (!r) return fallito(r.messaggio);
-        if (Esito e = cna->Conferma(); !e) return fallito(e.messaggio);
     }
-    if (Esito e = sse.Conferma(); !e) return fallito(e.messaggio);
+    if (Esito e = insieme.Aggiungi(FileSistemaDi(cartella, s.NomeSistema), testo.Byte()); !e)
+        return fallito(e.messaggio);
+    if (Esito e = insieme.Conferma(); !e) return fallito(e.messaggio);
     if (conColonne) {
         s.ColonneNonSalvate = false;
         s.SistemaPresente = false;
@@ -177,11 +181,18 @@ RisultatoSalvataggio SalvaSistema(StatoProgramma& s, const CartellaProgramma& ca
 // ---- opening ----
 
 RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
-                              const std::string& nome, AvanzamentoFile* avanzamento) {
+                              const std::string& nome, AvanzamentoFile* avanzamento,
+                              RecuperoColonne recupero) {
     RisultatoApertura r;
     r.nome = nome;
     const uint8_t modo = s.ModoRielaborazione;
     const int32_t N = s.NumeroMassimo;
+    // A save killed after its marker stood is put in place before the files are read.
+    if (Esito e = CompletaSalvataggio(MarcatoreSistemaDi(cartella, nome), cartella.Radice()); !e) {
+        r.esito = EsitoLettura::Guasto;
+        r.dettaglio = e.messaggio;
+        return r;
+    }
     auto dati = std::make_unique<DatiSistema>();
     {
         auto lettore = LettoreTesto::Apri(FileSistemaDi(cartella, nome));
@@ -212,6 +223,7 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
 
     const fs::path cna = FileColonneDi(cartella, nome);
     bool carica = modo < 10 && d.ColonneTotali > 0;
+    bool recuperato = false;
     if (carica) {
         std::error_code ec;
         if (!fs::exists(cna, ec)) {
@@ -229,10 +241,24 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
                 r.esito = EsitoLettura::Annullato;
                 return r;
             }
-            if (!v) {
+            const RecuperoColonne possibile =
+                v.colonne > 0 ? RecuperoColonne::ColonneDelFile : RecuperoColonne::SenzaColonne;
+            if (!v && recupero != possibile) {
                 r.esito = EsitoLettura::Guasto;
                 r.dettaglio = v.messaggio;
+                r.recuperabile = possibile;
+                r.colonneNelFile = std::max<int64_t>(v.colonne, 0);
                 return r;
+            }
+            if (!v) {
+                recuperato = true;
+                if (possibile == RecuperoColonne::ColonneDelFile) {
+                    // The columns in the file's own order, all of them counted as developed.
+                    d.ColonneTotali = d.ColonneFinali = d.ColonneInMemoria = v.colonne;
+                    d.ColonneCondizionate = std::min(d.ColonneCondizionate, v.colonne);
+                } else {
+                    carica = false; // asked and answered: no further notice
+                }
             }
         }
     }
@@ -274,15 +300,31 @@ RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartel
             s.SistemaSviluppato = true;
         }
     }
-    if (modo < 10) s.NomeColonneSalvate = r.colonneAnnullate ? std::string() : s.NomeSistema;
+    if (modo < 10)
+        s.NomeColonneSalvate = r.colonneAnnullate || recuperato ? std::string() : s.NomeSistema;
+    if (recuperato) s.SistemaModificato = true;
     if (s.GiocaSuperStar != 0 && s.GiocaSuperStar != 1) s.GiocaSuperStar = 2;
     return r;
 }
 
 RisultatoApertura ApriSistema(StatoProgramma& s, const CartellaProgramma& cartella,
-                              AvanzamentoFile* avanzamento) {
+                              AvanzamentoFile* avanzamento, RecuperoColonne recupero) {
     const std::string nome = s.NomeSistema;
-    return ApriSistema(s, cartella, nome, avanzamento);
+    return ApriSistema(s, cartella, nome, avanzamento, recupero);
+}
+
+RecuperoColonne ChiediRecupero(const RisultatoApertura& r, Messaggi& messaggi) {
+    if (r.esito != EsitoLettura::Guasto || r.recuperabile == RecuperoColonne::Nessuno)
+        return RecuperoColonne::Nessuno;
+    const std::string domanda =
+        r.recuperabile == RecuperoColonne::ColonneDelFile
+            ? "Aprire il sistema con le " + std::to_string(r.colonneNelFile) + " colonne del file?"
+            : "Aprire il sistema con le sue condizioni, senza colonne?";
+    const int risposta = messaggi.Avviso(
+        105, "Avviso:",
+        {"Le colonne del sistema ( " + r.nome + ".cna ) non corrispondono al sistema:",
+         r.dettaglio, domanda, "Il sistema aperto cosi andra salvato di nuovo."});
+    return risposta % 10 == 1 ? r.recuperabile : RecuperoColonne::Nessuno;
 }
 
 void ConcludiApertura(StatoProgramma& s, const RisultatoApertura& r, Messaggi& messaggi,
@@ -318,7 +360,16 @@ void ConcludiApertura(StatoProgramma& s, const RisultatoApertura& r, Messaggi& m
 RisultatoApertura LeggiSistema(StatoProgramma& s, const CartellaProgramma& cartella,
                                Messaggi& messaggi, FinestreSistema& finestre,
                                AvanzamentoFile* avanzamento) {
-    const RisultatoApertura r = ApriSistema(s, cartella, avanzamento);
+    RisultatoApertura r = ApriSistema(s, cartella, avanzamento);
+    if (r.recuperabile != RecuperoColonne::Nessuno) {
+        const RecuperoColonne scelto = ChiediRecupero(r, messaggi);
+        if (scelto == RecuperoColonne::Nessuno) {
+            // Declined after reading why: nothing changes, nothing more to say.
+            r.esito = EsitoLettura::Annullato;
+            return r;
+        }
+        r = ApriSistema(s, cartella, r.nome, avanzamento, scelto);
+    }
     ConcludiApertura(s, r, messaggi, finestre);
     return r;
 }

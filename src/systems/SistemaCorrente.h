@@ -3,11 +3,12 @@
 // questions and the systems manager run them. A system is the pair zuv/<name>.sse (settings
 // and conditions) and zuv/<name>.cna (columns), named by NomeSistema.
 //
-// Saving writes both files whole under temporary names and puts them in place together, so a
-// full disk or a missing folder never leaves half a system; a failure is reported and the
-// system stays marked modified. Opening reads the settings file into a fresh copy and checks
-// the columns file before anything changes: a damaged file is refused with a message and the
-// current system stays as it was.
+// Saving writes both files whole under temporary names and puts them in place as one set
+// (SalvataggioInsieme.h), so a full disk, a missing folder or a kill never leaves half a
+// system; a failure is reported and the system stays marked modified. Opening reads the
+// settings file into a fresh copy and checks the columns file before anything changes: a
+// damaged file is refused with a message and the current system stays as it was, and a columns
+// file that does not match its settings is offered for recovery rather than left dead.
 //
 // The long parts (columns to and from disk) report progress and stop when ProseguiCaricamento
 // turns false; the steps without messages or windows (ScriviSistema, ApriSistema) may run off
@@ -30,6 +31,9 @@ class FinestreSistema;
 std::filesystem::path FileSistemaDi(const CartellaProgramma& cartella, const std::string& nome);
 std::filesystem::path FileColonneDi(const CartellaProgramma& cartella, const std::string& nome);
 std::filesystem::path FileLavoroDi(const CartellaProgramma& cartella);
+// The marker of a save of the system's two files still to complete (zuv/<name>.insieme).
+std::filesystem::path MarcatoreSistemaDi(const CartellaProgramma& cartella,
+                                         const std::string& nome);
 
 // ---- saving ----
 
@@ -67,6 +71,14 @@ RisultatoSalvataggio SalvaSistema(StatoProgramma& stato, const CartellaProgramma
 
 enum class EsitoLettura { Aperto, Annullato, Guasto };
 
+// How a sound settings file opens over a columns file that does not match it (a save killed
+// between its renames by an older program, a file cut short or damaged by hand).
+enum class RecuperoColonne {
+    Nessuno,        // refuse the open
+    ColonneDelFile, // every line is a column: take as many as the file holds
+    SenzaColonne,   // a line is damaged: the settings and conditions without columns
+};
+
 struct RisultatoApertura {
     EsitoLettura esito = EsitoLettura::Aperto;
     std::string nome;               // the system asked for
@@ -76,18 +88,31 @@ struct RisultatoApertura {
     bool colonneAnnullate = false;  // the load of the columns was stopped
     bool soloCalcoloSpento = false; // the system is not integral
     bool azzerato = false;          // the conditions were reset
+    // For a refused open whose settings file is sound: the recovery the columns file allows,
+    // and for ColonneDelFile how many columns it holds.
+    RecuperoColonne recuperabile = RecuperoColonne::Nessuno;
+    int64_t colonneNelFile = 0;
 };
 
 // Reads the system `nome` as ModoRielaborazione says (0 everything, 1 its columns for a rework,
 // 10 only its settings and conditions over the current columns); no message, no window.
 // NomeSistema becomes `nome` only once its files are accepted: a refused or cancelled open
 // leaves the current system whole, its name included, so that the next save cannot overwrite
-// the file that failed to open.
+// the file that failed to open. A save of the system still to complete (its marker, see
+// SalvataggioInsieme.h) is completed first. With a recovery other than Nessuno, a columns file
+// that does not match opens as the recovery says, and the system counts as modified, so that
+// the next save writes a sound pair.
 RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
-                              const std::string& nome, AvanzamentoFile* avanzamento = nullptr);
+                              const std::string& nome, AvanzamentoFile* avanzamento = nullptr,
+                              RecuperoColonne recupero = RecuperoColonne::Nessuno);
 // The same for the system named by NomeSistema.
 RisultatoApertura ApriSistema(StatoProgramma& stato, const CartellaProgramma& cartella,
-                              AvanzamentoFile* avanzamento = nullptr);
+                              AvanzamentoFile* avanzamento = nullptr,
+                              RecuperoColonne recupero = RecuperoColonne::Nessuno);
+
+// After an open refused with a recovery possible: asks whether to open the system as the
+// recovery says. The recovery to run, or Nessuno when the player declined (or there is none).
+RecuperoColonne ChiediRecupero(const RisultatoApertura& esito, Messaggi& messaggi);
 
 // The notices and repaints that follow ApriSistema, on the window thread.
 void ConcludiApertura(StatoProgramma& stato, const RisultatoApertura& esito, Messaggi& messaggi,

@@ -2,8 +2,11 @@
 #include "archive/AggiornamentoArchivio.h"
 #include "archive/EsportazioneAggiornamento.h"
 #include "archive/FileArchivio.h"
+#include "archive/SistemaArchivio.h"
 #include "archive/VersioneProgramma.h"
 #include "common/StatoProgramma.h"
+#include "shell/ServiziAvvio.h"
+#include "support/SalvataggioInterrotto.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,91 @@ TEST(AggiornamentoArchivio, OutcomesOfTheMerge) {
     EXPECT_EQ(r.riga, 260);
     r = UnisciArchivio(locale, 4780, server[0] + "\r\n" + server[1]);
     EXPECT_EQ(r.esito, EsitoUnione::RigaNonValida);
+}
+
+TEST(AggiornamentoArchivio, DuplicatesAndDrawsOutOfOrderAreRefusedByLine) {
+    const auto locale = Germania();
+    const std::string ultima = locale.back().riga; // 4780 draws, the last of 2024 or so
+    const std::string copia = "01-02-03-04-05-062004-01-2100";
+    const std::string vecchia = "07-08-09-10-11-120001-01-1950";
+    const std::string stessoGiorno = "21-22-23-24-25-262004-01-2100";
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> server;
+        int64_t nuove;
+        std::vector<std::pair<int64_t, MotivoRifiuto>> rifiutate;
+    } casi[] = {
+        {"three copies of one draw", {copia, copia, copia}, 1,
+         {{2, MotivoRifiuto::GiaPresente}, {3, MotivoRifiuto::GiaPresente}}},
+        {"a draw dated before the last one held", {vecchia, copia}, 1,
+         {{1, MotivoRifiuto::PrimaDellUltima}}},
+        {"a copy of a shipped draw", {ultima, copia}, 1, {{1, MotivoRifiuto::GiaPresente}}},
+        {"two draws of one day", {copia, stessoGiorno}, 2, {}},
+        {"the same numbers on another day", {copia, copia.substr(0, 19) + "05-01-2100"}, 2, {}},
+        {"nothing but refusals", {vecchia, ultima}, 0,
+         {{1, MotivoRifiuto::PrimaDellUltima}, {2, MotivoRifiuto::GiaPresente}}},
+    };
+    for (const auto& c : casi) {
+        const auto r = UnisciArchivio(locale, 4780, test::Righe(c.server));
+        EXPECT_EQ(r.esito, c.nuove > 0 ? EsitoUnione::Aggiornato : EsitoUnione::NienteDiNuovo)
+            << c.nome;
+        EXPECT_EQ(r.nuove, c.nuove) << c.nome;
+        ASSERT_EQ(r.rifiutate.size(), c.rifiutate.size()) << c.nome;
+        for (size_t i = 0; i < c.rifiutate.size(); ++i) {
+            EXPECT_EQ(r.rifiutate[i].riga, c.rifiutate[i].first) << c.nome;
+            EXPECT_EQ(r.rifiutate[i].motivo, c.rifiutate[i].second) << c.nome;
+        }
+        if (c.nuove > 0) {
+            EXPECT_EQ(static_cast<int64_t>(std::count(r.nuovoArchivio.begin(),
+                                                      r.nuovoArchivio.end(), '\n')),
+                      4780 + c.nuove)
+                << c.nome;
+        }
+    }
+    EXPECT_EQ(TestoRifiuto({12, MotivoRifiuto::GiaPresente}),
+              "riga 12: estrazione gia presente nell'archivio");
+    EXPECT_EQ(TestoRifiuto({3, MotivoRifiuto::PrimaDellUltima}),
+              "riga 3: data precedente all'ultima estrazione");
+}
+
+TEST(AggiornamentoArchivio, TheMergedArchiveKilledAtEveryRenamePointIsOldOrNew) {
+    test::CartellaArchivio c;
+    const std::string spedito = TestoArchivio(Germania());
+    const std::string files[] = {"vosk/archivio.cna", "archivii/germania.cna", "zuv/archivio.cna",
+                                 "zuv/archivio.sse"};
+    auto stato = [&] {
+        std::string t;
+        for (const auto& f : files) t += c.Leggi(f) + "|";
+        return t;
+    };
+    auto prepara = [&] {
+        c.Scrivi("vosk/archivio.cna", spedito);
+        c.Scrivi("archivii/germania.cna", spedito);
+        ASSERT_TRUE(CreaSistemaArchivio(c.cartella));
+    };
+    prepara();
+    const std::string vecchio = stato();
+    const auto unione = UnisciArchivio(Germania(), 4780, Server);
+    ASSERT_EQ(unione.esito, EsitoUnione::Aggiornato);
+    auto riporta = [&] { (void)RiportaArchivio(c.cartella, unione.nuovoArchivio, "germania.cna"); };
+    const int punti = test::PuntiDiRinomina(riporta);
+    const std::string nuovo = stato();
+    ASSERT_EQ(punti, 6); // the marker, four files, the marker's removal
+    EXPECT_EQ(c.Leggi("vosk/archivio.cna"), unione.nuovoArchivio);
+    for (int p = 0; p < punti; ++p) {
+        prepara();
+        ASSERT_TRUE(test::SalvaInterrotto(riporta, p)) << p;
+        CompletaSalvataggi(c.cartella);
+        EXPECT_EQ(stato(), p == 0 ? vecchio : nuovo) << "killed at " << p;
+    }
+    // A full disk changes none of the four files.
+    prepara();
+    SimulaDiscoPienoDopo(1000);
+    const Esito e = RiportaArchivio(c.cartella, unione.nuovoArchivio, "germania.cna");
+    SimulaDiscoPienoDopo(-1);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(stato(), vecchio);
+    EXPECT_FALSE(RiportaArchivio(c.cartella, unione.nuovoArchivio, "../../etc/passwd"));
 }
 
 TEST(AggiornamentoArchivio, VersionFileAndAddresses) {

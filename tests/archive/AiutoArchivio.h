@@ -33,6 +33,13 @@ struct CartellaArchivio {
     }
 };
 
+// A draw of six numbers, nothing else of it read.
+inline Estrazione EstrazioneDi(std::array<int32_t, 6> numeri) {
+    Estrazione e;
+    e.numeri = numeri;
+    return e;
+}
+
 // Draw i of a plain sequence: six distinct numbers 1 to 48 (never 49), bonus 0, and the date
 // given (3 January 2001 by default, a Wednesday).
 inline std::string RigaDiProva(int i, int g = 3, int m = 1, int a = 2001) {

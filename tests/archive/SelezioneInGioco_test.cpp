@@ -229,6 +229,15 @@ TEST_F(InGiocoTest, SettingsFileReadAsFarAsItGoes) {
     EXPECT_EQ(imp.mesi[1], 0);
     EXPECT_EQ(imp.mesi[2], 1);
     EXPECT_EQ(imp.mesi[3], 1);
+    // So does a number no field holds, wherever it stands.
+    c.Scrivi("vosk/Ricerca.txt", " 0 \r\n1e99\r\n 0 \r\n");
+    imp = CaricaRicerca(c.cartella, 11);
+    EXPECT_EQ(imp.mesi[1], 0);
+    EXPECT_EQ(imp.mesi[2], 1);
+    c.Scrivi("vosk/Ricerca.txt", t + " 0 \r\n-1 \r\n 2 \r\n1e99\r\n");
+    imp = CaricaRicerca(c.cartella, 11);
+    EXPECT_EQ(imp.inizio, 2);
+    EXPECT_EQ(imp.fine, 11);
 }
 
 TEST_F(InGiocoTest, PersonalArchiveInPlayAndMissingOne) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "common/Arrotondamenti.h"
 
 namespace numelio {
@@ -45,6 +48,27 @@ TEST(Arrotondamenti, TheThreeRoundings) {
     EXPECT_EQ(CLng(0.4), 0);
     EXPECT_EQ(CLng(1.5), 2);
     EXPECT_DOUBLE_EQ(ArrotondaPariDecimali(0.125, 2), 0.12);
+}
+
+TEST(Arrotondamenti, WholeNumbersOnlyWhereA64BitValueExists) {
+    struct Caso {
+        double x;
+        std::optional<int64_t> atteso;
+    } casi[] = {
+        {2.5, 2},
+        {-3.5, -4},
+        {9007199254740992.0, int64_t{9007199254740992}},
+        {-9223372036854775808.0, INT64_MIN},
+        {9223372036854775808.0, std::nullopt}, // 2^63
+        {1e99, std::nullopt},
+        {-1e99, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : casi) EXPECT_EQ(InteroArrotondato(c.x), c.atteso) << c.x;
+    EXPECT_EQ(CLng(1e99), INT32_MAX);
+    EXPECT_EQ(CLng(-1e99), INT32_MIN);
+    EXPECT_EQ(CLng(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 } // namespace

@@ -29,6 +29,26 @@ TEST(ScrittoreTesto, TextWithCommaIsQuotedAndReadsBackWhole) {
     EXPECT_EQ(n, 7);
 }
 
+TEST(ScrittoreTesto, TextsThatUnquotedWouldReadBackOtherwiseAreQuoted) {
+    struct Caso {
+        const char* testo;
+        const char* scritto;
+    } casi[] = {
+        {"Mario Rossi", "Mario Rossi"},   {" Mario", "\" Mario\""}, {"\tx", "\"\tx\""},
+        {"a, b", "\"a, b\""},            {"\"ciao\"", "\"ciao\""},  {"fine ", "fine "},
+    };
+    for (const auto& c : casi) {
+        ScrittoreTesto s;
+        s.Testo(c.testo).FineRiga();
+        EXPECT_EQ(s.Byte(), std::string(c.scritto) + "\r\n") << c.testo;
+        LettoreTesto l(s.Prendi());
+        std::string t;
+        ASSERT_TRUE(l.LeggiTesto(t));
+        // A quote inside a quoted text cannot be stored: the quotes of "ciao" are dropped.
+        EXPECT_EQ(t, std::string(c.testo) == "\"ciao\"" ? "ciao" : c.testo);
+    }
+}
+
 TEST(LettoreTesto, NumbersEndAtBlankCommaOrLineEnd) {
     LettoreTesto l(" 1  2 ,3\r\n-4.5,x\n 6");
     double v = 0;
@@ -75,6 +95,19 @@ TEST(LettoreTesto, IntegersRoundHalfToEven) {
         ASSERT_TRUE(l.LeggiIntero(n));
         EXPECT_EQ(n, atteso);
     }
+}
+
+TEST(LettoreTesto, ANumberNoWholeFieldHoldsIsRefused) {
+    // The bytes of a list file holding "1e99", then a sound value.
+    LettoreTesto l(std::string("1e99\r\n-1e99 1e18 \r\n 7 \r\n"));
+    int64_t n = 5;
+    EXPECT_FALSE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(l.LeggiIntero(n));
+    ASSERT_TRUE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 1000000000000000000);
+    ASSERT_TRUE(l.LeggiIntero(n));
+    EXPECT_EQ(n, 7);
 }
 
 TEST(LettoreTesto, LinesKeepBlanksAndDropCr) {

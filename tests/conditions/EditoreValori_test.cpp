@@ -4,7 +4,6 @@
 #include "conditions/ProfiloSomma.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace numelio {
@@ -116,8 +115,9 @@ TEST_F(EditoreTest, DragsNeverTouchTheCellShowingZero) {
     EXPECT_EQ(e.Valore(0), 1);
 }
 
-// The bulk buttons act on the values the grid shows: "Somma totale" shows 1 to 280 (value 0
-// has no cell), the other sums 0 to 279 (280 has none).
+// The bulk buttons act on the values the grid shows and on those without a cell that a column
+// can take: "Somma totale" shows 1 to 280 (no column sums to 0), the other sums 0 to 279 (no
+// even or odd sum reaches 280, a delay sum can).
 TEST_F(EditoreTest, BulkButtons) {
     struct Caso {
         int sottocondizione;
@@ -130,7 +130,8 @@ TEST_F(EditoreTest, BulkButtons) {
         {1, 2, false, {{1, 1}, {279, 1}, {2, 0}, {0, 0}}}, // "D"
         {1, 5, false, {{0, 0}, {1, 1}, {280, 1}}},         // "T"
         {2, 5, false, {{0, 1}, {279, 1}, {280, 0}}},
-        {4, 1, false, {{0, 1}, {278, 1}, {280, 0}}},
+        {4, 1, false, {{0, 1}, {278, 1}, {280, 1}}},
+        {3, 5, true, {{0, 2}, {279, 2}, {280, 0}}},
     };
     for (const Caso& c : casi) {
         t.ValoriSomma = {};
@@ -139,9 +140,8 @@ TEST_F(EditoreTest, BulkButtons) {
         if (c.recupero) e.CambiaModo();
         e.Massivo(c.pulsante);
         for (const auto& [v, atteso] : c.attesi)
-            EXPECT_EQ(e.Valore(v), atteso)
-                << "sub-condition " << c.sottocondizione << " button " << c.pulsante << " value "
-                << v;
+            EXPECT_EQ(e.Valore(v), atteso) << "sub-condition " << c.sottocondizione << " button "
+                                           << c.pulsante << " value " << v;
     }
 
     // "R" turns every value still free into a recovery and leaves the marked ones.
@@ -157,6 +157,11 @@ TEST_F(EditoreTest, BulkButtons) {
     EXPECT_EQ(e.Valore(0), 0);
     e.Massivo(3); // "Cancella"
     EXPECT_EQ(e.Valore(110), 0);
+
+    // "Cancella" clears a value without a cell too, left by an older system file.
+    t.ValoriSomma[1][0] = 1;
+    e.Massivo(3);
+    EXPECT_EQ(e.Valore(0), 0);
 }
 
 // After "T", clearing every cell the grid shows empties the sub-condition: "OK" switches it

@@ -68,8 +68,15 @@ TEST_F(MenuTest, CaptionsSayWhatTheEntrySwitches) {
     EXPECT_EQ(TastoDestro(s, 0, 8).menu.voci[0].caption, "Somma Minima disattivata");
 }
 
-TEST_F(MenuTest, ConsecutiveMaxLooksAtCountsUpToFive) {
+TEST_F(MenuTest, ConsecutiveTotalsAllowingOnlySixGiveTheirMenu) {
     t.ValoriConteggio[63][6] = 1;
+    auto a = TastoDestro(s, 0, 4);
+    ASSERT_EQ(a.tipo, T::Menu);
+    EXPECT_TRUE(a.menu.voci[0].abilitata);
+    EXPECT_FALSE(a.menu.voci[1].abilitata);
+    EXPECT_TRUE(ScegliVoce(s, a.menu, 1));
+    EXPECT_EQ(A(63), 1);
+    t.ValoriConteggio[63][6] = 0;
     EXPECT_EQ(TastoDestro(s, 0, 4).tipo, T::Nessuna);
 }
 
@@ -134,12 +141,18 @@ TEST_F(MenuTest, FlipsOfOneFlagFamilies) {
     EXPECT_EQ(TastoDestro(s, 0, 2).tipo, T::Inverti);
 }
 
-TEST_F(MenuTest, ChangedConditionsOnlyOnADevelopedSystem) {
-    DopoCambioAttivazione(s);
-    EXPECT_FALSE(s.CondizModificate);
-    s.SistemaSviluppato = true;
-    DopoCambioAttivazione(s);
-    EXPECT_TRUE(s.CondizModificate);
+TEST(DopoCambioAttivazione, MarksTheSystemModifiedAndADevelopedOnesConditions) {
+    struct {
+        bool sviluppato;
+        bool condizModificate;
+    } casi[] = {{false, false}, {true, true}};
+    for (const auto& c : casi) {
+        StatoProgramma s;
+        s.SistemaSviluppato = c.sviluppato;
+        DopoCambioAttivazione(s);
+        EXPECT_TRUE(s.SistemaModificato) << c.sviluppato; // the close asks to save it
+        EXPECT_EQ(s.CondizModificate, c.condizModificate) << c.sviluppato;
+    }
 }
 
 } // namespace

@@ -56,10 +56,13 @@ TEST_F(PanoramicaTest, RangesLookedAtPerFamily) {
         {"Baricentro looks at 0", [](auto& t) { t.ValoriBaricentro[1][0] = 1; }, 0, 0,
          C::GialloChiaro},
         {"Distanza ignores 0", [](auto& t) { t.ValoriDistanza[1][0] = 2; }, 0, 10, C::Normale},
-        {"digit 7 of a position", [](auto& t) { t.ValoriCifraPosizione[3][7] = 1; }, 1, 2,
-         C::Normale},
         {"digit 6 of a position", [](auto& t) { t.ValoriCifraPosizione[3][6] = 1; }, 1, 2,
          C::GialloChiaro},
+        {"digit 7 of a position", [](auto& t) { t.ValoriCifraPosizione[3][7] = 1; }, 1, 2,
+         C::GialloChiaro},
+        {"digit 9 of a position", [](auto& t) { t.ValoriCifraPosizione[11][9] = 2; }, 1, 2,
+         C::GialloChiaro},
+        {"no digit 10", [](auto& t) { t.ValoriCifraPosizione[3][10] = 1; }, 1, 2, C::Normale},
         {"count 0 of slot 45", [](auto& t) { t.ValoriConteggio[45][0] = 1; }, 1, 11, C::Normale},
         {"value 0 of slot 79", [](auto& t) { t.ValoriDecUniDiff[0] = 1; }, 1, 11, C::Normale},
         {"count 1 of slot 62", [](auto& t) { t.ValoriConteggio[62][1] = 1; }, 1, 11,
@@ -96,15 +99,20 @@ TEST_F(PanoramicaTest, LevelsCell) {
     t.LivelloMax[1] = 5;
     EXPECT_EQ(Quadro().colori[1][20], C::Grigio);
 
-    // Only the first value-set slot with a level is examined.
+    // Every value-set slot in force with a level is examined, not only the first.
     StatoProgramma s2;
     auto& t2 = s2.Condizioni;
     t2.AttivazioneCondiz[111] = 1;
     t2.LivelloCondiz[111] = 2;
     t2.LivelloMax[2] = 4;
     t2.AttivazioneCondiz[119] = 1;
-    t2.LivelloCondiz[119] = 3; // no limits, not looked at
+    t2.LivelloCondiz[119] = 3; // no limits
+    EXPECT_EQ(CalcolaPanoramica(s2).quadro->colori[1][20], C::GialloChiaro);
+    t2.LivelloMin[3] = 1;
     EXPECT_EQ(CalcolaPanoramica(s2).quadro->colori[1][20], C::Grigio);
+    t2.AttivazioneCondiz[119] = 0;
+    t2.LivelloMin[3] = 0;
+    EXPECT_EQ(CalcolaPanoramica(s2).quadro->colori[1][20], C::Grigio); // switched off
 
     // "Numero di Cifre": yellow only when every value lacks a maximum.
     StatoProgramma s3;
@@ -117,12 +125,16 @@ TEST_F(PanoramicaTest, LevelsCell) {
     t3.LivelloMax[1] = 0;
     EXPECT_EQ(CalcolaPanoramica(s3).quadro->colori[1][20], C::GialloChiaro);
 
-    // The digit-per-position levels alone never turn it grey.
+    // The digit-per-position levels alone: grey with their limits, light yellow without a
+    // maximum.
     StatoProgramma s4;
     s4.Condizioni.AttivazioneCondiz[90] = 1;
     s4.Condizioni.LivelliCifraPosizione[2][3] = 1;
     s4.Condizioni.LivelloMax[1] = 3;
-    EXPECT_EQ(CalcolaPanoramica(s4).quadro->colori[1][20], C::Normale);
+    EXPECT_EQ(CalcolaPanoramica(s4).quadro->colori[1][20], C::Grigio);
+    s4.Condizioni.LivelloMax[1] = 0;
+    s4.Condizioni.LivelloMin[1] = 2;
+    EXPECT_EQ(CalcolaPanoramica(s4).quadro->colori[1][20], C::GialloChiaro);
 }
 
 TEST_F(PanoramicaTest, LinksAndPointBoards) {

@@ -1,18 +1,26 @@
+#include "archive/AiutoArchivio.h"
 #include "archive/FileArchivio.h"
 #include "common/StatoProgramma.h"
+#include "conditions/ProfiloBaricentro.h"
+#include "conditions/ProfiloCasella.h"
+#include "conditions/ProfiloDecineUnita.h"
+#include "conditions/ProfiloDistanza.h"
 #include "conditions/ProfiloSomma.h"
 #include "conditions/StatisticheValori.h"
+#include "conditions/delays/ProfiloAmbata.h"
+#include "conditions/positional/ProfiloDiffSomme.h"
+#include "conditions/positional/ProfiloDistTraNumeri.h"
 #include "engine/DistribuzioniSistema.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace numelio {
 namespace {
 
 Estrazione E(std::array<int32_t, 6> n) {
-    Estrazione e;
-    e.numeri = n;
-    return e;
+    return test::EstrazioneDi(n);
 }
 
 class StatisticheTest : public ::testing::Test {
@@ -135,9 +143,11 @@ TEST_F(StatisticheTest, TextsAndCycleColours) {
 }
 
 TEST_F(StatisticheTest, TextExportFixedFields) {
-    const std::string t = TestoEsportazione(
-        {{"Distr.Sistema", "Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo", "%Uscit"},
-         {" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}});
+    TabellaTesti tabella;
+    tabella.intestazioni = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                            "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
+    tabella.righe = {{" 3", "21", " 2", "2,00", " 1", " 1", "0,50", "50,0"}};
+    const std::string t = TestoEsportato(tabella, ProfiloTestoValori());
     const auto righe = t.substr(t.find("\r\n\r\n\r\n") + 6);
     EXPECT_EQ(t.rfind("ZUV-Pavilorn  Versione: ", 0), 0u);
     const auto seconda = righe.substr(righe.find("\r\n") + 2);
@@ -165,6 +175,173 @@ TEST_F(StatisticheTest, DistributionOfTheDevelopedColumns) {
     s.ColonneInMemoria = 1;
     AzzeraRisultatiCondizioni(s);
     EXPECT_EQ(DistribuzioneSistema(s, ProfiloSomma(), 1)[21], 0);
+}
+
+} // namespace
+} // namespace numelio
+
+namespace numelio {
+namespace {
+
+// What a draw gives a statistic besides its value.
+constexpr int Ripetuta = -1; // moves the delays' count only
+constexpr int Esclusa = -2;  // moves nothing
+
+// Every measure of the value-set editors over a real archive as the draws in play: the
+// statistics against a count written out plainly, measure by measure and value by value.
+TEST(StatisticheSuArchivioVero, EveryMeasureOverPolonia) {
+    const ArchivioLetto letto =
+        LeggiArchivio(std::filesystem::path(NUMELIO_SOURCE_DIR) / "data/archivii/polonia.cna");
+    ASSERT_TRUE(letto.aperto);
+    const std::vector<Estrazione>& a = letto.estrazioni;
+    ASSERT_GT(a.size(), 5000u);
+    const auto N = static_cast<int64_t>(a.size());
+
+    using Misura = std::function<std::vector<int>(int k)>;
+    auto perEstrazione = [&](std::function<int(const std::array<int32_t, 6>&, int)> f) {
+        return [&a, f](int k) {
+            std::vector<int> m;
+            for (const Estrazione& e : a)
+                m.push_back(f(e.numeri, k));
+            return m;
+        };
+    };
+    auto somma = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        int s = 0;
+        for (int x : n)
+            if (k == 1 || (k == 2 && x % 2 == 0) || (k == 3 && x % 2 == 1)) s += x;
+        return s;
+    });
+    auto ritardiSomma = [&a](int) {
+        std::vector<int> m, ritardo(50, 0);
+        for (const Estrazione& e : a) {
+            int s = 0;
+            for (int x : e.numeri)
+                s += ritardo[static_cast<size_t>(x)];
+            for (int x = 1; x <= 49; ++x)
+                ++ritardo[static_cast<size_t>(x)];
+            for (int x : e.numeri)
+                ritardo[static_cast<size_t>(x)] = 0;
+            m.push_back(s);
+        }
+        return m;
+    };
+    auto casella = perEstrazione(
+        [](const std::array<int32_t, 6>& n, int k) { return n[static_cast<size_t>(k - 1)]; });
+    auto distanza = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        int minima = 99, massima = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            minima = std::min(minima, n[i + 1] - n[i]);
+            massima = std::max(massima, n[i + 1] - n[i]);
+        }
+        const int estrema = n[5] - n[0];
+        const int media = static_cast<int>(std::floor(estrema / 5.0 + 0.5));
+        return k == 1 ? estrema : k == 2 ? minima : k == 3 ? massima : media;
+    });
+    auto baricentro = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        int s = 0, quanti = 0;
+        for (int x : n)
+            if (k == 1 || (k == 2) == (x % 2 == 0)) {
+                s += x;
+                ++quanti;
+            }
+        return quanti == 0 ? 0 : s / quanti;
+    });
+    auto decineUnita = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        int decine = 0, unita = 0;
+        for (int x : n) {
+            decine += x / 10;
+            unita += x % 10;
+        }
+        return k == 1 ? decine : k == 2 ? unita : decine + unita;
+    });
+    auto diffSomme = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        const int s1 = n[0] + n[5], s2 = n[1] + n[4], s3 = n[2] + n[3];
+        const int d[3] = {std::abs(s1 - s2), std::abs(s1 - s3), std::abs(s2 - s3)};
+        return k == 1 ? *std::min_element(d, d + 3) : *std::max_element(d, d + 3);
+    });
+    auto traNumeri = perEstrazione([](const std::array<int32_t, 6>& n, int k) {
+        int q = 0;
+        for (size_t i = 0; i < 6; ++i)
+            for (size_t j = i + 1; j < 6; ++j)
+                if (++q == k) return n[j] - n[i];
+        return -1;
+    });
+    // The delay sum: each number's delay found by scanning back over the earlier draws.
+    auto ambata = [&a](int) {
+        std::vector<int> m{Esclusa};
+        for (size_t r = 1; r < a.size(); ++r) {
+            int s = 0;
+            bool ripetuta = true;
+            for (int x : a[r].numeri) {
+                int ritardo = static_cast<int>(r);
+                for (size_t k = r; k-- > 0;)
+                    if (std::count(a[k].numeri.begin(), a[k].numeri.end(), x)) {
+                        ritardo = static_cast<int>(r - k);
+                        break;
+                    }
+                s += ritardo;
+                ripetuta = ripetuta && ritardo == 1;
+            }
+            m.push_back(ripetuta ? Ripetuta : s > 300 ? Esclusa : s);
+        }
+        return m;
+    };
+
+    struct Caso {
+        const ProfiloValori& (*profilo)();
+        int sottocondizioni;
+        Misura misura;
+    };
+    const Caso casi[] = {
+        {ProfiloSomma, 3, somma},
+        {ProfiloCasella, 6, casella},
+        {ProfiloDistanza, 4, distanza},
+        {ProfiloBaricentro, 3, baricentro},
+        {ProfiloDecineUnita, 3, decineUnita},
+        {ProfiloDiffSomme, 2, diffSomme},
+        {ProfiloDistTraNumeri, 15, traNumeri},
+        {ProfiloAmbata, 1, ambata},
+    };
+    StatoProgramma s;
+    int confrontati = 0;
+    auto confronta = [&](const ProfiloValori& p, int k, const std::vector<int>& m) {
+        const auto r = CalcolaStatisticheArchivio(s, p, k, a, N);
+        const int64_t divisore =
+            std::min<int64_t>(N, p.caption == ProfiloAmbata().caption ? 10000 : N);
+        for (int v = p.primoStatistica; v <= p.valoreMassimo; ++v) {
+            int64_t usciti = 0, conteggio = 0, ultimo = 0, assenza = 0, massima = 0;
+            for (int x : m) {
+                if (x == Esclusa) continue;
+                ++conteggio;
+                if (x == Ripetuta) continue;
+                if (x == v) {
+                    ++usciti;
+                    ultimo = conteggio;
+                    massima = std::max(massima, assenza);
+                    assenza = 0;
+                } else {
+                    ++assenza;
+                }
+            }
+            const StatisticaValore& x = r[static_cast<size_t>(v)];
+            const std::string dove =
+                p.caption + " " + std::to_string(k) + " value " + std::to_string(v);
+            ASSERT_EQ(x.usciti, usciti) << dove;
+            ASSERT_EQ(x.ritardo, usciti ? divisore - ultimo : divisore) << dove;
+            ASSERT_EQ(x.ritardoMassimo, massima) << dove;
+            if (usciti) {
+                // Held to four decimals.
+                ASSERT_NEAR(x.frequenza, static_cast<double>(divisore) / usciti, 0.000051);
+            }
+            confrontati += usciti > 0;
+        }
+    };
+    for (const Caso& c : casi)
+        for (int k = 1; k <= c.sottocondizioni; ++k)
+            confronta(c.profilo(), k, c.misura(k));
+    confronta(ProfiloSomma(), 4, ritardiSomma(4));
+    EXPECT_GT(confrontati, 1000);
 }
 
 } // namespace

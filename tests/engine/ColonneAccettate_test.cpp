@@ -22,8 +22,8 @@ int Comuni(const Colonna6& a, const Colonna6& b) {
     return k;
 }
 
-// The accepted-column steps as they are specified: every comparison a scan of the columns held
-// in the store, the batch a table of rows with their scores.
+// The accepted-column steps written out the slow, obvious way: every comparison a scan of the
+// columns held in the store, the batch a table of rows with their scores.
 struct RiduzioneLetterale {
     int garanzia = 1;   // OpzioneGaranzia
     int differenza = 0; // DifferenzaColonne
@@ -163,7 +163,7 @@ std::vector<Colonna6> ColonneDelSistema(const MemoriaColonne& m, int64_t inMemor
     return c;
 }
 
-TEST(ColonneAccettate, ImmediateReductionsAsTheScansSpecifyThem) {
+TEST(ColonneAccettate, ImmediateReductionsMatchAPlainScanOfTheStore) {
     test::CartellaTemporanea cartella;
     std::mt19937 g(7);
     auto tra = [&](int a, int b) {

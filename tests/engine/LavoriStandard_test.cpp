@@ -54,6 +54,25 @@ TEST_F(LavoriStandardTest, DevelopsTheForecast) {
     EXPECT_FALSE(s.SviluppoInCorso);
 }
 
+// The two modes not built yet leave the system as it was, but never silently.
+TEST_F(LavoriStandardTest, ModesNotBuiltYetSaySo) {
+    struct Caso {
+        int32_t ModoOrtogonale;
+        uint8_t ModoRielaborazione;
+        const char* titolo;
+    };
+    for (const Caso c : {Caso{9, 0, "Sviluppo Ortogonale:"}, Caso{0, 1, "Rielabora Sistema:"}}) {
+        s.ModoOrtogonale = c.ModoOrtogonale;
+        s.ModoRielaborazione = c.ModoRielaborazione;
+        messaggi.mostrati = 0;
+        EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
+        EXPECT_EQ(messaggi.mostrati, 1) << c.titolo;
+        EXPECT_EQ(messaggi.ultimoTitolo, c.titolo);
+        EXPECT_EQ(messaggi.ultimoModo, 113);
+        EXPECT_EQ(s.ColonneInMemoria, 0) << c.titolo;
+    }
+}
+
 TEST_F(LavoriStandardTest, ReducesAfterTheDevelopment) {
     s.OpzioneGaranzia = 3; // 4 punti
     s.GaranziaSistema = 4;

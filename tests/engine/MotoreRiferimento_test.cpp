@@ -274,9 +274,11 @@ public:
             t.SommaLivelloMin[1] = 0;
             t.SommaLivelloMax[1] = Tra(0, 2);
         }
-        // A link or a point board over some of the conditions in force.
+        // A link or a point board over some of the conditions in force; now and then its
+        // members are left behind by a link or board no longer in use, as a saved system may
+        // hold them, and then count for nothing.
         if (!slotInUso.empty() && Probabile(30)) {
-            t.LinkUsato[1] = 1;
+            t.LinkUsato[1] = Probabile(80) ? 1 : 0;
             for (int s : slotInUso)
                 if (Probabile(70)) {
                     t.LinkCondiz[s] = 1;
@@ -291,7 +293,7 @@ public:
         }
         if (!slotInUso.empty() && Probabile(25)) {
             const int b = Tra(1, 2);
-            t.QuadroPuntiUsato[b] = 1;
+            t.QuadroPuntiUsato[b] = Probabile(80) ? 1 : 0;
             for (int s : slotInUso)
                 if (Probabile(70)) {
                     t.PuntiCondiz[s] = 1;

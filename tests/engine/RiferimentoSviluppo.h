@@ -2,10 +2,13 @@
 // A deliberately plain development for the tests: every column of the forecast, one at a time,
 // every condition in force evaluated literally from the tables, no shortcut of any kind. The
 // engine must keep exactly the columns this keeps, in the same order.
+//
+// It reads the condition tables itself and calls nothing of the engine or of the conditions:
+// what is in force, which recovery levels are tested, which links and point boards count, all
+// is worked out here again from the rules, so that a fault in the engine's own preparation
+// shows as a difference.
 
 #include "common/Nomi.h"
-#include "conditions/InVigore.h"
-#include "engine/ListeCondizioni.h"
 #include "engine/Motore.h"
 
 #include <algorithm>
@@ -37,14 +40,11 @@ struct EsitoRiferimento {
 class Riferimento {
 public:
     explicit Riferimento(const IngressoSviluppo& in) : in_(in), t_(in.Condizioni) {
-        filtri_.NumColonneFiltro = in.NumColonneFiltro;
-        filtri_.NumeriFiltro = &in.NumeriFiltro;
-        filtri_.PuntiFiltro = &in.PuntiFiltro;
-        filtri_.ConsecutiviFiltro = &in.ConsecutiviFiltro;
-        filtri_.LivelliFiltro = &in.LivelliFiltro;
-        link_ = ContaLivelliLink(t_);
-        liste_ = PreparaCondizioni(t_, in.NumeroMassimo, in.NumeriFissi, filtri_);
-        livelli_ = ElencaValoriAttivi(t_, in.NumeroMassimo, filtri_, liste_);
+        for (int k = 1; k <= 15; ++k) {
+            linkInUso_ = linkInUso_ || t_.LinkUsato[k] == 1;
+            quadriPuntiInUso_ = quadriPuntiInUso_ || t_.QuadroPuntiUsato[k] == 1;
+        }
+        LivelliInUso();
     }
 
     EsitoRiferimento Sviluppa() {
@@ -73,13 +73,14 @@ private:
     // One test's outcome, recorded as every test records it.
     bool Registra(int slot, int v, int cella, int livello) {
         if (cella == 0) {
-            if (t_.LinkCondiz[slot] != 1) return false;
+            // Without any link in use no condition belongs to one.
+            if (!linkInUso_ || t_.LinkCondiz[slot] != 1) return false;
             for (int k = 1; k <= 15; ++k)
                 if (t_.PosizioneLink[k][slot] >= 1) ++errori_[k];
             return true;
         }
         if (cella == 2 && livello >= 0 && livello <= 40) ++recuperi_[livello];
-        if (t_.PuntiCondiz[slot] == 1)
+        if (quadriPuntiInUso_ && t_.PuntiCondiz[slot] == 1)
             for (int b = 1; b <= 15; ++b)
                 if (t_.PosizionePunti[b][slot] >= 1) punti_[b] += v;
         return true;
@@ -87,7 +88,168 @@ private:
     template <class Riga> static int Cella(const Riga& riga, int v) {
         return v >= 0 && v < static_cast<int>(riga.size()) ? riga[v] : 0;
     }
-    bool Pari(int x) const { return in_.NumeroPari[x] == 1; }
+    static bool Pari(int x) { return x % 2 == 0; }
+
+    // ---- What is in force ----
+    // A condition takes part when its slot is switched on and its table holds a value (a cell
+    // other than 0) somewhere in the family's range of values; the range conditions need a
+    // range with a maximum instead.
+    bool Acceso(int slot) const { return t_.AttivazioneCondiz[slot] == 1; }
+    template <class Riga> static bool UnValore(const Riga& riga, int da, int a) {
+        for (int v = da; v <= a; ++v)
+            if (riga[v] != 0) return true;
+        return false;
+    }
+    template <class Riga> static bool UnRecupero(const Riga& riga, int da, int a) {
+        for (int v = da; v <= a; ++v)
+            if (riga[v] == 2) return true;
+        return false;
+    }
+    int Massimo() const { return std::min(in_.NumeroMassimo, 90); }
+
+    bool VigeFiltri() const { return Acceso(0); }
+    // The parity patterns are in force as a family when any of their count rows has a value;
+    // each pattern is then tested while its own slot is on.
+    bool VigonoSchemi() const {
+        for (int r = 51; r <= 61; ++r)
+            if (UnValore(t_.ValoriConteggio[r], 0, 6)) return true;
+        return false;
+    }
+    bool VigeSchema(int s) const { return VigonoSchemi() && Acceso(50 + s); }
+    // Count codes 42 to 44 carry no condition.
+    static bool CodiceConTest(int c) {
+        return (c >= 1 && c <= 41) || (c >= 45 && c <= 50) || (c >= 62 && c <= 64);
+    }
+    bool VigeConteggio(int c) const {
+        return CodiceConTest(c) && Acceso(c) && UnValore(t_.ValoriConteggio[c], 0, 6);
+    }
+    bool VigeResto(int k) const { return Acceso(100 + k) && UnValore(t_.ValoriResti[k], 0, 10); }
+    bool VigeCifraPosizione(int k) const {
+        return Acceso(88 + k) && UnValore(t_.ValoriCifraPosizione[k], 0, 9);
+    }
+    bool VigeDecUniDiff() const { return Acceso(79) && UnValore(t_.ValoriDecUniDiff, 0, 12); }
+    // A various-delay row counts with a maximum: those of the first and third ranges rounded to
+    // a whole number (halves to even) and other than 0, those of the second and the recovery
+    // range above 0.
+    bool VigonoRitardiVari() const {
+        if (!Acceso(78)) return false;
+        for (int r = 0; r <= 5; ++r) {
+            const auto& l = t_.IntervalliRitardiVari[r];
+            if (std::nearbyint(l[2].ComeDouble()) != 0 || std::nearbyint(l[6].ComeDouble()) != 0 ||
+                l[4].Grezzo() > 0 || l[8].Grezzo() > 0)
+                return true;
+        }
+        return false;
+    }
+    bool VigeAmbata() const {
+        if (!Acceso(141)) return false;
+        for (int v = 0; v <= 300; ++v)
+            if (t_.ValoriAmbata[v] > 0) return true;
+        return false;
+    }
+    bool VigeRitardoAmbi() const {
+        if (!Acceso(142)) return false;
+        for (int r = 0; r <= 15; ++r) {
+            const auto& l = t_.IntervalliAmbo[r];
+            if (l[2] != 0 || l[6] != 0 || l[4] > 0 || l[8] > 0) return true;
+        }
+        return false;
+    }
+    bool VigePicchetto() const { return Acceso(143) && t_.NumFiltriPicchetto != 0; }
+    bool VigeSomma(int k) const { return Acceso(110 + k) && UnValore(t_.ValoriSomma[k], 0, 280); }
+    // Distance 0 never occurs, so the distances are looked for from 1.
+    bool VigeDistanza(int k) const {
+        return Acceso(114 + k) && UnValore(t_.ValoriDistanza[k], 1, Massimo());
+    }
+    bool VigeCasella(int k) const {
+        return Acceso(118 + k) && UnValore(t_.ValoriCasella[k], 0, Massimo());
+    }
+    bool VigeBaricentro(int k) const {
+        return Acceso(124 + k) && UnValore(t_.ValoriBaricentro[k], 0, Massimo());
+    }
+    bool VigeDecineUnita(int k) const {
+        return Acceso(128 + k) && UnValore(t_.ValoriDecineUnita[k], 0, 70);
+    }
+    bool VigeNumeroCifre() const { return Acceso(110) && UnValore(t_.ValoriNumeroCifre, 0, 10); }
+    bool VigePresenzaCifra(int d) const {
+        return Acceso(131 + d) && UnValore(t_.ValoriPresenzaCifra[d], 0, 7);
+    }
+    bool VigeDiffSomme(int k) const {
+        return Acceso(108 + k) && UnValore(t_.ValoriDiffSomme[k], 0, 43);
+    }
+    bool VigeDistTraNumeri(int k) const {
+        return Acceso(144 + k) && UnValore(t_.ValoriDistTraNumeri[k], 0, Massimo());
+    }
+
+    // The recovery levels a column is judged on: those that some recovery cell of a test in
+    // force carries (the cells with state 2, the recovery ranges with a maximum), and the level
+    // sums up to the highest one with a member level.
+    void LivelliInUso() {
+        auto usa = [&](int64_t livello) {
+            if (livello >= 1 && livello <= 40) livelloInUso_[static_cast<size_t>(livello)] = true;
+        };
+        auto celle = [&](const auto& stati, const auto& livelli, int da, int a) {
+            for (int v = da; v <= a; ++v)
+                if (stati[v] == 2) usa(livelli[v]);
+        };
+        auto slot = [&](int s, bool vige, bool recupero) {
+            if (vige && recupero) usa(t_.LivelloCondiz[s]);
+        };
+        if (VigeFiltri())
+            for (int f = 1; f <= in_.NumColonneFiltro; ++f) {
+                bool qualcuno = false;
+                for (int x = 1; x <= in_.NumeroMassimo; ++x)
+                    qualcuno = qualcuno || in_.NumeriFiltro(f, x) == 1;
+                if (!qualcuno) break;
+                for (int v = 0; v <= 6; ++v) {
+                    if (in_.PuntiFiltro(f, v) == 2) usa(in_.LivelliFiltro(f, v));
+                    if (in_.ConsecutiviFiltro(f, v) == 2) usa(in_.LivelliFiltro(f, 7 + v));
+                }
+            }
+        for (int s = 1; s <= 11; ++s)
+            if (VigeSchema(s)) celle(t_.ValoriConteggio[50 + s], t_.LivelliConteggio[50 + s], 0, 6);
+        for (int c = 1; c <= 64; ++c)
+            if (VigeConteggio(c)) celle(t_.ValoriConteggio[c], t_.LivelliConteggio[c], 0, 6);
+        for (int k = 0; k <= 11; ++k)
+            if (VigeCifraPosizione(k))
+                celle(t_.ValoriCifraPosizione[k], t_.LivelliCifraPosizione[k], 0, 9);
+        if (VigeDecUniDiff()) celle(t_.ValoriDecUniDiff, t_.LivelliDecUniDiff, 0, 12);
+        if (VigeNumeroCifre()) celle(t_.ValoriNumeroCifre, t_.LivelliNumeroCifre, 0, 10);
+        for (int d = 0; d <= 9; ++d)
+            if (VigePresenzaCifra(d))
+                celle(t_.ValoriPresenzaCifra[d], t_.LivelliPresenzaCifra[d], 0, 7);
+        if (VigonoRitardiVari())
+            for (int r = 0; r <= 5; ++r)
+                if (t_.IntervalliRitardiVari[r][8].Grezzo() > 0) usa(t_.LivelliRitardiVari[r]);
+        if (VigeRitardoAmbi())
+            for (int r = 0; r <= 15; ++r)
+                if (t_.IntervalliAmbo[r][8] > 0) usa(t_.LivelliRitardoAmbo[r]);
+        if (VigePicchetto())
+            for (int f = 1; f <= std::min<int>(t_.NumFiltriPicchetto, 50); ++f)
+                for (int r = 1; r <= 5; ++r)
+                    if (t_.IntervalliPicchetto[f][r][4] > 0) usa(t_.LivelliPicchetto[f][r]);
+        for (int k = 0; k <= 7; ++k)
+            slot(100 + k, VigeResto(k), UnRecupero(t_.ValoriResti[k], 0, 10));
+        for (int k = 0; k <= 1; ++k)
+            slot(108 + k, VigeDiffSomme(k), UnRecupero(t_.ValoriDiffSomme[k], 0, 43));
+        for (int k = 1; k <= 4; ++k)
+            slot(110 + k, VigeSomma(k), UnRecupero(t_.ValoriSomma[k], 0, 280));
+        for (int k = 1; k <= 4; ++k)
+            slot(114 + k, VigeDistanza(k), UnRecupero(t_.ValoriDistanza[k], 1, Massimo()));
+        for (int k = 1; k <= 6; ++k)
+            slot(118 + k, VigeCasella(k), UnRecupero(t_.ValoriCasella[k], 0, Massimo()));
+        for (int k = 1; k <= 3; ++k)
+            slot(124 + k, VigeBaricentro(k), UnRecupero(t_.ValoriBaricentro[k], 0, Massimo()));
+        for (int k = 0; k <= 2; ++k)
+            slot(128 + k, VigeDecineUnita(k), UnRecupero(t_.ValoriDecineUnita[k], 0, 70));
+        slot(141, VigeAmbata(), UnRecupero(t_.ValoriAmbata, 0, 300));
+        for (int k = 1; k <= 15; ++k)
+            slot(144 + k, VigeDistTraNumeri(k),
+                 UnRecupero(t_.ValoriDistTraNumeri[k], 0, Massimo()));
+        for (int g = 0; g <= 40; ++g)
+            for (int L = 1; L <= 40; ++L)
+                if (t_.SommaLivelloMembri[L][g] == 1) sommaPiuAlta_ = g;
+    }
 
     bool Accetta(const std::array<int, 6>& c) {
         recuperi_.fill(0);
@@ -104,7 +266,7 @@ private:
         }
 
         // Filter columns: those before the first one without numbers.
-        if (FiltriInVigore(t_)) {
+        if (VigeFiltri()) {
             std::array<int, 7> puntiUguali{}, consecUguali{};
             for (int f = 1; f <= in_.NumColonneFiltro; ++f) {
                 bool qualcuno = false;
@@ -152,7 +314,7 @@ private:
 
         // Even/odd schemes.
         for (int s = 1; s <= 11; ++s) {
-            if (!SchemaPariDispariInVigore(t_, s)) continue;
+            if (!VigeSchema(s)) continue;
             int accordo = 0;
             for (int p = 0; p < 6; ++p)
                 accordo += t_.SchemiPariDispari[s][p + 1] == (Pari(c[p]) ? 1 : 0);
@@ -170,7 +332,7 @@ private:
         }
         const int sommePerRiga[5] = {0, somma, sommaPari, sommaDispari, ritardi};
         for (int k = 1; k <= 4; ++k)
-            if (SommaInVigore(t_, k) &&
+            if (VigeSomma(k) &&
                 !PerSlot(110 + k, sommePerRiga[k], Cella(t_.ValoriSomma[k], sommePerRiga[k])))
                 return false;
 
@@ -183,26 +345,25 @@ private:
         const int media = static_cast<int>(std::lround(estrema / 5.0));
         const int distanze[5] = {0, estrema, minima, massima, media};
         for (int k = 1; k <= 4; ++k)
-            if (DistanzaInVigore(t_, k, m) &&
+            if (VigeDistanza(k) &&
                 !PerSlot(114 + k, distanze[k], Cella(t_.ValoriDistanza[k], distanze[k])))
                 return false;
         for (int k = 1; k <= 6; ++k)
-            if (CasellaInVigore(t_, k, m) &&
-                !PerSlot(118 + k, c[k - 1], Cella(t_.ValoriCasella[k], c[k - 1])))
+            if (VigeCasella(k) && !PerSlot(118 + k, c[k - 1], Cella(t_.ValoriCasella[k], c[k - 1])))
                 return false;
         int coppia = 0;
         for (int a = 0; a < 6; ++a)
             for (int b = a + 1; b < 6; ++b) {
                 ++coppia;
                 const int v = c[b] - c[a];
-                if (DistTraNumeriInVigore(t_, coppia, m) &&
+                if (VigeDistTraNumeri(coppia) &&
                     !PerSlot(144 + coppia, v, Cella(t_.ValoriDistTraNumeri[coppia], v)))
                     return false;
             }
         const int baricentri[4] = {0, somma / 6, pari ? sommaPari / pari : 0,
                                    pari < 6 ? sommaDispari / (6 - pari) : 0};
         for (int k = 1; k <= 3; ++k)
-            if (BaricentroInVigore(t_, k, m) &&
+            if (VigeBaricentro(k) &&
                 !PerSlot(124 + k, baricentri[k], Cella(t_.ValoriBaricentro[k], baricentri[k])))
                 return false;
 
@@ -220,10 +381,10 @@ private:
         }
         const int decUni[3] = {decine, unita, decine + unita};
         for (int k = 0; k <= 2; ++k)
-            if (DecineUnitaInVigore(t_, k) &&
+            if (VigeDecineUnita(k) &&
                 !PerSlot(128 + k, decUni[k], Cella(t_.ValoriDecineUnita[k], decUni[k])))
                 return false;
-        if (NumeroCifreInVigore(t_)) {
+        if (VigeNumeroCifre()) {
             int diverse = 0;
             for (int d = 0; d <= 9; ++d)
                 diverse += presenze[d] > 0;
@@ -232,7 +393,7 @@ private:
                 return false;
         }
         for (int d = 0; d <= 9; ++d)
-            if (PresenzaCifraInVigore(t_, d) &&
+            if (VigePresenzaCifra(d) &&
                 !Registra(131 + d, presenze[d], Cella(t_.ValoriPresenzaCifra[d], presenze[d]),
                           Cella(t_.LivelliPresenzaCifra[d], presenze[d])))
                 return false;
@@ -241,7 +402,7 @@ private:
             const int d[3] = {std::abs(s1 - s2), std::abs(s1 - s3), std::abs(s2 - s3)};
             const int diff[2] = {std::min({d[0], d[1], d[2]}), std::max({d[0], d[1], d[2]})};
             for (int k = 0; k <= 1; ++k)
-                if (DiffSommeInVigore(t_, k) &&
+                if (VigeDiffSomme(k) &&
                     !PerSlot(108 + k, diff[k], Cella(t_.ValoriDiffSomme[k], diff[k])))
                     return false;
         }
@@ -253,7 +414,7 @@ private:
         for (int codice = 1; codice <= 33; ++codice) {
             const bool misurato = codice <= 4 || (codice >= 9 && codice <= 11) ||
                                   (codice >= 15 && codice <= 18) || codice >= 21;
-            if (!misurato || !ConteggioInVigore(t_, codice)) continue;
+            if (!misurato || !VigeConteggio(codice)) continue;
             const int v = MisuraParita(codice, P);
             if (!Registra(codice, v, t_.ValoriConteggio[codice][v], t_.LivelliConteggio[codice][v]))
                 return false;
@@ -389,8 +550,7 @@ private:
             misure[52 - lunghezza] = k;
         }
         for (int codice = 5; codice <= 64; ++codice) {
-            if (misure[codice] < 0 || (codice >= 21 && codice <= 33) ||
-                !ConteggioInVigore(t_, codice))
+            if (misure[codice] < 0 || (codice >= 21 && codice <= 33) || !VigeConteggio(codice))
                 continue;
             if (!Registra(codice, misure[codice], t_.ValoriConteggio[codice][misure[codice]],
                           t_.LivelliConteggio[codice][misure[codice]]))
@@ -398,32 +558,32 @@ private:
         }
         // Remainders of the sum.
         for (int k = 0; k <= 7; ++k)
-            if (RestoInVigore(t_, k) &&
+            if (VigeResto(k) &&
                 !PerSlot(100 + k, somma % (k + 2), t_.ValoriResti[k][somma % (k + 2)]))
                 return false;
         // Digits by position.
         for (int s = 0; s <= 11; ++s) {
-            if (!CifraPosizioneInVigore(t_, s)) continue;
+            if (!VigeCifraPosizione(s)) continue;
             const int x = c[s / 2];
             const int cifra = s % 2 == 0 ? x / 10 : x % 10;
             if (!Registra(88 + s, cifra, t_.ValoriCifraPosizione[s][cifra],
                           t_.LivelliCifraPosizione[s][cifra]))
                 return false;
         }
-        if (DecUniDiffInVigore(t_)) {
+        if (VigeDecUniDiff()) {
             const int v2 = misure[45] + misure[62];
             if (!Registra(79, v2, Cella(t_.ValoriDecUniDiff, v2), Cella(t_.LivelliDecUniDiff, v2)))
                 return false;
         }
         (void)presenze;
-        if (AmbataInVigore(t_)) {
+        if (VigeAmbata()) {
             int s2 = 0;
             for (int x : c)
                 s2 += in_.RitardoAmbata[x];
             if (!Registra(141, s2, s2 <= 300 ? t_.ValoriAmbata[s2] : 0, t_.LivelloCondiz[141]))
                 return false;
         }
-        if (RitardiVariInVigore(t_))
+        if (VigonoRitardiVari())
             for (int r = 0; r <= 5; ++r) {
                 int64_t s2 = 0;
                 for (int x : c)
@@ -433,7 +593,7 @@ private:
                     limiti[a] = t_.IntervalliRitardiVari[r][a].Grezzo();
                 if (!Intervalli(limiti, s2, t_.LivelliRitardiVari[r])) return false;
             }
-        if (PicchettoInVigore(t_))
+        if (VigePicchetto())
             for (int f = 1; f <= t_.NumFiltriPicchetto; ++f) {
                 int64_t s2 = 0;
                 for (int x : c)
@@ -455,7 +615,7 @@ private:
                     }
                 if (!passa) return false;
             }
-        if (RitardoAmbiInVigore(t_)) {
+        if (VigeRitardoAmbi()) {
             std::array<int64_t, 16> ritardi{};
             int q = 0;
             for (int a = 0; a < 6; ++a)
@@ -622,7 +782,7 @@ private:
 
     bool Verdetto() const {
         for (int L = 1; L <= 40; ++L)
-            if (livelli_.PerLivello[L] >= 1 &&
+            if (livelloInUso_[static_cast<size_t>(L)] &&
                 (recuperi_[L] < t_.LivelloMin[L] || recuperi_[L] > t_.LivelloMax[L]))
                 return false;
         for (int g = 1; g <= 40; ++g) {
@@ -633,7 +793,7 @@ private:
                     membri = true;
                     totale += recuperi_[L];
                 }
-            if (g <= livelli_.SommaPiuAlta &&
+            if (g <= sommaPiuAlta_ &&
                 (totale < t_.SommaLivelloMin[g] || totale > t_.SommaLivelloMax[g]))
                 return false;
             (void)membri;
@@ -671,10 +831,10 @@ private:
 
     const IngressoSviluppo& in_;
     TabelleCondizioni t_;
-    ColonneFiltroInGioco filtri_;
-    LivelliLink link_;
-    ListeCondizioni liste_;
-    ValoriAttivi livelli_;
+    bool linkInUso_ = false;
+    bool quadriPuntiInUso_ = false;
+    std::array<bool, 41> livelloInUso_{};
+    int sommaPiuAlta_ = 0;
     std::array<int, 41> recuperi_{};
     std::array<int, 16> errori_{};
     std::array<int, 16> punti_{};

@@ -33,7 +33,10 @@ struct Conteggio : ::testing::Test {
     std::atomic<bool> stop{false};
     ConteggiSegni conteggi{};
 
-    void SetUp() override { stato.Memoria.Alloca(100); }
+    void SetUp() override {
+        stato.NumeroMassimo = 49;
+        stato.Memoria.Alloca(100);
+    }
     void Colonna(int32_t r, std::array<uint8_t, 6> c) {
         for (int k = 0; k < 6; ++k)
             stato.Memoria(r, k + 1) = c[k];
@@ -46,27 +49,52 @@ TEST_F(Conteggio, MemoryFirstThenTheWorkingFile) {
     stato.ColonneInMemoria = 2;
     stato.ColonneTotali = 4;
     cartella.Scrivi("zuv/zuv.zuv", " 1  2  3  4  5  8 \r\n 1 , 9 ,10 11 12 13\r\n");
-    ASSERT_EQ(ContaSegni(stato, cartella / "zuv/zuv.zuv", stop, {}, conteggi),
+    ASSERT_EQ(ContaSegni(FotografiaSegni(stato, cartella / "zuv/zuv.zuv"), stop, {}, conteggi),
               EsitoConteggio::Contato);
     EXPECT_EQ(conteggi[1], 4);
     EXPECT_EQ(conteggi[5], 3);
     EXPECT_EQ(conteggi[13], 1);
+    EXPECT_FALSE(SegniContati(stato)); // the count itself leaves the state alone
+    RegistraSegni(stato, conteggi);
     EXPECT_EQ(stato.RisultatiSegni[1], 4);
+    EXPECT_EQ(stato.RisultatiSegni[13], 1);
     EXPECT_TRUE(SegniContati(stato));
 }
 
-TEST_F(Conteggio, FailuresStoreNothing) {
+TEST_F(Conteggio, TheCountReadsTheSnapshotNotTheStore) {
+    Colonna(1, {1, 2, 3, 4, 5, 6});
+    stato.ColonneInMemoria = stato.ColonneTotali = 1;
+    const IngressoSegni fotografia = FotografiaSegni(stato, {});
+    Colonna(1, {7, 8, 9, 10, 11, 12}); // the store changes once the count has its copy
+    ASSERT_EQ(ContaSegni(fotografia, stop, {}, conteggi), EsitoConteggio::Contato);
+    EXPECT_EQ(conteggi[1], 1);
+    EXPECT_EQ(conteggi[7], 0);
+}
+
+TEST_F(Conteggio, ColumnsThatCannotBeReadAreNotDeveloped) {
+    const auto file = cartella / "zuv/zuv.zuv";
     stato.ColonneInMemoria = 0;
     stato.ColonneTotali = 2;
-    EXPECT_EQ(ContaSegni(stato, cartella / "zuv/zuv.zuv", stop, {}, conteggi),
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
               EsitoConteggio::NonSviluppato); // missing working file
     cartella.Scrivi("zuv/zuv.zuv", " 1  2  3  4  5  8 \r\n");
-    EXPECT_EQ(ContaSegni(stato, cartella / "zuv/zuv.zuv", stop, {}, conteggi),
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
               EsitoConteggio::NonSviluppato); // fewer columns than expected
-    cartella.Scrivi("zuv/zuv.zuv", " 1  2  3  4  5  8 \r\n 1 2 3 4 5 95\r\n");
-    EXPECT_EQ(ContaSegni(stato, cartella / "zuv/zuv.zuv", stop, {}, conteggi),
-              EsitoConteggio::NonSviluppato); // a number out of range
-    EXPECT_FALSE(SegniContati(stato));
+    // Numbers the game does not have, and a value no field holds, are damage, not counts.
+    for (const char* seconda : {" 1 2 3 4 5 95", " 0 2 3 4 5 6", " 1 2 3 4 5 50", " 1 2 3 4 5 90",
+                                " 1 2 3 4 5 1e99"}) {
+        cartella.Scrivi("zuv/zuv.zuv", std::string(" 1  2  3  4  5  8 \r\n") + seconda + "\r\n");
+        EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
+                  EsitoConteggio::NonSviluppato)
+            << seconda;
+    }
+    stato.ColonneInMemoria = stato.ColonneTotali = 101;
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
+              EsitoConteggio::NonSviluppato); // more rows than the store holds
+    stato.ColonneTotali = stato.ColonneInMemoria = 1;
+    Colonna(1, {0, 2, 3, 4, 5, 50});
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, file), stop, {}, conteggi),
+              EsitoConteggio::NonSviluppato);
 }
 
 TEST_F(Conteggio, AStopEndsAtTheNextTenthColumn) {
@@ -75,7 +103,7 @@ TEST_F(Conteggio, AStopEndsAtTheNextTenthColumn) {
     stato.ColonneInMemoria = stato.ColonneTotali = 30;
     std::vector<int64_t> visti;
     const auto esito = ContaSegni(
-        stato, {}, stop,
+        FotografiaSegni(stato, {}), stop,
         [&](int64_t j, const ConteggiSegni& c) {
             visti.push_back(j);
             EXPECT_EQ(c[1], j);
@@ -84,12 +112,11 @@ TEST_F(Conteggio, AStopEndsAtTheNextTenthColumn) {
         conteggi);
     EXPECT_EQ(esito, EsitoConteggio::Interrotto);
     EXPECT_EQ(visti, std::vector<int64_t>{10});
-    EXPECT_FALSE(SegniContati(stato));
 }
 
 TEST_F(Conteggio, ASystemWithoutColumnsCountsNothing) {
-    EXPECT_EQ(ContaSegni(stato, {}, stop, {}, conteggi), EsitoConteggio::Contato);
-    EXPECT_FALSE(SegniContati(stato));
+    EXPECT_EQ(ContaSegni(FotografiaSegni(stato, {}), stop, {}, conteggi), EsitoConteggio::Contato);
+    EXPECT_EQ(conteggi, ConteggiSegni{});
 }
 
 } // namespace

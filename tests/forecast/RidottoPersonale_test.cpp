@@ -191,6 +191,13 @@ TEST_F(Ridotto, RefusalsLeaveThePreviousSystem) {
          EsitoRidotto::Manomesso},
         {"a label with no number", FileRid(1, 7, 0, 4, {{1, 2, 3, 4, 5, 0}}),
          EsitoRidotto::NonAdatto},
+        // Applied, it would give the column 3 7 12 12 20 25.
+        {"a repeated label", FileRid(2, 7, 0, 4, {{1, 2, 3, 4, 5, 6}, {1, 1, 2, 3, 4, 7}}),
+         EsitoRidotto::Manomesso},
+        {"a label no field holds", " 1 \r\n 7 \r\n 0 \r\n 4 \r\n*\r\n 1 2 3 4 5 1e99\r\n",
+         EsitoRidotto::NonAdatto},
+        {"a column count no field holds", " 1e99 \r\n 7 \r\n 0 \r\n 4 \r\n*\r\n 1 2 3 4 5 6\r\n",
+         EsitoRidotto::NonAdatto},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

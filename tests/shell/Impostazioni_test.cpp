@@ -1,6 +1,7 @@
 #include "common/StatoProgramma.h"
 #include "shell/Impostazioni.h"
 #include "support/CartellaTemporanea.h"
+#include "support/SalvataggioInterrotto.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,46 @@ TEST(Impostazioni, SkipFlagLeavesThePositionsFile) {
     EXPECT_EQ(salta, 0);
     EXPECT_FALSE(std::filesystem::exists(b.dir / "vosk/quadri.csv"));
     EXPECT_TRUE(std::filesystem::exists(b.dir / "vosk/cedolina.txt"));
+}
+
+// The shut-down's save of the settings killed at each of its renames: every file is its old
+// or its new self, and the settings load.
+TEST(Impostazioni, ASaveKilledAtEveryRenamePointLeavesEachFileOldOrNew) {
+    Banco b;
+    const char* file[] = {"vosk/quadri.csv", "vosk/stampante.csv", "vosk/couscit2.txt",
+                          "vosk/cedolina.txt", "vosk/varie.csv"};
+    auto salva = [&b](int concorso, const char* nome) {
+        auto s = std::make_unique<StatoProgramma>();
+        CaricaImpostazioni(*s, b.cartella);
+        s->NumeroConcorso = concorso;
+        s->IntestazioneNome = nome;
+        s->StampanteSchedine = nome;
+        s->CoordinateFinestre[3] = concorso;
+        int32_t salta = 0;
+        SalvaImpostazioni(*s, b.cartella, salta);
+        SalvaOpzioni(*s, b.cartella);
+    };
+    auto leggi = [&] {
+        std::vector<std::string> v;
+        for (const char* f : file) v.push_back(b.dir.Leggi(f));
+        return v;
+    };
+    salva(7, "Vecchio");
+    const auto vecchi = leggi();
+    const int punti = test::PuntiDiRinomina([&] { salva(500, "Nuovo"); });
+    const auto nuovi = leggi();
+    ASSERT_EQ(punti, 5);
+    for (int p = 0; p < punti; ++p) {
+        salva(7, "Vecchio");
+        ASSERT_TRUE(test::SalvaInterrotto([&] { salva(500, "Nuovo"); }, p));
+        const auto letti = leggi();
+        for (size_t i = 0; i < letti.size(); ++i)
+            EXPECT_EQ(letti[i], static_cast<int>(i) < p ? nuovi[i] : vecchi[i]) << file[i] << " at " << p;
+        StatoProgramma s;
+        CaricaImpostazioni(s, b.cartella);
+        EXPECT_EQ(CaricaOpzioni(s, b.cartella), EsitoOpzioni::Letto);
+        EXPECT_EQ(s.NumeroConcorso, 7); // the options file, renamed last, is still the old one
+    }
 }
 
 } // namespace

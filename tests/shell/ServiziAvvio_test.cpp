@@ -27,17 +27,36 @@ TEST(CapitoloNome, Captions) {
     EXPECT_EQ(CaptionPronostico("zuv0"), "Pronostico   ...Nome sistema = zuv0.cna");
 }
 
-TEST(CancellaFileTemporanei, OnlyTildeFilesOfTheFolderItself) {
+TEST(CancellaFileTemporanei, TildeFilesOfTheFolderAndTemporariesOfEverySubFolder) {
     test::CartellaTemporanea dir;
-    dir.Scrivi("~abc.tmp", "x");
-    dir.Scrivi("~ABC.TXT", "x");
-    dir.Scrivi("a~b.txt", "x");
-    dir.Scrivi("vosk/~sotto.txt", "x");
+    struct Caso {
+        const char* file;
+        bool resta;
+    } casi[] = {
+        {"~abc.tmp", false},
+        {"~ABC.TXT", false},
+        {"a~b.txt", true},
+        {"vosk/~sotto.txt", true}, // a player's file, not a temporary of the writer
+        {"zuv/~big.cna.123456.7.tmp", false},
+        {"vosk/~archivio.cna.1.2.tmp", false},
+        {"giocate/~x.txt.3.4.tmp", false},
+        {"zuv/big.cna", true},
+        {"zuv/altro/~a.cna.1.2.tmp", true}, // not a folder the program writes
+    };
+    for (const auto& c : casi) dir.Scrivi(c.file, "x");
     CancellaFileTemporanei(CartellaProgramma(dir.Percorso()));
-    EXPECT_FALSE(std::filesystem::exists(dir / "~abc.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "~ABC.TXT"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "a~b.txt"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "vosk/~sotto.txt"));
+    for (const auto& c : casi) EXPECT_EQ(std::filesystem::exists(dir / c.file), c.resta) << c.file;
+}
+
+TEST(CancellaFileTemporanei, KeepsWhatASaveStillToCompleteNames) {
+    test::CartellaTemporanea dir;
+    dir.Scrivi("zuv/~uno.sse.1.2.tmp", "nuovo");
+    dir.Scrivi("zuv/uno.insieme", "uno.sse\r\n~uno.sse.1.2.tmp\r\n");
+    CancellaFileTemporanei(CartellaProgramma(dir.Percorso()));
+    EXPECT_TRUE(std::filesystem::exists(dir / "zuv/~uno.sse.1.2.tmp"));
+    CompletaSalvataggi(CartellaProgramma(dir.Percorso()));
+    EXPECT_EQ(dir.Leggi("zuv/uno.sse"), "nuovo");
+    EXPECT_FALSE(std::filesystem::exists(dir / "zuv/uno.insieme"));
 }
 
 } // namespace

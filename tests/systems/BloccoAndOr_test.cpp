@@ -3,7 +3,10 @@
 #include "systems/BloccoAndOr.h"
 #include "systems/LettoreControllato.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace numelio {
 namespace {
@@ -53,7 +56,7 @@ TEST(BloccoAndOr, FilterColumnsEmptyAndFullRoundTrip) {
     q->LogicaQuadro[2] = 1;
     q->IndovinateMin[2] = 1;
     q->IndovinateMax[2] = 2;
-    q->PuntiTraMin[2] = -3;
+    q->PuntiTraMin[2] = 3;
     q->PuntiTraMax[2] = 300;
     ScrittoreTesto w;
     ASSERT_TRUE(SalvaQuadri(w, *q, 49));
@@ -68,7 +71,7 @@ TEST(BloccoAndOr, FilterColumnsEmptyAndFullRoundTrip) {
     CaricaQuadri(f, *letto, 49);
     EXPECT_EQ(letto->QuadriFiltro[2], q->QuadriFiltro[2]);
     EXPECT_EQ(letto->PresenzeQuadro[2][2], q->PresenzeQuadro[2][2]);
-    EXPECT_EQ(letto->PuntiTraMin[2], -3);
+    EXPECT_EQ(letto->PuntiTraMin[2], 3);
     EXPECT_EQ(letto->PuntiTraMax[2], 300);
     EXPECT_EQ(f.Intero(0, 100, "dopo"), 77); // the next value belongs to the caller
 }
@@ -107,6 +110,56 @@ TEST(BloccoAndOr, DamagedBlocksAreRefused) {
     }
 }
 
+// Each field against its meaning: the values fit their type, not what they stand for.
+TEST(BloccoAndOr, FieldsOutsideTheirMeaningAreRefusedByNameAndLine) {
+    auto q = Vuote();
+    Colonne(*q, 1, 1);
+    ScrittoreTesto w;
+    ASSERT_TRUE(SalvaQuadri(w, *q, 49));
+    std::vector<std::string> righe;
+    const std::string buono = w.Byte();
+    for (size_t a = 0, b; (b = buono.find("\r\n", a)) != std::string::npos; a = b + 2)
+        righe.push_back(buono.substr(a, b - a));
+    struct Caso {
+        size_t riga;
+        std::string testo;
+        const char* atteso;
+    } casi[] = {
+        {0, " 7" + righe[0].substr(2), "riga 1, quadro attivo"},
+        {1, " 2" + righe[1].substr(2), "riga 2, quadri OR ammessi"},
+        {2, " 200  0  0  0  0 ", "riga 3, logica del quadro"},
+        {3, " 1  5  3  0  0 ", "riga 4, colonne indovinate: il minimo 5 supera il massimo 3"},
+        {3, " 0  0  0  9  2 ", "riga 4, punti: il minimo 9 supera il massimo 2"},
+        {3, " 0 -1  0  0  0 ", "riga 4, colonne indovinate"},
+        {24, " 1  0  2  0  0  0  0 ", "riga 25, presenze"},
+    };
+    for (const auto& c : casi) {
+        auto linee = righe;
+        linee[c.riga] = c.testo;
+        std::string t;
+        for (const auto& l : linee) t += l + "\r\n";
+        auto letto = Vuote();
+        LettoreTesto l(t);
+        LettoreControllato f(l);
+        try {
+            CaricaQuadri(f, *letto, 49);
+            ADD_FAILURE() << c.testo;
+        } catch (const ErroreLettura& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.atteso, 0), 0u) << e.what();
+        }
+    }
+    // A maximum of 0 is no maximum; board 1's filter column without numbers stays sound.
+    ASSERT_EQ(righe[23], " 0 ");
+    auto linee = righe;
+    linee[3] = " 1  5  0  9  0 ";
+    std::string t;
+    for (const auto& l : linee) t += l + "\r\n";
+    auto letto = Vuote();
+    LettoreTesto l(t);
+    LettoreControllato f(l);
+    EXPECT_NO_THROW(CaricaQuadri(f, *letto, 49));
+}
+
 TEST(BloccoAndOr, OwnFileRoundTripAndADamagedFileLeavesTheBoards) {
     test::CartellaTemporanea temp;
     auto s = std::make_unique<StatoProgramma>();
@@ -127,6 +180,31 @@ TEST(BloccoAndOr, OwnFileRoundTripAndADamagedFileLeavesTheBoards) {
     EXPECT_EQ(letto->QuadroAttivo[5], 0);
     EXPECT_EQ(letto->ColonneQuadro[5], 1);
     EXPECT_FALSE(CaricaFileQuadri(temp / "manca.txt", *letto));
+}
+
+// The block alone as the board window keeps it, written by hand in the old layout
+// (tests/fixtures/systems): read into the boards and written back byte for byte.
+TEST(BloccoAndOr, HandWrittenBoardFileReadsAndWritesBackByteForByte) {
+    test::CartellaTemporanea temp;
+    const std::filesystem::path originale = NUMELIO_TEST_FIXTURES "/systems/AndOr.txt";
+    auto s = std::make_unique<StatoProgramma>();
+    ASSERT_TRUE(CaricaFileQuadri(originale, *s));
+    EXPECT_EQ(s->QuadroAttivo[1], 1);
+    EXPECT_EQ(s->QuadroAttivo[2], 0);
+    EXPECT_EQ(s->QuadriOrAmmessi[2], 1);
+    EXPECT_EQ(s->LogicaQuadro[19], 1);
+    EXPECT_EQ(s->IndovinateMax[5], 4);
+    EXPECT_EQ(s->ColonneQuadro[1], 2);
+    EXPECT_EQ(s->ColonneQuadro[20], 0);
+    EXPECT_EQ(s->QuadriFiltro[1][IndiceQuadro(2, 17, 49)], 1);
+    EXPECT_EQ(s->QuadriFiltro[1][IndiceQuadro(2, 18, 49)], 0);
+    EXPECT_EQ(s->PresenzeQuadro[3][1][2], 1);
+
+    ASSERT_TRUE(SalvaFileQuadri(temp / "AndOr.txt", *s));
+    std::ifstream f(originale, std::ios::binary);
+    std::ostringstream byte;
+    byte << f.rdbuf();
+    EXPECT_TRUE(temp.Leggi("AndOr.txt") == byte.str());
 }
 
 } // namespace

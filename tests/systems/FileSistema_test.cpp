@@ -1,9 +1,13 @@
+#include "conditions/TipiCondizione.h"
 #include "systems/FileSistema.h"
 #include "systems/LettoreControllato.h"
 #include "systems/SistemaDiProva.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <utility>
 
 namespace numelio {
 namespace {
@@ -86,6 +90,102 @@ TEST(FileSistema, RoundTripKeepsEveryRecordAndTheBytes) {
         for (int n = 1; n <= 49; ++n)
             ASSERT_EQ(d->NumeriFiltro(k, n), s->NumeriFiltro(k, n));
     EXPECT_EQ(d->RitardoAmbata, s->RitardoAmbata);
+}
+
+// Every kind of condition is in the file: each slot switched on and a recovery value at the
+// last value of its in-force range come back where they were.
+TEST(FileSistema, EveryKindOfConditionIsStored) {
+    auto s = std::make_unique<StatoProgramma>();
+    TabelleCondizioni& c = s->Condizioni;
+    for (const DescrizioneTipo& d : TabellaTipi)
+        for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
+            c.AttivazioneCondiz[static_cast<size_t>(slot)] = 1;
+            if (d.valori)
+                ValoriDelloSlot(c, d, slot)[static_cast<size_t>(FineIntervallo(d.inVigore, 49))] = 2;
+        }
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(Scrivi(*s), *d), FaseLettura::Completo);
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        for (int slot = tipo.primoSlot; slot <= tipo.ultimoSlot; ++slot) {
+            EXPECT_EQ(d->Condizioni.AttivazioneCondiz[static_cast<size_t>(slot)], 1) << slot;
+            if (!tipo.valori) continue;
+            const auto letta = ValoriDelloSlot(std::as_const(d->Condizioni), tipo, slot);
+            const auto scritta = ValoriDelloSlot(std::as_const(c), tipo, slot);
+            EXPECT_TRUE(std::equal(letta.begin(), letta.end(), scritta.begin())) << slot;
+        }
+}
+
+std::string LeggiFixture(const char* nome) {
+    std::ifstream f(std::string(NUMELIO_TEST_FIXTURES "/systems/") + nome, std::ios::binary);
+    EXPECT_TRUE(f.good()) << nome;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A settings file written by hand in the old program's layout (tests/fixtures/systems, made by
+// the script beside it): read, then written back byte for byte, and its values in their places.
+TEST(FileSistema, HandWrittenOldFileReadsAndWritesBackByteForByte) {
+    const std::string originale = LeggiFixture("prova.sse");
+    ASSERT_FALSE(originale.empty());
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(originale, *d), FaseLettura::Completo);
+    ScrittoreTesto w;
+    ASSERT_TRUE(ScriviFileSistema(w, *d, 49, true));
+    EXPECT_TRUE(w.Byte() == originale) << "the file written back differs from the original";
+
+    const TabelleCondizioni& c = d->Condizioni;
+    EXPECT_EQ(d->GaranziaSistema, 5);
+    EXPECT_EQ(d->NumColonneFiltro, 2);
+    EXPECT_EQ(d->ColonneInMemoria, 100);
+    EXPECT_EQ(d->ColonneNonRidotte, 400);
+    EXPECT_EQ(d->NumeriPronostico[3], 1);
+    EXPECT_EQ(d->NumeriPronostico[35], 2);
+    EXPECT_EQ(d->NumeriPronostico[36], 0);
+    EXPECT_EQ(d->TipoSistema, "Sistema pi\u00f9 caldo di prova");
+    EXPECT_TRUE(d->CondizModificate);
+    EXPECT_FLOAT_EQ(d->CoperturaSistema, 87.5f);
+    EXPECT_EQ(c.ValoriConteggio[100][6], (100 + 2 * 6) % 3);
+    EXPECT_EQ(c.PosizioneLink[4][1], 4); // slot 1, link 4
+    EXPECT_EQ(c.ErroriLink[1][15], 18);
+    EXPECT_EQ(c.LinkCondiz[198], 198 % 16);
+    EXPECT_EQ(c.ValoriSomma[4][280], (4 + 2 * 280 + 3 * 4) % 3);
+    EXPECT_EQ(c.SchemiSequele[11][0], 4);
+    EXPECT_EQ(d->NumeriFiltro(2, 3), 1); // (3 + 2) is a multiple of 5
+    EXPECT_EQ(d->NumeriFiltro(2, 4), 0);
+    EXPECT_EQ(d->LivelliFiltro(2, 7 + 6), (2 * 2 + 3 * 6 + 4 * 2) % 41);
+    EXPECT_EQ(d->Quadri.QuadroAttivo[3], 1);
+    EXPECT_EQ(d->Quadri.ColonneQuadro[1], 2);
+    EXPECT_EQ(d->Quadri.ColonneQuadro[3], 1);
+    for (int n = 1; n <= 49; ++n) {
+        EXPECT_EQ(d->Quadri.QuadriFiltro[1][IndiceQuadro(1, n, 49)], 0) << n;
+        EXPECT_EQ(d->Quadri.QuadriFiltro[1][IndiceQuadro(2, n, 49)],
+                  n == 2 || n == 9 || n == 17 || n == 23 || n == 49)
+            << n;
+        EXPECT_EQ(d->Quadri.QuadriFiltro[3][IndiceQuadro(1, n, 49)], 1) << n;
+    }
+    EXPECT_EQ(d->Quadri.PresenzeQuadro[1][2][0], 1);
+    EXPECT_EQ(d->Quadri.PresenzeQuadro[1][2][1], 0);
+    EXPECT_EQ(d->Quadri.PuntiTraMax[20], 10);
+    EXPECT_EQ(c.AttivazioneCondiz[84], 1);
+    EXPECT_EQ(c.AttivazioneCondiz[198], 1);
+    EXPECT_EQ(c.LivelloCondiz[200], (2 * 200 + 3 * 5) % 41);
+    EXPECT_EQ(c.SommaLivelloMax[40], 380);
+    EXPECT_EQ(d->GiocaSuperStar, 2);
+    EXPECT_EQ(c.UltimeColonne, 12);
+    EXPECT_EQ(c.QuadriSbagliatiMax, 7);
+    EXPECT_EQ(d->PuntiUgualiMax[0], 20);
+    EXPECT_EQ(d->ConsecUgualiMax[6], 36);
+    EXPECT_EQ(c.PesiNumeri[10][49], 590);
+    EXPECT_EQ(c.NumFiltriPicchetto, 1);
+    EXPECT_EQ(c.TabellaPicchetto[1], 4);
+    EXPECT_EQ(c.IntervalliPicchetto[1][5][4], 109);
+    EXPECT_EQ(c.FiltriPicchetto[1][49], 1);
+    EXPECT_EQ(d->RitardoAmbata[49], 49 * 7 % 23);
+    EXPECT_EQ(c.IntervalliAmbo[15][8], 158);
+    EXPECT_EQ(c.IntervalliRitardiVari[0][1], Currency::DaGrezzo(-125 * 100)); // -1.25
+    EXPECT_EQ(c.IntervalliRitardiVari[5][8], Currency::DaGrezzo(5750 * 100)); // 57.5
+    EXPECT_EQ(c.ValoriDistTraNumeri[15][49], (15 + 2 * 49 + 3 * 17) % 3);
 }
 
 TEST(FileSistema, HeaderLayoutAndCountersWithoutColumnsFile) {
@@ -216,6 +316,8 @@ TEST(FileSistema, DamagedFilesAreRefusedAtTheFaultyValue) {
         {"more columns in memory than in all", 0,
          " 4  2  3  5  0  0  0  9  8  9  1234  0  0  0  0  0  0  0  0  0 "},
         {"forecast mark 3", 1, " 3" + buone[1].substr(2)},
+        {"ten fixed numbers", 1, " 2  2  2  2  2  2  2  2  2  2 " + buone[1].substr(30)},
+        {"a count no field holds", 0, "0 0 0 0 0 0 0 0 1e99" + buone[0].substr(26)},
         {"file ends inside the header", 1, ""},
     };
     for (const Caso& c : casi) {
@@ -249,6 +351,40 @@ TEST(FileSistema, LevelsAndCountsOutOfRangeAreRefused) {
     linee[p] = " 51 ";
     d = std::make_unique<DatiSistema>();
     EXPECT_THROW(Leggi(Unisci(linee), *d), ErroreLettura);
+}
+
+TEST(FileSistema, ATitleWithACommaSurvivesEverySave) {
+    auto s = std::make_unique<StatoProgramma>();
+    s->TipoSistema = "Sistema A, B";
+    std::string testo = Scrivi(*s);
+    EXPECT_EQ(Linee(testo)[2], "\"Sistema A, B\"");
+    for (int giro = 0; giro < 3; ++giro) {
+        auto d = std::make_unique<DatiSistema>();
+        ASSERT_EQ(Leggi(testo, *d), FaseLettura::Completo);
+        EXPECT_EQ(d->TipoSistema, "Sistema A, B");
+        s->TipoSistema = d->TipoSistema;
+        testo = Scrivi(*s);
+    }
+    // A title without a comma keeps the old byte layout.
+    s->TipoSistema = "Sistema Integrale";
+    EXPECT_EQ(Linee(Scrivi(*s))[2], "Sistema Integrale");
+}
+
+TEST(FileSistema, FourFixedNumbersAtMost) {
+    auto s = std::make_unique<StatoProgramma>();
+    for (int n = 1; n <= 4; ++n) s->NumeriPronostico[n] = 2;
+    for (int n = 5; n <= 12; ++n) s->NumeriPronostico[n] = 1;
+    auto d = std::make_unique<DatiSistema>();
+    ASSERT_EQ(Leggi(Scrivi(*s), *d), FaseLettura::Completo);
+    s->NumeriPronostico[5] = 2;
+    try {
+        Leggi(Scrivi(*s), *d);
+        FAIL();
+    } catch (const ErroreLettura& e) {
+        EXPECT_NE(std::string(e.what()).find("riga 2, pronostico: piu di 4 numeri fissi"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(FileSistema, ErrorNamesTheLine) {

@@ -1,5 +1,6 @@
 #include "common/CartellaProgramma.h"
 #include "support/CartellaTemporanea.h"
+#include "support/SalvataggioInterrotto.h"
 #include "systems/AzzeraCondizioni.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
@@ -407,19 +408,30 @@ TEST_F(Sistemi, DamagedFilesAreRefusedAndTheCurrentSystemStays) {
     const std::string sse = temp.Leggi("zuv/prova.sse");
     const std::string cna = temp.Leggi("zuv/prova.cna");
 
+    // A damaged settings file is refused; a columns file that does not match its sound settings
+    // is offered for recovery, and declining it (MessaggiSilenziosi(2)) changes nothing either.
     struct Caso {
         const char* nome;
         std::string sse, cna;
+        RecuperoColonne offerto;
     };
     const size_t ultimaRiga = cna.rfind("\r\n", cna.size() - 3) + 2;
     const Caso casi[] = {
-        {"settings cut after the count table", sse.substr(0, 2000), cna},
-        {"settings with a cell of 7", sse.substr(0, 600) + "7" + sse.substr(601), cna},
-        {"columns file one line short", sse, cna.substr(0, ultimaRiga)},
-        {"columns file with a number above 49", sse, " 50" + cna.substr(3)},
-        {"columns file with a line too many", sse, cna + " 1  2  3  4  5  6 \r\n"},
-        {"settings file missing", "", cna},
+        {"settings cut after the count table", sse.substr(0, 2000), cna,
+         RecuperoColonne::Nessuno},
+        {"settings with a cell of 7", sse.substr(0, 600) + "7" + sse.substr(601), cna,
+         RecuperoColonne::Nessuno},
+        {"settings file missing", "", cna, RecuperoColonne::Nessuno},
+        {"columns file one line short", sse, cna.substr(0, ultimaRiga),
+         RecuperoColonne::ColonneDelFile},
+        {"columns file with a line too many", sse, cna + " 1  2  3  4  5  7 \r\n",
+         RecuperoColonne::ColonneDelFile},
+        {"columns file with a number above 49", sse, " 50" + cna.substr(3),
+         RecuperoColonne::SenzaColonne},
+        {"columns file with a repeated number", sse, " 5  5  5  5  5  5 \r\n" + cna.substr(20),
+         RecuperoColonne::SenzaColonne},
     };
+    MessaggiSilenziosi rifiuta(2);
     for (const Caso& c : casi) {
         if (c.sse.empty())
             fs::remove(temp / "zuv/prova.sse");
@@ -436,13 +448,22 @@ TEST_F(Sistemi, DamagedFilesAreRefusedAndTheCurrentSystemStays) {
         corrente->ColonneFinali = 7;
         corrente->ColonneCondizionate = 30;
         const std::string prima = Impostazioni(*corrente);
-        messaggi.mostrati = 0;
+        rifiuta.mostrati = 0;
         const RisultatoApertura r = ApriSistema(*corrente, cartella, "prova");
-        ConcludiApertura(*corrente, r, messaggi, finestre);
         EXPECT_EQ(r.esito, EsitoLettura::Guasto) << c.nome;
-        EXPECT_EQ(messaggi.mostrati, 1) << c.nome;
-        EXPECT_EQ(messaggi.ultimeRighe[0],
-                  "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        EXPECT_EQ(r.recuperabile, c.offerto) << c.nome;
+        if (c.offerto == RecuperoColonne::Nessuno) {
+            ConcludiApertura(*corrente, r, rifiuta, finestre);
+            EXPECT_EQ(rifiuta.ultimeRighe[0],
+                      "Il sistema ( prova.cna ) Non esiste o e stato manomesso!");
+        } else {
+            EXPECT_EQ(ChiediRecupero(r, rifiuta), RecuperoColonne::Nessuno) << c.nome;
+            EXPECT_EQ(rifiuta.ultimoModo, 105) << c.nome;
+            EXPECT_EQ(rifiuta.ultimeRighe[0],
+                      "Le colonne del sistema ( prova.cna ) non corrispondono al sistema:");
+            EXPECT_FALSE(rifiuta.ultimeRighe[1].empty()) << c.nome;
+        }
+        EXPECT_EQ(rifiuta.mostrati, 1) << c.nome;
         EXPECT_EQ(corrente->NomeSistema, "corrente") << c.nome;
         EXPECT_EQ(corrente->GaranziaSistema, 4) << c.nome;
         EXPECT_EQ(corrente->ColonneTotali, 7) << c.nome;
@@ -463,6 +484,79 @@ TEST_F(Sistemi, AnAcceptedOpenTakesTheNameOfTheSystemOpened) {
     ASSERT_EQ(r.esito, EsitoLettura::Aperto) << r.dettaglio;
     EXPECT_EQ(a->NomeSistema, "prova");
     EXPECT_EQ(ColonneDelSistema(*a), ColonneDiProva(5));
+}
+
+TEST_F(Sistemi, AMismatchedPairOpensWithTheRecoveryThePlayerAccepts) {
+    auto s = Nuovo(10);
+    s->Condizioni.ValoriSomma[1][99] = 1;
+    PonColonne(*s, ColonneDiProva(15));
+    ASSERT_TRUE(SalvaSistema(*s, cartella, messaggi, finestre));
+    const std::string cna = temp.Leggi("zuv/prova.cna");
+    // 14 of the 15 columns: a columns file of an older save put in place without its settings.
+    temp.Scrivi("zuv/prova.cna", cna.substr(0, 14 * 20));
+    auto a = Nuovo(10);
+    const RisultatoApertura r = LeggiSistema(*a, cartella, messaggi, finestre);
+    ASSERT_EQ(r.esito, EsitoLettura::Aperto) << r.dettaglio;
+    EXPECT_EQ(messaggi.ultimeRighe[1], "Il file delle colonne ha 14 colonne, il sistema ne indica 15.");
+    EXPECT_EQ(messaggi.ultimeRighe[2], "Aprire il sistema con le 14 colonne del file?");
+    EXPECT_EQ(a->ColonneTotali, 14);
+    EXPECT_EQ(a->ColonneFinali, 14);
+    EXPECT_EQ(a->Condizioni.ValoriSomma[1][99], 1);
+    EXPECT_TRUE(a->SistemaModificato);
+    // In the file's own order: its first line is column 11 of the system (the working-file
+    // part), its 5th the store's first row.
+    const auto colonne = ColonneDelSistema(*a);
+    ASSERT_EQ(colonne.size(), 14u);
+    EXPECT_EQ(colonne[0], ColonneDiProva(11)[10]);
+    EXPECT_EQ(colonne[5], ColonneDiProva(1)[0]);
+    // Saved again, the pair is sound.
+    ASSERT_TRUE(SalvaSistema(*a, cartella, messaggi, finestre));
+    auto b = Nuovo(10);
+    messaggi.mostrati = 0;
+    ASSERT_EQ(LeggiSistema(*b, cartella, messaggi, finestre).esito, EsitoLettura::Aperto);
+    EXPECT_EQ(messaggi.mostrati, 0);
+    EXPECT_EQ(b->ColonneTotali, 14);
+
+    // A damaged line: the conditions open without the columns.
+    temp.Scrivi("zuv/prova.cna", " 1  2  3  4  5  5 \r\n" + temp.Leggi("zuv/prova.cna").substr(20));
+    auto c = Nuovo(10);
+    const RisultatoApertura rc = LeggiSistema(*c, cartella, messaggi, finestre);
+    ASSERT_EQ(rc.esito, EsitoLettura::Aperto);
+    EXPECT_EQ(messaggi.ultimeRighe[1].rfind("Riga 1 del file delle colonne", 0), 0u);
+    EXPECT_EQ(c->ColonneTotali, 0);
+    EXPECT_EQ(c->Condizioni.ValoriSomma[1][99], 1);
+    EXPECT_TRUE(c->SistemaModificato);
+}
+
+// A save killed at any of its rename points leaves the old system or the new one, both whole.
+TEST_F(Sistemi, ASaveKilledAtEveryRenamePointOpensOldOrNew) {
+    auto vecchio = Nuovo(10);
+    vecchio->TipoSistema = "vecchio";
+    PonColonne(*vecchio, ColonneDiProva(14));
+    ASSERT_TRUE(SalvaSistema(*vecchio, cartella, messaggi, finestre));
+    const std::string sseVecchio = temp.Leggi("zuv/prova.sse"), cnaVecchio = temp.Leggi("zuv/prova.cna");
+
+    auto nuovo = Nuovo(10);
+    nuovo->TipoSistema = "nuovo";
+    PonColonne(*nuovo, ColonneDiProva(15));
+    auto salva = [&] { (void)ScriviSistema(*nuovo, cartella, true); };
+    const int punti = test::PuntiDiRinomina(salva);
+    ASSERT_EQ(punti, 4); // the marker, the columns, the settings, the marker's removal
+    for (int p = 0; p < punti; ++p) {
+        temp.Scrivi("zuv/prova.sse", sseVecchio);
+        temp.Scrivi("zuv/prova.cna", cnaVecchio);
+        PonColonne(*nuovo, ColonneDiProva(15)); // the open below rewrites the working file
+        ASSERT_TRUE(test::SalvaInterrotto(salva, p)) << p;
+        auto aperto = Nuovo(10);
+        messaggi.mostrati = 0;
+        const RisultatoApertura r = LeggiSistema(*aperto, cartella, messaggi, finestre);
+        ASSERT_EQ(r.esito, EsitoLettura::Aperto) << "killed at " << p << ": " << r.dettaglio;
+        EXPECT_EQ(messaggi.mostrati, 0) << p;
+        const bool diNuovo = aperto->TipoSistema == "nuovo";
+        EXPECT_EQ(aperto->ColonneTotali, diNuovo ? 15 : 14) << p;
+        EXPECT_EQ(diNuovo, p > 0) << p;
+        EXPECT_EQ(ColonneDelSistema(*aperto), ColonneDiProva(diNuovo ? 15 : 14)) << p;
+    }
 }
 
 TEST_F(Sistemi, AMissingColumnsFileOpensTheConditionsWithANotice) {

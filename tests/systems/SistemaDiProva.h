@@ -6,6 +6,7 @@
 #include "common/Casuale.h"
 #include "common/StatoProgramma.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace numelio::test {
@@ -30,8 +31,12 @@ inline void RiempiSistemaDiProva(StatoProgramma& s, int32_t F, int P, int colonn
     s.ColonneTotali = 0;
     s.ModoOrtogonale = 9;
     s.ColonneNonRidotte = 1234;
-    for (int n = 1; n <= N; ++n)
-        s.NumeriPronostico[n] = static_cast<int32_t>(r.Intero(3));
+    int fissi = 0;
+    for (int n = 1; n <= N; ++n) {
+        int32_t v = static_cast<int32_t>(r.Intero(3));
+        if (v == 2 && ++fissi > 4) v = 1; // at most four fixed numbers
+        s.NumeriPronostico[n] = v;
+    }
     s.TipoSistema = "Sistema di prova";
     s.CondizModificate = true;
     s.CoperturaSistema = 87.5f;
@@ -103,10 +108,14 @@ inline void RiempiSistemaDiProva(StatoProgramma& s, int32_t F, int P, int colonn
     for (int q = 1; q <= 20; ++q) {
         s.QuadroAttivo[q] = static_cast<uint8_t>(r.Intero(2));
         s.LogicaQuadro[q] = static_cast<uint8_t>(r.Intero(2));
-        s.IndovinateMin[q] = intero16();
-        s.IndovinateMax[q] = intero16();
-        s.PuntiTraMin[q] = intero16();
-        s.PuntiTraMax[q] = intero16();
+        // Limits of 0 to 999 with the minimum not above the maximum (unless that is 0: none).
+        auto limiti = [&](int32_t& minimo, int32_t& massimo) {
+            const int32_t a = intero16() + 1000, b = intero16() + 1000;
+            minimo = std::min(a, b) / 2;
+            massimo = std::max(a, b) / 2;
+        };
+        limiti(s.IndovinateMin[q], s.IndovinateMax[q]);
+        limiti(s.PuntiTraMin[q], s.PuntiTraMax[q]);
         const int colonne = q % 3 == 0 ? colonneQuadro : 0;
         s.ColonneQuadro[q] = colonne;
         s.QuadriFiltro[q].assign(IndiceQuadro(colonne, N, N) + 1, 0);

@@ -3,8 +3,10 @@
 #include "archive/FileArchivio.h"
 #include "archive/Ritardi.h"
 #include "archive/ui/Ricerca.h"
+#include "common/Arrotondamenti.h"
 #include "common/FileTesto.h"
 #include "common/FormatoNumeri.h"
+#include "shell/ui/EsecutoreLavori.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -21,8 +23,8 @@ QString Q(const std::string& s) {
 
 } // namespace
 
-Collegamento::Collegamento(ContestoArchivio contesto, QWidget* parent)
-    : QDialog(parent), c_(contesto) {
+Collegamento::Collegamento(ContestoArchivio contesto, EsecutoreLavori& lavori, QWidget* parent)
+    : QDialog(parent), c_(contesto), lavori_(lavori) {
     setWindowTitle(QString::fromUtf8("Download da Internet:"));
     auto* layout = new QVBoxLayout(this);
     Frams_ = new QGroupBox(QString::fromUtf8("Aggiornameto:"), this);
@@ -40,23 +42,45 @@ Collegamento::Collegamento(ContestoArchivio contesto, QWidget* parent)
     Label2_->setMinimumHeight(40);
     Label2_->hide();
     layout->addWidget(Label2_);
+    LabelVersione_ = new QLabel(this);
+    LabelVersione_->setObjectName(QStringLiteral("LabelVersione"));
+    LabelVersione_->setWordWrap(true);
+    LabelVersione_->hide();
+    layout->addWidget(LabelVersione_);
     TextInf_ = new QTextEdit(this);
     TextInf_->setReadOnly(true);
     TextInf_->setMaximumHeight(70);
     TextInf_->hide();
     layout->addWidget(TextInf_);
+    Scartate_ = new QPlainTextEdit(this);
+    Scartate_->setObjectName(QStringLiteral("Scartate"));
+    Scartate_->setReadOnly(true);
+    Scartate_->setMaximumHeight(90);
+    Scartate_->hide();
+    layout->addWidget(Scartate_);
     auto* sotto = new QHBoxLayout;
     sotto->addWidget(EtichettaIndirizzo(QStringLiteral("        Home  Page       "),
                                         Q(IndirizzoServer(c_.stato.IndirizzoSito)), this));
     sotto->addStretch();
-    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    sotto->addWidget(chiudi);
+    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla_->setObjectName(QStringLiteral("Annulla"));
+    annulla_->setEnabled(false);
+    sotto->addWidget(annulla_);
+    chiudi_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    sotto->addWidget(chiudi_);
     layout->addLayout(sotto);
     resize(460, 220);
 
     connect(CheckPavi_, &QCheckBox::toggled, Command2_, &QPushButton::setEnabled);
     connect(Command2_, &QPushButton::clicked, this, &Collegamento::Scarica);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(annulla_, &QPushButton::clicked, this, &Collegamento::Annulla);
+    connect(chiudi_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&rete_, &Scaricatore::Concluso, this, [this](const RisultatoDownload& r) {
+        if (fase_ == Fase::Versione)
+            VersioneScaricata(r);
+        else if (fase_ == Fase::Archivio)
+            ArchivioScaricato(r);
+    });
 
     RipristinaPosizione(this, c_.stato, 75);
     locale_ = EstrazioniDi(c_.cartella, FileArchivioVincenti)->estrazioni;
@@ -74,42 +98,126 @@ void Collegamento::mousePressEvent(QMouseEvent* e) {
     QDialog::mousePressEvent(e);
 }
 
-bool Collegamento::ScaricaVersione() {
+namespace {
+
+// "Errore N°= 404", or the reason when the download stopped without a number of its own.
+std::string TestoErrore(const RisultatoDownload& r) {
+    if (r.errore != 0) return "Errore N°= " + Str(r.errore);
+    return r.testoErrore.toStdString();
+}
+
+} // namespace
+
+void Collegamento::Scarica() {
+    if (DownloadInCorso_) return;
+    DownloadInCorso_ = true;
+    EsitoArchivio_ = 0;
+    nuovoArchivio_.clear();
+    Label2_->show();
+    LabelVersione_->hide();
+    Scartate_->hide();
+    Frams_->setEnabled(false);
+    chiudi_->setEnabled(false);
+    annulla_->setEnabled(true);
     Label2_->setText(
         QString::fromUtf8("Controllo per nuovo aggiornamento del Programma Numelio in corso..."));
-    const std::string indirizzo =
-        IndirizzoFileServer(c_.stato.IndirizzoSito, c_.stato.IdArchivio, "versione.txt");
-    const auto r = rete_.Scarica(Q(indirizzo));
-    if (!r.riuscito ||
-        !ScriviFileAtomico(c_.cartella(FileScaricatoVersione), r.corpo.toStdString())) {
-        c_.messaggi.Avviso(113, "Aggiornamento fallito",
-                           {"", "Non e stato possibile controllare se ci",
-                            "sono aggiornamenti disponibili:", "Errore N°= " + Str(r.errore)});
-        return false;
+    fase_ = Fase::Versione;
+    rete_.Scarica(
+        Q(IndirizzoFileServer(c_.stato.IndirizzoSito, c_.stato.IdArchivio, "versione.txt")));
+}
+
+void Collegamento::Annulla() {
+    if (!DownloadInCorso_) return;
+    if (fase_ == Fase::Unione) {
+        // The merge of the runner is dropped: its result no longer counts.
+        fase_ = Fase::Ferma;
+        FineDownload();
+        return;
     }
-    const auto v = LeggiVersione(r.corpo.toStdString());
-    if (!v.informazioni.empty()) {
+    rete_.Annulla();
+}
+
+void Collegamento::VersioneScaricata(const RisultatoDownload& r) {
+    if (r.esito == EsitoDownload::Annullato) {
+        FineDownload();
+        return;
+    }
+    const Esito salvato = r.riuscito() ? ScriviFileAtomico(c_.cartella(FileScaricatoVersione),
+                                                           r.corpo.toStdString())
+                                       : Esito::Errore(TestoErrore(r));
+    if (!salvato) {
+        // Only the information text is lost: the archive's own download goes on.
+        LabelVersione_->setText(
+            Q("Informazioni non disponibili, file della versione non scaricato: " +
+              salvato.messaggio));
+        LabelVersione_->show();
+    } else if (const auto v = LeggiVersione(r.corpo.toStdString()); !v.informazioni.empty()) {
         TextInf_->setPlainText(Q(v.informazioni));
         TextInf_->show();
     }
-    return true;
-}
-
-void Collegamento::ScaricaArchivio() {
     Label2_->setText(
         QString::fromUtf8("Aggiornamento dell'archivio (Colonne vincenti) in corso..."));
-    const std::string indirizzo =
-        IndirizzoFileServer(c_.stato.IndirizzoSito, c_.stato.IdArchivio, "archivio.txt");
-    const auto r = rete_.Scarica(Q(indirizzo));
-    if (!r.riuscito ||
-        !ScriviFileAtomico(c_.cartella(FileScaricatoArchivio), r.corpo.toStdString())) {
-        c_.messaggi.Avviso(113, "Aggiornamento archivio fallito.",
-                           {"", "Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
-                            "(Colonne vincenti), Errore N°= " + Str(r.errore)});
+    fase_ = Fase::Archivio;
+    rete_.Scarica(
+        Q(IndirizzoFileServer(c_.stato.IndirizzoSito, c_.stato.IdArchivio, "archivio.txt")));
+}
+
+void Collegamento::ArchivioScaricato(const RisultatoDownload& r) {
+    fase_ = Fase::Ferma;
+    if (r.esito == EsitoDownload::Annullato) {
+        FineDownload();
         return;
     }
-    const int64_t base = static_cast<int64_t>(Val(c_.stato.EstrazioniBase));
-    const auto u = UnisciArchivio(locale_, base, r.corpo.toStdString());
+    if (!r.riuscito() ||
+        !ScriviFileAtomico(c_.cartella(FileScaricatoArchivio), r.corpo.toStdString())) {
+        c_.messaggi.Avviso(113, "Aggiornamento archivio fallito.",
+                           {r.riuscito() ? "" : r.testoErrore.toStdString(),
+                            "Non e stato possibile effettuare", "l'aggiornamento dell'archivio",
+                            "(Colonne vincenti), " + TestoErrore(r)});
+        FineDownload();
+        return;
+    }
+    Unisci(r.corpo.toStdString());
+}
+
+void Collegamento::Unisci(std::string scaricato) {
+    const int64_t base = InteroArrotondato(Val(c_.stato.EstrazioniBase)).value_or(-1);
+    fase_ = Fase::Unione;
+    // A file of 16 MB takes a noticeable time to check and merge: off the window thread, on
+    // copies of the local draws and of the file.
+    EsecutoreLavori::Opzioni opzioni;
+    opzioni.chiave = "UnioneArchivio";
+    opzioni.errore = [this](const std::string& e) {
+        c_.messaggi.Avviso(113, "Aggiornamento archivio fallito.",
+                           {"", "L'archivio scaricato non e stato unito:", e, ""});
+        if (fase_ == Fase::Unione) FineDownload();
+    };
+    lavori_.Avvia(
+        this,
+        [locale = locale_, base, scaricato = std::move(scaricato)](ControlloLavoro&) {
+            return UnisciArchivio(locale, base, scaricato);
+        },
+        [this](RisultatoUnioneArchivio u) {
+            if (fase_ != Fase::Unione) return; // cancelled meanwhile
+            Unito(u);
+            FineDownload();
+        },
+        std::move(opzioni));
+}
+
+void Collegamento::Unito(const RisultatoUnioneArchivio& u) {
+    if (!u.rifiutate.empty()) {
+        // Every refusal by its line; a file of millions of copies is listed in part.
+        constexpr size_t Mostrate = 1000;
+        QString testo = QStringLiteral("Estrazioni del file scaricato non unite: %1\n")
+                            .arg(u.rifiutate.size());
+        for (size_t i = 0; i < u.rifiutate.size() && i < Mostrate; ++i)
+            testo += Q(TestoRifiuto(u.rifiutate[i])) + '\n';
+        if (u.rifiutate.size() > Mostrate)
+            testo += QStringLiteral("... e altre %1\n").arg(u.rifiutate.size() - Mostrate);
+        Scartate_->setPlainText(testo);
+        Scartate_->show();
+    }
     switch (u.esito) {
     case EsitoUnione::Aggiornato:
         nuovoArchivio_ = u.nuovoArchivio;
@@ -141,18 +249,15 @@ void Collegamento::ScaricaArchivio() {
     }
 }
 
-void Collegamento::Scarica() {
-    DownloadInCorso_ = true;
-    EsitoArchivio_ = 0;
-    nuovoArchivio_.clear();
-    Label2_->show();
-    Frams_->setEnabled(false);
-    ScaricaVersione();
-    ScaricaArchivio();
+void Collegamento::FineDownload() {
+    fase_ = Fase::Ferma;
     DownloadInCorso_ = false;
     Label2_->setText(QString::fromUtf8(EsitoArchivio_ == 1 ? "Archivio scaricato regolarmente.\n"
                                                            : "Archivio non scaricato.\n"));
+    annulla_->setEnabled(false);
+    chiudi_->setEnabled(true);
     Frams_->setEnabled(true);
+    emit DownloadConcluso();
 }
 
 void Collegamento::done(int r) {

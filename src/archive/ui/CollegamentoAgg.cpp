@@ -40,6 +40,7 @@ CollegamentoAgg::CollegamentoAgg(ContestoArchivio contesto, QWidget* parent)
     sotto->addWidget(chiudi);
     layout->addLayout(sotto);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&rete_, &Scaricatore::Concluso, this, &CollegamentoAgg::VersioneScaricata);
     RipristinaPosizione(this, c_.stato, 75);
 }
 
@@ -55,17 +56,24 @@ void CollegamentoAgg::showEvent(QShowEvent* e) {
 void CollegamentoAgg::Controlla() {
     Label2_->setText(
         QString::fromUtf8("Controllo per nuovo aggiornamento del Programma Numelio in corso..."));
-    const auto r = rete_.Scarica(
+    rete_.Scarica(
         Q(IndirizzoFileServer(c_.stato.IndirizzoSito, c_.stato.IdArchivio, "versione.txt")));
-    if (r.riuscito &&
+}
+
+void CollegamentoAgg::VersioneScaricata(const RisultatoDownload& r) {
+    if (r.esito == EsitoDownload::Annullato) return; // the window is closing
+    if (r.riuscito() &&
         ScriviFileAtomico(c_.cartella(FileScaricatoVersione), r.corpo.toStdString())) {
         NuovaVersione_ = LeggiVersione(r.corpo.toStdString()).versione;
     } else {
         c_.messaggi.Avviso(113, "Numelio",
                            {"Aggiornamento fallito", "Non e stato possibile controllare se ci",
-                            "sono aggiornamenti disponibili:", "Errore N°= " + Str(r.errore)});
+                            "sono aggiornamenti disponibili:",
+                            r.errore != 0 ? "Errore N°= " + Str(r.errore)
+                                          : r.testoErrore.toStdString()});
     }
     ConfrontaVersione();
+    emit Controllato();
 }
 
 void CollegamentoAgg::ConfrontaVersione() {
@@ -96,6 +104,7 @@ void CollegamentoAgg::ConfrontaVersione() {
 }
 
 void CollegamentoAgg::done(int r) {
+    rete_.Annulla();
     SalvaPosizione(this, c_.stato, 75);
     QDialog::done(r);
 }

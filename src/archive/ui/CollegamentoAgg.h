@@ -16,17 +16,23 @@ class CollegamentoAgg : public QDialog {
 public:
     CollegamentoAgg(ContestoArchivio contesto, QWidget* parent = nullptr);
 
-    void Controlla(); // download and comparison
+    // Starts the download; the comparison follows when it has ended (Controllato).
+    void Controlla();
+    bool InCorso() const { return rete_.InCorso(); }
     bool AggiornamentoDisponibile() const { return AggiornamentoDisponibile_; }
     QString Risultato() const { return Label2_->text(); }
     bool PaginaVisibile() const { return !Label1_->isHidden(); }
     Scaricatore& Rete() { return rete_; }
+
+signals:
+    void Controllato();
 
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
+    void VersioneScaricata(const RisultatoDownload& r);
     void ConfrontaVersione();
 
     ContestoArchivio c_;

@@ -5,8 +5,10 @@
 #include "archive/SelezioneInGioco.h"
 #include "archive/StatisticaColonna.h"
 #include "archive/ui/ColonneUsciteTutte.h"
+#include "archive/ui/ModelloStatisticaColonna.h"
 #include "archive/ui/Ricerca.h"
 #include "common/FormatoNumeri.h"
+#include "shell/ui/CorniceGriglia.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,21 +66,6 @@ private:
 
 namespace {
 
-// A cell of the statistics table that sorts by its number, not by its text.
-class CellaNumero : public QTableWidgetItem {
-public:
-    CellaNumero(double v, const QString& testo) : QTableWidgetItem(testo), v_(v) {
-        setTextAlignment(Qt::AlignCenter);
-    }
-    bool operator<(const QTableWidgetItem& altra) const override {
-        const auto* n = dynamic_cast<const CellaNumero*>(&altra);
-        return n ? v_ < n->v_ : QTableWidgetItem::operator<(altra);
-    }
-
-private:
-    double v_;
-};
-
 QLineEdit* Campo(QWidget* parent, int lunghezza) {
     auto* e = new QLineEdit(parent);
     e->setAlignment(Qt::AlignCenter);
@@ -97,6 +84,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Aggiornamento archivio:"));
     auto* layout = new QGridLayout(this);
     modello_ = new ModelloColonneUscite(archivio_, this);
+    modello_->ImpostaParolaBonus(ParolaBonus(c_.stato));
     MSFlexGrid6_ = new QTableView(this);
     MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
     MSFlexGrid6_->setModel(modello_);
@@ -109,11 +97,11 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     MSFlexGrid6_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16);
     MSFlexGrid6_->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16);
     MSFlexGrid6_->setColumnWidth(2, 70);
-    for (int c = PrimaColonnaValori; c < ModelloColonneUscite::Colonne; ++c)
+    for (int c = PrimaColonnaValori; c < ModelloColonneUscite::NumeroColonne; ++c)
         MSFlexGrid6_->setColumnWidth(c, 96);
     // A column is at least as wide as its caption, so none is cut ("Baricentro Dispari").
     const QFontMetrics fh(MSFlexGrid6_->horizontalHeader()->font());
-    for (int c = 0; c < ModelloColonneUscite::Colonne; ++c) {
+    for (int c = 0; c < ModelloColonneUscite::NumeroColonne; ++c) {
         const QString titolo = modello_->headerData(c, Qt::Horizontal).toString();
         MSFlexGrid6_->setColumnWidth(
             c, std::max(MSFlexGrid6_->columnWidth(c), fh.horizontalAdvance(titolo) + 20));
@@ -123,27 +111,22 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* ls = new QVBoxLayout(Frame1_);
-    MSFlexGrid1_ = new QTableWidget(0, 6, Frame1_);
-    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1_->setHorizontalHeaderLabels(
-        {"Val.", "Usciti", "Frequenza", "Ritardo", "Rit.Max", "Ciclo"});
-    MSFlexGrid1_->verticalHeader()->hide();
-    MSFlexGrid1_->verticalHeader()->setDefaultSectionSize(20);
-    MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modelloStatistica_ = new ModelloStatisticaColonna(this);
+    MSFlexGrid1_ = new CorniceGriglia(modelloStatistica_, {}, Frame1_);
+    // A click on a header sorts by that column: the first click descending, the next ascending,
+    // and so on.
+    MSFlexGrid1_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
+    QTableView* statistica = MSFlexGrid1_->Vista();
+    statistica->setObjectName(QStringLiteral("MSFlexGrid1"));
+    statistica->verticalHeader()->hide();
+    statistica->verticalHeader()->setDefaultSectionSize(20);
     const int larghezze[] = {400, 560, 810, 610, 620, 510};
     int totale = 0;
     for (int i = 0; i < 6; ++i) {
-        MSFlexGrid1_->setColumnWidth(i, larghezze[i] / 15 + 14);
+        statistica->setColumnWidth(i, larghezze[i] / 15 + 14);
         totale += larghezze[i] / 15 + 14;
     }
     MSFlexGrid1_->setFixedWidth(totale + 22);
-    // A click on a header sorts by that column: the first click descending, the next ascending,
-    // and so on.
-    connect(MSFlexGrid1_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        OrdineStatistica_ = OrdineStatistica_ < 4 ? 4 : 3;
-        MSFlexGrid1_->sortItems(c,
-                                OrdineStatistica_ == 4 ? Qt::DescendingOrder : Qt::AscendingOrder);
-    });
     ls->addWidget(MSFlexGrid1_);
     layout->addWidget(Frame1_, 0, 1, 2, 1);
 
@@ -165,7 +148,7 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
         TextNumCol_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("TextNumCol_%1").arg(k));
         if (k == 7) {
             numeri->addSpacing(12);
-            auto* zusatz = new QLabel(QStringLiteral("Zusatzzahl"));
+            auto* zusatz = new QLabel(ParolaBonus(c_.stato));
             zusatz->setMinimumWidth(zusatz->sizeHint().width());
             numeri->addWidget(zusatz);
         }
@@ -214,6 +197,10 @@ ColonneUscite::ColonneUscite(ContestoArchivio contesto, QWidget* parent)
     VaiA(modello_->rowCount() - 1, 1);
 }
 
+QTableView* ColonneUscite::Statistica() const {
+    return MSFlexGrid1_->Vista();
+}
+
 void ColonneUscite::VaiA(int riga, int colonna) {
     if (riga < 0) {
         MostraStatistica(colonna);
@@ -259,26 +246,8 @@ void ColonneUscite::MostraStatistica(int colonna) {
         righe = CalcolaStatistica(presenze, 0, 280, 4);
     else
         righe = CalcolaStatistica(presenze, 0, 49, 5);
-    MSFlexGrid1_->setRowCount(static_cast<int>(righe.size()));
-    for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
-        const auto& s = righe[static_cast<size_t>(r)];
-        auto numero = [](double v, const QString& testo) { return new CellaNumero(v, testo); };
-        MSFlexGrid1_->setItem(r, 0, numero(s.valore, QString::fromStdString(Str(s.valore))));
-        MSFlexGrid1_->setItem(r, 1, numero(s.usciti, QString::fromStdString(Str(s.usciti))));
-        MSFlexGrid1_->setItem(r, 2, numero(s.frequenza, QString::fromStdString(s.testoFrequenza)));
-        MSFlexGrid1_->setItem(r, 3, numero(s.ritardo, QString::fromStdString(Str(s.ritardo))));
-        MSFlexGrid1_->setItem(
-            r, 4, numero(s.ritardoMassimo, QString::fromStdString(Str(s.ritardoMassimo))));
-        auto* ciclo = numero(s.ciclo, QString::fromStdString(s.testoCiclo));
-        if (s.coloreCiclo > 0) {
-            ciclo->setForeground(s.coloreCiclo == 1 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-            QFont f = ciclo->font();
-            f.setBold(true);
-            ciclo->setFont(f);
-        }
-        MSFlexGrid1_->setItem(r, 5, ciclo);
-    }
-    Frame1_->setTitle(ModelloColonneUscite::Intestazione(colonna) +
+    modelloStatistica_->Imposta(std::move(righe));
+    Frame1_->setTitle(ModelloColonneUscite::TitoloColonna(colonna, ParolaBonus(c_.stato)) +
                       QStringLiteral("   --    Num.Col.") +
                       QString::fromStdString(Str(static_cast<int64_t>(presenze.size()))));
     grafico_->Imposta(ContaValoriGrafico(valori), tipo == TipoStatistica::Conteggi);
@@ -344,10 +313,9 @@ void ColonneUscite::Aggiungi() {
     }
     // The same numbers and bonus again are most likely a draw typed twice.
     if (const auto data = EstrazioneGiaPresente(archivio_, *e)) {
-        const int r = c_.messaggi.Avviso(
-            103, "Colonna gia inserita:",
-            {"Questa colonna vincente e gia nell'archivio", "con Data = " + *data,
-             "Aggiungerla lo stesso?", ""});
+        const int r = c_.messaggi.Avviso(103, "Colonna gia inserita:",
+                                         {"Questa colonna vincente e gia nell'archivio",
+                                          "con Data = " + *data, "Aggiungerla lo stesso?", ""});
         if (r % 10 != 1) return;
     }
     for (size_t k = 0; k < 6; ++k)

@@ -15,12 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <array>
 
 namespace numelio {
 
+class CorniceGriglia;
 class GraficoValori;
+class ModelloStatisticaColonna;
 
 class ColonneUscite : public QDialog {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     ColonneUscite(ContestoArchivio contesto, QWidget* parent = nullptr);
 
     QTableView* Griglia() const { return MSFlexGrid6_; }
-    QTableWidget* Statistica() const { return MSFlexGrid1_; }
+    QTableView* Statistica() const;
     QGroupBox* CornicStatistica() const { return Frame1_; }
     const ArchivioEditor& Archivio() const { return archivio_; }
     ModelloColonneUscite& Modello() const { return *modello_; }
@@ -55,10 +56,10 @@ private:
     bool ConfermaOK_ = false;
     bool chiuso_ = false;
     int ColonnaStatistica_ = 0;
-    int OrdineStatistica_ = 0; // the last sort given: 4 descending, 3 ascending
     QTableView* MSFlexGrid6_;
     QGroupBox* Frame1_;
-    QTableWidget* MSFlexGrid1_;
+    ModelloStatisticaColonna* modelloStatistica_;
+    CorniceGriglia* MSFlexGrid1_;
     GraficoValori* grafico_;
     std::array<QLineEdit*, 3> TextNumUsc_{};
     std::array<QLineEdit*, 8> TextNumCol_{};

@@ -2,9 +2,12 @@
 
 #include "archive/CopiaArchivio.h"
 #include "archive/FileArchivio.h"
+#include "archive/ui/ModelloColonneUsciteTutte.h"
+#include "shell/ui/CorniceGriglia.h"
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace numelio {
@@ -13,23 +16,22 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     : QDialog(parent), c_(contesto) {
     setWindowTitle(QString::fromUtf8("Visualizza tutto l'archivio"));
     auto* layout = new QVBoxLayout(this);
-    MSFlexGrid6_ = new QTableWidget(0, 3, this);
-    MSFlexGrid6_->setObjectName(QStringLiteral("MSFlexGrid6"));
-    MSFlexGrid6_->setHorizontalHeaderLabels(
-        {QStringLiteral("Data"), QStringLiteral("Numeri usciti"), QStringLiteral("Zusatzzahl")});
-    MSFlexGrid6_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid6_->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid6_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    MSFlexGrid6_->setStyleSheet(QString::fromUtf8(StileCellaCorrente));
+    modello_ = new ModelloColonneUsciteTutte(this);
+    const QString bonus = ParolaBonus(c_.stato);
+    modello_->ImpostaParolaBonus(bonus);
+    MSFlexGrid6_ = new CorniceGriglia(modello_, {}, this);
+    QTableView* g = MSFlexGrid6_->Vista();
+    g->setObjectName(QStringLiteral("MSFlexGrid6"));
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    g->setStyleSheet(QString::fromUtf8(StileCellaCorrente));
     // 1,220, 1,800 and 1,220 twips, or the texts' width where the font is wider.
-    const QFontMetrics fm(MSFlexGrid6_->font());
-    MSFlexGrid6_->setColumnWidth(
-        0, std::max(82, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
-    MSFlexGrid6_->setColumnWidth(
+    const QFontMetrics fm(g->font());
+    g->setColumnWidth(0, std::max(82, fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 16));
+    g->setColumnWidth(
         1, std::max(120, fm.horizontalAdvance(QStringLiteral("00-00-00-00-00-00")) + 16));
-    MSFlexGrid6_->setColumnWidth(
-        2, std::max(82, fm.horizontalAdvance(QStringLiteral("Zusatzzahl")) + 16));
-    MSFlexGrid6_->horizontalHeader()->setMinimumHeight(30);
+    g->setColumnWidth(2, std::max(82, fm.horizontalAdvance(bonus) + 16));
+    g->horizontalHeader()->setMinimumHeight(30);
     layout->addWidget(MSFlexGrid6_);
     auto* AggElim = new QPushButton(QStringLiteral("Chiudi"), this);
     AggElim->setObjectName(QStringLiteral("AggElim"));
@@ -41,23 +43,17 @@ ColonneUsciteTutte::ColonneUsciteTutte(ContestoArchivio contesto, QWidget* paren
     CaricaTuttoArchivio();
 }
 
+QTableView* ColonneUsciteTutte::Griglia() const {
+    return MSFlexGrid6_->Vista();
+}
+
 void ColonneUsciteTutte::CaricaTuttoArchivio() {
-    const auto righe = RigheVistaArchivio(c_.cartella(FileArchivioVincenti));
-    MSFlexGrid6_->setRowCount(static_cast<int>(righe.size()));
-    for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
-        const auto& v = righe[static_cast<size_t>(r)];
-        int col = 0;
-        for (const std::string* t : {&v.data, &v.numeri, &v.bonus}) {
-            auto* cella = new QTableWidgetItem(QString::fromStdString(*t));
-            cella->setTextAlignment(Qt::AlignCenter);
-            MSFlexGrid6_->setItem(r, col++, cella);
-        }
-    }
-    if (!righe.empty()) {
-        const int ultima = static_cast<int>(righe.size()) - 1;
-        MSFlexGrid6_->setCurrentCell(ultima, 0);
-        MSFlexGrid6_->scrollTo(MSFlexGrid6_->model()->index(ultima, 0),
-                               QAbstractItemView::PositionAtTop);
+    modello_->Imposta(RigheVistaArchivio(c_.cartella(FileArchivioVincenti)));
+    const int ultima = modello_->rowCount() - 1;
+    if (ultima >= 0) {
+        QTableView* g = Griglia();
+        g->setCurrentIndex(modello_->index(ultima, 0));
+        g->scrollTo(modello_->index(ultima, 0), QAbstractItemView::PositionAtTop);
     }
 }
 

@@ -5,15 +5,19 @@
 #include "archive/ui/ContestoArchivio.h"
 
 #include <QDialog>
-#include <QTableWidget>
+
+class QTableView;
 
 namespace numelio {
+
+class CorniceGriglia;
+class ModelloColonneUsciteTutte;
 
 class ColonneUsciteTutte : public QDialog {
     Q_OBJECT
 public:
     ColonneUsciteTutte(ContestoArchivio contesto, QWidget* parent = nullptr);
-    QTableWidget* Griglia() const { return MSFlexGrid6_; }
+    QTableView* Griglia() const;
 
 protected:
     void done(int r) override;
@@ -21,7 +25,8 @@ protected:
 private:
     void CaricaTuttoArchivio();
     ContestoArchivio c_;
-    QTableWidget* MSFlexGrid6_;
+    ModelloColonneUsciteTutte* modello_;
+    CorniceGriglia* MSFlexGrid6_;
 };
 
 // The light cyan of the current cell, on every grid of the archive windows.

@@ -56,8 +56,8 @@ void ApriEditorArchivio(QWidget* parent, ContestoArchivio contesto) {
     finestra.exec();
 }
 
-void ApriCollegamento(QWidget* parent, ContestoArchivio contesto) {
-    Collegamento finestra(contesto, parent);
+void ApriCollegamento(QWidget* parent, ContestoArchivio contesto, EsecutoreLavori& lavori) {
+    Collegamento finestra(contesto, lavori, parent);
     if (finestra.Pronto()) finestra.exec();
 }
 

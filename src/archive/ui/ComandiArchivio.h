@@ -10,6 +10,8 @@
 
 namespace numelio {
 
+class EsecutoreLavori;
+
 // Start-up: the country choice, then ArchivioF, AmbataC, AmboSx and RitardiVari.
 void SceltaArchivioAllAvvio(QWidget* parent, ContestoArchivio contesto);
 void TabelleRitardiAllAvvio(ContestoArchivio contesto);
@@ -22,8 +24,8 @@ void ApriCopiaArchivio(QWidget* parent, ContestoArchivio contesto);
 void ApriTuttoArchivio(QWidget* parent, ContestoArchivio contesto); // "Visualizza tutto l'archivio"
 void ApriRicerca(QWidget* parent, ContestoArchivio contesto);       // "Impostazioni di Ricerca"
 void ApriEditorArchivio(QWidget* parent, ContestoArchivio contesto); // "Aggiornamento archivio"
-void ApriCollegamento(QWidget* parent,
-                      ContestoArchivio contesto); // "Aggiornamento tramite Internet"
+void ApriCollegamento(QWidget* parent, ContestoArchivio contesto,
+                      EsecutoreLavori& lavori); // "Aggiornamento tramite Internet"
 void ApriCollegamentoAgg(QWidget* parent, ContestoArchivio contesto); // the program update check
 
 } // namespace numelio

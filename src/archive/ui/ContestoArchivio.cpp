@@ -1,6 +1,7 @@
 #include "archive/ui/ContestoArchivio.h"
 
 #include "archive/FileArchivio.h"
+#include "archive/SceltaArchivio.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,6 +67,10 @@ void SegnalaRigheNonValide(Messaggi& messaggi) {
                             {"", "Archivio danneggiato: " + p.filename().string(),
                              DescriviScartate(p, s), "Le altre estrazioni sono state lette."});
         });
+}
+
+QString ParolaBonus(const StatoProgramma& stato) {
+    return QString::fromUtf8(ArchivioDelFile(stato.FileArchivioPaese).parolaBonus);
 }
 
 } // namespace numelio

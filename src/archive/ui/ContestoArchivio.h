@@ -29,6 +29,9 @@ void SalvaPosizione(const QWidget* finestra, StatoProgramma& stato, size_t slotS
 // A label whose text opens the address in the browser.
 QLabel* EtichettaIndirizzo(const QString& testo, const QString& indirizzo, QWidget* parent);
 
+// The chosen game's word for its bonus number ("Zusatzzahl", "Complementario", ...).
+QString ParolaBonus(const StatoProgramma& stato);
+
 // Reports the bad lines of an archive file once, through the message form.
 void SegnalaRigheNonValide(Messaggi& messaggi);
 

@@ -39,11 +39,9 @@ CopiaArchivio::CopiaArchivio(ContestoArchivio contesto, QWidget* parent)
     for (int col = 1; col < cartelle_->columnCount(); ++col)
         Dir1_->hideColumn(col);
     Dir1_->setHeaderHidden(true);
-    file_ = new QFileSystemModel(this);
-    file_->setFilter(QDir::Files);
-    file_->setNameFilterDisables(false);
-    if (!backup) file_->setNameFilters({QStringLiteral("archivio.cna")});
+    file_ = new QStringListModel(this);
     File1_ = new QListView(this);
+    File1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1_->setObjectName(QStringLiteral("File1"));
     File1_->setModel(file_);
     CommEseg_ = new QPushButton(QStringLiteral("Copia"), this);
@@ -73,7 +71,6 @@ CopiaArchivio::CopiaArchivio(ContestoArchivio contesto, QWidget* parent)
             113, "Unita non Valida:", {"", "Unita non Valida: = " + unita.toStdString(), "", ""});
         MostraCartella(cartella_);
     });
-    connect(file_, &QFileSystemModel::directoryLoaded, this, [this] { AggiornaFile(); });
     // The folders are read in the background, and each listing that comes in, and its sorting
     // after it, moves the rows below it: when a folder on the way to the one shown comes in,
     // that one is brought back into view, and again once the listing is sorted.
@@ -88,7 +85,8 @@ CopiaArchivio::CopiaArchivio(ContestoArchivio contesto, QWidget* parent)
         riordinoAtteso_ = false;
         SegnaCartella();
     });
-    MostraCartella(QDir::currentPath());
+    // The lists open on the program's folder, wherever the program was started from.
+    MostraCartella(QString::fromStdString(c_.cartella.Radice().string()));
 }
 
 void CopiaArchivio::SegnaCartella() {
@@ -100,7 +98,11 @@ void CopiaArchivio::SegnaCartella() {
 void CopiaArchivio::MostraCartella(const QString& cartella) {
     cartella_ = cartella;
     SegnaCartella();
-    File1_->setRootIndex(file_->setRootPath(cartella));
+    // The files of the folder, read at once; folders belong to the folder list alone.
+    QDir d(cartella);
+    const QStringList filtri =
+        ModoBackup() ? QStringList() : QStringList{QStringLiteral("archivio.cna")};
+    file_->setStringList(d.entryList(filtri, QDir::Files, QDir::Name | QDir::IgnoreCase));
     for (int i = 0; i < Drive1_->count(); ++i)
         if (cartella.startsWith(Drive1_->itemText(i))) Drive1_->setCurrentIndex(i);
     AggiornaFile();

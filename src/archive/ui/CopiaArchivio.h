@@ -2,7 +2,8 @@
 // Backup and restore of the working archive. The mode is backup when TestoScambio is
 // "DuplicaArchivio", restore otherwise. The player picks a folder (drive, folders, files);
 // "Copia" writes archivio.cna there, or copies the archivio.cna found there back over the
-// working archive once every line of it has been checked.
+// working archive once every line of it has been checked. The lists open on the program's
+// folder; the file list shows only files (in restore mode only archivio.cna), never folders.
 
 #include "archive/ui/ContestoArchivio.h"
 
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 
 namespace numelio {
@@ -24,6 +26,7 @@ public:
     QString Cartella() const { return cartella_; }
     void MostraCartella(const QString& cartella);
     void Copia();
+    QListView* ElencoFile() const { return File1_; }
 
 protected:
     void done(int r) override;
@@ -39,7 +42,7 @@ private:
     QTreeView* Dir1_;
     QListView* File1_;
     QFileSystemModel* cartelle_;
-    QFileSystemModel* file_;
+    QStringListModel* file_;
     QPushButton* CommEseg_;
     bool riordinoAtteso_ = false; // a folder on the way to the one shown was read, not sorted
 };

@@ -8,25 +8,24 @@ constexpr size_t IndiceSommaRitardi = 51;
 } // namespace
 
 ModelloColonneUscite::ModelloColonneUscite(ArchivioEditor& archivio, QObject* parent)
-    : QAbstractTableModel(parent), archivio_(archivio) {
+    : ModelloTabella(parent), archivio_(archivio) {
     valori_.resize(archivio_.righe.size());
 }
 
-int ModelloColonneUscite::rowCount(const QModelIndex&) const {
+int ModelloColonneUscite::Righe() const {
     return static_cast<int>(archivio_.righe.size());
 }
 
 void ModelloColonneUscite::Ricarica() {
-    beginResetModel();
     valori_.assign(archivio_.righe.size(), std::nullopt);
-    endResetModel();
+    ModelloTabella::Ricarica();
 }
 
-QString ModelloColonneUscite::Intestazione(int colonna) {
+QString ModelloColonneUscite::TitoloColonna(int colonna, const QString& parolaBonus) {
     if (colonna == 0) return QStringLiteral("Data");
     if (colonna == 1) return QStringLiteral("Numeri usciti");
-    if (colonna == 2) return QStringLiteral("Zusatzzahl");
-    if (colonna >= PrimaColonnaValori && colonna < Colonne)
+    if (colonna == 2) return parolaBonus;
+    if (colonna >= PrimaColonnaValori && colonna < NumeroColonne)
         return QString::fromUtf8(
             IntestazioniValoriEstrazione[static_cast<size_t>(colonna - PrimaColonnaValori)]);
     return {};
@@ -48,18 +47,15 @@ const std::array<int32_t, NumeroValoriEstrazione>& ModelloColonneUscite::Valori(
 }
 
 int32_t ModelloColonneUscite::Valore(int riga, int colonna) const {
-    if (riga < 0 || riga >= rowCount()) return 0;
+    if (riga < 0 || riga >= Righe()) return 0;
     if (colonna == 2) return archivio_.righe[static_cast<size_t>(riga)].bonus;
-    if (colonna < PrimaColonnaValori || colonna >= Colonne) return 0;
+    if (colonna < PrimaColonnaValori || colonna >= NumeroColonne) return 0;
     return Valori(riga)[static_cast<size_t>(colonna - PrimaColonnaValori)];
 }
 
-QVariant ModelloColonneUscite::data(const QModelIndex& i, int ruolo) const {
-    if (!i.isValid() || i.row() >= rowCount()) return {};
-    if (ruolo == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    if (ruolo != Qt::DisplayRole) return {};
-    const auto& e = archivio_.righe[static_cast<size_t>(i.row())];
-    switch (i.column()) {
+QString ModelloColonneUscite::Testo(int riga, int colonna) const {
+    const auto& e = archivio_.righe[static_cast<size_t>(riga)];
+    switch (colonna) {
     case 0:
         return QString::fromStdString(std::string(e.Data()));
     case 1:
@@ -67,14 +63,8 @@ QVariant ModelloColonneUscite::data(const QModelIndex& i, int ruolo) const {
     case 2:
         return QString::fromStdString(e.riga.substr(17, 2));
     default:
-        return Valore(i.row(), i.column());
+        return QString::number(Valore(riga, colonna));
     }
-}
-
-QVariant ModelloColonneUscite::headerData(int sezione, Qt::Orientation o, int ruolo) const {
-    if (ruolo != Qt::DisplayRole) return {};
-    if (o == Qt::Horizontal) return Intestazione(sezione);
-    return sezione + 1;
 }
 
 } // namespace numelio

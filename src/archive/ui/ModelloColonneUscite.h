@@ -5,37 +5,43 @@
 
 #include "archive/EditorArchivio.h"
 #include "engine/ValoriEstrazione.h"
+#include "shell/ui/ModelloTabella.h"
 
-#include <QAbstractTableModel>
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace numelio {
 
-class ModelloColonneUscite : public QAbstractTableModel {
+class ModelloColonneUscite : public ModelloTabella {
     Q_OBJECT
 public:
-    static constexpr int Colonne = PrimaColonnaValori + NumeroValoriEstrazione; // 65
+    static constexpr int NumeroColonne = PrimaColonnaValori + NumeroValoriEstrazione; // 65
 
     explicit ModelloColonneUscite(ArchivioEditor& archivio, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& = {}) const override;
-    int columnCount(const QModelIndex& = {}) const override { return Colonne; }
-    QVariant data(const QModelIndex& i, int ruolo = Qt::DisplayRole) const override;
-    QVariant headerData(int sezione, Qt::Orientation o, int ruolo = Qt::DisplayRole) const override;
-
     // The value of a cell as the statistics read it (columns 2 to 64).
     int32_t Valore(int riga, int colonna) const;
-    static QString Intestazione(int colonna);
+    // The column headings; the bonus column bears the game's own word for its bonus number.
+    static QString TitoloColonna(int colonna, const QString& parolaBonus);
+    void ImpostaParolaBonus(const QString& parola) { parolaBonus_ = parola; }
 
     // Call after the draws changed (a draw added or removed).
     void Ricarica();
+
+protected:
+    int Righe() const override;
+    int Colonne() const override { return NumeroColonne; }
+    QString Testo(int riga, int colonna) const override;
+    QString Intestazione(int colonna) const override {
+        return TitoloColonna(colonna, parolaBonus_);
+    }
 
 private:
     const std::array<int32_t, NumeroValoriEstrazione>& Valori(int riga) const;
 
     ArchivioEditor& archivio_;
+    QString parolaBonus_ = QStringLiteral("Zusatzzahl");
     mutable std::vector<std::optional<std::array<int32_t, NumeroValoriEstrazione>>> valori_;
 };
 

@@ -40,7 +40,11 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CopiaArchivio, Finestra(ApriCopiaArchivi
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneUsciteTutte, Finestra(ApriTuttoArchivio));
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Ricerca, Finestra(ApriRicerca));
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneUscite, Finestra(ApriEditorArchivio));
-NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Collegamento, Finestra(ApriCollegamento));
+// The update merges its download on the program's runner of long work.
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Collegamento,
+                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                              ApriCollegamento(&z, ContestoArchivio{s, c, z.Avvisi()}, z.Lavori());
+                          });
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CollegamentoAgg, Finestra(ApriCollegamentoAgg));
 
 } // namespace numelio

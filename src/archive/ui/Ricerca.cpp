@@ -9,11 +9,18 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace numelio {
 
 namespace {
+
+// A box of digits as a count: a number beyond any archive stays beyond it, never a cast of a
+// double no whole type holds.
+int64_t Conteggio(const QLineEdit* box) {
+    return static_cast<int64_t>(std::clamp(Val(box->text().toStdString()), 0.0, 1e15));
+}
 
 const char* const Mesi[] = {"gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
@@ -203,8 +210,8 @@ ImpostazioniRicerca Ricerca::Impostazioni() const {
         imp.giorni[g] = ValoreCasella(CheGiorno_[static_cast<size_t>(g)]);
     imp.tutti = OptEsaminare_[1]->isChecked() ? -1 : 0;
     imp.selezione = OptEsaminare_[2]->isChecked() ? -1 : 0;
-    imp.inizio = static_cast<int64_t>(Val(TextColUsc_[0]->text().toStdString()));
-    imp.fine = static_cast<int64_t>(Val(TextColUsc_[1]->text().toStdString()));
+    imp.inizio = Conteggio(TextColUsc_[0]);
+    imp.fine = Conteggio(TextColUsc_[1]);
     return imp;
 }
 
@@ -253,12 +260,12 @@ void Ricerca::ModoScelto() {
 
 void Ricerca::TestoIntervallo(int quale) {
     QLineEdit* box = TextColUsc_[static_cast<size_t>(quale)];
-    const int64_t v = static_cast<int64_t>(Val(box->text().toStdString()));
+    const int64_t v = Conteggio(box);
     if (v > NumeroEstrazioniArchivio_)
         box->setText(QString::number(NumeroEstrazioniArchivio_));
     else if (v < 1)
         box->setText(QStringLiteral("0"));
-    Scrol1_[static_cast<size_t>(quale)]->setValue(static_cast<int>(Val(box->text().toStdString())));
+    Scrol1_[static_cast<size_t>(quale)]->setValue(static_cast<int>(Conteggio(box)));
 }
 
 bool Ricerca::eventFilter(QObject* o, QEvent* e) {

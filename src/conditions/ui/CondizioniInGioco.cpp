@@ -141,6 +141,8 @@ void CondizioniInGioco::AggiornaGrigliaCondizioni() {
 }
 
 void CondizioniInGioco::ApriFinestraCondizione() {
+    // An editor changes the conditions the running development works on.
+    if (stato_.SviluppoInCorso) return;
     const CellaCondizione* cella = CellaDi(griglia_->currentColumn(), griglia_->currentRow());
     if (!cella) return;
     const std::string finestra(cella->finestra);
@@ -176,6 +178,8 @@ void CondizioniInGioco::Clic(int pulsante) {
         return;
     }
     if (pulsante != 2) return;
+    // During a run a change is taken only by an immediate recalculation, which starts again.
+    if (stato_.SviluppoInCorso && !stato_.RicalcoloInCorso) return;
     const AzioneTastoDestro a =
         TastoDestro(stato_, griglia_->currentColumn(), griglia_->currentRow());
     if (a.tipo == TastoDestroAzione::Inverti) {
@@ -187,6 +191,7 @@ void CondizioniInGioco::Clic(int pulsante) {
     }
     if (!cambiata) return;
     DopoCambioAttivazione(stato_);
+    if (stato_.CondizModificate) MostraCondizioniModificate(true);
     AggiornaGrigliaCondizioni();
     if (calcolo_)
         calcolo_->Cambiato();

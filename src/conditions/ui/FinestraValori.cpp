@@ -2,13 +2,18 @@
 
 #include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
-#include "common/FileTesto.h"
+#include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/MessaggiCondivisi.h"
 #include "conditions/StatisticheValori.h"
+#include "conditions/delays/ProfiloAmbata.h"
 #include "conditions/ui/ModelloGrigliaValori.h"
+#include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
+#include "print/ui/StampaGriglie.h"
+#include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/ServiziFinestre.h"
 
 #include <QCheckBox>
@@ -29,10 +34,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#ifdef NUMELIO_HAVE_XLSXWRITER
-#include <xlsxwriter.h>
-#endif
-
 namespace numelio {
 
 namespace {
@@ -42,15 +43,6 @@ const QColor RossoChiaro(255, 0, 0);
 
 void Colora(QPushButton* b, const QColor& c) {
     b->setStyleSheet(c.isValid() ? QString("background-color: %1").arg(c.name()) : QString());
-}
-
-const char* const Intestazioni[8] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
-                                     "Ritardo",       "Rit.Max", "Ciclo",  "%Uscit"};
-
-double ValoreTesto(const QString& t) {
-    QString x = t.trimmed();
-    x.replace(',', '.');
-    return x.toDouble();
 }
 
 } // namespace
@@ -67,9 +59,22 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
     RipristinaPosizione(this, stato_, profilo_.coordinate);
     caricamento_ = false;
 
+    // In calculation mode 2 the count is of the forecast columns, and the modes that work on
+    // other columns (a rework, a guarantee, a column difference) have no live development here.
+    bool statisticheDaSole = true;
+    if (editore_->SviluppoImmediato() && profilo_.previsioni && stato_.ModoCalcolo == 2 &&
+        (stato_.ModoRielaborazione != 0 || stato_.OpzioneGaranzia != 1 ||
+         stato_.DifferenzaColonne > 0)) {
+        editore_->ImpostaSviluppoImmediato(false);
+        statisticheDaSole = false;
+    }
     if (editore_->SviluppoImmediato()) {
         framSviluppo_->show();
-        labSegno_->setText(QString(" %1Sistema").arg(stato_.ColonneInMemoria));
+        labSegno_->setText(QString::fromStdString(profilo_.previsioni && stato_.ModoCalcolo == 2
+                                                      ? "Previsioni" + Str(stato_.NumPrevisioni)
+                                                      : "Sistema" + Str(stato_.ColonneInMemoria)));
+        if (profilo_.titoloDistribuzione)
+            frame1_->setTitle(QString::fromStdString(TitoloDistribuzione()));
         if (servizi_.controllore) {
             CalcoloImmediato::Impostazioni imp;
             imp.codice = profilo_.codiceFinestra;
@@ -88,7 +93,8 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
                     [this] { MostraDistribSistema(); });
         }
     }
-    if (stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 && stato_.ColonneInMemoria >= 1) {
+    if (statisticheDaSole && stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 &&
+        stato_.ColonneInMemoria >= 1) {
         MostraDistribSistema();
         PannelloStatistiche();
     }
@@ -111,7 +117,9 @@ void FinestraValori::Costruisci() {
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
     lista_->setFixedWidth(130);
+    lista_->setVisible(profilo_.usaTipo);
     auto* colonnaBox = new QVBoxLayout;
+    colonnaBox->setSpacing(0);
     for (int k = 1; k <= editore_->Sottocondizioni(); ++k) {
         auto* it = new QTableWidgetItem(
             QString::fromStdString(profilo_.sottocondizioni[static_cast<size_t>(k - 1)]));
@@ -129,6 +137,14 @@ void FinestraValori::Costruisci() {
         box_.push_back(b);
         colonnaBox->addWidget(b);
     }
+    // Each box beside the row of its sub-condition.
+    const int altezzaRiga = std::max(box_.front()->sizeHint().height(), fontMetrics().height() + 6);
+    lista_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lista_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
+    for (QCheckBox* b : box_)
+        b->setFixedHeight(altezzaRiga);
+    colonnaBox->setContentsMargins(0, 2, 0, 2);
+    colonnaBox->addStretch();
     lista_->setFixedHeight(lista_->verticalHeader()->length() + 4);
     alto->addWidget(lista_);
     alto->addLayout(colonnaBox);
@@ -146,6 +162,10 @@ void FinestraValori::Costruisci() {
         if (i > 0 && i != 3) b->setFixedWidth(32);
         comandi_[static_cast<size_t>(i)] = b;
         pulsanti->addWidget(b);
+        // The window's own set of bulk buttons.
+        if ((i >= 1 && profilo_.massivi == PulsantiMassivi::Nessuno) ||
+            (i >= 6 && profilo_.massivi == PulsantiMassivi::SenzaRaggiungibili))
+            b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (i == 0) {
                 editore_->CambiaModo();
@@ -189,7 +209,7 @@ void FinestraValori::Costruisci() {
     griglia_->setMouseTracking(true);
     griglia_->viewport()->installEventFilter(this);
     griglia_->installEventFilter(this);
-    griglia_->setMinimumSize(21 * 38, 15 * 24);
+    griglia_->setMinimumSize((profilo_.colonne + 1) * 38, (profilo_.righe + 1) * 22);
     griglia_->setTextElideMode(Qt::ElideNone);
     griglia_->setWordWrap(false);
     QPalette p = griglia_->palette();
@@ -261,70 +281,81 @@ void FinestraValori::Costruisci() {
     frame4_ = new QGroupBox("Per Statistiche:", this);
     frame4_->setObjectName("Frame4");
     auto* f4 = new QHBoxLayout(frame4_);
-    const std::pair<int, QStyle::StandardPixmap> icone[] = {{4, QStyle::SP_FileDialogContentsView},
-                                                            {0, QStyle::SP_DialogSaveButton},
-                                                            {2, QStyle::SP_FileIcon},
-                                                            {3, QStyle::SP_FileDialogInfoView}};
-    const char* suggerimentiF[5] = {"Exporta in Excel", "", " Salva in TXT ", "Anteprima di Stampa",
-                                    "  Impostazione di ricerca dell'archivio  "};
-    for (auto [i, icona] : icone) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString("ComandiF%1").arg(i));
-        b->setIcon(style()->standardIcon(icona));
-        b->setToolTip(suggerimentiF[i]);
-        b->setFixedSize(41, 41);
-        comandiF_[static_cast<size_t>(i)] = b;
+    // The table and its frame, whose commands the panel's buttons run.
+    modelloStatistiche_ = new ModelloStatisticheValori(profilo_, this);
+    ServiziGriglia sg;
+    sg.stato = &stato_;
+    sg.cartella = &cartella_;
+    sg.messaggi = servizi_.messaggi;
+    statistiche_ = new CorniceGriglia(modelloStatistiche_, sg, this);
+    statistiche_->ImpostaOrdinamento(OrdinamentoGriglia::Alternato);
+    statistiche_->ImpostaEsportazioneTesto(ProfiloTestoValori(profilo_, stato_.IntestazioneNome));
+    statistiche_->ImpostaEsportazioneExcel(ProfiloFoglioValori(profilo_));
+    statistiche_->ImpostaStampa(
+        StampaStatisticheValori(VersioneIntestata(profilo_, stato_.IntestazioneNome)));
+    auto* ricerca = new QPushButton(this);
+    ricerca->setObjectName("ComandiF4");
+    ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ricerca->setToolTip("  Impostazione di ricerca dell'archivio  ");
+    ricerca->setFixedSize(41, 41);
+    comandiF_[4] = ricerca;
+    f4->addWidget(ricerca);
+    for (ComandoGriglia c :
+         {ComandoGriglia::Excel, ComandoGriglia::Testo, ComandoGriglia::Stampa}) {
+        QPushButton* b = statistiche_->Pulsante(c, this);
+        comandiF_[static_cast<size_t>(c)] = b;
         f4->addWidget(b);
     }
     f4->addStretch();
-    // The printout comes with the print engine.
-    comandiF_[3]->setEnabled(false);
-#ifndef NUMELIO_HAVE_XLSXWRITER
-    comandiF_[0]->setEnabled(false);
-#endif
     comandiF_[4]->setEnabled(static_cast<bool>(servizi_.ricerca));
     connect(comandiF_[4], &QPushButton::clicked, this, [this] {
         if (servizi_.ricerca) servizi_.ricerca();
         CalcolaStatisticheArchivio();
     });
-    auto scegli = [this](const QString& filtro) {
-        return QFileDialog::getSaveFileName(
-            this, "Salva ",
-            QString::fromStdString((cartella_.Radice() / stato_.NomeSistema).string()), filtro);
-    };
-    connect(comandiF_[0], &QPushButton::clicked, this, [this, scegli] {
-        const QString f = scegli("File Excel (*.xlsx)");
-        if (!f.isEmpty()) EsportaExcel(f);
-    });
-    connect(comandiF_[2], &QPushButton::clicked, this, [this, scegli] {
-        const QString f = scegli("File testo (*.txt)");
-        if (!f.isEmpty()) EsportaTesto(f);
-    });
     destra->addWidget(frame4_);
 
-    frame1_ = new QGroupBox("Statistiche sulle colonne in archivio:", this);
+    if (profilo_.ritardiUltimaEstrazione) {
+        // The latest draw in play, and the delays its numbers had when it was drawn.
+        auto* riga = new QHBoxLayout;
+        frame2_ = new QGroupBox(this);
+        frame2_->setObjectName("Frame2");
+        auto* f2 = new QVBoxLayout(frame2_);
+        label1_ = new QLabel(frame2_);
+        label1_->setObjectName("Label1");
+        f2->addWidget(label1_);
+        riga->addWidget(frame2_);
+        frame5_ = new QGroupBox("Ritardo Ambo:", this);
+        frame5_->setObjectName("Frame5");
+        auto* f5 = new QGridLayout(frame5_);
+        f5->setHorizontalSpacing(24);
+        for (int i = 0; i <= 6; ++i) {
+            labelS_[static_cast<size_t>(i)] = new QLabel(frame5_);
+            labelS_[static_cast<size_t>(i)]->setObjectName(QString("LabelS%1").arg(i));
+            f5->addWidget(labelS_[static_cast<size_t>(i)], i == 0 ? 3 : (i - 1) % 3,
+                          i == 0 ? 0 : (i - 1) / 3);
+        }
+        riga->addWidget(frame5_, 1);
+        destra->addLayout(riga);
+        label4_ =
+            new QLabel("Le statistiche vengono effettuate sulle ultime 10000 colonne uscite", this);
+        label4_->setObjectName("Label4");
+        destra->addWidget(label4_);
+        frame2_->hide();
+        frame5_->hide();
+        label4_->hide();
+    }
+
+    frame1_ = new QGroupBox(QString::fromStdString(profilo_.titoloStatistiche), this);
     frame1_->setObjectName("Frame1");
     auto* f1 = new QVBoxLayout(frame1_);
-    statistiche_ = new QTableWidget(profilo_.valoreMassimo + 1, 8, frame1_);
-    statistiche_->setObjectName("MSFlexGrid3");
-    statistiche_->verticalHeader()->hide();
-    statistiche_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableView* vista = statistiche_->Vista();
+    vista->setObjectName("MSFlexGrid3");
+    vista->verticalHeader()->hide();
     const int larghezze[8] = {84, 36, 46, 66, 52, 54, 40, 50};
-    for (int c = 0; c < 8; ++c) {
-        statistiche_->setHorizontalHeaderItem(c, new QTableWidgetItem(Intestazioni[c]));
-        statistiche_->setColumnWidth(c, larghezze[c]);
-    }
-    statistiche_->verticalHeader()->setDefaultSectionSize(16);
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v)
-        for (int c = 0; c < 8; ++c) {
-            auto* it = new QTableWidgetItem(c == 1 ? QString::number(v) : QString());
-            it->setTextAlignment(Qt::AlignCenter);
-            if (c == 0) it->setBackground(QColor(255, 224, 192));
-            statistiche_->setItem(v, c, it);
-        }
-    statistiche_->setMinimumWidth(450);
-    connect(statistiche_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { OrdinaStatistiche(c); });
+    for (int c = 0; c < 8; ++c)
+        vista->setColumnWidth(c, larghezze[c]);
+    vista->verticalHeader()->setDefaultSectionSize(16);
+    statistiche_->setMinimumSize(450, 380);
     f1->addWidget(statistiche_);
     labOltre_ = new QLabel(frame1_);
     labOltre_->setObjectName("LabOltre");
@@ -393,7 +424,7 @@ void FinestraValori::Massivo(int pulsante) {
 }
 
 void FinestraValori::ApplicaModifiche() {
-    stato_.TipoCondizione = editore_->Selezionata();
+    editore_->ScriviTipo();
     if (!editore_->Applica()) return;
     if (calcolo_) calcolo_->Cambiato();
     MostraDistribSistema();
@@ -406,14 +437,18 @@ void FinestraValori::AggiornaStatistiche() {
 }
 
 void FinestraValori::PannelloStatistiche() {
-    if (frame1_->isHidden()) {
+    const bool apri = frame1_->isHidden();
+    if (apri) {
         frame4_->show();
         CalcolaStatisticheArchivio();
         frame1_->show();
     } else {
         frame1_->hide();
         frame4_->hide();
+        if (label4_) label4_->hide();
     }
+    if (frame2_) frame2_->setVisible(apri);
+    if (frame5_) frame5_->setVisible(apri);
     adjustSize();
 }
 
@@ -498,12 +533,13 @@ void FinestraValori::done(int risultato) {
 
 // ---- statistics ----
 
+QTableView* FinestraValori::MSFlexGrid3() const {
+    return statistiche_->Vista();
+}
+
 void FinestraValori::MostraDistribSistema() {
-    OrdinaStatistiche(-1);
-    const auto d = DistribuzioneSistema(stato_, profilo_, editore_->Selezionata());
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v)
-        statistiche_->item(v, 0)->setText(
-            QString::fromStdString(TestoConteggio(d[static_cast<size_t>(v)])));
+    modelloStatistiche_->ImpostaDistribuzione(
+        DistribuzioneSistema(stato_, profilo_, editore_->Selezionata()));
 }
 
 void FinestraValori::CalcolaStatisticheArchivio() {
@@ -518,125 +554,41 @@ void FinestraValori::CalcolaStatisticheArchivio() {
     labOltre_->setVisible(oltre.usciti > 0);
     if (oltre.usciti > 0) {
         const TestiStatistica t = TestiDi(oltre);
-        labOltre_->setText(QString::fromStdString(
-            "Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" + t.usciti +
-            "   Frequenza " + t.frequenza + "   Ritardo" + t.ritardo + "   Rit.Max" +
-            t.ritardoMassimo));
+        labOltre_->setText(
+            QString::fromStdString("Oltre " + std::to_string(profilo_.valoreMassimo) + ":  Usciti" +
+                                   t.usciti + "   Frequenza " + t.frequenza + "   Ritardo" +
+                                   t.ritardo + "   Rit.Max" + t.ritardoMassimo));
     }
-    OrdinaStatistiche(-1);
-    for (int v = 0; v <= profilo_.valoreMassimo; ++v) {
-        const TestiStatistica t = TestiDi(r[static_cast<size_t>(v)]);
-        const std::string* testi[6] = {&t.usciti,         &t.frequenza, &t.ritardo,
-                                       &t.ritardoMassimo, &t.ciclo,     &t.percentuale};
-        for (int c = 2; c < 8; ++c)
-            statistiche_->item(v, c)->setText(QString::fromStdString(*testi[c - 2]));
-        QTableWidgetItem* ciclo = statistiche_->item(v, 6);
-        QFont f = ciclo->font();
-        f.setBold(t.colore != ColoreCiclo::Normale);
-        ciclo->setFont(f);
-        if (t.colore == ColoreCiclo::Normale)
-            ciclo->setData(Qt::ForegroundRole, QVariant());
-        else
-            ciclo->setForeground(t.colore == ColoreCiclo::Rosso ? QColor(255, 0, 0)
-                                                                : QColor(255, 128, 0));
-    }
+    std::vector<TestiStatistica> testi;
+    testi.reserve(r.size());
+    for (const StatisticaValore& v : r)
+        testi.push_back(TestiDi(v));
+    modelloStatistiche_->ImpostaStatistiche(std::move(testi));
+    if (profilo_.ritardiUltimaEstrazione) MostraUltimaEstrazione(letto->estrazioni);
 }
 
-// Sorts the value rows numerically by a column; -1 puts them back in value order. A heading
-// click sorts descending, the next one ascending, and so on.
-void FinestraValori::OrdinaStatistiche(int colonna) {
-    bool discendente = false;
-    if (colonna < 0) {
-        colonna = 1;
-    } else {
-        ordine_ = ordine_ < 4 ? 4 : 3;
-        discendente = ordine_ == 4;
-    }
-    const int n = statistiche_->rowCount();
-    std::vector<std::vector<QTableWidgetItem*>> righe(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < 8; ++c)
-            righe[static_cast<size_t>(r)].push_back(statistiche_->takeItem(r, c));
-    std::stable_sort(righe.begin(), righe.end(), [&](const auto& a, const auto& b) {
-        const double x = ValoreTesto(a[static_cast<size_t>(colonna)]->text());
-        const double y = ValoreTesto(b[static_cast<size_t>(colonna)]->text());
-        return discendente ? x > y : x < y;
-    });
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < 8; ++c)
-            statistiche_->setItem(r, c, righe[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-}
-
-std::vector<std::array<QString, 8>> FinestraValori::RigheTabella() const {
-    std::vector<std::array<QString, 8>> righe;
-    std::array<QString, 8> intestazione;
-    for (int c = 0; c < 8; ++c)
-        intestazione[static_cast<size_t>(c)] = Intestazioni[c];
-    righe.push_back(intestazione);
-    for (int r = 0; r < statistiche_->rowCount(); ++r) {
-        std::array<QString, 8> riga;
-        for (int c = 0; c < 8; ++c)
-            riga[static_cast<size_t>(c)] = statistiche_->item(r, c)->text();
-        righe.push_back(riga);
-    }
-    return righe;
+void FinestraValori::MostraUltimaEstrazione(const std::vector<Estrazione>& estrazioni) {
+    const size_t inGioco = std::min(
+        estrazioni.size(), static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
+    std::vector<int32_t> misure;
+    UltimaEstrazioneAmbata ultima;
+    MisureAmbata(std::span<const Estrazione>(estrazioni.data(), inGioco), misure, &ultima);
+    label1_->setText(QString::fromStdString(ultima.numeri));
+    frame2_->setTitle(QString::fromStdString("Ultima Colonna di Ricerca " + ultima.data));
+    for (size_t p = 0; p < 6; ++p)
+        labelS_[p + 1]->setText(
+            QString::fromStdString(std::to_string(p + 1) + "° Ambata = " + Str(ultima.ritardi[p])));
+    labelS_[0]->setText(QString::fromStdString("Tot. Ambi = " + Str(ultima.somma)));
+    // Shown once the window is cut to the last draws; it stays until the panel closes.
+    if (stato_.EstrazioniInGioco > FinestraAmbata) label4_->show();
 }
 
 bool FinestraValori::EsportaTesto(const QString& percorso) {
-    std::vector<RigaTabella> righe;
-    for (const auto& r : RigheTabella()) {
-        RigaTabella t;
-        for (size_t c = 0; c < 8; ++c)
-            t[c] = r[c].toStdString();
-        righe.push_back(t);
-    }
-    const Esito e = ScriviFileAtomico(percorso.toStdString(), TestoEsportazione(righe));
-    if (!e && servizi_.messaggi)
-        servizi_.messaggi->Avviso(
-            113, "Salva ", {"Il file non può essere scritto:", percorso.toStdString(), "", ""});
-    return static_cast<bool>(e);
+    return statistiche_->EsportaTesto(percorso);
 }
 
 bool FinestraValori::EsportaExcel(const QString& percorso) {
-#ifdef NUMELIO_HAVE_XLSXWRITER
-    // Written beside the target under a temporary name, then renamed into place.
-    const std::string destinazione = percorso.toStdString();
-    const std::string temporaneo = destinazione + ".tmp.xlsx";
-    lxw_workbook* libro = workbook_new(temporaneo.c_str());
-    if (!libro) return false;
-    lxw_worksheet* foglio = workbook_add_worksheet(libro, nullptr);
-    lxw_format* intestazione = workbook_add_format(libro);
-    format_set_font_name(intestazione, "MS Sans Serif");
-    format_set_bg_color(intestazione, 0x00FFFF);
-    format_set_align(intestazione, LXW_ALIGN_CENTER);
-    lxw_format* cella = workbook_add_format(libro);
-    format_set_font_name(cella, "MS Sans Serif");
-    format_set_font_size(cella, 8);
-    format_set_align(cella, LXW_ALIGN_CENTER);
-    const auto righe = RigheTabella();
-    for (size_t r = 0; r < righe.size(); ++r) {
-        if (r > 0) worksheet_set_row(foglio, static_cast<lxw_row_t>(r), 12, nullptr);
-        for (size_t c = 0; c < 8; ++c)
-            worksheet_write_string(foglio, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                   righe[r][c].toStdString().c_str(),
-                                   r == 0 ? intestazione : cella);
-    }
-    worksheet_set_column(foglio, 1, 7, 12, nullptr);
-    const bool scritto = workbook_close(libro) == LXW_NO_ERROR;
-    std::error_code ec;
-    if (scritto) std::filesystem::rename(temporaneo, destinazione, ec);
-    if (!scritto || ec) {
-        std::filesystem::remove(temporaneo, ec);
-        if (servizi_.messaggi)
-            servizi_.messaggi->Avviso(113, "Salva ",
-                                      {"Il file non può essere scritto:", destinazione, "", ""});
-        return false;
-    }
-    return true;
-#else
-    (void)percorso;
-    return false;
-#endif
+    return statistiche_->EsportaExcel(percorso);
 }
 
 } // namespace numelio

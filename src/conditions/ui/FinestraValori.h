@@ -28,8 +28,10 @@ namespace numelio {
 class CartellaProgramma;
 class CalcoloImmediato;
 class ControlloreCalcolo;
+class CorniceGriglia;
 class Messaggi;
 class ModelloGrigliaValori;
+class ModelloStatisticheValori;
 
 struct ServiziFinestraValori {
     Messaggi* messaggi = nullptr;
@@ -52,7 +54,9 @@ public:
     // The controls, named as the window names them (for the tests).
     QTableWidget* MSFlexGrid1() const { return lista_; }
     QTableView* MSFlexGrid2() const { return griglia_; }
-    QTableWidget* MSFlexGrid3() const { return statistiche_; }
+    QTableView* MSFlexGrid3() const;
+    // The statistics table's frame: its sort, exports and printout.
+    CorniceGriglia* Statistiche() const { return statistiche_; }
     QCheckBox* CheckCol(int i) const { return box_[static_cast<size_t>(i)]; }
     QPushButton* ComConRec(int i) const { return comandi_[static_cast<size_t>(i)]; }
     QComboBox* Combos() const { return livello_; }
@@ -61,6 +65,13 @@ public:
     QGroupBox* Frame1() const { return frame1_; }
     // The draws whose measure lies above the table, shown under it when there are any.
     QLabel* LabOltre() const { return labOltre_; }
+    // The delay-sum window's latest draw: its numbers, date, delays and the notice of the cut.
+    QGroupBox* Frame2() const { return frame2_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* LabelS(int i) const { return labelS_[static_cast<size_t>(i)]; }
+    QLabel* Label4() const { return label4_; }
+    QGroupBox* FramSviluppo() const { return framSviluppo_; }
+    QLabel* LabSegno() const { return labSegno_; }
 
     // The statistics routines.
     void MostraDistribSistema();
@@ -84,9 +95,8 @@ private:
     void Massivo(int pulsante);
     void MostraModo();
     void MostraRaggiungibili();
-    void OrdinaStatistiche(int colonna);
     void Ridisegna();
-    std::vector<std::array<QString, 8>> RigheTabella() const;
+    void MostraUltimaEstrazione(const std::vector<Estrazione>& estrazioni);
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -99,11 +109,11 @@ private:
     bool caricamento_ = true;
     bool cambioRigaInterno_ = false;
     int rigaPrecedente_ = -1;
-    int ordine_ = 0;
 
     QTableWidget* lista_ = nullptr;
     QTableView* griglia_ = nullptr;
-    QTableWidget* statistiche_ = nullptr;
+    ModelloStatisticheValori* modelloStatistiche_ = nullptr;
+    CorniceGriglia* statistiche_ = nullptr;
     std::vector<QCheckBox*> box_;
     std::array<QPushButton*, 8> comandi_{};
     std::array<QPushButton*, 4> cancella_{};
@@ -115,6 +125,12 @@ private:
     QGroupBox* frame1_ = nullptr;
     QLabel* labOltre_ = nullptr;
     QGroupBox* frame4_ = nullptr;
+    // The latest draw's delays (the delay-sum window).
+    QGroupBox* frame2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    std::array<QLabel*, 7> labelS_{};
+    QLabel* label4_ = nullptr;
 };
 
 } // namespace numelio

@@ -3,25 +3,27 @@
 // of "--->" and one cell per value of the selected sub-condition, coloured by its state (grey
 // unreachable, white reachable, light cyan allowed, light red recovery).
 
-#include <QAbstractTableModel>
+#include "shell/ui/ModelloTabella.h"
 
 namespace numelio {
 
 class EditoreValori;
 
-class ModelloGrigliaValori : public QAbstractTableModel {
+class ModelloGrigliaValori : public ModelloTabella {
     Q_OBJECT
 public:
     explicit ModelloGrigliaValori(EditoreValori& editore, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& = {}) const override;
-    int columnCount(const QModelIndex& = {}) const override;
-    QVariant data(const QModelIndex& indice, int ruolo) const override;
-
     // Everything may have changed (a selection, a bulk button, a header click).
-    void Ridisegna();
+    void Ridisegna() { CelleCambiate(); }
 
     static QColor ColoreGrigio();
+
+protected:
+    int Righe() const override;
+    int Colonne() const override;
+    QString Testo(int riga, int colonna) const override;
+    QColor ColoreSfondo(int riga, int colonna) const override;
 
 private:
     EditoreValori& editore_;

@@ -1,10 +1,11 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
-// repaint routine other windows call after changing the condition tables, and the sum editor
-// of the condition menu and of the overview.
+// repaint routine other windows call after changing the condition tables, and the editors of
+// the condition kinds built on the value-set frame (conditions/TipiCondizione.h), opened from
+// the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
-#include "conditions/ProfiloSomma.h"
+#include "conditions/TipiCondizione.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraValori.h"
 #include "engine/CondizioniModificate.h"
@@ -91,9 +92,24 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaGrigliaCondizioni,
                                   p->AggiornaGrigliaCondizioni();
                           });
 
-NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CondizioneDue,
-                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              ApriValori(s, c, z, ProfiloSomma(), NomiFinestre::CondizioneDue);
-                          });
+namespace {
+
+// Every kind whose editor is built on the value-set frame, under its window's name.
+bool RegistraEditoriValori() {
+    for (const DescrizioneTipo& d : TabellaTipi) {
+        if (!d.profiloValori) continue;
+        const auto profilo = d.profiloValori;
+        std::string nome(d.finestra);
+        RegistraFinestra(
+            nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                ApriValori(s, c, z, profilo(), nome);
+            });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriValoriRegistrati = RegistraEditoriValori();
+
+} // namespace
 
 } // namespace numelio

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
 
 namespace numelio {
@@ -67,6 +68,11 @@ void ImpostaSistema(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
     };
     comandi.soloCalcolo = [&z](bool si) { z.ImpostaAbilitato("SoloCalcolo", si); };
     comandi.aiuto = [&c] { ApriAiuto(c, QStringLiteral("Sviluppatore")); };
+    // Closing, the window leaves the pointer on the forecast's develop button.
+    comandi.cursoreSuSviluppo = [&z] {
+        if (QWidget* p = FinestraPronostico(z))
+            CursoreSuBottone(p->findChild<QPushButton*>(QStringLiteral("CalcSviluppo0")));
+    };
     Sviluppatore finestra(s, z.Avvisi(), comandi, &z);
     finestra.exec();
     if (!finestra.Confermato()) return;

@@ -5,36 +5,52 @@
 #include "engine/LavoriStandard.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/SchermoFinestre.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
-#include <QCoreApplication>
 #include <QMdiSubWindow>
-#include <QThread>
 #include <memory>
+#include <optional>
 
 namespace numelio {
 
+namespace {
+
+// While a development runs, the driver's steps for the window thread go through its job, which
+// the runner serves even while it waits for the job to end.
+class PassaggiDelLavoro {
+public:
+    PassaggiDelLavoro(SchermoFinestre& schermo, ControlloLavoro& lavoro) : schermo_(schermo) {
+        schermo_.ImpostaLavoro(&lavoro);
+    }
+    ~PassaggiDelLavoro() { schermo_.ImpostaLavoro(nullptr); }
+    PassaggiDelLavoro(const PassaggiDelLavoro&) = delete;
+    PassaggiDelLavoro& operator=(const PassaggiDelLavoro&) = delete;
+
+private:
+    SchermoFinestre& schermo_;
+};
+
+} // namespace
+
 ControlloreCalcolo::ControlloreCalcolo(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                       Messaggi& messaggi, QObject* parent)
+                                       Messaggi& messaggi, EsecutoreLavori& lavori,
+                                       QObject* parent)
     : QObject(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
-      schermo_(new SchermoFinestre(stato, this)) {}
+      schermo_(new SchermoFinestre(stato, this)), lavori_(&lavori) {}
 
 ControlloreCalcolo::~ControlloreCalcolo() {
-    if (lavoro_ && lavoro_->isRunning()) {
-        stato_.InterrompiCalcolo = true;
-        // The worker may be waiting for the window thread: keep serving it until it ends.
-        while (!lavoro_->wait(20))
-            QCoreApplication::processEvents();
-    }
+    // The run works on this controller's screen: it stops and ends before the screen goes.
+    if (lavori_) lavori_->FermaEAspetta(this);
 }
 
 ControlloreCalcolo& ControlloreCalcolo::Di(ZUVNumelio& principale) {
     if (auto* c = principale.findChild<ControlloreCalcolo*>(QString(), Qt::FindDirectChildrenOnly))
         return *c;
     auto* c = new ControlloreCalcolo(principale.Stato(), principale.Cartella(), principale.Avvisi(),
-                                     &principale);
+                                     principale.Lavori(), &principale);
     SchermoFinestre& schermo = c->Schermo();
     schermo.ImpostaPrincipale(&principale);
     ZUVNumelio* z = &principale;
@@ -58,31 +74,50 @@ CalcoloImmediato* ControlloreCalcolo::Attivo() const {
 
 bool ControlloreCalcolo::InCorso() const {
     // A run lasts until its end has been handled on the window thread.
-    return lavoro_ != nullptr || stato_.SviluppoInCorso;
+    return lavoro_ != 0 || stato_.SviluppoInCorso;
 }
 
 bool ControlloreCalcolo::Sviluppa(std::function<void(EsitoCalcolo)> fine) {
-    if (InCorso()) return false;
-    auto esito = std::make_shared<EsitoCalcolo>(EsitoCalcolo::Rifiutato);
+    if (InCorso() || !lavori_) return false;
     auto lavori = std::make_shared<LavoriStandard>(stato_, cartella_, messaggi_, *schermo_);
     lavori->Thread = Thread;
-    QThread* t = QThread::create(
-        [this, esito, lavori] { *esito = SviluppaSistema(stato_, *schermo_, *lavori); });
-    lavoro_ = t;
-    connect(t, &QThread::finished, this, [this, t, esito, fine = std::move(fine)] {
-        if (lavoro_ == t) lavoro_ = nullptr;
-        t->deleteLater();
-        if (fine) fine(*esito);
-        emit SviluppoFinito(*esito);
-        // A window asked for its run while another one went on.
-        if (!attivo_ && inAttesa_) {
-            CalcoloImmediato* prossimo = inAttesa_;
-            inAttesa_ = nullptr;
-            AvviaCiclo(prossimo);
-        }
-    });
-    t->start();
+    auto esito = std::make_shared<std::optional<EsitoCalcolo>>();
+    EsecutoreLavori::Opzioni o;
+    o.ferma = [this] { stato_.InterrompiCalcolo = true; };
+    o.dopo = [this, esito, fine = std::move(fine)] {
+        lavoro_ = 0;
+        if (!*esito) DopoUnGuasto();
+        Finito(esito->value_or(EsitoCalcolo::Interrotto), fine);
+    };
+    lavoro_ = lavori_->Avvia(
+        this,
+        [this, lavori](ControlloLavoro& c) {
+            const PassaggiDelLavoro passaggi(*schermo_, c);
+            return SviluppaSistema(stato_, *schermo_, *lavori);
+        },
+        [esito](EsitoCalcolo e) { *esito = e; }, std::move(o));
     return true;
+}
+
+void ControlloreCalcolo::Finito(EsitoCalcolo esito, const std::function<void(EsitoCalcolo)>& fine) {
+    if (fine) fine(esito);
+    emit SviluppoFinito(esito);
+    // A window asked for its run while another one went on.
+    if (!attivo_ && inAttesa_) {
+        CalcoloImmediato* prossimo = inAttesa_;
+        inAttesa_ = nullptr;
+        AvviaCiclo(prossimo);
+    }
+}
+
+// The driver failed before its end (the runner has told the user): the run is over and the
+// commands come back, as after a stopped run.
+void ControlloreCalcolo::DopoUnGuasto() {
+    stato_.SviluppoInCorso = false;
+    stato_.FinestraCalcolo = 0;
+    schermo_->AbilitaMenuSistema(false);
+    schermo_->SbloccaComandi();
+    schermo_->AbilitaBarra(true);
 }
 
 void ControlloreCalcolo::Richiedi(CalcoloImmediato* finestra) {

@@ -1,5 +1,6 @@
 #include "engine/ui/SchermoFinestre.h"
 
+#include "common/ControlloLavoro.h"
 #include "common/FormatoNumeri.h"
 #include "common/StatoProgramma.h"
 #include "forecast/Cruscotto.h"
@@ -46,6 +47,8 @@ void SchermoFinestre::Posta(std::function<void()> f) {
 void SchermoFinestre::SulThreadFinestra(const std::function<void()>& lavoro) {
     if (QThread::currentThread() == thread())
         lavoro();
+    else if (ControlloLavoro* l = lavoro_)
+        l->SulThreadFinestra(lavoro);
     else
         QMetaObject::invokeMethod(this, lavoro, Qt::BlockingQueuedConnection);
 }

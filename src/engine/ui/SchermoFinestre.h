@@ -2,12 +2,14 @@
 // The windows' side of a development: the main window's menus, toolbar and status bar, the
 // forecast window's dashboard and the launching window's progress bar and count. The driver
 // calls it from its worker thread; each call is handed over to the window thread in order, and
-// SulThreadFinestra waits for its work to be done there.
+// SulThreadFinestra waits for its work to be done there: through the job of the runner that
+// carries the development (ImpostaLavoro), whose waits serve it.
 
 #include "engine/SchermoSviluppo.h"
 
 #include <QObject>
 #include <QPointer>
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -17,6 +19,7 @@ class QProgressBar;
 namespace numelio {
 
 struct StatoProgramma;
+class ControlloLavoro;
 class Cruscotto;
 class ZUVNumelio;
 
@@ -30,6 +33,8 @@ public:
     // The progress bar and the count label of a launching window (its FinestraCalcolo code).
     void ImpostaProgresso(int codice, QProgressBar* barra, QLabel* segno);
     void RimuoviProgresso(int codice);
+    // The job that carries the development, set by the job itself while it runs.
+    void ImpostaLavoro(ControlloLavoro* lavoro) { lavoro_ = lavoro; }
     // The forecast grid's frame; called at the end of a run unless the forecast is locked.
     std::function<void()> abilitaPronostico;
     std::function<void(bool)> mostraCondizioniModificate;
@@ -68,6 +73,7 @@ private:
         QPointer<QLabel> segno;
     };
     std::map<int, Progresso> progressi_;
+    std::atomic<ControlloLavoro*> lavoro_{nullptr};
 };
 
 } // namespace numelio

@@ -3,6 +3,7 @@
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "engine/LavoriStandard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -213,7 +214,11 @@ void Sviluppatore::Costruisci() {
         reject();
     });
     connect(differenza_, &QCheckBox::clicked, this, [this](bool v) { RegolaDifferenza(v); });
-    connect(ortogonale_, &QCheckBox::clicked, this, [this](bool v) { RegolaOrtogonale(v); });
+    connect(ortogonale_, &QCheckBox::clicked, this, [this](bool v) {
+        RegolaOrtogonale(v);
+        // Without conditions in force this mode cannot develop yet: the player hears it now.
+        if (v) messaggi_.Avviso(113, TitoloOrtogonaleMancante, AvvisoOrtogonaleMancante());
+    });
     connect(spinner_, &QScrollBar::valueChanged, this, [this](int v) {
         testoDifferenza_->setText(QString::fromStdString(Str(v)));
         scelte_.DifferenzaScelta = v;

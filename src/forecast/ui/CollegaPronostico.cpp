@@ -34,6 +34,7 @@ void CollegaPronostico(Pronostico& p, ControlloreCalcolo& c) {
         });
         if (!partito && fine) fine();
     };
+    p.AggiornaComandi();
 }
 
 } // namespace numelio

@@ -1,5 +1,7 @@
 #include "forecast/ui/Pronostico.h"
 
+#include "archive/SceltaArchivio.h"
+#include "archive/ui/StemmaGioco.h"
 #include "common/CartellaProgramma.h"
 #include "common/Costo.h"
 #include "common/FormatoNumeri.h"
@@ -15,6 +17,7 @@
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/FileColonne.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -153,6 +156,7 @@ Pronostico::Pronostico(StatoProgramma& stato, const CartellaProgramma& cartella,
     connect(griglia_, &GrigliaPronostico::InvioPremuto, this, [this] { CalcSviluppo(0); });
     AggiornaPronostico();
     CaricaImmagineArchivio();
+    CostruisciTasti();
     MostraSviluppoInCorso(false);
 }
 
@@ -425,30 +429,23 @@ void Pronostico::ImpostaVolume() {
 }
 
 void Pronostico::CaricaImmagineArchivio() {
-    static const std::pair<const char*, const char*> Immagini[] = {
-        {"spagna.cna", "archivii/spagna.jpg"},
-        {"polonia.cna", "archivii/polonia.jpg"},
-        {"canada.cna", "archivii/canada.jpg"},
-        {"romania.cna", "archivii/romania.jpg"},
-        {"bulgaria.cna", "archivii/bulgaria.jpg"}};
     std::string file = stato_.FileArchivioPaese;
     std::transform(file.begin(), file.end(), file.begin(), ::tolower);
-    for (const auto& [archivio, immagine] : Immagini)
-        if (file == archivio) {
-            QPixmap p(QString::fromStdString(cartella_(immagine).string()));
-            if (!p.isNull()) {
-                image1_->setPixmap(
-                    p.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                return;
-            }
-        }
-    // The German 6-out-of-49 lottery, drawn by the window itself.
-    image1_->setText("<b style='font-size:16pt;color:#C00000'>6 aus 49</b><br>Lotto");
-    Sfondo(image1_, QColor(0xFF, 0xE0, 0x40));
+    const ArchivioPaese& archivio = ArchivioDelFile(file);
+    // A picture of the player's own under the country's name, else the program's drawing.
+    const std::string paese =
+        std::string(archivio.file).substr(0, std::string(archivio.file).find('.'));
+    QPixmap p(QString::fromStdString(cartella_("archivii/" + paese + ".jpg").string()));
+    if (p.isNull()) {
+        image1_->setPixmap(StemmaGioco(archivio, image1_->size()));
+        return;
+    }
+    image1_->setPixmap(p.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Pronostico::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    AggiornaComandi();
     if (StatistichePronosticoVisibili()) MostraStatistichePronostico();
 }
 
@@ -483,12 +480,11 @@ void Pronostico::AggiornaContatoriColonne() {
     const bool ridotto = stato_.ColonneFinali > 0;
     labba_[ContatoreRappresentate]->setText(
         ridotto ? QString::fromStdString(Str(stato_.ColonneNonRidotte)) : QString("0"));
-    labba_[ContatoreFattore]->setText(
-        ridotto && stato_.ColonneNonRidotte > 0
-            ? QString::fromStdString(
-                  TestoFattoreRiduzione(static_cast<float>(stato_.ColonneNonRidotte) /
-                                        static_cast<float>(stato_.ColonneFinali)))
-            : QString("0"));
+    labba_[ContatoreFattore]->setText(ridotto && stato_.ColonneNonRidotte > 0
+                                          ? QString::fromStdString(TestoFattoreRiduzione(
+                                                static_cast<float>(stato_.ColonneNonRidotte) /
+                                                static_cast<float>(stato_.ColonneFinali)))
+                                          : QString("0"));
     // The system's columns, not the forecast's full development, are what a system costs.
     MostraCosto();
 }
@@ -573,8 +569,6 @@ void Pronostico::AlternaBlocco() {
 // ---- development ----
 
 void Pronostico::MostraSviluppoInCorso(bool inCorso) {
-    for (int i : {0, 1, 3, 4, 5, 7})
-        comandi_[static_cast<size_t>(i)]->setEnabled(!inCorso);
     comandi_[8]->setVisible(!inCorso);
     comandi_[2]->setVisible(inCorso);
     comandi_[0]->setVisible(!inCorso);
@@ -586,12 +580,115 @@ void Pronostico::MostraSviluppoInCorso(bool inCorso) {
         const bool immediato =
             stato_.ModoCalcolo == 1 && (stato_.OpzioneImmediato == 1 || stato_.RicalcoloInCorso);
         if (!immediato) frame1_->setEnabled(false);
+        // Marking or clearing the whole board would change the forecast under the run; in an
+        // immediate recalculation the change starts the run again, as on the board.
+        comandi_[13]->setEnabled(immediato && !tavola_->Bloccata());
+        comandi_[14]->setEnabled(immediato && !tavola_->Bloccata());
         setCursor(Qt::BusyCursor);
         comandi_[2]->setCursor(Qt::ArrowCursor);
     } else {
         frame1_->setEnabled(!tavola_->Bloccata() && stato_.ModoRielaborazione == 0);
+        const bool tutti = !tavola_->Bloccata() && stato_.ModoRielaborazione == 0;
+        comandi_[13]->setEnabled(tutti);
+        comandi_[14]->setEnabled(tutti);
         unsetCursor();
     }
+    AggiornaComandi();
+}
+
+// ---- what is there ----
+
+bool Pronostico::Disponibile(std::string_view chiave) const {
+    if (!servizi_.ApriFinestra) return false;
+    return !servizi_.Disponibile || servizi_.Disponibile(chiave);
+}
+
+// The buttons that open another window are there only with that window.
+bool Pronostico::ComandoDisponibile(int indice) const {
+    switch (indice) {
+    case 3:
+        return Disponibile(NomiFinestre::GestioneSistemi);
+    case 4:
+        return Disponibile(NomiFinestre::Sviluppatore);
+    case 5:
+        return Disponibile(NomiFinestre::GestRidotti);
+    case 7:
+        return Disponibile(NomiFinestre::Cruciverba);
+    case 9:
+        return Disponibile(NomiFinestre::video);
+    default:
+        return true;
+    }
+}
+
+void Pronostico::CostruisciTasti() {
+    struct Voce {
+        int tasto;
+        std::function<void()> esegui;
+    };
+    namespace N = NomiFinestre;
+    const auto apri = [this](std::string_view chiave) {
+        return [this, chiave] {
+            if (chiave == N::spoglio && Disponibile(N::CursoreSuSpoglio))
+                servizi_.ApriFinestra(N::CursoreSuSpoglio);
+            if (servizi_.ApriFinestra) servizi_.ApriFinestra(chiave);
+        };
+    };
+    const Voce voci[] = {
+        {Qt::Key_F2, apri(N::ChiudiProgramma)},    {Qt::Key_F3, [this] { CalcSviluppo(3); }},
+        {Qt::Key_F4, [this] { CalcSviluppo(5); }}, {Qt::Key_F5, [this] { CalcSviluppo(0); }},
+        {Qt::Key_F6, apri(N::ColonneSulVideo)},    {Qt::Key_F7, apri(N::spoglio)},
+        {Qt::Key_F8, apri(N::ImpostaStampa)},      {Qt::Key_F9, apri(N::ColonneUscite)},
+        {Qt::Key_F10, apri(N::livellazione)},      {Qt::Key_F11, apri(N::Sequele1)},
+        {Qt::Key_F12, apri(N::Cruciverba)},
+    };
+    for (const Voce& v : voci) {
+        auto* a = new QAction(QKeySequence(v.tasto).toString(), this);
+        a->setObjectName(QStringLiteral("Tasto") + QKeySequence(v.tasto).toString());
+        connect(a, &QAction::triggered, this, v.esegui);
+        tasti_[v.tasto] = a;
+    }
+}
+
+QAction* Pronostico::Tasto(int tasto) const {
+    const auto it = tasti_.find(tasto);
+    return it == tasti_.end() ? nullptr : it->second;
+}
+
+void Pronostico::AggiornaComandi() {
+    const bool libero = !stato_.SviluppoInCorso;
+    for (int i : {0, 1, 3, 4, 5, 7})
+        comandi_[static_cast<size_t>(i)]->setEnabled(libero && ComandoDisponibile(i));
+    comandi_[9]->setEnabled(ComandoDisponibile(9));
+    commSuperStar_->setEnabled(Disponibile(NomiFinestre::ImSuperStar));
+    namespace N = NomiFinestre;
+    static constexpr std::pair<int, std::string_view> Finestre[] = {
+        {Qt::Key_F2, N::ChiudiProgramma}, {Qt::Key_F6, N::ColonneSulVideo},
+        {Qt::Key_F7, N::spoglio},         {Qt::Key_F8, N::ImpostaStampa},
+        {Qt::Key_F9, N::ColonneUscite},   {Qt::Key_F10, N::livellazione},
+        {Qt::Key_F11, N::Sequele1},       {Qt::Key_F12, N::Cruciverba}};
+    for (const auto& [tasto, chiave] : Finestre)
+        if (QAction* a = Tasto(tasto))
+            a->setEnabled((libero || tasto == Qt::Key_F2) && Disponibile(chiave));
+    // F3, F4 and F5 follow their buttons.
+    if (QAction* a = Tasto(Qt::Key_F3)) a->setEnabled(libero && ComandoDisponibile(3));
+    if (QAction* a = Tasto(Qt::Key_F4)) a->setEnabled(libero && ComandoDisponibile(5));
+    if (QAction* a = Tasto(Qt::Key_F5)) a->setEnabled(libero && ComandoDisponibile(0));
+}
+
+void Pronostico::NuovoSistema() {
+    labba_[ContatoreGaranzia]->setText("6");
+    LasciaRielaborazione();
+    comandi_[13]->setEnabled(!tavola_->Bloccata());
+    comandi_[14]->setEnabled(!tavola_->Bloccata());
+}
+
+void Pronostico::LasciaRielaborazione() {
+    labRicalcolo_->hide();
+    frame1_->setTitle("Pronostico:");
+    griglia_->setEnabled(true);
+    stato_.ModoRielaborazione = 0;
+    frame1_->setEnabled(!tavola_->Bloccata() && !stato_.SviluppoInCorso);
 }
 
 void Pronostico::RichiediRicalcolo() {
@@ -774,6 +871,9 @@ void Pronostico::CalcSviluppo(int indice) {
     case 13:
     case 14:
         if (tavola_->Bloccata()) break;
+        // Refused while a development runs, unless an immediate recalculation takes the change
+        // and starts again with it.
+        if (stato_.SviluppoInCorso && !stato_.RicalcoloInCorso) break;
         if (indice == 13)
             tavola_->SegnaTutti();
         else
@@ -885,30 +985,11 @@ void Pronostico::OrdinaFrequenza(int colonna) {
 // ---- keys and closing ----
 
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
-    namespace N = NomiFinestre;
-    static constexpr std::pair<int, std::string_view> Finestre[] = {
-        {Qt::Key_F2, N::ChiudiProgramma}, {Qt::Key_F6, N::ColonneSulVideo},
-        {Qt::Key_F7, N::spoglio},         {Qt::Key_F8, N::ImpostaStampa},
-        {Qt::Key_F9, N::ColonneUscite},   {Qt::Key_F10, N::livellazione},
-        {Qt::Key_F11, N::Sequele1},       {Qt::Key_F12, N::Cruciverba}};
-    switch (e->key()) {
-    case Qt::Key_F3:
-        CalcSviluppo(3);
+    if (QAction* a = Tasto(e->key())) {
+        AggiornaComandi();
+        if (a->isEnabled()) a->trigger();
         return;
-    case Qt::Key_F4:
-        if (comandi_[5]->isEnabled()) CalcSviluppo(5);
-        return;
-    case Qt::Key_F5:
-        CalcSviluppo(0);
-        return;
-    default:
-        break;
     }
-    for (const auto& [tasto, chiave] : Finestre)
-        if (e->key() == tasto) {
-            if (servizi_.ApriFinestra && !stato_.SviluppoInCorso) servizi_.ApriFinestra(chiave);
-            return;
-        }
     QWidget::keyReleaseEvent(e);
 }
 

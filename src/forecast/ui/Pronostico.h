@@ -14,10 +14,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -59,6 +61,9 @@ struct ServiziPronostico {
     // Opens another window or runs a routine by its registered name (common/NomiFinestre.h);
     // false when nothing is registered under the name.
     std::function<bool(std::string_view nome)> ApriFinestra;
+    // Whether something is registered under a name; a command whose window is not there is
+    // disabled. Empty: every name that ApriFinestra reaches counts as there.
+    std::function<bool(std::string_view nome)> Disponibile;
     // Chooses a personal reduced system of the folder "ridotti": its file name, empty when none
     // was chosen; nullopt when there is no picker (the window then asks with a file dialog).
     std::function<std::optional<std::string>()> ScegliRidottoPersonale;
@@ -93,6 +98,17 @@ public:
     void MostraCosto();
     // The command buttons, by their index (0 develop, 2 stop, ...).
     void CalcSviluppo(int indice);
+    // The command of a function key, F2 to F12: the key runs it on its release while it is
+    // enabled, and it is enabled only while its window is there and no development runs.
+    QAction* Tasto(int tasto) const;
+    // Enables the buttons and keys whose windows are there (after a registration).
+    void AggiornaComandi();
+    // The forecast's part of a new system: the board and the mark-all and clear-all buttons
+    // open again, out of any rework, with the guarantee "6".
+    void NuovoSistema();
+    // Out of any rework of a saved system's columns: the board's caption "Pronostico:", the
+    // rework label hidden, the board open again (unless locked or a development runs).
+    void LasciaRielaborazione();
     // Runs the immediate recalculation when a change asked for it.
     void RichiediRicalcolo();
 
@@ -151,6 +167,9 @@ private:
     void ImpostaVolume();
     void SvuotaColonneSistema();
     void SulThreadDellaFinestra(std::function<void()> f);
+    bool Disponibile(std::string_view chiave) const;
+    bool ComandoDisponibile(int indice) const;
+    void CostruisciTasti();
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -162,6 +181,7 @@ private:
     GrigliaPronostico* griglia_ = nullptr;
     std::array<QLabel*, 11> labba_{};
     std::array<QPushButton*, 15> comandi_{};
+    std::map<int, QAction*> tasti_;
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* tempoStimato_ = nullptr;
     QLabel* tempoTrascorso_ = nullptr;

@@ -31,6 +31,7 @@ ServiziPronostico ServiziDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNu
     sv.ApriFinestra = [&s, &c, &z](std::string_view nome) {
         return z.Registro().Esegui(nome, s, c, z);
     };
+    sv.Disponibile = [&z](std::string_view nome) { return z.Registro().Registrata(nome); };
     sv.messaggi = &z.Avvisi();
     // The picker of the personal reduced systems leaves its choice in NomeRidotto.
     sv.ScegliRidottoPersonale = [&s, &c, &z]() -> std::optional<std::string> {
@@ -73,6 +74,12 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::AggiornaPronostico,
                               if (Pronostico* p = PronosticoDi(z)) p->AggiornaPronostico();
                           });
 
+// The forecast's part of "Nuovo": out of any rework, the board open again.
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PronosticoNuovoSistema,
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              if (Pronostico* p = PronosticoDi(z)) p->NuovoSistema();
+                          });
+
 // The forecast window's F2 ends the program, as the main window's "Esci" does.
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ChiudiProgramma,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
@@ -97,7 +104,7 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Quote,
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Tortaa,
                           [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              Tortaa w(s, c, &z.Avvisi(), &z);
+                              Tortaa w(s, c, &z.Avvisi(), z.Lavori(), &z);
                               w.exec();
                           });
 

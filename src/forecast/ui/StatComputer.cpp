@@ -165,6 +165,12 @@ StatComputer::StatComputer(StatoProgramma& stato, const CartellaProgramma& carte
     texNumComp_->setFocus();
 }
 
+StatComputer::~StatComputer() {
+    // The count box loses the focus while the dialog's children are destroyed, and its
+    // editingFinished would then reach a window that is already half gone.
+    texNumComp_->disconnect(this);
+}
+
 void StatComputer::BandaCambiata() {
     BandeFrequenza b;
     b.PiuFrequenti = slider_[1]->value();

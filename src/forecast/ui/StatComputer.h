@@ -30,6 +30,7 @@ class StatComputer : public QDialog {
 public:
     StatComputer(StatoProgramma& stato, const CartellaProgramma& cartella, Pronostico& pronostico,
                  QWidget* parent = nullptr);
+    ~StatComputer() override;
 
     QLineEdit* ContoNumeri() const { return texNumComp_; }
     QPushButton* Comando(int indice) const { return commComputer_[static_cast<size_t>(indice)]; }

@@ -5,9 +5,14 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "forecast/ui/VistaGraficoSegni.h"
+#include "print/StampaStatistiche.h"
+#include "print/ui/PerAnteprima.h"
+#include "print/ui/StampaProgramma.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,13 +21,14 @@
 #include <QStackedLayout>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 #include <QVBoxLayout>
 
 namespace numelio {
 
 Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi* messaggi,
-               QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi) {
+               EsecutoreLavori& lavori, QWidget* parent)
+    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori) {
     setObjectName("Tortaa");
     setWindowTitle("Distribuzione segni:");
     auto* principale = new QVBoxLayout(this);
@@ -54,8 +60,8 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     comStampa_ = new QPushButton("Stampa", this);
     comStampa_->setObjectName("ComStampa");
     comStampa_->setToolTip("  Anteprima di Stampa  ");
-    comStampa_->setEnabled(false); // printing comes with the print engine
     tasti->addWidget(comStampa_);
+    connect(comStampa_, &QPushButton::clicked, this, &Tortaa::StampaGrafico);
     tasti->addStretch();
     const char* testi[3] = {"Chiudi", "Avvia", "Distribuzione"};
     for (int i : {2, 1, 0}) {
@@ -71,9 +77,6 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     connect(esci_[1], &QPushButton::clicked, this, &Tortaa::ContaSegni);
     connect(esci_[0], &QPushButton::clicked, this, &Tortaa::reject);
 
-    orologio_ = new QTimer(this);
-    connect(orologio_, &QTimer::timeout, this, &Tortaa::MostraProgresso);
-
     for (int k = 0; k < 5; ++k)
         for (int r = 1; r <= 10; ++r) {
             auto* c = new QTableWidgetItem(QString::fromStdString(Str(r + 10 * k) + " ="));
@@ -88,11 +91,6 @@ Tortaa::Tortaa(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
     }
     RiempiTabella();
     RipristinaPosizione(this, stato_, 47);
-}
-
-Tortaa::~Tortaa() {
-    stop_ = true;
-    if (lavoro_.joinable()) lavoro_.join();
 }
 
 void Tortaa::RiempiTabella() {
@@ -123,39 +121,63 @@ void Tortaa::ContaSegni() {
         return;
     }
     conteggioInCorso_ = true;
-    stop_ = false;
-    for (auto& p : parziali_)
-        p = 0;
-    if (lavoro_.joinable()) lavoro_.join();
-    const std::filesystem::path file = cartella_("zuv/zuv.zuv");
-    lavoro_ = std::thread([this, file] {
-        const EsitoConteggio esito = numelio::ContaSegni(
-            stato_, file, stop_,
-            [this](int64_t, const ConteggiSegni& c) {
-                for (size_t n = 0; n < c.size(); ++n)
-                    parziali_[n].store(c[n], std::memory_order_relaxed);
-            },
-            conteggi_);
-        QMetaObject::invokeMethod(
-            this, [this, esito] { FineConteggio(esito); }, Qt::QueuedConnection);
-    });
-    orologio_->start(40);
+    // The count works on its own copy of the columns; what it has counted so far is shared with
+    // the window through the atomic counts, which the window reads as the count goes on.
+    auto parziali = std::make_shared<Parziali>();
+    parziali_ = parziali;
+    struct Esito {
+        EsitoConteggio esito = EsitoConteggio::Interrotto;
+        ConteggiSegni conteggi{};
+    };
+    EsecutoreLavori::Opzioni o;
+    o.intervallo = 40;
+    o.avanzamento = [this](double) { MostraProgresso(); };
+    // A count that failed has been reported: the window stays, ready for another.
+    o.dopo = [this] {
+        lavoro_ = 0;
+        if (conteggioInCorso_) RiprendiComandi();
+    };
+    lavoro_ = lavori_.Avvia(
+        this,
+        [ingresso = FotografiaSegni(stato_, cartella_("zuv/zuv.zuv")),
+         parziali](ControlloLavoro& c) {
+            Esito e;
+            const double totali = static_cast<double>(ingresso.ColonneTotali);
+            e.esito = numelio::ContaSegni(
+                ingresso, c.SegnaleStop(),
+                [&](int64_t colonna, const ConteggiSegni& k) {
+                    for (size_t n = 0; n < k.size(); ++n)
+                        (*parziali)[n].store(k[n], std::memory_order_relaxed);
+                    c.Avanzamento(static_cast<double>(colonna) / totali);
+                },
+                e.conteggi);
+            return e;
+        },
+        [this](Esito e) {
+            conteggi_ = e.conteggi;
+            if (e.esito == EsitoConteggio::Contato) RegistraSegni(stato_, conteggi_);
+            FineConteggio(e.esito);
+        },
+        std::move(o));
 }
 
 void Tortaa::MostraProgresso() {
+    if (!parziali_) return;
     // The bars grow towards their final height, against the final count of columns.
     std::array<int64_t, 91> c{};
     for (size_t n = 0; n < c.size(); ++n)
-        c[n] = parziali_[n].load(std::memory_order_relaxed);
+        c[n] = (*parziali_)[n].load(std::memory_order_relaxed);
     grafico_->ImpostaConteggi(c, stato_.ColonneTotali);
 }
 
-void Tortaa::FineConteggio(EsitoConteggio esito) {
-    orologio_->stop();
-    if (lavoro_.joinable()) lavoro_.join();
+void Tortaa::RiprendiComandi() {
     conteggioInCorso_ = false;
     esci_[1]->setEnabled(true);
     esci_[0]->setText("Chiudi");
+}
+
+void Tortaa::FineConteggio(EsitoConteggio esito) {
+    RiprendiComandi();
     switch (esito) {
     case EsitoConteggio::Contato:
         grafico_->ImpostaConteggi(conteggi_, stato_.ColonneTotali);
@@ -176,9 +198,45 @@ void Tortaa::FineConteggio(EsitoConteggio esito) {
     }
 }
 
+void Tortaa::StampaGrafico() {
+    // The window is printed as it shows itself (the chart, or the table when it is shown),
+    // on white and without its buttons, which keep their room.
+    const std::vector<QWidget*> bianchi = {this, frame1_, tabella_, grafico_};
+    std::vector<std::pair<QPalette, bool>> prima;
+    for (QWidget* w : bianchi) {
+        prima.push_back({w->palette(), w->autoFillBackground()});
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Button, Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    std::vector<QPushButton*> nascosti = {comStampa_, esci_[0], esci_[1], esci_[2]};
+    for (QPushButton* b : nascosti) {
+        QSizePolicy sp = b->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(sp);
+        b->hide();
+    }
+    const Immagine figura = CatturaForm(this);
+    const QDate oggi = QDate::currentDate();
+    auto ep = NuovoEasyPrint();
+    StampaDistribuzioneSegni(*ep, figura, stato_.NomeSistema,
+                             DataItalianaEstesa(oggi.year(), static_cast<unsigned>(oggi.month()),
+                                                static_cast<unsigned>(oggi.day())));
+    for (size_t i = 0; i < bianchi.size(); ++i) {
+        bianchi[i]->setPalette(prima[i].first);
+        bianchi[i]->setAutoFillBackground(prima[i].second);
+    }
+    for (QPushButton* b : nascosti)
+        b->show();
+    graficoMostrato_ = 10;
+}
+
 void Tortaa::reject() {
     if (conteggioInCorso_) {
-        stop_ = true; // the count stops at its next tenth column and the window closes
+        lavori_.Ferma(lavoro_); // the count stops at its next tenth column and the window closes
         return;
     }
     QDialog::reject();
@@ -186,7 +244,7 @@ void Tortaa::reject() {
 
 void Tortaa::closeEvent(QCloseEvent* e) {
     if (conteggioInCorso_) {
-        stop_ = true;
+        lavori_.Ferma(lavoro_);
         e->ignore();
         return;
     }

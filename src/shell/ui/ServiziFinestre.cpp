@@ -4,16 +4,22 @@
 #include "common/StatoProgramma.h"
 #include "shell/PosizioniFinestre.h"
 #include "shell/Predefiniti.h"
+#include "shell/ui/FinestraAiuto.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -119,9 +125,35 @@ QString FileAiuto(const CartellaProgramma& cartella) {
 void ApriAiuto(const CartellaProgramma& cartella, const QString& argomento) {
     const QString file = FileAiuto(cartella);
     if (!QFileInfo::exists(file)) return;
-    QUrl url = QUrl::fromLocalFile(file);
-    if (!argomento.isEmpty()) url.setFragment(argomento);
-    QDesktopServices::openUrl(url);
+    FinestraAiuto::Apri(file, argomento);
+}
+
+bool CaricaTraduzioniQt() {
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    auto* traduttore = new QTranslator(app);
+    if (!traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        traduttore->deleteLater();
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduttore);
+}
+
+void ImpostaTemaIcone() {
+    // The desktop's icon folders, which not every platform plug-in puts on the search path.
+    QStringList percorsi = QIcon::themeSearchPaths();
+    for (const QString& p :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory))
+        if (!percorsi.contains(p)) percorsi << p;
+    QIcon::setThemeSearchPaths(percorsi);
+    QIcon::setFallbackThemeName(QString::fromUtf8(TemaIconeRiserva));
+    // Without a desktop theme of its own (a bare X session) the program's theme is the theme.
+    const QString tema = QIcon::themeName();
+    if (tema.isEmpty() || tema == QLatin1String("hicolor"))
+        QIcon::setThemeName(QString::fromUtf8(TemaIconeRiserva));
 }
 
 void SuonoFineCalcolo(const StatoProgramma& stato, const CartellaProgramma& cartella) {

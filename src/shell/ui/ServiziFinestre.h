@@ -17,7 +17,8 @@ class CartellaProgramma;
 // Hands a web address or a file to the desktop (a failure leaves no trace).
 void ApriDocumento(const QString& documento);
 
-// Puts the mouse pointer on the centre of a button (nothing when it is not shown).
+// Puts the mouse pointer on the centre of a button (nothing when it is not shown), as the
+// windows that lead to a development do with the develop button when they close.
 void CursoreSuBottone(QWidget* bottone);
 
 // The remembered place of a window: CoordinateFinestre entries slot and slot + 1 (twips).
@@ -32,7 +33,18 @@ QString ProgrammaCalcolatrice();
 // Starts the calculator as its own process, with no shell; false when there is none.
 bool AvviaCalcolatrice();
 
-// Opens the help at the topic (a window's name); the top of the help for an unknown topic.
+// Qt's own dialogs (file picker, page setup, colour and font choices, the standard buttons)
+// speak Italian with Debian's translations of Qt; false when they are not installed.
+bool CaricaTraduzioniQt();
+
+// The pictures of the commands come from the desktop's icon theme by their freedesktop
+// names; where the desktop has no theme, or its theme lacks a picture, from the Tango theme
+// that the program installs.
+inline constexpr const char* TemaIconeRiserva = "Tango";
+void ImpostaTemaIcone();
+
+// Opens the program's help window at the topic (a window's name); the top of the help for an
+// unknown topic. Nothing opens when the program's folder has no help.
 void ApriAiuto(const CartellaProgramma& cartella, const QString& argomento);
 QString FileAiuto(const CartellaProgramma& cartella);
 
@@ -42,15 +54,5 @@ void SuonoFineCalcolo(const StatoProgramma& stato, const CartellaProgramma& cart
 void SuonoCestino(const CartellaProgramma& cartella);
 void ImpostaVolume(double volume);
 double Volume();
-
-// The volume control of the forecast window's slider. There is no portable way to reach the
-// sound card's master volume, so the control is the program's own playback volume: it is always
-// found, with the bounds 0 to 100, and ErroreMixer stays 0.
-struct ControlloVolume {
-    int32_t minimo = 0;
-    int32_t massimo = 100;
-};
-bool TrovaControlloVolume(ControlloVolume& controllo, int32_t& ErroreMixer);
-bool ImpostaControlloVolume(const ControlloVolume& controllo, int32_t valore, int32_t& ErroreMixer);
 
 } // namespace numelio

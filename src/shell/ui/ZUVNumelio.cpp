@@ -8,6 +8,7 @@
 #include "shell/Sfondo.h"
 #include "shell/ui/Avviso.h"
 #include "shell/ui/DialoghiFile.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/Forum.h"
 #include "shell/ui/MessaggiFinestra.h"
 #include "shell/ui/RegistroFinestre.h"
@@ -52,37 +53,48 @@ QWidget* Segnaposto(const QString& titolo) {
     return w;
 }
 
-// The toolbar's pictures: the platform's standard icons, chosen for their meaning.
+// The toolbar's pictures, by the freedesktop names of what each command does (a second name
+// where a theme may lack the first); the style's standard picture when no theme has either.
+struct ImmagineBarra {
+    const char* nome;
+    const char* alternativa;
+    QStyle::StandardPixmap riserva;
+};
+
 QIcon Immagine(QStyle* st, int indice) {
     using S = QStyle;
-    static constexpr S::StandardPixmap tabella[] = {
-        S::SP_FileIcon,
-        S::SP_FileIcon,
-        S::SP_DialogOpenButton,
-        S::SP_DialogSaveButton,
-        S::SP_FileDialogDetailedView,
-        S::SP_FileDialogInfoView,
-        S::SP_FileDialogContentsView,
-        S::SP_ArrowUp,
-        S::SP_FileDialogListView,
-        S::SP_DialogApplyButton,
-        S::SP_FileDialogNewFolder,
-        S::SP_DirIcon,
-        S::SP_DriveFDIcon,
-        S::SP_DirHomeIcon,
-        S::SP_DriveHDIcon,
-        S::SP_BrowserReload,
-        S::SP_DialogHelpButton,
-        S::SP_DriveNetIcon,
-        S::SP_DialogCloseButton,
-        S::SP_FileDialogListView,
-        S::SP_FileDialogDetailedView,
-        S::SP_ComputerIcon,
-        S::SP_MediaPlay,
-        S::SP_MediaSeekForward,
+    static constexpr ImmagineBarra tabella[] = {
+        {nullptr, nullptr, S::SP_FileIcon},
+        {"document-new", nullptr, S::SP_FileIcon},                       // Nuovo
+        {"document-open", nullptr, S::SP_DialogOpenButton},              // Apri
+        {"document-save", nullptr, S::SP_DialogSaveButton},              // Salva
+        {"x-office-spreadsheet", nullptr, S::SP_FileDialogDetailedView}, // Colonne sul video
+        {"x-office-presentation", nullptr, S::SP_FileDialogInfoView},    // Distribuzione segni
+        {"edit-find-replace", nullptr, S::SP_FileDialogContentsView},    // Confronto sistema
+        {"x-office-drawing", nullptr, S::SP_FileDialogInfoView},         // Grafico vincita
+        {"x-office-document", nullptr, S::SP_FileDialogListView},        // Distribuzione vincite
+        {"edit-find", "system-search", S::SP_DialogApplyButton},         // Spoglio
+        {"preferences-system", nullptr, S::SP_FileDialogNewFolder},      // Condizioni uno
+        {"applications-games", nullptr, S::SP_DirIcon},                  // Cruciverba
+        {"applications-graphics", nullptr, S::SP_DriveFDIcon},           // Ridotti a piramide
+        {"accessories-text-editor", nullptr, S::SP_DirHomeIcon},         // Ridotti personali
+        {"drive-harddisk", nullptr, S::SP_DriveHDIcon},                  // Archivio
+        {nullptr, nullptr, S::SP_BrowserReload},
+        {"system-users", nullptr, S::SP_DialogHelpButton},                    // Dividi in Quote
+        {"network-receive", "software-update-available", S::SP_DriveNetIcon}, // Internet
+        {"application-exit", "system-log-out", S::SP_DialogCloseButton},      // Chiudi
+        {"document-print-preview", nullptr, S::SP_FileDialogListView},        // Stampa tabulato
+        {"document-print", nullptr, S::SP_FileDialogDetailedView},            // Stampa schedine
+        {"utilities-system-monitor", nullptr, S::SP_ComputerIcon},            // Statistiche
+        {"media-playback-start", nullptr, S::SP_MediaPlay},                   // Sviluppa
+        {"accessories-calculator", nullptr, S::SP_MediaSeekForward},          // Solo Calcolo
     };
     if (indice < 0 || indice >= int(std::size(tabella))) return {};
-    return st->standardIcon(tabella[indice]);
+    const ImmagineBarra& i = tabella[indice];
+    for (const char* nome : {i.nome, i.alternativa})
+        if (nome && QIcon::hasThemeIcon(QString::fromUtf8(nome)))
+            return QIcon::fromTheme(QString::fromUtf8(nome));
+    return st->standardIcon(i.riserva);
 }
 
 } // namespace
@@ -90,7 +102,8 @@ QIcon Immagine(QStyle* st, int indice) {
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
                        RegistroFinestre& registro, QWidget* parent)
     : QMainWindow(parent), stato_(stato), cartella_(cartella), registro_(registro),
-      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)) {
+      area_(new QMdiArea(this)), messaggi_(std::make_unique<MessaggiFinestra>(this, &stato)),
+      lavori_(std::make_unique<EsecutoreLavori>(*messaggi_)) {
     setObjectName("ZUVNumelio");
     setCentralWidget(area_);
     for (int i = 0; i < 4; ++i) {
@@ -99,6 +112,7 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
         statusBar()->addWidget(pannelli_[i], i == 0 ? 2 : 1);
     }
     pannelli_[0]->setText("Previsione Colonne =");
+    ImpostaTemaIcone();
     CostruisciMenu();
     CostruisciBarra();
     resize(1024, 720);
@@ -112,10 +126,27 @@ ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella,
 ZUVNumelio::ZUVNumelio(StatoProgramma& stato, const CartellaProgramma& cartella, QWidget* parent)
     : ZUVNumelio(stato, cartella, RegistroFinestre::Programma(), parent) {}
 
-ZUVNumelio::~ZUVNumelio() = default;
+ZUVNumelio::~ZUVNumelio() {
+    // The long jobs read the state and the windows this window holds: they end first.
+    lavori_->FermaEAspettaTutti();
+}
 
 Messaggi& ZUVNumelio::Avvisi() const {
     return *messaggi_;
+}
+
+EsecutoreLavori& ZUVNumelio::Lavori() const {
+    return *lavori_;
+}
+
+// A command that failed keeps the program and the system: the user is told and can save or go
+// on. A failed system command also drops the old-format open it may have begun.
+void ZUVNumelio::AvvisaFallimento(AzioneComando azione, const std::exception& e) {
+    using A = AzioneComando;
+    if (azione == A::Nuovo || azione == A::Apri || azione == A::ApriPrecedente ||
+        azione == A::Salva || azione == A::SalvaColNome || azione == A::SalvaTesto)
+        stato_.FormatoPrecedente = 0;
+    MostraAvviso(this, ModoErrore, "Errore:", RigheFallimento(e.what()));
 }
 
 void ZUVNumelio::CostruisciMenu() {
@@ -163,6 +194,11 @@ void ZUVNumelio::CostruisciMenu() {
     }
     for (auto& [k, v] : voci_)
         Applica(v);
+    // "Calcolatrice" starts the desktop's calculator: without one the command is disabled.
+    for (const MenuPrincipale& m : MenuDellaFinestra())
+        for (const Comando& c : m.comandi)
+            if (c.azione == AzioneComando::Calcolatrice)
+                ImpostaAbilitato(ChiaveVoce(m, c), !ProgrammaCalcolatrice().isEmpty());
 }
 
 void ZUVNumelio::CostruisciBarra() {
@@ -308,24 +344,25 @@ bool ZUVNumelio::Apri(std::string_view finestra) {
     return registro_.Esegui(finestra, stato_, cartella_, *this);
 }
 
+bool ZUVNumelio::RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra) {
+    if (!stato_.SviluppoInCorso || ConsentitoDuranteSviluppo(azione, finestra)) return false;
+    // A key or a menu reached during the run must not change what the run works on.
+    messaggi_->Avviso(114, "Sviluppo in corso:",
+                      {"", "Il comando non e disponibile mentre lo sviluppo e in corso:",
+                       "attendere la fine o interromperlo.", ""});
+    return true;
+}
+
 void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio) {
+    if (RifiutatoDuranteSviluppo(c.azione, c.finestra)) return;
     if (menuCondizioni) {
         stato_.RichiestaChiusura = 0;
         if (c.tipoCondizione != TipoInvariato) stato_.TipoCondizione = c.tipoCondizione;
     }
-    const bool sistemi =
-        c.azione == AzioneComando::Nuovo || c.azione == AzioneComando::Apri ||
-        c.azione == AzioneComando::ApriPrecedente || c.azione == AzioneComando::Salva ||
-        c.azione == AzioneComando::SalvaColNome || c.azione == AzioneComando::SalvaTesto;
     try {
         Esegui(c.azione, c.finestra, c.apertura);
     } catch (const std::exception& e) {
-        // A failed system command keeps the program and the system: the user is told and can
-        // save or go on.
-        if (sistemi) {
-            stato_.FormatoPrecedente = 0;
-            MostraAvviso(this, 114, "Errore:", {"", "Il comando non e riuscito:", e.what(), ""});
-        }
+        AvvisaFallimento(c.azione, e);
     }
     if (menuArchivio) stato_.TestoScambio.clear();
 }
@@ -333,12 +370,14 @@ void ZUVNumelio::EseguiComando(const Comando& c, bool menuCondizioni, bool menuA
 void ZUVNumelio::EseguiPulsante(const PulsanteBarra& p) {
     try {
         Esegui(p.azione, p.finestra, p.apertura);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvvisaFallimento(p.azione, e);
     }
 }
 
 void ZUVNumelio::Esegui(AzioneComando azione, std::string_view finestra, Apertura) {
     using A = AzioneComando;
+    if (RifiutatoDuranteSviluppo(azione, finestra)) return;
     switch (azione) {
     case A::Nessuna:
         return;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class CartellaProgramma;
 class RegistroFinestre;
 class Messaggi;
 class MessaggiFinestra;
+class EsecutoreLavori;
 
 class ZUVNumelio : public QMainWindow {
     Q_OBJECT
@@ -81,6 +83,8 @@ public:
     void EseguiVoce(std::string_view chiave);
 
     numelio::Messaggi& Avvisi() const;
+    // The runner of the program's long work (shell/ui/EsecutoreLavori.h).
+    EsecutoreLavori& Lavori() const;
 
     // The save question before the current system is replaced (1 in DevoChiudere: the user
     // cancelled, the caller abandons what it was doing).
@@ -120,11 +124,15 @@ private:
     void EseguiComando(const Comando& c, bool menuCondizioni, bool menuArchivio);
     void EseguiPulsante(const PulsanteBarra& p);
     void Esegui(AzioneComando azione, std::string_view finestra, Apertura apertura);
+    // Refuses, with a notice, a command that would change the forecast, the conditions or the
+    // system while a development runs.
+    bool RifiutatoDuranteSviluppo(AzioneComando azione, std::string_view finestra);
     bool Apri(std::string_view finestra);
     void NuovoSistema(bool cursoreAttesa);
     void SalvaColNome();
     void Sviluppa(AzioneComando modo);
     void ChiudiFinestre();
+    void AvvisaFallimento(AzioneComando azione, const std::exception& e);
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -136,6 +144,7 @@ private:
     QMdiSubWindow* pronostico_ = nullptr;
     QMdiSubWindow* condizioni_ = nullptr;
     std::unique_ptr<MessaggiFinestra> messaggi_;
+    std::unique_ptr<EsecutoreLavori> lavori_;
 
 public:
     // 1 after "Annulla" in a save question.

@@ -2,6 +2,7 @@
 #include "common/StatoProgramma.h"
 #include "shell/ui/APartenza.h"
 #include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("numelio");
     // The program ends through its main window's close, never when a last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs in the program's language.
+    numelio::CaricaTraduzioniQt();
 
     using namespace numelio;
     CartellaProgramma cartella(CartellaProgramma::DaAmbiente());

@@ -1,6 +1,8 @@
 // The Sistemi menu's commands and the save questions, registered with the main window: "Apri"
 // (the systems manager, after the save question), "Salva", "Salva col nome", the new system and
-// the questions that the main window's closing and the other commands ask.
+// the questions that the main window's closing and the other commands ask; the merge, the
+// operations between saved systems, the copies to and from another volume and the columns from
+// and to text files.
 
 #include "systems/ui/ComandiSistemi.h"
 
@@ -12,7 +14,11 @@
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/GestioneSalva.h"
+#include "systems/ui/ConfrontaColonne.h"
 #include "systems/ui/GestioneSistemi.h"
+#include "systems/ui/Importa.h"
+#include "systems/ui/ImportaDaTesto.h"
+#include "systems/ui/UnisciColonne.h"
 
 namespace numelio {
 
@@ -23,7 +29,7 @@ void MostraGestioneSistemi(StatoProgramma& s, const CartellaProgramma& c, ZUVNum
     int DevoChiudere = 0;
     SalvareIlFile(s, c, z.Avvisi(), finestre, DevoChiudere);
     if (DevoChiudere == 1) return;
-    GestioneSistemi w(s, c, z.Avvisi(), &finestre, &z);
+    GestioneSistemi w(s, c, z.Avvisi(), z.Lavori(), &finestre, &z);
     w.exec();
 }
 
@@ -54,6 +60,34 @@ void RegistraComandiSistemi(RegistroFinestre& registro) {
                       [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
                           FinestreSistemaReali finestre(z);
                           AzzeraCondizioni(s, finestre);
+                      });
+    // The operations between saved systems and the files that leave or enter the program.
+    registro.Registra(NomiFinestre::UnisciColonne,
+                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                          FinestreSistemaReali finestre(z);
+                          UnisciColonne w(s, c, z.Avvisi(), z.Lavori(), &finestre, &z);
+                          w.exec();
+                      });
+    registro.Registra(NomiFinestre::ConfrontaColonne,
+                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                          FinestreSistemaReali finestre(z);
+                          ConfrontaColonne w(s, c, z.Avvisi(), z.Lavori(), &finestre, &z);
+                          w.exec();
+                      });
+    registro.Registra(NomiFinestre::ImportaDaTesto,
+                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                          FinestreSistemaReali finestre(z);
+                          ImportaDaTesto w(s, c, z.Avvisi(), z.Lavori(), &finestre, &z);
+                          w.exec();
+                      });
+    registro.Registra(NomiFinestre::Importa,
+                      [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                          Importa w(s, c, z.Avvisi(), z.Lavori(), {}, &z);
+                          w.exec();
+                      });
+    registro.Registra(NomiFinestre::EsportaColonneTesto,
+                      [](StatoProgramma& s, const CartellaProgramma&, ZUVNumelio& z) {
+                          EsportaColonneTesto(s, z.Avvisi(), z.Lavori(), &z);
                       });
     // The two questions report "Annulla" (and a save that failed) in SalvataggioAnnullato.
     registro.Registra(NomiFinestre::ChiediSalvaSistema,

@@ -1,19 +1,16 @@
 #include "systems/ui/FineApri.h"
 
 #include "common/StatoProgramma.h"
-#include "systems/ui/LavoroInDisparte.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace numelio {
 
-FineApri::FineApri(StatoProgramma& stato, const AvanzamentoCondiviso& avanzamento, QWidget* parent)
-    : QDialog(parent), stato_(stato), avanzamento_(avanzamento),
-      annulla_(new QPushButton("Annulla", this)) {
+FineApri::FineApri(StatoProgramma& stato, QWidget* parent)
+    : QDialog(parent), stato_(stato), annulla_(new QPushButton("Annulla", this)) {
     setObjectName("FineApri");
     setWindowTitle(QString::fromStdString("Carica sistema = " + stato_.NomeSistema + ".cna"));
     setModal(true);
@@ -33,25 +30,27 @@ FineApri::FineApri(StatoProgramma& stato, const AvanzamentoCondiviso& avanzament
     l->addWidget(etichette_[2], 2, 1);
     l->addWidget(annulla_, 3, 0, 1, 2, Qt::AlignCenter);
     connect(annulla_, &QPushButton::clicked, this, [this] { stato_.ProseguiCaricamento = false; });
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &FineApri::Aggiorna);
-    timer->start(100);
 }
 
-void FineApri::Aggiorna() {
+void FineApri::Avanzamento(double frazione) {
     etichette_[2]->setText(QString::number(
-        static_cast<qint64>(avanzamento_.Frazione() * static_cast<double>(stato_.ColonneTotali))));
+        static_cast<qint64>(frazione * static_cast<double>(stato_.ColonneTotali))));
+}
+
+void FineApri::Concluso() {
+    inCorso_ = false;
+    done(QDialog::Accepted);
 }
 
 void FineApri::closeEvent(QCloseEvent* e) {
-    if (stato_.FileInCorso)
+    if (inCorso_)
         e->ignore();
     else
         QDialog::closeEvent(e);
 }
 
 void FineApri::reject() {
-    if (!stato_.FileInCorso) QDialog::reject();
+    if (!inCorso_) QDialog::reject();
 }
 
 } // namespace numelio

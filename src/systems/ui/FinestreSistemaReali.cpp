@@ -4,14 +4,17 @@
 #include "common/StatoProgramma.h"
 #include "forecast/ui/GrigliaPronostico.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
+#include "systems/FileColonne.h"
 #include "systems/ui/FineApri.h"
-#include "systems/ui/LavoroInDisparte.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <optional>
+#include <stdexcept>
 
 namespace numelio {
 
@@ -100,12 +103,28 @@ void FinestreSistemaReali::InizioRielaborazione() {
 void FinestreSistemaReali::SalvaInAvanzamento(const std::string&,
                                               const std::function<void(AvanzamentoFile*)>& lavoro) {
     StatoProgramma& s = principale_.Stato();
-    AvanzamentoCondiviso avanzamento;
-    FineApri finestra(s, avanzamento, &principale_);
-    finestra.show();
-    EseguiInDisparte([&] { lavoro(&avanzamento); });
+    EsecutoreLavori& lavori = principale_.Lavori();
+    FineApri finestra(s, &principale_);
+    std::optional<std::string> errore;
+    EsecutoreLavori::Opzioni o;
+    o.avanzamento = [&finestra](double f) { finestra.Avanzamento(f); };
+    o.ferma = [&s] { s.ProseguiCaricamento = false; };
+    // A failure goes back to the caller, as from a save run here.
+    o.errore = [&errore](const std::string& e) { errore = e; };
+    o.dopo = [&finestra] { finestra.Concluso(); };
+    const auto id = lavori.Avvia(
+        &finestra,
+        [&lavoro](ControlloLavoro& c) {
+            AvanzamentoLavoro avanzamento(c);
+            lavoro(&avanzamento);
+        },
+        nullptr, std::move(o));
+    // The progress window stays up, modal, until the save has ended and closes it: the job
+    // reads the caller's `lavoro` until then.
+    finestra.exec();
+    if (lavori.InCorso(id)) lavori.FermaEAspetta(&finestra);
     s.FileInCorso = false;
-    finestra.close();
+    if (errore) throw std::runtime_error(*errore);
 }
 
 } // namespace numelio

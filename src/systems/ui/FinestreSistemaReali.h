@@ -1,7 +1,7 @@
 #pragma once
 // The system files' hooks over the real windows: the main window's menus, toolbar and status
 // bar, the forecast window and the conditions overview (reached through the window registry),
-// and the progress window of a columns save run off the window thread.
+// and the progress window of a columns save run on the program's runner of long work.
 
 #include "systems/FinestreSistema.h"
 
@@ -22,12 +22,11 @@ public:
     void EvidenziaGaranzia(bool garantito) override;
     void CapitoloNome() override;
     void FineRielaborazione() override;
+    // The board and the mark-all and clear-all buttons locked, so that the forecast of the
+    // reworked columns cannot change.
+    void InizioRielaborazione() override;
     void SalvaInAvanzamento(const std::string& nome,
                             const std::function<void(AvanzamentoFile*)>& lavoro) override;
-
-    // The forecast window in rework mode: its board and the mark-all and clear-all buttons
-    // locked, so that the forecast of the reworked columns cannot change.
-    void InizioRielaborazione();
 
 private:
     void Rielaborazione(bool attiva);

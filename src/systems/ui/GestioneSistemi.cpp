@@ -3,11 +3,13 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "engine/LavoriStandard.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/SistemaCorrente.h"
+#include "systems/ui/ElencoFileSalvati.h"
 #include "systems/ui/FinestreSistemaReali.h"
-#include "systems/ui/LavoroInDisparte.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,14 +25,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace numelio {
 
 namespace {
 
-const QColor Ciano(128, 255, 255); // palette colour 11, the current cell
 const QColor Giallino(255, 255, 192);
 
 // Slot of CoordinateFinestre that keeps "Chiudi all'apertura del sistema:".
@@ -41,33 +40,21 @@ constexpr int SlotPosizione = 95; // CoordinateFinestre 95 and 96
 } // namespace
 
 GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                 Messaggi& messaggi, FinestreSistemaReali* finestre,
-                                 QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
+                                 Messaggi& messaggi, EsecutoreLavori& lavori,
+                                 FinestreSistemaReali* finestre, QWidget* parent)
+    : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi), lavori_(lavori),
       finestre_(finestre) {
     setObjectName("GestioneSistemi");
     setWindowTitle("Gestione sistemi:");
     setModal(true);
 
-    frame2_ = new QGroupBox("Apertura sistemi:", this);
-    elenco_ = new QTableWidget(0, 3, frame2_);
-    elenco_->setObjectName("MSFGestioneS");
-    elenco_->horizontalHeader()->hide();
-    elenco_->verticalHeader()->hide();
-    elenco_->setColumnWidth(0, 110);
-    elenco_->setColumnWidth(1, 150);
-    elenco_->setColumnWidth(2, 80);
-    elenco_->verticalHeader()->setDefaultSectionSize(30);
-    elenco_->setSelectionMode(QAbstractItemView::NoSelection);
-    elenco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco_->setMinimumSize(360, 300);
-    elenco_->installEventFilter(this);
-    text1_ = new QLineEdit(frame2_);
-    text1_->setObjectName("Text1");
-    text1_->setReadOnly(true);
-    auto* l2 = new QVBoxLayout(frame2_);
-    l2->addWidget(elenco_);
-    l2->addWidget(text1_);
+    const RiquadroFileSalvati riquadro = CreaRiquadroFileSalvati(
+        "Apertura sistemi:",
+        {{110, Qt::AlignCenter}, {150, Qt::AlignCenter}, {80, Qt::AlignLeft | Qt::AlignVCenter}},
+        30, QSize(360, 300), this);
+    frame2_ = riquadro.frame;
+    elenco_ = riquadro.elenco;
+    text1_ = riquadro.nome;
 
     apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
     apri_->setObjectName("CommApri");
@@ -142,31 +129,19 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
     tutto->addWidget(frame3_);
     tutto->setSizeConstraint(QLayout::SetFixedSize);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (avanzamento_) pictCalcolo_->setValue(static_cast<int>(avanzamento_->Frazione() * 1000));
-    });
-
     connect(apri_, &QPushButton::clicked, this, &GestioneSistemi::Apri);
     connect(elimina_, &QPushButton::clicked, this, &GestioneSistemi::Elimina);
     connect(chiudi_, &QPushButton::clicked, this, &GestioneSistemi::close);
     connect(annullaCarico_, &QPushButton::clicked, this,
             [this] { stato_.ProseguiCaricamento = false; });
-    connect(elenco_, &QTableWidget::cellDoubleClicked, this, [this] {
-        stato_.CodiceScambio = 981;
+    connect(elenco_, &ElencoFileSalvati::Scelta, this, [this](bool doppioClic) {
+        if (doppioClic) stato_.CodiceScambio = 981;
         Apri();
     });
-    connect(elenco_, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int riga, int colonna) {
-                if (riempimento_) return;
-                if (colonna == 0)
-                    ColoraElenco();
-                else if (QTableWidgetItem* it = elenco_->item(riga, colonna))
-                    it->setBackground(QBrush());
-                CambioRiga();
-            });
+    connect(elenco_, &ElencoFileSalvati::Eliminazione, this, &GestioneSistemi::Elimina);
+    connect(elenco_, &ElencoFileSalvati::RigaCambiata, this, &GestioneSistemi::CambioRiga);
     connect(rical_, &QCheckBox::toggled, this, &GestioneSistemi::AlternaRielabora);
+    connect(rical_, &QCheckBox::clicked, this, &GestioneSistemi::AvvisaRielaborazione);
     connect(gruppoOpzioni_, &QButtonGroup::idClicked, this,
             [this](int i) { label1_->setVisible(i == 2); });
     connect(aprChiudi_, &QCheckBox::toggled, this, [this](bool v) {
@@ -191,67 +166,39 @@ GestioneSistemi::GestioneSistemi(StatoProgramma& stato, const CartellaProgramma&
             [this] { ApriAiuto(cartella_, "GestioneSistemi"); });
 }
 
-GestioneSistemi::~GestioneSistemi() = default;
-
-void GestioneSistemi::ElencaSistemi() {
-    riempimento_ = true;
-    const auto voci = numelio::ElencaSistemi(cartella_);
-    elenco_->setRowCount(std::max<int>(1, static_cast<int>(voci.size())));
-    for (int r = 0; r < elenco_->rowCount(); ++r)
-        for (int c = 0; c < 3; ++c)
-            elenco_->setItem(r, c, new QTableWidgetItem);
-    for (size_t i = 0; i < voci.size(); ++i) {
-        const int r = static_cast<int>(i);
-        elenco_->item(r, 0)->setText(QString::fromStdString(voci[i].titolo));
-        elenco_->item(r, 1)->setText(QString::fromStdString(voci[i].nome));
-        elenco_->item(r, 2)->setText(" " + QString::number(voci[i].colonne));
-    }
-    for (int r = 0; r < elenco_->rowCount(); ++r) {
-        elenco_->item(r, 0)->setTextAlignment(Qt::AlignCenter);
-        elenco_->item(r, 1)->setTextAlignment(Qt::AlignCenter);
-        elenco_->item(r, 2)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    ultimaRiga_ = voci.size() <= 1;
-    ColoraElenco();
-    elenco_->setCurrentCell(0, 1);
-    riempimento_ = false;
-    CambioRiga();
+GestioneSistemi::~GestioneSistemi() {
+    // An open writes the current system: it ends before the window goes.
+    lavori_.FermaEAspetta(this);
 }
 
-void GestioneSistemi::ColoraElenco() {
-    for (int r = 0; r < elenco_->rowCount(); ++r)
-        if (QTableWidgetItem* it = elenco_->item(r, 0))
-            it->setBackground(r % 2 == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192));
+void GestioneSistemi::ElencaSistemi() {
+    std::vector<std::vector<QString>> righe;
+    for (const VoceSistema& v : numelio::ElencaSistemi(cartella_))
+        righe.push_back({QString::fromStdString(v.titolo), QString::fromStdString(v.nome),
+                         " " + QString::number(v.colonne)});
+    elenco_->Riempi(righe);
 }
 
 int64_t GestioneSistemi::TotaleCorrente() const {
-    const int r = elenco_->currentRow();
-    QTableWidgetItem* it = r >= 0 ? elenco_->item(r, 2) : nullptr;
-    return it ? it->text().trimmed().toLongLong() : 0;
+    return elenco_->Testo(2).trimmed().toLongLong();
 }
 
 std::string GestioneSistemi::NomeCorrente() {
-    if (elenco_->currentColumn() != 1) elenco_->setCurrentCell(elenco_->currentRow(), 1);
-    QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), 1);
-    return it ? it->text().toStdString() : std::string();
+    return elenco_->Nome().toStdString();
 }
 
 void GestioneSistemi::CambioRiga() {
-    if (TotaleCorrente() > 0) {
-        rical_->setEnabled(true);
-    } else {
-        rical_->setEnabled(false);
-    }
-    if (riempimento_) return;
-    const int r = elenco_->currentRow();
-    if (QTableWidgetItem* it = elenco_->item(r, elenco_->currentColumn());
-        it && elenco_->currentColumn() > 0)
-        it->setBackground(Ciano);
-    if (QTableWidgetItem* nome = elenco_->item(r, 1)) text1_->setText(nome->text());
+    rical_->setEnabled(TotaleCorrente() > 0);
 }
 
 void GestioneSistemi::AlternaRielabora() {
     frame3_->setVisible(rical_->isChecked());
+}
+
+void GestioneSistemi::AvvisaRielaborazione(bool spuntata) {
+    // The columns open for a rework, but no development can rework them yet.
+    if (spuntata)
+        messaggi_.Avviso(113, TitoloRielaborazioneMancante, AvvisoRielaborazioneMancante());
 }
 
 void GestioneSistemi::StatoCaricamento(bool c) {
@@ -269,26 +216,64 @@ void GestioneSistemi::StatoCaricamento(bool c) {
     if (c) annullaCarico_->setFocus();
 }
 
-bool GestioneSistemi::LeggiCorrente(const std::string& nome) {
-    AvanzamentoCondiviso avanzamento;
-    avanzamento_ = &avanzamento;
-    timer_->start();
-    RisultatoApertura r;
-    EseguiInDisparte([&] { r = ApriSistema(stato_, cartella_, nome, &avanzamento); });
-    timer_->stop();
-    avanzamento_ = nullptr;
-    if (finestre_) {
-        ConcludiApertura(stato_, r, messaggi_, *finestre_);
-    } else {
-        FinestreSistema nessuna;
-        ConcludiApertura(stato_, r, messaggi_, nessuna);
-    }
-    return r.esito == EsitoLettura::Aperto;
+void GestioneSistemi::LeggiCorrente(const std::string& nome, std::function<void(bool)> poi,
+                                    RecuperoColonne recupero) {
+    auto esito = std::make_shared<RisultatoApertura>();
+    auto concluso = std::make_shared<bool>(false);
+    EsecutoreLavori::Opzioni o;
+    o.avanzamento = [this](double f) { pictCalcolo_->setValue(static_cast<int>(f * 1000)); };
+    o.ferma = [this] { stato_.ProseguiCaricamento = false; };
+    o.dopo = [this, esito, concluso, nome, recupero, poi = std::move(poi)]() mutable {
+        if (!*concluso) {
+            // The open failed and has been reported: it counts as refused.
+            poi(false);
+            return;
+        }
+        if (recupero == RecuperoColonne::Nessuno &&
+            esito->recuperabile != RecuperoColonne::Nessuno) {
+            // A columns file that does not match its settings: the player may open what it
+            // holds; declined, nothing changes and nothing more is said.
+            const RecuperoColonne scelto = ChiediRecupero(*esito, messaggi_);
+            if (scelto == RecuperoColonne::Nessuno)
+                poi(false);
+            else
+                LeggiCorrente(nome, std::move(poi), scelto);
+            return;
+        }
+        if (finestre_) {
+            ConcludiApertura(stato_, *esito, messaggi_, *finestre_);
+        } else {
+            FinestreSistema nessuna;
+            ConcludiApertura(stato_, *esito, messaggi_, nessuna);
+        }
+        poi(esito->esito == EsitoLettura::Aperto);
+    };
+    StatoProgramma& s = stato_;
+    const CartellaProgramma& c = cartella_;
+    lavori_.Avvia(
+        this,
+        [&s, &c, nome, recupero](ControlloLavoro& lavoro) {
+            AvanzamentoLavoro avanzamento(lavoro);
+            return ApriSistema(s, c, nome, &avanzamento, recupero);
+        },
+        [esito, concluso](RisultatoApertura r) {
+            *esito = std::move(r);
+            *concluso = true;
+        },
+        std::move(o));
+}
+
+void GestioneSistemi::FineApertura() {
+    StatoCaricamento(false);
+    stato_.ColonneDaRielaborare = stato_.ColonneTotali;
+    stato_.ProseguiCaricamento = false;
+    if (chiudiAllApertura_ == 1 && !attesaCondizioni_) close();
 }
 
 void GestioneSistemi::Apri() {
     if (caricamento_) return;
     const std::string nome = NomeCorrente();
+    if (nome.empty()) return;
     if (nome == NomeArchivio) {
         const int risposta = messaggi_.Avviso(
             101, "Avviso:",
@@ -301,7 +286,7 @@ void GestioneSistemi::Apri() {
     // A refused open changes nothing of the current system: its rework mode comes back too.
     const uint8_t rielaborazionePrima = stato_.ModoRielaborazione;
     const uint8_t calcoloPrima = stato_.ModoCalcolo;
-    auto ripristina = [&] {
+    auto ripristina = [this, rielaborazionePrima, calcoloPrima] {
         stato_.ModoRielaborazione = rielaborazionePrima;
         stato_.ModoCalcolo = calcoloPrima;
         if (!finestre_) return;
@@ -325,27 +310,26 @@ void GestioneSistemi::Apri() {
         // Second step: the conditions of this system over the columns system opened first.
         attesaCondizioni_ = false;
         stato_.ModoRielaborazione = 10;
-        LeggiCorrente(nome);
-        stato_.ModoRielaborazione = 1;
-        stato_.NomeSistema = nomeColonnare_;
-        stato_.ColonneInMemoria = memoriaColonnare_;
-        stato_.ColonneTotali = totaleColonnare_;
-        if (finestre_) {
-            finestre_->CapitoloNome();
-            finestre_->ComandiColonne(stato_.ColonneInMemoria >= 1);
-        }
-        label1_->setText(" Apri prima il file colonnare!");
-        label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+        LeggiCorrente(nome, [this](bool) {
+            stato_.ModoRielaborazione = 1;
+            stato_.NomeSistema = nomeColonnare_;
+            stato_.ColonneInMemoria = memoriaColonnare_;
+            stato_.ColonneTotali = totaleColonnare_;
+            if (finestre_) {
+                finestre_->CapitoloNome();
+                finestre_->ComandiColonne(stato_.ColonneInMemoria >= 1);
+            }
+            label1_->setText(" Apri prima il file colonnare!");
+            label1_->setStyleSheet("color: red; background: rgb(255, 255, 192);");
+            FineApertura();
+        });
     } else if (stato_.ModoRielaborazione == 1) {
         const int opzione = gruppoOpzioni_->checkedId();
-        bool aperto = false;
-        if (opzione == 1) {
-            stato_.ModoRielaborazione = 0;
-            aperto = LeggiCorrente(nome);
-            stato_.ModoRielaborazione = 1;
-        } else {
-            aperto = LeggiCorrente(nome);
-            if (aperto && opzione == 2) {
+        if (opzione == 1) stato_.ModoRielaborazione = 0;
+        LeggiCorrente(nome, [this, opzione, ripristina](bool aperto) {
+            if (opzione == 1) {
+                stato_.ModoRielaborazione = 1;
+            } else if (aperto && opzione == 2) {
                 attesaCondizioni_ = true;
                 nomeColonnare_ = stato_.NomeSistema;
                 memoriaColonnare_ = stato_.ColonneInMemoria;
@@ -353,69 +337,35 @@ void GestioneSistemi::Apri() {
                 label1_->setText("Adesso apri le condizioni che vuoi associare al file colonnare");
                 label1_->setStyleSheet("color: rgb(255, 255, 192); background: red;");
             }
-        }
-        if (!aperto) ripristina();
-        if (finestre_) finestre_->CapitoloNome();
+            if (!aperto) ripristina();
+            if (finestre_) finestre_->CapitoloNome();
+            FineApertura();
+        });
     } else {
-        if (!LeggiCorrente(nome)) ripristina();
-        if (finestre_) finestre_->CapitoloNome();
+        LeggiCorrente(nome, [this, ripristina](bool aperto) {
+            if (!aperto) ripristina();
+            if (finestre_) finestre_->CapitoloNome();
+            FineApertura();
+        });
     }
-    StatoCaricamento(false);
-    stato_.ColonneDaRielaborare = stato_.ColonneTotali;
-    stato_.ProseguiCaricamento = false;
-    if (chiudiAllApertura_ == 1 && !attesaCondizioni_) close();
 }
 
 void GestioneSistemi::Elimina() {
     if (caricamento_) return;
     const std::string nome = NomeCorrente();
-    if (!nome.empty()) {
-        const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
-                                              {"", "", "Eliminare questo sistema = " + nome, ""});
-        if (risposta != 1) return;
-        SuonoCestino(cartella_);
-        EliminaFileSistema(cartella_, nome);
-        if (SchedaPartecipantiPiena(cartella_, nome) &&
-            messaggi_.Avviso(103, "Scheda Partecipanti:",
-                             {"Il sistema che si a eliminato a una scheda",
-                              "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?",
-                              ""}) == 1)
-            EliminaSchedaPartecipanti(cartella_, nome);
-    }
-    if (elenco_->rowCount() <= 1 || ultimaRiga_) {
-        for (int c = 0; c < 3; ++c)
-            if (QTableWidgetItem* it = elenco_->item(elenco_->currentRow(), c)) it->setText("");
-        ultimaRiga_ = true;
-        text1_->clear();
-    } else {
-        TogliRigaElenco();
-    }
-}
-
-void GestioneSistemi::TogliRigaElenco() {
-    riempimento_ = true;
-    const int riga = elenco_->currentRow();
-    elenco_->removeRow(riga);
-    ColoraElenco();
-    elenco_->setCurrentCell(std::min(riga, elenco_->rowCount() - 1), 1);
-    ultimaRiga_ = elenco_->rowCount() == 1;
-    riempimento_ = false;
-    CambioRiga();
-}
-
-bool GestioneSistemi::eventFilter(QObject* o, QEvent* e) {
-    if (o == elenco_ && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Delete) {
-            Elimina();
-            return true;
-        }
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            Apri();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    if (nome.empty()) return;
+    const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
+                                          {"", "", "Eliminare questo sistema = " + nome, ""});
+    if (risposta != 1) return;
+    SuonoCestino(cartella_);
+    EliminaFileSistema(cartella_, nome);
+    if (SchedaPartecipantiPiena(cartella_, nome) &&
+        messaggi_.Avviso(103, "Scheda Partecipanti:",
+                         {"Il sistema che si a eliminato a una scheda",
+                          "con partecipanti inseriti.", "Si vuole eliminare anche la scheda..?",
+                          ""}) == 1)
+        EliminaSchedaPartecipanti(cartella_, nome);
+    elenco_->TogliRigaCorrente();
 }
 
 void GestioneSistemi::closeEvent(QCloseEvent* e) {

@@ -3,11 +3,19 @@
 // name, columns) and opens one as the current system, plainly or in one of the three rework
 // modes, or deletes one with its columns file and, on request, its participants sheet.
 //
-// Opening runs off the window thread (the columns file may hold millions of lines) while the
-// window shows the progress and only "Annulla" stays usable. Enter or a double click on the
-// list opens the highlighted system, Delete deletes it, the arrow keys move through the list.
+// Opening runs on the program's runner (the columns file may hold millions of lines) while the
+// window shows the progress and only "Annulla" stays usable; the open's end is handled when the
+// runner hands it back. Enter or a double click on the list opens the highlighted system,
+// Delete deletes it, the arrow keys move through the list; an empty row opens and deletes
+// nothing.
+
+#include "systems/ui/ElencoFileSalvati.h"
+
+#include "systems/SistemaCorrente.h"
 
 #include <QDialog>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class QButtonGroup;
@@ -19,7 +27,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTimer;
 
 namespace numelio {
 
@@ -27,16 +34,17 @@ struct StatoProgramma;
 class CartellaProgramma;
 class Messaggi;
 class FinestreSistemaReali;
-class AvanzamentoCondiviso;
+class EsecutoreLavori;
 
 class GestioneSistemi : public QDialog {
     Q_OBJECT
 public:
     GestioneSistemi(StatoProgramma& stato, const CartellaProgramma& cartella, Messaggi& messaggi,
-                    FinestreSistemaReali* finestre, QWidget* parent = nullptr);
+                    EsecutoreLavori& lavori, FinestreSistemaReali* finestre,
+                    QWidget* parent = nullptr);
     ~GestioneSistemi() override;
 
-    QTableWidget* MSFGestioneS() const { return elenco_; }
+    ElencoFileSalvati* MSFGestioneS() const { return elenco_; }
     QLineEdit* Text1() const { return text1_; }
     QPushButton* CommApri() const { return apri_; }
     QPushButton* CommGestione() const { return elimina_; }
@@ -48,35 +56,39 @@ public:
     QGroupBox* Frame3() const { return frame3_; }
     QLabel* Label1() const { return label1_; }
     bool InAttesaCondizioni() const { return attesaCondizioni_; }
+    // An open runs.
+    bool InCaricamento() const { return caricamento_; }
 
     // The commands, as the buttons and keys run them.
     void Apri();
     void Elimina();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
     void ElencaSistemi();
-    void TogliRigaElenco();
     void CambioRiga();
-    void ColoraElenco();
     void StatoCaricamento(bool caricamento);
     void AlternaRielabora();
-    // The open of `nome` itself, off the window thread; true when it was accepted.
-    bool LeggiCorrente(const std::string& nome);
+    // The open of `nome` itself, on the runner; `poi` gets whether it was accepted, on the
+    // window thread.
+    void LeggiCorrente(const std::string& nome, std::function<void(bool aperto)> poi,
+                       RecuperoColonne recupero = RecuperoColonne::Nessuno);
+    void FineApertura();
+    void AvvisaRielaborazione(bool spuntata);
     std::string NomeCorrente();
     int64_t TotaleCorrente() const;
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
     Messaggi& messaggi_;
+    EsecutoreLavori& lavori_;
     FinestreSistemaReali* finestre_;
 
     QGroupBox* frame2_;
-    QTableWidget* elenco_;
+    ElencoFileSalvati* elenco_;
     QLineEdit* text1_;
     QPushButton* apri_;
     QPushButton* elimina_;
@@ -90,17 +102,13 @@ private:
     QButtonGroup* gruppoOpzioni_;
     QLabel* label1_;
     QProgressBar* pictCalcolo_;
-    QTimer* timer_;
 
-    bool ultimaRiga_ = false; // StatoElenco "Ultima"
-    bool riempimento_ = false;
     bool attesaCondizioni_ = false;
     bool caricamento_ = false;
     std::string nomeColonnare_;
     int64_t memoriaColonnare_ = 0;
     int64_t totaleColonnare_ = 0;
     int32_t chiudiAllApertura_ = 1;
-    AvanzamentoCondiviso* avanzamento_ = nullptr;
 };
 
 } // namespace numelio

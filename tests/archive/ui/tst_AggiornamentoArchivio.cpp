@@ -9,9 +9,11 @@
 #include "archive/ui/CollegamentoAgg.h"
 #include "archive/ui/ColonneUscite.h"
 #include "archive/ui/Ricerca.h"
+#include "shell/ui/EsecutoreLavori.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -48,9 +50,16 @@ struct ChiudiRicerca {
 class ServerProva : public QObject {
 public:
     struct Risposta {
-        int stato = 200;
+        Risposta(int s = 200, QByteArray c = {}, int l = -1, QByteArray d = {}, int ms = 0,
+                 bool senza = false)
+            : stato(s), corpo(std::move(c)), lunghezzaDichiarata(l), dove(std::move(d)),
+              msPerByte(ms), senzaLunghezza(senza) {}
+        int stato;
         QByteArray corpo;
-        int lunghezzaDichiarata = -1; // a Content-Length larger than the body: a cut download
+        int lunghezzaDichiarata; // a Content-Length larger than the body: a cut download
+        QByteArray dove;         // a Location header (a redirect)
+        int msPerByte;           // the body a byte at a time, this slow
+        bool senzaLunghezza;     // no Content-Length: the body ends with the connection
     };
     explicit ServerProva(QString cartella) : cartella_(std::move(cartella)) {
         server_.listen(QHostAddress::LocalHost, 0);
@@ -85,10 +94,28 @@ private:
         }
         const int lunghezza =
             r.lunghezzaDichiarata >= 0 ? r.lunghezzaDichiarata : int(r.corpo.size());
-        s->write("HTTP/1.0 " + QByteArray::number(r.stato) + " X\r\nContent-Length: " +
-                 QByteArray::number(lunghezza) + "\r\nConnection: close\r\n\r\n" + r.corpo);
-        s->flush();
-        s->disconnectFromHost();
+        QByteArray testa = "HTTP/1.0 " + QByteArray::number(r.stato) + " X\r\n";
+        if (!r.senzaLunghezza) testa += "Content-Length: " + QByteArray::number(lunghezza) + "\r\n";
+        if (!r.dove.isEmpty()) testa += "Location: " + r.dove + "\r\n";
+        s->write(testa + "Connection: close\r\n\r\n");
+        if (r.msPerByte == 0) {
+            s->write(r.corpo);
+            s->flush();
+            s->disconnectFromHost();
+            return;
+        }
+        // A byte at a time: the transfer never goes quiet, it only never ends.
+        auto* goccia = new QTimer(s);
+        auto resto = std::make_shared<QByteArray>(r.corpo);
+        connect(goccia, &QTimer::timeout, s, [s, resto] {
+            if (resto->isEmpty()) {
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(resto->left(1));
+            resto->remove(0, 1);
+        });
+        goccia->start(r.msPerByte);
     }
     QString cartella_;
     QTcpServer server_;
@@ -101,6 +128,7 @@ class AggiornamentoArchivio : public QObject {
     std::unique_ptr<test::CartellaArchivio> c;
     std::unique_ptr<StatoProgramma> stato;
     MessaggiSilenziosi messaggi{1};
+    EsecutoreLavori lavori{messaggi};
     ContestoArchivio Contesto() { return {*stato, c->cartella, messaggi}; }
     const QString cartellaServer = QStringLiteral(NUMELIO_TEST_FIXTURES "/archive/server");
 
@@ -120,20 +148,28 @@ class AggiornamentoArchivio : public QObject {
     // One press of "Scarica:" and the window closed; the state of the window before closing.
     struct Giro {
         int esito;
-        QString stato, informazioni;
+        QString stato, informazioni, versione, scartate;
     };
-    Giro Aggiorna(ServerProva& server, const char* foto = nullptr) {
+    Giro Aggiorna(ServerProva& server, const char* foto = nullptr, int attesaMs = 3000) {
         stato->IndirizzoSito = server.Indirizzo();
-        Collegamento w(Contesto());
-        w.Rete().ImpostaAttesa(3000);
-        if (!w.Pronto()) return {-1, {}, {}};
+        Collegamento w(Contesto(), lavori);
+        w.Rete().ImpostaAttesa(attesaMs);
+        if (!w.Pronto()) return {-1, {}, {}, {}, {}};
         w.show();
         w.Scarica();
+        if (!AttendiFine(w)) return {-2, {}, {}, {}, {}};
         if (foto) Foto(w, foto);
-        Giro g{w.EsitoArchivio(), w.Stato(), w.Informazioni()};
+        Giro g{w.EsitoArchivio(), w.Stato(), w.Informazioni(), w.StatoVersione(), w.Scartate()};
         ChiudiRicerca chiudi;
         w.close();
         return g;
+    }
+    template <class W> static bool AttendiFine(W& w, int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (w.InCorso() && t.elapsed() < ms)
+            QTest::qWait(10);
+        return !w.InCorso();
     }
 
 private slots:
@@ -211,7 +247,7 @@ private slots:
 
     void EmptyArchiveIsRefused() {
         c->Scrivi("vosk/archivio.cna", "");
-        Collegamento w(Contesto());
+        Collegamento w(Contesto(), lavori);
         QVERIFY(!w.Pronto());
         QCOMPARE(messaggi.ultimeRighe[1], std::string("Troppe colonne mancanti in Archivio"));
     }
@@ -222,6 +258,8 @@ private slots:
         {
             CollegamentoAgg w(Contesto());
             w.Rete().ImpostaAttesa(3000);
+            w.show();
+            QVERIFY(AttendiFine(w));
             Foto(w, "CollegamentoAgg");
             QVERIFY(!w.AggiornamentoDisponibile()); // the server publishes this very version
             QVERIFY(w.PaginaVisibile());
@@ -230,11 +268,108 @@ private slots:
         CollegamentoAgg w(Contesto());
         w.Rete().ImpostaAttesa(3000);
         w.Controlla();
+        QVERIFY(AttendiFine(w));
         QVERIFY(w.AggiornamentoDisponibile());
         QVERIFY(w.Risultato().contains("Nuova Versione  N°=  99.0.0"));
         server.fisse["/archivi/numelio/versione.txt"] = {200, "0.0.9\r\n"};
         w.Controlla();
+        QVERIFY(AttendiFine(w));
         QVERIFY(!w.AggiornamentoDisponibile()); // a lower version is no update
+    }
+
+    // A missing version file is said on its own line; the archive's outcome stays its own.
+    void AMissingVersionFileIsToldApartFromTheArchive() {
+        ServerProva server(cartellaServer);
+        server.fisse["/archivi/numelio/versione.txt"] = {404, "<html>Not found</html>"};
+        messaggi.mostrati = 0;
+        const auto g = Aggiorna(server);
+        QCOMPARE(g.esito, 1);
+        QCOMPARE(g.stato, QString("Archivio scaricato regolarmente.\n"));
+        QVERIFY2(g.versione.contains("Errore N°=  404"), qPrintable(g.versione));
+        QCOMPARE(messaggi.mostrati, 0); // no error box for the archive's success
+    }
+
+    // The server is outside input: a body beyond 16 MB, a redirect to another server and a server
+    // that sends a byte now and then are refused, and change nothing.
+    void BoundedDownloadsChangeNothing() {
+        ServerProva server(cartellaServer);
+        ServerProva altro(cartellaServer);
+        const QString percorso = QStringLiteral("/archivi/numelio/archivio.txt");
+        const QByteArray riga = "01-02-03-04-05-062004-01-2100\r\n";
+        QByteArray enorme;
+        while (enorme.size() <= 16 * 1024 * 1024)
+            enorme += riga;
+        struct Caso {
+            const char* nome;
+            ServerProva::Risposta risposta;
+            int attesaMs;
+            const char* motivo;
+        } casi[] = {
+            {"a declared length beyond 16 MB", {200, riga, 17 * 1024 * 1024}, 3000, "supera 16 MB"},
+            {"a body beyond 16 MB", {200, enorme, -1, {}, 0, true}, 10000, "supera 16 MB"},
+            {"a redirect to another server",
+             {302, {}, -1, QByteArray::fromStdString(altro.Indirizzo()) + "/archivi/numelio/archivio.txt"},
+             3000, "altro indirizzo"},
+            {"a byte at a time", {200, riga + riga + riga, -1, {}, 100}, 1500, "Tempo scaduto"},
+        };
+        for (const auto& caso : casi) {
+            Germania();
+            server.fisse[percorso] = caso.risposta;
+            const int altrePrima = altro.richieste;
+            QElapsedTimer t;
+            t.start();
+            const auto g = Aggiorna(server, nullptr, caso.attesaMs);
+            QVERIFY2(g.esito == 0, caso.nome);
+            // One time limit for the whole download, both tries.
+            QVERIFY2(t.elapsed() < caso.attesaMs + 2500, caso.nome);
+            QVERIFY2(messaggi.ultimoTitolo == "Aggiornamento archivio fallito.", caso.nome);
+            QVERIFY2(QString::fromStdString(messaggi.ultimeRighe[0] + messaggi.ultimeRighe[3])
+                         .contains(caso.motivo),
+                     caso.nome);
+            QVERIFY2(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna"), caso.nome);
+            QCOMPARE(altro.richieste, altrePrima);
+        }
+        // A redirect on the same host is followed.
+        Germania();
+        server.fisse[percorso] = {301, {}, -1, "/archivi/numelio/copia.txt"};
+        server.fisse["/archivi/numelio/copia.txt"] = {
+            200, QByteArray::fromStdString(test::LeggiFile(
+                     NUMELIO_TEST_FIXTURES "/archive/server/archivi/numelio/archivio.txt"))};
+        QCOMPARE(Aggiorna(server).esito, 1);
+    }
+
+    void AnnullaStopsTheDownloadAndChangesNothing() {
+        ServerProva server(cartellaServer);
+        server.fisse["/archivi/numelio/archivio.txt"] = {200, QByteArray(200, 'x'), -1, {}, 200};
+        stato->IndirizzoSito = server.Indirizzo();
+        Collegamento w(Contesto(), lavori);
+        w.show();
+        w.Scarica();
+        QTest::qWait(300);
+        QVERIFY(w.InCorso());
+        w.close(); // refused while the download runs
+        QVERIFY(w.isVisible());
+        messaggi.mostrati = 0;
+        w.Annulla();
+        QVERIFY(!w.InCorso());
+        QCOMPARE(w.EsitoArchivio(), 0);
+        QCOMPARE(w.Stato(), QString("Archivio non scaricato.\n"));
+        QCOMPARE(messaggi.mostrati, 0); // a cancel is no failure
+        w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna"));
+    }
+
+    void RefusedDrawsAreListedByLine() {
+        ServerProva server(cartellaServer);
+        const QByteArray riga = "01-02-03-04-05-062004-01-2100\r\n";
+        server.fisse["/archivi/numelio/archivio.txt"] = {200, riga + riga + riga};
+        const auto g = Aggiorna(server, "CollegamentoScartate");
+        QCOMPARE(g.esito, 1);
+        QVERIFY2(g.scartate.contains("non unite: 2"), qPrintable(g.scartate));
+        QVERIFY(g.scartate.contains("riga 2: estrazione gia presente nell'archivio"));
+        QVERIFY(g.scartate.contains("riga 3: estrazione gia presente nell'archivio"));
+        QVERIFY(c->Leggi("vosk/archivio.cna") == Spedito("germania.cna") + riga.toStdString());
     }
 
     void EditorAddsAndSaves() {
@@ -243,14 +378,29 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Aggiornamento archivio:"));
             QCOMPARE(w.Modello().rowCount(), 4780);
             QCOMPARE(w.Modello().columnCount(), 65);
+            QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Zusatzzahl"));
             QCOMPARE(w.Modello().headerData(54, Qt::Horizontal).toString(),
                      QString("Somma ritardi"));
             QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
             QCOMPARE(w.Griglia()->currentIndex().column(), 1);
-            QCOMPARE(w.Statistica()->rowCount(), 49); // the numbers 1 to 49
+            QCOMPARE(w.Statistica()->model()->rowCount(), 49); // the numbers 1 to 49
+            {
+                // A heading click sorts by the numbers, from the largest down, then up.
+                const QAbstractItemModel* s = w.Statistica()->model();
+                auto usciti = [s](int r) {
+                    return s->index(r, 1).data().toString().trimmed().toInt();
+                };
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) >= usciti(r));
+                QVERIFY(usciti(0) > usciti(48));
+                emit w.Statistica()->horizontalHeader()->sectionClicked(1);
+                for (int r = 1; r < 49; ++r)
+                    QVERIFY(usciti(r - 1) <= usciti(r));
+            }
             QVERIFY(w.CornicStatistica()->title().endsWith("Num.Col. 4780"));
             w.Griglia()->setCurrentIndex(w.Modello().index(4779, 30)); // "Pari"
-            QCOMPARE(w.Statistica()->rowCount(), 50);
+            QCOMPARE(w.Statistica()->model()->rowCount(), 50);
             Foto(w, "ColonneUscite");
             w.ScriviCampi({"31", "2", "2030", {"1", "2", "3", "4", "5", "6"}, ""});
             w.Bottone(1); // no bonus for the German archive: refused
@@ -284,6 +434,18 @@ private slots:
         // "Annulla" in the search window after an edit puts the whole changed archive in play.
         QCOMPARE(stato->EstrazioniInGioco, 4781);
         QCOMPARE(stato->ModoAvviso, 0);
+    }
+
+    // The Spanish game's bonus is its "Complementario", in the grid and beside its field.
+    void EditorNamesTheGamesBonus() {
+        stato->FileArchivioPaese = "spagna.cna";
+        ColonneUscite w(Contesto());
+        QCOMPARE(w.Modello().headerData(2, Qt::Horizontal).toString(), QString("Complementario"));
+        bool accanto = false;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            accanto = accanto || l->text() == "Complementario";
+        QVERIFY(accanto);
+        stato->FileArchivioPaese = "germania.cna";
     }
 
     void EditorCaptionsAreNotCut() {

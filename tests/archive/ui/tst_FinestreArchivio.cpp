@@ -103,12 +103,14 @@ private slots:
         QCOMPARE(c->Leggi("vosk/archivio.cna"), Spedito("germania.cna"));
     }
 
-    void CopiaArchivioOpensOnTheCurrentFolder() {
+    // The lists open on the program's folder, not on the folder the program was started from.
+    void CopiaArchivioOpensOnTheProgramFolder() {
         test::CartellaTemporanea fuori;
-        const std::filesystem::path profonda = fuori / "copie/dell/archivio";
-        std::filesystem::create_directories(profonda);
+        const std::filesystem::path altrove = fuori / "copie/dell/archivio";
+        std::filesystem::create_directories(altrove);
+        const std::filesystem::path profonda = c->cartella.Radice();
         const QString prima = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(profonda.string()));
+        QDir::setCurrent(QString::fromStdString(altrove.string()));
         stato->TestoScambio = "DuplicaArchivio";
         // The folder list is read in the background: each listing comes in, then the list is
         // sorted again.
@@ -135,18 +137,60 @@ private slots:
         QVERIFY(cartelle->selectionModel()->isSelected(cartelle->currentIndex()));
         QVERIFY(cartelle->visualRect(cartelle->currentIndex())
                     .intersects(cartelle->viewport()->rect()));
-        Foto(w, "CopiaArchivioCartellaCorrente");
+        Foto(w, "CopiaArchivioCartellaProgramma");
+    }
+
+    // The file list holds the folder's files only: in restore mode the archive alone, and never
+    // a sub-folder.
+    void CopiaArchivioListsFilesNotFolders() {
+        test::CartellaTemporanea fuori;
+        fuori.Scrivi("archivio.cna", Spedito("germania.cna"));
+        fuori.Scrivi("note.txt", "x");
+        std::filesystem::create_directories(fuori / "sotto");
+        std::filesystem::create_directories(fuori / "archivio");
+        struct Caso {
+            const char* scambio;
+            QStringList attesi;
+        };
+        for (const Caso& caso :
+             {Caso{"DuplicaArchivio", {"archivio.cna", "note.txt"}}, Caso{"", {"archivio.cna"}}}) {
+            stato->TestoScambio = caso.scambio;
+            CopiaArchivio w(Contesto());
+            w.MostraCartella(QString::fromStdString(fuori.Percorso().string()));
+            QStringList elencati;
+            const QAbstractItemModel* m = w.ElencoFile()->model();
+            for (int r = 0; r < m->rowCount(w.ElencoFile()->rootIndex()); ++r)
+                elencati << m->index(r, 0, w.ElencoFile()->rootIndex()).data().toString();
+            QCOMPARE(elencati, caso.attesi);
+        }
     }
 
     void ColonneUsciteTutteOpensOnTheLatestDraw() {
         ColonneUsciteTutte w(Contesto());
         QCOMPARE(w.windowTitle(), QString("Visualizza tutto l'archivio"));
-        QCOMPARE(w.Griglia()->rowCount(), 4780);
-        QCOMPARE(w.Griglia()->currentRow(), 4779);
-        QCOMPARE(w.Griglia()->horizontalHeaderItem(2)->text(), QString("Zusatzzahl"));
-        QCOMPARE(w.Griglia()->item(0, 1)->text(), QString("03-12-13-16-23-41"));
-        QCOMPARE(w.Griglia()->item(0, 2)->text(), QString("00 - 00"));
+        const QAbstractItemModel* m = w.Griglia()->model();
+        QCOMPARE(m->rowCount(), 4780);
+        QCOMPARE(w.Griglia()->currentIndex().row(), 4779);
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QString("Zusatzzahl"));
+        QCOMPARE(m->index(0, 1).data().toString(), QString("03-12-13-16-23-41"));
+        QCOMPARE(m->index(0, 2).data().toString(), QString("00 - 00"));
+        QCOMPARE(m->index(4779, 0).data().toString(), QString("24-02-2024"));
+        QCOMPARE(m->index(4779, 2).data().toString(), QString("00 - 02"));
         Foto(w, "ColonneUsciteTutte");
+    }
+
+    // Each game names its own bonus number: the German word belongs to the German game.
+    void EachGameNamesItsBonus() {
+        const std::pair<const char*, const char*> casi[] = {{"germania.cna", "Zusatzzahl"},
+                                                            {"polonia.cna", "Bonus"},
+                                                            {"canada.cna", "Bonus"},
+                                                            {"spagna.cna", "Complementario"}};
+        for (const auto& [file, parola] : casi) {
+            stato->FileArchivioPaese = file;
+            ColonneUsciteTutte w(Contesto());
+            QCOMPARE(w.Griglia()->model()->headerData(2, Qt::Horizontal).toString(),
+                     QString(parola));
+        }
     }
 
     void RicercaCountsAndWritesTheSelection() {

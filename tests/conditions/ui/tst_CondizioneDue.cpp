@@ -7,45 +7,39 @@
 #include "conditions/ui/FinestraValori.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/ui/ControlloreCalcolo.h"
-#include "support/CartellaTemporanea.h"
+#include "print/ui/F_Anteprima.h"
+#include "shell/ui/CorniceGriglia.h"
+#include "shell/ui/EsecutoreLavori.h"
+#include "support/BancoCondizioni.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace numelio;
 
 namespace {
 
-constexpr int Pronostico12[12] = {3, 7, 11, 15, 19, 22, 26, 30, 34, 38, 42, 47};
-
-struct Banco {
-    test::CartellaTemporanea tmp;
-    CartellaProgramma cartella{tmp.Percorso()};
-    MessaggiSilenziosi messaggi;
-    StatoProgramma s;
-
-    Banco() {
-        std::filesystem::create_directories(tmp / "zuv");
-        s.CapacitaColonne = 10000;
-        s.Memoria.Alloca(s.CapacitaColonne);
-        for (int n : Pronostico12)
-            s.NumeriPronostico[static_cast<size_t>(n)] = 1;
-        s.OpzioneGaranzia = 1;
-        s.CoperturaSistema = 100;
-        s.TipoCondizione = 1;
-    }
-};
+using test::Pronostico12;
+using Banco = test::BancoCondizioni;
 
 // Clicks the value cell of "Somma totale" that shows v.
 void Clicca(FinestraValori& w, int v, Qt::MouseButton pulsante = Qt::LeftButton) {
     const int r = (v - 1) / 20 + 1, c = (v - 1) % 20 + 1;
     QTableView* g = w.MSFlexGrid2();
     QTest::mouseClick(g->viewport(), pulsante, {}, g->visualRect(g->model()->index(r, c)).center());
+}
+
+// A cell of the statistics table, as shown.
+QString Cella(const FinestraValori& w, int r, int c) {
+    return w.MSFlexGrid3()->model()->index(r, c).data().toString();
 }
 
 } // namespace
@@ -73,7 +67,7 @@ private slots:
                      uint8_t(v >= 100 && v <= 150 ? 1 : 0));
         QCOMPARE(b.s.Condizioni.AttivazioneCondiz[112], uint8_t(0)); // armed, empty, off again
 
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo e) {
             QCOMPARE(e, EsitoCalcolo::Completato);
@@ -107,7 +101,7 @@ private slots:
         Banco b;
         b.s.ModoCalcolo = 1;
         b.s.OpzioneImmediato = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         ServiziFinestraValori sv;
         sv.messaggi = &b.messaggi;
         sv.controllore = &controllore;
@@ -172,21 +166,56 @@ private slots:
         w.show();
         QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
         QVERIFY(w.Frame1()->isVisible());
-        QTableWidget* t = w.MSFlexGrid3();
-        QCOMPARE(t->item(21, 1)->text(), QString("21"));
-        QCOMPARE(t->item(21, 2)->text(), QString(" 1"));
-        QCOMPARE(t->item(21, 4)->text(), QString(" 1"));
-        QCOMPARE(t->item(100, 2)->text(), QString(" 1"));
-        QCOMPARE(t->item(100, 3)->text(), QString("2,00"));
-        QCOMPARE(t->item(100, 7)->text(), QString("50,0"));
-        w.grab().save("/tmp/condizionedue.png");
+        QCOMPARE(Cella(w, 21, 1), QString("21"));
+        QCOMPARE(Cella(w, 21, 2), QString(" 1"));
+        QCOMPARE(Cella(w, 21, 4), QString(" 1"));
+        QCOMPARE(Cella(w, 100, 2), QString(" 1"));
+        QCOMPARE(Cella(w, 100, 3), QString("2,00"));
+        QCOMPARE(Cella(w, 100, 7), QString("50,0"));
 
         const QString xlsx = QString::fromStdString((b.tmp / "stat.xlsx").string());
         QVERIFY(w.EsportaExcel(xlsx));
         QVERIFY(QFileInfo(xlsx).size() > 0);
         const QString txt = QString::fromStdString((b.tmp / "stat.txt").string());
         QVERIFY(w.EsportaTesto(txt));
-        QVERIFY(b.tmp.Leggi("stat.txt").find("Distr.Sistema") != std::string::npos);
+        const std::string testo = b.tmp.Leggi("stat.txt");
+        QCOMPARE(std::count(testo.begin(), testo.end(), '\n'), std::ptrdiff_t(285));
+        QCOMPARE(testo.substr(testo.find("Distr.Sistema"), 17), std::string("Distr.Sistema   V"));
+
+        // A click on "Usciti" puts the two values drawn first, and the export follows the grid.
+        w.Statistiche()->ClicIntestazione(2);
+        QCOMPARE(Cella(w, 0, 2), QString(" 1"));
+        QCOMPARE(Cella(w, 1, 2), QString(" 1"));
+        QCOMPARE(Cella(w, 0, 1), QString("21")); // equal counts keep value order
+        QCOMPARE(Cella(w, 1, 1), QString("100"));
+        QVERIFY(w.EsportaTesto(txt));
+        const std::string ordinato = b.tmp.Leggi("stat.txt");
+        const size_t quinta = ordinato.find("\r\n", ordinato.find("Distr.Sistema")) + 2;
+        QCOMPARE(ordinato.substr(quinta + 16, 3), std::string("21 "));
+        // The next refresh shows the values in order again.
+        w.MostraDistribSistema();
+        QCOMPARE(Cella(w, 21, 1), QString("21"));
+    }
+
+    // "Anteprima di Stampa" records the table on four pages and opens the print preview.
+    void PreviewButtonShowsTheTablePrintout() {
+        Banco b;
+        ServiziFinestraValori sv;
+        sv.messaggi = &b.messaggi;
+        FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
+        w.show();
+        QTest::mouseClick(w.Cancella(2), Qt::LeftButton);
+        auto* anteprima = w.findChild<QPushButton*>("ComandiF3");
+        QVERIFY(anteprima && anteprima->isEnabled());
+        QString pagine, intestazione;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                pagine = f->Text1()->text();
+                f->Comando("Chiudi");
+            }
+        });
+        QTest::mouseClick(anteprima, Qt::LeftButton);
+        QCOMPARE(pagine, QString("4")); // 281 rows, 90 a page
     }
 
     // "Distr.Sistema" shows what the development counted of each total sum, not a recount.
@@ -196,7 +225,7 @@ private slots:
         b.s.Condizioni.AttivazioneCondiz[111] = 1;
         for (int v = 100; v <= 150; ++v)
             b.s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
-        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi);
+        ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
         bool finito = false;
         QVERIFY(controllore.Sviluppa([&](EsitoCalcolo) { finito = true; }));
         QTRY_VERIFY_WITH_TIMEOUT(finito, 30000);
@@ -212,9 +241,8 @@ private slots:
             sv.messaggi = &b.messaggi;
             FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
             w.show();
-            QTableWidget* t = w.MSFlexGrid3();
             for (int v : {99, 100, 120, 137, 150, 151})
-                QCOMPARE(t->item(v, 0)->text(), " " + QString::number(perSomma[size_t(v)]));
+                QCOMPARE(Cella(w, v, 0), " " + QString::number(perSomma[size_t(v)]));
             QVERIFY(perSomma[120] > 0);
         }
         AzzeraRisultatiCondizioni(b.s);
@@ -222,7 +250,7 @@ private slots:
         sv.messaggi = &b.messaggi;
         FinestraValori w(b.s, b.cartella, ProfiloSomma(), std::move(sv));
         w.show();
-        QCOMPARE(w.MSFlexGrid3()->item(120, 0)->text(), QString(" 0"));
+        QCOMPARE(Cella(w, 120, 0), QString(" 0"));
     }
 
     void OverviewOpensAndSwitches() {
@@ -267,6 +295,19 @@ private slots:
         QCOMPARE(g->item(8, 1)->background().color(), QColor(159, 159, 159));
         QVERIFY(spunte[28]);
         QCOMPARE(g->currentRow(), 8);
+
+        // The change marks the system modified, so the close asks to save it; on a developed
+        // system the conditions show as changed since the development.
+        QVERIFY(b.s.SistemaModificato);
+        QLabel* modificate = w.findChild<QLabel*>("LabModifichato");
+        QVERIFY(!modificate->isVisible());
+        b.s.SistemaSviluppato = true;
+        w.Clic(2); // entry 1 again: slot 111 off
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(0));
+        QVERIFY(b.s.CondizModificate);
+        QVERIFY(modificate->isVisible());
+        w.Clic(2);
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[111], uint8_t(1));
 
         // Damaged levels: reported, nothing reset.
         b.s.Condizioni.LivelliConteggio[4][1] = 41;

@@ -4,6 +4,7 @@
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ struct Banco {
     CartellaProgramma cartella{tmp.Percorso()};
     MessaggiSilenziosi messaggi;
     StatoProgramma s;
-    ControlloreCalcolo controllore{s, cartella, messaggi};
+    EsecutoreLavori lavori{messaggi};
+    ControlloreCalcolo controllore{s, cartella, messaggi, lavori};
 
     explicit Banco(int numeri) {
         std::filesystem::create_directories(tmp / "zuv");
@@ -155,6 +157,23 @@ private slots:
         QCOMPARE(ventiquattro.value(), 500);
         QCOMPARE(segnoUno.text(), QString("Sistema 12"));
         QCOMPARE(segnoVentiquattro.text(), QString("Sistema 12"));
+    }
+
+    void laFineDelControlloreFermaLoSviluppo() {
+        // The controller goes while its run lasts: the run stops, its last steps on the window
+        // thread are served while the controller waits, and no run is left behind.
+        Banco b(10);
+        b.Lungo();
+        auto altro = std::make_unique<ControlloreCalcolo>(b.s, b.cartella, b.messaggi, b.lavori);
+        bool finito = false;
+        QVERIFY(altro->Sviluppa([&](EsitoCalcolo) { finito = true; }));
+        QTRY_VERIFY(b.s.SviluppoInCorso);
+        b.s.FinestraCalcolo = 9;
+        altro.reset();
+        QVERIFY(!b.s.SviluppoInCorso);
+        QCOMPARE(b.s.FinestraCalcolo, 0);
+        QVERIFY(!b.lavori.Occupato());
+        QVERIFY(!finito);
     }
 
     void senzaCalcoloImmediatoNonParte() {

@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(w.TexNumConcorso()->text(), testo);
     }
 
+    // Orthogonal development without conditions is not built yet: ticking it says so.
+    void ortogonaleAvvisaCheNonEPronto() {
+        StatoProgramma s;
+        MessaggiSilenziosi m;
+        Sviluppatore w(s, m);
+        QTest::mouseClick(w.Check3(), Qt::LeftButton);
+        QVERIFY(w.Check3()->isChecked());
+        QCOMPARE(m.ultimoTitolo, std::string("Sviluppo Ortogonale:"));
+        QCOMPARE(m.ultimoModo, 113);
+        m.ultimoTitolo.clear();
+        QTest::mouseClick(w.Check3(), Qt::LeftButton); // clearing it asks nothing
+        QCOMPARE(m.ultimoTitolo, std::string());
+    }
+
     void statisticheAvvisa() {
         StatoProgramma s;
         s.OpzioniSviluppo = 0;

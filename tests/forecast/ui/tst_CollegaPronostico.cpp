@@ -6,6 +6,7 @@
 #include "forecast/TavolaPronostico.h"
 #include "forecast/ui/CollegaPronostico.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ private slots:
         StatoProgramma s;
         s.CapacitaColonne = 10000;
         s.Memoria.Alloca(s.CapacitaColonne);
-        ControlloreCalcolo controllore(s, cartella, messaggi);
+        EsecutoreLavori lavori(messaggi);
+        ControlloreCalcolo controllore(s, cartella, messaggi, lavori);
         Pronostico p(s, cartella);
         CollegaPronostico(p, controllore);
         for (int n = 1; n <= 10; ++n)

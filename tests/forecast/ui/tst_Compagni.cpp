@@ -10,14 +10,19 @@
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/Tortaa.h"
 #include "forecast/ui/VistaGraficoSegni.h"
+#include "print/EasyPrint.h"
+#include "print/ui/F_Anteprima.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -151,7 +156,8 @@ private slots:
         }
         stato_->ColonneInMemoria = stato_->ColonneTotali = 25;
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
@@ -160,8 +166,29 @@ private slots:
         QCOMPARE(stato_->RisultatiSegni[30], 1);
         QCOMPARE(w.Tabella()->item(0, 1)->text(), QString(" 25"));
         QCOMPARE(w.Grafico()->Conteggi()[6], 1);
-        QVERIFY(!w.Stampa()->isEnabled());
         Foto(&w, "tortaa");
+        // The print: the window's picture under the system's name and the date, in the preview.
+        stato_->NomeSistema = "prova";
+        std::vector<std::string> testi;
+        int figure = 0;
+        bool bottoniNascosti = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                const DocumentoStampa& d = f->Motore()->PaginaAnteprima();
+                for (const auto& c : d.pagine.at(0).comandi) {
+                    if (c.tipo == TipoComando::Testo) testi.push_back(d.testi[c.dato]);
+                    if (c.tipo == TipoComando::Immagine) ++figure;
+                }
+                bottoniNascosti = w.Esci(0)->isHidden() && w.Stampa()->isHidden();
+                f->Comando("Chiudi");
+            }
+        });
+        w.Stampa()->click();
+        QCOMPARE(testi.size(), size_t(2));
+        QCOMPARE(testi[0], std::string("Nome Sistema = prova"));
+        QCOMPARE(figure, 1);
+        QVERIFY(bottoniNascosti);
+        QVERIFY(!w.Esci(0)->isHidden());
         w.Esci(2)->click();
         Foto(&w, "tortaa-tabella");
         QCOMPARE(messaggi.mostrati, 0);
@@ -172,7 +199,8 @@ private slots:
         stato_->ColonneTotali = 5; // in the working file, which is missing
         stato_->NomeSistema = "zuv3";
         MessaggiSilenziosi messaggi;
-        Tortaa w(*stato_, *programma_, &messaggi);
+        EsecutoreLavori lavori(messaggi);
+        Tortaa w(*stato_, *programma_, &messaggi, lavori);
         w.ContaSegni();
         QTRY_COMPARE(messaggi.mostrati, 1);
         QCOMPARE(messaggi.ultimoModo, 113);

@@ -8,6 +8,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <fstream>
+#include <set>
 
 using namespace numelio;
 
@@ -276,6 +278,116 @@ private slots:
         finestra_->Comando(0)->click();
         QCOMPARE(sviluppi, 1);
         QVERIFY(finestra_->Comando(0)->isEnabled());
+    }
+    // "Tutti" and "Nessuno" never change the board under an ordinary development; in an
+    // immediate recalculation the change is taken and the run starts again with it.
+    void markAllAndClearAllWaitForTheRun() {
+        Clicca(3, Qt::LeftButton);
+        stato_->SviluppoInCorso = true;
+        finestra_->MostraSviluppoInCorso(true);
+        QVERIFY(!finestra_->Comando(13)->isEnabled());
+        QVERIFY(!finestra_->Comando(14)->isEnabled());
+        finestra_->CalcSviluppo(14); // reached another way, it is refused all the same
+        finestra_->CalcSviluppo(13);
+        QCOMPARE(Labba(0), QString("1"));
+        QCOMPARE(stato_->NumeriPronostico[3], 1);
+        QCOMPARE(stato_->NumeriPronostico[4], 0);
+
+        stato_->ModoCalcolo = 1;
+        stato_->RicalcoloInCorso = true;
+        finestra_->MostraSviluppoInCorso(true);
+        QVERIFY(finestra_->Comando(14)->isEnabled());
+        finestra_->CalcSviluppo(14);
+        QCOMPARE(Labba(0), QString("0"));
+        stato_->RicalcoloInCorso = false;
+        stato_->SviluppoInCorso = false;
+        finestra_->MostraSviluppoInCorso(false);
+        QVERIFY(finestra_->Comando(13)->isEnabled());
+    }
+
+    // A button or a function key whose window is not there is disabled; one whose window is
+    // there opens it (and only while no development runs).
+    void commandsWithoutTheirWindowAreDisabled() {
+        std::set<std::string, std::less<>> registrate = {"GestioneSistemi", "ColonneUscite",
+                                                         "ChiudiProgramma"};
+        std::vector<std::string> aperte;
+        ServiziPronostico servizi;
+        servizi.ApriFinestra = [&](std::string_view k) {
+            aperte.emplace_back(k);
+            return registrate.count(k) > 0;
+        };
+        servizi.Disponibile = [&](std::string_view k) { return registrate.count(k) > 0; };
+        stato_->RichiestaChiusura = 100;
+        finestra_ = std::make_unique<Pronostico>(*stato_, *programma_, servizi);
+        finestra_->show();
+        stato_->RichiestaChiusura = 0;
+        struct Caso {
+            int indice;
+            bool abilitato;
+        };
+        for (const Caso c : {Caso{3, true}, Caso{4, false}, Caso{5, false}, Caso{7, false},
+                             Caso{0, true}, Caso{1, true}, Caso{8, true}, Caso{13, true}})
+            QVERIFY2(finestra_->Comando(c.indice)->isEnabled() == c.abilitato,
+                     qPrintable(QString::number(c.indice)));
+        QVERIFY(!finestra_->findChild<QPushButton*>("CommSuperStar")->isEnabled());
+
+        const std::pair<int, const char*> tasti[] = {
+            {Qt::Key_F6, "ColonneSulVideo"}, {Qt::Key_F7, "spoglio"},
+            {Qt::Key_F8, "ImpostaStampa"},   {Qt::Key_F10, "livellazione"},
+            {Qt::Key_F11, "Sequele1"},       {Qt::Key_F12, "Cruciverba"},
+            {Qt::Key_F4, "GestRidotti"}};
+        for (const auto& [tasto, chiave] : tasti) {
+            QVERIFY2(!finestra_->Tasto(tasto)->isEnabled(), chiave);
+            QTest::keyClick(finestra_.get(), Qt::Key(tasto));
+        }
+        QVERIFY(aperte.empty());
+        QVERIFY(finestra_->Tasto(Qt::Key_F9)->isEnabled());
+        QTest::keyClick(finestra_.get(), Qt::Key_F9);
+        QCOMPARE(aperte, std::vector<std::string>{"ColonneUscite"});
+        stato_->SviluppoInCorso = true;
+        finestra_->MostraSviluppoInCorso(true);
+        QVERIFY(!finestra_->Tasto(Qt::Key_F9)->isEnabled());
+        QVERIFY(!finestra_->Comando(3)->isEnabled());
+        QTest::keyClick(finestra_.get(), Qt::Key_F9);
+        QCOMPARE(aperte.size(), size_t(1));
+        stato_->SviluppoInCorso = false;
+        finestra_->MostraSviluppoInCorso(false);
+        QVERIFY(finestra_->Comando(3)->isEnabled());
+    }
+
+    // Each game shows its own badge, drawn by the program: none borrows the German one.
+    void eachGameShowsItsOwnBadge() {
+        std::vector<QImage> stemmi;
+        for (const char* file : {"germania.cna", "polonia.cna", "canada.cna", "romania.cna",
+                                 "bulgaria.cna", "spagna.cna"}) {
+            stato_->FileArchivioPaese = file;
+            stato_->RichiestaChiusura = 100;
+            finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
+            stato_->RichiestaChiusura = 0;
+            auto* immagine = finestra_->findChild<QLabel*>("Image1");
+            QVERIFY(immagine);
+            const QPixmap p = immagine->pixmap();
+            QVERIFY2(!p.isNull(), file);
+            const QImage i = p.toImage();
+            for (const QImage& altro : stemmi)
+                QVERIFY2(i != altro, file);
+            stemmi.push_back(i);
+        }
+    }
+
+    // After a rework, a new system opens the board and its two buttons again.
+    void aNewSystemLeavesTheRework() {
+        stato_->ModoRielaborazione = 1;
+        stato_->GaranziaSistema = 3;
+        finestra_->Griglia()->setEnabled(false);
+        finestra_->Comando(13)->setEnabled(false);
+        finestra_->Comando(14)->setEnabled(false);
+        finestra_->NuovoSistema();
+        QCOMPARE(int(stato_->ModoRielaborazione), 0);
+        QVERIFY(finestra_->Griglia()->isEnabled());
+        QVERIFY(finestra_->Comando(13)->isEnabled());
+        QVERIFY(finestra_->Comando(14)->isEnabled());
+        QCOMPARE(Labba(7), QString("6"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "forecast/ui/Pronostico.h"
 #include "forecast/ui/StatComputer.h"
 #include "forecast/ui/SviluppoPronostico.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "support/CartellaTemporanea.h"
 
 #include <QLabel>
@@ -28,6 +29,7 @@ class TestSviluppoPronostico : public QObject {
     std::unique_ptr<StatoProgramma> stato_;
     std::unique_ptr<Pronostico> finestra_;
     MessaggiSilenziosi messaggi_;
+    EsecutoreLavori lavori_{messaggi_};
     std::unique_ptr<ControlloreCalcolo> controllore_;
 
     void Foto(const char* nome) {
@@ -51,7 +53,7 @@ private slots:
         stato_->Memoria.Alloca(stato_->CapacitaColonne);
         stato_->PrezzoColonna = Currency::DaIntero(1);
         finestra_ = std::make_unique<Pronostico>(*stato_, *programma_);
-        controllore_ = std::make_unique<ControlloreCalcolo>(*stato_, *programma_, messaggi_);
+        controllore_ = std::make_unique<ControlloreCalcolo>(*stato_, *programma_, messaggi_, lavori_);
         CollegaPronostico(*finestra_, *controllore_);
         CollegaCompagni(*finestra_, *controllore_);
         finestra_->show();
@@ -83,7 +85,8 @@ private slots:
         QVERIFY(finestra_->Comando(2)->isVisible());
         QTRY_VERIFY(!stato_->SviluppoInCorso);
         QTRY_COMPARE(Labba(ContatoreCondizionate), QString("210"));
-        QCOMPARE(stato_->ColonneInMemoria, 210);
+        // The label shows the last count while the run still puts its files away.
+        QTRY_COMPARE(stato_->ColonneInMemoria, 210);
         // The buttons swap back when the window hears of the end, after the state's flag.
         QTRY_VERIFY(finestra_->Comando(0)->isVisible());
         QVERIFY(!finestra_->Comando(2)->isVisible());

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,12 +41,14 @@ struct Risponditore {
     explicit Risponditore(int b) : bottone(b) {}
     int bottone;
     QString titolo;
+    QString motivo; // the form's third line
     int mostrati = 0;
     void Arma() {
         QTimer::singleShot(50, [this] {
             if (auto* a = qobject_cast<Avviso*>(QApplication::activeModalWidget())) {
                 ++mostrati;
                 titolo = a->windowTitle();
+                motivo = a->Riga(3)->text();
                 a->Bottone(bottone)->click();
             }
         });
@@ -196,6 +199,38 @@ private slots:
         QVERIFY(!std::filesystem::exists(b.dir / "vosk/varie.csv"));
     }
 
+    // During a development a command that would change the forecast, the conditions or the
+    // system is refused with a notice, however it is reached; one that only shows runs.
+    void commandsThatChangeTheSystemWaitForTheRun() {
+        Banco b;
+        auto [s, c, r] = b.Parti();
+        std::vector<std::string> aperte;
+        for (const char* nome : {"GestioneSistemi", "Sviluppatore", "CondizioneDue",
+                                 "AzzeraCondizioni", "StatisticheS"})
+            r.Registra(nome, [&aperte, nome](StatoProgramma&, const CartellaProgramma&,
+                                             ZUVNumelio&) { aperte.emplace_back(nome); });
+        ZUVNumelio z(s, c, r);
+        z.show();
+        s.SviluppoInCorso = true;
+        for (const char* chiave :
+             {"MenuFile(2)", "Condizioni(1)", "CondProgramma(28)", "Apri", "MenuFile(1)"}) {
+            Risponditore ris(2);
+            ris.Arma();
+            QAction* a = z.Azione(chiave);
+            QVERIFY2(a, chiave);
+            a->setEnabled(true); // as a shortcut reaches it, whatever the menus show
+            a->trigger();
+            QTRY_COMPARE(ris.mostrati, 1);
+            QCOMPARE(ris.titolo, QString("Sviluppo in corso:"));
+        }
+        QVERIFY(aperte.empty());
+        z.EseguiVoce("StatistTutte(1)");
+        QCOMPARE(aperte, std::vector<std::string>{"StatisticheS"});
+        s.SviluppoInCorso = false;
+        z.EseguiVoce("MenuFile(2)");
+        QCOMPARE(aperte.back(), std::string("GestioneSistemi"));
+    }
+
     void closeAsksToSaveAModifiedSystem() {
         Banco b;
         auto [s, c, r] = b.Parti();
@@ -228,21 +263,39 @@ private slots:
         QCOMPARE(fine.count(), 1);
     }
 
-    void failedSystemCommandIsReportedAndTheProgramGoesOn() {
+    // A command that throws, from the menus or the toolbar, is reported and the program goes
+    // on; a failed system command also drops the old-format open it may have started.
+    void failedCommandIsReportedAndTheProgramGoesOn_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<int>("formato");
+        QTest::newRow("Sistemi menu") << "MenuFile(4)" << "SalvaSistema" << 0;
+        QTest::newRow("toolbar system button") << "Salva" << "SalvaSistema" << 0;
+        QTest::newRow("toolbar window") << "Quote" << "Quote" << 5;
+        QTest::newRow("other menu") << "ColonneSistema(1)" << "ColonneSulVideo" << 5;
+    }
+    void failedCommandIsReportedAndTheProgramGoesOn() {
+        QFETCH(QString, voce);
+        QFETCH(QString, finestra);
+        QFETCH(int, formato);
         Banco b;
         auto [s, c, r] = b.Parti();
-        r.Registra("SalvaSistema", [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
-            throw std::runtime_error("disco pieno");
-        });
+        r.Registra(finestra.toStdString(),
+                   [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {
+                       throw std::runtime_error("disco pieno");
+                   });
         ZUVNumelio z(s, c, r);
         z.show();
+        z.AbilitaMenuSistema();
         s.FormatoPrecedente = 5;
         Risponditore ok(2);
         ok.Arma();
-        z.EseguiVoce("MenuFile(4)");
+        QVERIFY(z.Abilitato(voce.toStdString()));
+        z.EseguiVoce(voce.toStdString());
         QCOMPARE(ok.mostrati, 1);
         QCOMPARE(ok.titolo, QString("Errore:"));
-        QCOMPARE(s.FormatoPrecedente, 0);
+        QCOMPARE(ok.motivo, QString("disco pieno"));
+        QCOMPARE(s.FormatoPrecedente, formato);
         QVERIFY(z.isVisible());
     }
 

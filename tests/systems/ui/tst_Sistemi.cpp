@@ -5,12 +5,16 @@
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
 #include "forecast/ui/Pronostico.h"
+#include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
+#include "support/FinestreDiProva.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
 #include "systems/ui/ComandiSistemi.h"
+#include "systems/ui/FineApri.h"
+#include "systems/ui/FinestreSistemaReali.h"
 #include "systems/ui/GestioneSalva.h"
 #include "systems/ui/GestioneSistemi.h"
 
@@ -20,16 +24,21 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 using namespace numelio;
+using test::Fotografa;
+using test::SulModale;
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,6 +47,8 @@ struct Banco {
     test::CartellaTemporanea dir;
     CartellaProgramma cartella{dir.Percorso()};
     std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
+    MessaggiSilenziosi guasti; // what the runner reports of a job that failed
+    EsecutoreLavori lavori{guasti};
     Banco() {
         fs::create_directories(dir / "zuv");
         stato->CapacitaColonne = 500;
@@ -63,20 +74,7 @@ void SalvaProva(Banco& b, const std::string& nome, const std::string& titolo, in
     QVERIFY(SalvaSistema(s, b.cartella, m, f));
 }
 
-void Fotografa(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    if (cartella.isEmpty()) return;
-    w->grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
 
-// Runs `passo` on the modal window that the next call opens.
-void SulModale(std::function<void(QWidget*)> passo) {
-    QTimer::singleShot(0, [passo] {
-        QWidget* w = QApplication::activeModalWidget();
-        QVERIFY(w);
-        passo(w);
-    });
-}
 
 // "Apri" of the Sistemi menu, then Enter on the saved system `nome` in the manager.
 void ApriDalMenu(ZUVNumelio& z, const QString& nome) {
@@ -159,7 +157,7 @@ private slots:
         s.ColonneTotali = s.ColonneInMemoria = 0;
         MessaggiSilenziosi si(1);
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             QCOMPARE(l->rowCount(), 3);
@@ -187,6 +185,8 @@ private slots:
             // Enter opens the highlighted system and, as ticked, closes the window.
             QVERIFY(w.CheckAprChiudi()->isChecked());
             QTest::keyClick(l, Qt::Key_Return);
+            QVERIFY(w.InCaricamento());
+            QTRY_VERIFY(!w.InCaricamento());
             QCOMPARE(s.NomeSistema, std::string("beta"));
             QCOMPARE(s.ColonneTotali, int64_t(5));
             QCOMPARE(s.TipoSistema, std::string("Sistema Colonnare"));
@@ -194,7 +194,7 @@ private slots:
             QVERIFY(!w.isVisible());
         }
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             l->setFocus();
@@ -213,7 +213,7 @@ private slots:
             fs::rename(b.dir / "zuv/zeta.sse", b.dir / "zuv/archivio.sse");
             fs::rename(b.dir / "zuv/zeta.cna", b.dir / "zuv/archivio.cna");
             MessaggiSilenziosi no(2);
-            GestioneSistemi w(s, b.cartella, no, nullptr);
+            GestioneSistemi w(s, b.cartella, no, b.lavori, nullptr);
             w.show();
             w.MSFGestioneS()->setCurrentCell(0, 1);
             QCOMPARE(w.Text1()->text(), QString("archivio"));
@@ -222,9 +222,10 @@ private slots:
             QCOMPARE(no.ultimoModo, 101);
             QCOMPARE(s.NomeSistema, std::string("beta"));
             MessaggiSilenziosi si2(1);
-            GestioneSistemi w2(s, b.cartella, si2, nullptr);
+            GestioneSistemi w2(s, b.cartella, si2, b.lavori, nullptr);
             w2.show();
             w2.Apri();
+            QTRY_VERIFY(!w2.InCaricamento());
             QCOMPARE(s.NomeSistema, std::string("archivio"));
             QCOMPARE(int(s.ModoRielaborazione), 1);
             QCOMPARE(s.ColonneDaRielaborare, int64_t(4));
@@ -300,12 +301,69 @@ private slots:
         z.EseguiVoce("MenuFile(4)");
         QCOMPARE(b.dir.Leggi("zuv/dodici.sse"), sse);
     }
+    // A columns save runs on the runner behind its progress window, which shows the columns
+    // written, refuses to close while the save lasts ("Annulla" asks the save to stop) and
+    // closes once the save has ended.
+    void aSaveRunsBehindItsProgressWindow() {
+        Banco b;
+        StatoProgramma& s = *b.stato;
+        s.NomeSistema = "lungo";
+        s.ColonneTotali = 1000;
+        RegistroFinestre registro;
+        ZUVNumelio z(s, b.cartella, registro);
+        FinestreSistemaReali finestre(z);
+        std::atomic<bool> via{false};
+        std::thread::id filo;
+        bool vista = false;
+        SulModale([&](QWidget* w) {
+            auto* f = qobject_cast<FineApri*>(w);
+            QVERIFY(f);
+            QTRY_COMPARE(f->LabCarSal(2)->text(), QString("500"));
+            QTest::keyClick(f, Qt::Key_Escape);
+            QVERIFY(!f->close());
+            QVERIFY(f->isVisible());
+            s.ProseguiCaricamento = true;
+            f->CommAnn()->click();
+            QVERIFY(!s.ProseguiCaricamento);
+            vista = true;
+            via = true;
+        });
+        finestre.SalvaInAvanzamento("lungo", [&](AvanzamentoFile* a) {
+            filo = std::this_thread::get_id();
+            a->Avanzamento(0.5);
+            while (!via)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        QVERIFY(vista);
+        QVERIFY(filo != std::this_thread::get_id());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A save that fails on the runner comes back to its caller as the failure it was.
+    void aFailedSaveComesBackToItsCaller() {
+        Banco b;
+        RegistroFinestre registro;
+        ZUVNumelio z(*b.stato, b.cartella, registro);
+        FinestreSistemaReali finestre(z);
+        std::string errore;
+        try {
+            finestre.SalvaInAvanzamento(
+                "guasto", [](AvanzamentoFile*) { throw std::runtime_error("disco pieno"); });
+        } catch (const std::runtime_error& e) {
+            errore = e.what();
+        }
+        QCOMPARE(errore, std::string("disco pieno"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // A system that cannot be opened leaves the current one as it was: its name (so that the
     // next save does not overwrite the damaged file), its guarantee, its counters and its mode.
     void aRefusedOpenChangesNothing() {
         Banco b;
         SalvaProva(b, "rotto", "Rotto", 3);
-        b.dir.Scrivi("zuv/rotto.cna", " 50  2  3  4  5  6 \r\n");
+        // A damaged settings file (a damaged columns file under sound settings is offered for
+        // recovery instead: SistemaCorrente_test).
+        b.dir.Scrivi("zuv/rotto.sse", " x" + b.dir.Leggi("zuv/rotto.sse").substr(2));
         const std::string rotto = b.dir.Leggi("zuv/rotto.sse");
         StatoProgramma& s = *b.stato;
         SalvaProva(b, "corrente", "Corrente", 2);
@@ -316,7 +374,7 @@ private slots:
         s.SistemaModificato = true;
         MessaggiSilenziosi si(1);
         {
-            GestioneSistemi w(s, b.cartella, si, nullptr);
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
             w.show();
             QTableWidget* l = w.MSFGestioneS();
             for (int r = 0; r < l->rowCount(); ++r)
@@ -324,6 +382,7 @@ private slots:
             QCOMPARE(w.Text1()->text(), QString("rotto"));
             w.CheckRical()->setChecked(true); // even as a rework
             w.Apri();
+            QTRY_VERIFY(!w.InCaricamento());
         }
         QCOMPARE(si.ultimeRighe[0],
                  std::string("Il sistema ( rotto.cna ) Non esiste o e stato manomesso!"));
@@ -337,6 +396,32 @@ private slots:
         FinestreSistema f;
         QVERIFY(SalvaSistema(s, b.cartella, si, f));
         QCOMPARE(b.dir.Leggi("zuv/rotto.sse"), rotto);
+    }
+
+    // A columns file one line short of its settings (a save cut between its two renames by an
+    // older program): the manager offers to open the columns the file holds.
+    void aMismatchedPairOpensWithTheOfferedRecovery() {
+        Banco b;
+        SalvaProva(b, "corto", "Corto", 5);
+        const std::string cna = b.dir.Leggi("zuv/corto.cna");
+        b.dir.Scrivi("zuv/corto.cna", cna.substr(0, cna.size() - 20));
+        StatoProgramma& s = *b.stato;
+        SalvaProva(b, "corrente", "Corrente", 2);
+        MessaggiSilenziosi si(1);
+        {
+            GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
+            w.show();
+            QTableWidget* l = w.MSFGestioneS();
+            for (int r = 0; r < l->rowCount(); ++r)
+                if (l->item(r, 1)->text() == "corto") l->setCurrentCell(r, 1);
+            w.Apri();
+            QTRY_VERIFY(!w.InCaricamento());
+        }
+        QCOMPARE(si.ultimoModo, 105);
+        QCOMPARE(si.ultimeRighe[2], std::string("Aprire il sistema con le 4 colonne del file?"));
+        QCOMPARE(s.NomeSistema, std::string("corto"));
+        QCOMPARE(s.ColonneTotali, int64_t(4));
+        QVERIFY(s.SistemaModificato);
     }
 
     // A reopened system shows the cost of its own columns and its reduction factor cut, not
@@ -355,10 +440,8 @@ private slots:
         SalvaProva(b, "nove", "Ridotto", 9);
         RegistroFinestre registro;
         RegistraComandiSistemi(registro);
-        registro.RegistraPronostico(
-            [](StatoProgramma& st, const CartellaProgramma& c, ZUVNumelio&) -> QWidget* {
-                return new Pronostico(st, c);
-            });
+        registro.RegistraPronostico([](StatoProgramma& st, const CartellaProgramma& c,
+                                       ZUVNumelio&) -> QWidget* { return new Pronostico(st, c); });
         ZUVNumelio z(s, b.cartella, registro);
         z.CaricaPronostico();
         auto* p = qobject_cast<Pronostico*>(z.Pronostico()->widget());
