@@ -5,5 +5,7 @@ namespace numelio::bench {
 
 // Arguments as numelio-bench got them: develop F [--numeri N] [--scansione].
 int ScenarioF(int argc, char* argv[]);
+// develop H [--modo M] [--numeri N] [--repeat R].
+int ScenarioH(int argc, char* argv[]);
 
 } // namespace numelio::bench

@@ -6,8 +6,15 @@
 // runs a development of the 49 numbers on the engine (or, with --plain, on a deliberately plain
 // single-thread loop that computes every measure from scratch, the yardstick of the engine's
 // speed; --stats gathers the distribution counters of the stored columns) and prints "scenario X:
-// examined N accepted M stored K seconds S" (the best of R runs).
+// examined N accepted M stored K seconds S" (the best of R runs). Scenarios F and H have their
+// own files and options.
+//
+//   numelio-bench slips [--repeat R]
+//
+// records the largest slip run, 163,750 columns on the built-in slip, into the page model and
+// prints its slips, pages and seconds.
 
+#include "ScenarioSchedine.h"
 #include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
 #include "common/MemoriaColonne.h"
@@ -36,7 +43,9 @@ int Uso() {
         "     [--stats]\n"
         "     SCENARIO: A nessuna condizione, B somma e pari, C 49 colonne filtro,\n"
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
-        "               F riduzione a garanzia, G molte condizioni in vigore\n");
+        "               F riduzione a garanzia, G molte condizioni in vigore,\n"
+        "               H sviluppo ortogonale costruito (modo 5)\n"
+        "     numelio-bench slips [--repeat R]\n");
     return 2;
 }
 
@@ -313,7 +322,10 @@ int main(int argc, char* argv[]) {
     const std::string comando = argv[1];
     if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "F")
         return bench::ScenarioF(argc, argv);
+    if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "H")
+        return bench::ScenarioH(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
+    if (comando == "slips") return bench::ScenarioSchedine(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);

@@ -1,14 +1,18 @@
 #pragma once
 // How a column development comes about. With a guarantee, a coverage of 100 % and nothing in
-// force, the ready-made reduced system of the forecast would be taken as it stands; with a
-// guarantee or an orthogonal mode the columns of a built-in table that fits the forecast would
-// be tested first. The built-in tables are not part of the program yet, so their lookup answers
-// "no table" and the engine always develops the forecast from scratch; the code of the
-// ready-made system is still named, as the lookup will need it.
+// force, the ready-made reduced system of the forecast is taken as it stands when a table
+// serves it (AdottaRidottoPronto). Otherwise, with a guarantee or an orthogonal mode, the
+// columns of a built-in table that fits the forecast go through the conditions first
+// (PreparaRidotto.h, SviluppoRidotto.h): when every one passes the table is the system; when
+// some fail the engine develops the forecast after the ones kept; without a table it develops
+// from scratch. LavoriStandard runs these steps.
+
+#include "reduced/ApriRidProgramma.h"
+#include "reduced/EtichetteRidotto.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace numelio {
 
@@ -23,8 +27,18 @@ std::string CodiceRidottoPronto(int giocati, int fissi, int32_t GaranziaSistema)
 // 100 %, and no condition (any slot) and no AND/OR board in force.
 bool RidottoProntoPossibile(const StatoProgramma& stato);
 
-// The start of a column development: clears the stop request, names the ready-made system
-// when it may apply, and runs the engine (`sviluppaColonne`).
-void AvviaSviluppo(StatoProgramma& stato, const std::function<void()>& sviluppaColonne);
+struct RidottoPronto {
+    bool adottato = false;  // a table serves the forecast: its columns are the system
+    bool manomesso = false; // its table cannot become columns of the forecast
+    std::string NomeRidotto;
+    int32_t NumeriFissiRidotto = 0;
+    std::vector<ColonnaSei> colonne;
+    // What the system stands for: the forecast's C(p + f, 6) columns examined, the C(p, 6 - f)
+    // that hold its f fixed numbers conditioned.
+    int64_t esaminate = 0, condizionate = 0;
+};
+
+// Looks the forecast's ready-made system up, when it may apply. Reads the state only.
+RidottoPronto AdottaRidottoPronto(const StatoProgramma& stato, const AmbienteRidotti& ambiente);
 
 } // namespace numelio

@@ -73,6 +73,24 @@ bool IndiceComuni::CondivideParte(const uint8_t* numeri, int quanti) const {
     return trovato;
 }
 
+bool IndiceComuni::CondivideConUltimo(const uint8_t* numeri, int quanti) const {
+    if (bit_.empty() || quanti < t_) return false;
+    const auto& b = Binomi();
+    const uint64_t ultimo = b[static_cast<size_t>(numeri[quanti - 1] - 1)][static_cast<size_t>(t_)];
+    const int altri = quanti - 1;
+    const unsigned fine = 1u << altri;
+    for (unsigned scelta = 0; scelta < fine; ++scelta) {
+        if (std::popcount(scelta) != t_ - 1) continue;
+        uint64_t rango = ultimo;
+        int i = 0;
+        for (int k = 0; k < altri; ++k)
+            if ((scelta >> k) & 1)
+                rango += b[static_cast<size_t>(numeri[k] - 1)][static_cast<size_t>(++i)];
+        if ((bit_[rango / 64] >> (rango % 64)) & 1) return true;
+    }
+    return false;
+}
+
 ColonneAccettate::ColonneAccettate(const OpzioniAccettate& o, MemoriaColonne& memoria,
                                    ContatoriSviluppo& c, ScriviFile scriviFile, Stop stop)
     : o_(o), memoria_(memoria), c_(c), scriviFile_(std::move(scriviFile)), stop_(std::move(stop)) {

@@ -39,6 +39,9 @@ public:
     bool Condivide(const uint8_t* sei) const;
     // The same for a part of a column: `quanti` ascending numbers.
     bool CondivideParte(const uint8_t* numeri, int quanti) const;
+    // The same, counting only the t-subsets that hold the last of the `quanti` ascending
+    // numbers: what a number added to a part already tested brings.
+    bool CondivideConUltimo(const uint8_t* numeri, int quanti) const;
 
 private:
     template <class F> void PerSottoinsieme(const uint8_t* numeri, int quanti, F&& f) const;

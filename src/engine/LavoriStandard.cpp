@@ -5,14 +5,21 @@
 #include "common/Messaggi.h"
 #include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
+#include "common/FormatoNumeri.h"
 #include "engine/AvvioSviluppo.h"
+#include "engine/ColonneInPiu.h"
+#include "engine/PreparaRidotto.h"
+#include "engine/SviluppoOrtogonale.h"
+#include "engine/SviluppoRidotto.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/MescolaLeColonne.h"
 #include "engine/Motore.h"
 #include "engine/RiduzioneGaranzia.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace numelio {
 
@@ -31,6 +38,35 @@ public:
 private:
     const StatoProgramma& s_;
     SchermoSviluppo& schermo_;
+};
+
+// The construction's progress: the launching window's bar, the kept columns and the subsets
+// examined, the times; a step at most every tenth of a second, the stop at every one.
+class AvanzamentoOrtogonaleDriver : public AvanzamentoOrtogonale {
+public:
+    AvanzamentoOrtogonaleDriver(const StatoProgramma& s, SchermoSviluppo& schermo,
+                                int32_t finestra)
+        : s_(s), schermo_(schermo), finestra_(finestra),
+          inizio_(std::chrono::steady_clock::now()) {}
+    void Passo(int64_t esaminati, int64_t totale, int64_t finali) override {
+        const auto ora = std::chrono::steady_clock::now();
+        if (ora - ultimo_ < std::chrono::milliseconds(100)) return;
+        ultimo_ = ora;
+        ContatoriSviluppo c;
+        c.ColonneEsaminate = esaminati;
+        c.ColonneFinali = finali;
+        ProgressoSviluppo p = ProgressoDi(
+            c, totale, finestra_, std::chrono::duration<double>(ora - inizio_).count());
+        p.contatori3_4_5 = {{3, Str(finali)}, {4, Str(esaminati)}};
+        schermo_.AvanzamentoMotore(p);
+    }
+    bool StopRichiesto() override { return s_.InterrompiCalcolo.load(); }
+
+private:
+    const StatoProgramma& s_;
+    SchermoSviluppo& schermo_;
+    int32_t finestra_;
+    std::chrono::steady_clock::time_point inizio_, ultimo_{};
 };
 
 // The message form answers on the window thread.
@@ -54,24 +90,169 @@ LavoriStandard::LavoriStandard(StatoProgramma& stato, const CartellaProgramma& c
                                Messaggi& messaggi, SchermoSviluppo& schermo)
     : stato_(stato), cartella_(cartella), messaggi_(messaggi), schermo_(schermo) {}
 
-void LavoriStandard::SviluppoS() {
-    // The start reads and writes the state: it runs on the window thread, the engine here.
-    schermo_.SulThreadFinestra([this] { AvviaSviluppo(stato_, [] {}); });
-    SviluppaColonne();
+AmbienteRidotti LavoriStandard::Ambiente() const {
+    AmbienteRidotti a;
+    a.tabelle = Tabelle;
+    a.cartellaRidotti = cartella_("ridotti");
+    a.NumeroMassimo = stato_.NumeroMassimo;
+    return a;
 }
 
-void LavoriStandard::SviluppaColonne() {
+void LavoriStandard::MostraManomesso() {
+    MessaggiDallaFinestra(messaggi_, schermo_)
+        .Avviso(114, TitoloRidottoManomesso, RigheRidottoManomesso(stato_.NomeRidotto));
+}
+
+void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool statistiche) {
+    RisultatoSviluppo r;
+    schermo_.SulThreadFinestra([&] {
+        const IngressoSviluppo ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
+        r = ConcludiSviluppo(ingresso, c, stato_.Memoria, interrotto);
+        AzzeraRisultatiCondizioni(stato_);
+        // The statistics of the stored columns, with the option on.
+        if (!interrotto && statistiche && stato_.OpzioniSviluppo >= 1) {
+            const ContestoDistribuzioni contesto = PreparaContestoDistribuzioni(stato_);
+            auto d = std::make_shared<DistribSistema>();
+            for (int64_t k = 1; k <= c.ColonneInMemoria; ++k)
+                ContaDistribuzioni(*d, contesto, Colonna(stato_.Memoria.Riga(static_cast<int32_t>(k)), 6));
+            r.distribuzioni = std::move(d);
+        }
+        ApplicaRisultatoSviluppo(stato_, r);
+    });
+    if (!interrotto) {
+        // The bar at its end, as though every column of the forecast had been examined.
+        schermo_.AvanzamentoMotore(
+            ProgressoDi(r.contatori, r.contatori.ColonneEsaminate, stato_.FinestraCalcolo, 0));
+    }
+    schermo_.FineMotore(r);
+}
+
+void LavoriStandard::SviluppoS() {
+    AmbienteRidotti ambiente;
+
+    // The ready-made system of the forecast, with nothing in force.
+    bool finito = false, manomesso = false;
+    ContatoriSviluppo c;
+    schermo_.SulThreadFinestra([&] {
+        stato_.InterrompiCalcolo = false;
+        ambiente = Ambiente();
+        if (stato_.ModoOrtogonale != 0 || !RidottoProntoPossibile(stato_)) return;
+        RidottoPronto pronto = AdottaRidottoPronto(stato_, ambiente);
+        stato_.NomeRidotto = pronto.NomeRidotto;
+        stato_.NumeriFissiRidotto = pronto.NumeriFissiRidotto;
+        if (pronto.manomesso) {
+            manomesso = true;
+            return;
+        }
+        if (!pronto.adottato) return;
+        const int64_t n = static_cast<int64_t>(pronto.colonne.size());
+        if (stato_.Memoria.Capacita() < n) stato_.Memoria.Alloca(static_cast<int32_t>(n));
+        for (int64_t k = 0; k < n; ++k)
+            for (int j = 0; j < 6; ++j)
+                stato_.Memoria(static_cast<int32_t>(k + 1), j + 1) =
+                    static_cast<uint8_t>(pronto.colonne[static_cast<size_t>(k)][static_cast<size_t>(j)]);
+        c.ColonneEsaminate = pronto.esaminate;
+        c.ColonneCondizionate = pronto.condizionate;
+        c.ColonneFinali = c.ColonneInMemoria = n;
+        finito = true;
+    });
+    if (manomesso) {
+        MostraManomesso();
+        Concludi({}, true, false);
+        return;
+    }
+    if (finito) {
+        Concludi(c, false, true);
+        return;
+    }
+
+    // The built-in table of the forecast through the conditions in force.
+    CandidatiRidotto candidati;
+    IngressoSviluppo ingresso;
+    bool prepara = false;
+    int32_t modo = 0;
+    schermo_.SulThreadFinestra([&] {
+        modo = stato_.ModoOrtogonale;
+        prepara = stato_.OpzioneGaranzia >= 2 || stato_.ModoOrtogonale >= 2;
+        if (!prepara) return;
+        IngressoRidotto r;
+        r.NumeroMassimo = stato_.NumeroMassimo;
+        r.NumeriPronostico = stato_.NumeriPronostico;
+        r.GaranziaSistema = stato_.GaranziaSistema;
+        r.ModoOrtogonale = stato_.ModoOrtogonale;
+        r.ambiente = ambiente;
+        candidati = PreparaRidotto(r);
+        stato_.NomeRidotto = candidati.NomeRidotto;
+        stato_.NumeriFissiRidotto = candidati.NumeriFissiRidotto;
+        stato_.CodiceScambio = candidati.CodiceScambio;
+        if (candidati.TipoSistema) stato_.TipoSistema = *candidati.TipoSistema;
+        if (!candidati.preparati || candidati.manomesso) return;
+        ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
+        // The store holds the kept columns and what the engine may add after them.
+        const int64_t n = ContaNumeriPronostico(stato_).InGioco;
+        const int64_t servono = std::min<int64_t>(
+            stato_.CapacitaColonne,
+            Binomiale(static_cast<int>(n), 6) +
+                std::max<int64_t>(100001, static_cast<int64_t>(candidati.colonne.size())));
+        if (stato_.Memoria.Capacita() < servono)
+            stato_.Memoria.Alloca(static_cast<int32_t>(servono));
+        AzzeraRisultatiCondizioni(stato_);
+    });
+    if (candidati.manomesso) {
+        MostraManomesso();
+        Concludi({}, true, false);
+        return;
+    }
+    if (!prepara || !candidati.preparati) {
+        SviluppaColonne(0);
+        return;
+    }
+
+    const EsitoTabellaRidotta tabella =
+        SvilupPerRid(ingresso, candidati.colonne, stato_.Memoria, stato_.InterrompiCalcolo);
+    c = ContatoriSviluppo{};
+    c.ColonneInMemoria = c.ColonneCondizionate = tabella.accettate;
+    bool interrotto = tabella.interrotto;
+    // In the modes 1 to 4 the kept columns that the others cover go.
+    if (!interrotto && modo >= 1 && modo <= 4 && c.ColonneInMemoria >= 1) {
+        c.ColonneFinali = c.ColonneInMemoria;
+        AmbienteColonneInPiu a;
+        a.StopRichiesto = [this] { return stato_.InterrompiCalcolo.load(); };
+        interrotto = !EliminaColonneInPiu(modo, stato_.Memoria, c, 0, a);
+    }
+    if (interrotto || stato_.InterrompiCalcolo) {
+        Concludi({}, true, false);
+        return;
+    }
+    if (c.ColonneInMemoria == static_cast<int64_t>(candidati.colonne.size())) {
+        // Every column of the table passed: the table is the system.
+        c.ColonneEsaminate = Binomiale(
+            ContaNumeriPronostico(ingresso.NumeriPronostico, ingresso.NumeroMassimo).InGioco, 6);
+        c.ColonneFinali = c.ColonneInMemoria;
+        Concludi(c, false, true);
+        return;
+    }
+    SviluppaColonne(c.ColonneInMemoria);
+}
+
+void LavoriStandard::SviluppaColonne(int64_t iniziali) {
     IngressoSviluppo ingresso;
     schermo_.SulThreadFinestra([&] {
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
         ingresso.Thread = Thread;
+        ingresso.ColonneIniziali = iniziali;
         // The previous system's counts go as the run starts; the run's own come with its end.
         AzzeraRisultatiCondizioni(stato_);
-        // The store must hold the run's columns up to its capacity.
+        // The store must hold the run's columns up to its capacity, after those kept.
         const int n = ContaNumeriPronostico(stato_).InGioco;
-        const int64_t servono = std::min<int64_t>(stato_.CapacitaColonne, Binomiale(n, 6));
-        if (stato_.Memoria.Capacita() < servono)
+        const int64_t servono =
+            std::min<int64_t>(stato_.CapacitaColonne, iniziali + Binomiale(n, 6));
+        if (stato_.Memoria.Capacita() < servono) {
+            std::vector<uint8_t> tenute(stato_.Memoria.Riga(1),
+                                        stato_.Memoria.Riga(1) + iniziali * 6);
             stato_.Memoria.Alloca(static_cast<int32_t>(servono));
+            std::copy(tenute.begin(), tenute.end(), stato_.Memoria.Riga(1));
+        }
     });
     AvanzamentoDriver avanzamento(stato_, schermo_);
     const RisultatoSviluppo risultato =
@@ -126,13 +307,6 @@ void LavoriStandard::SwiluppoRid() {
     schermo_.RisultatiRiduzione(esito);
 }
 
-RigheAvviso AvvisoOrtogonaleMancante() {
-    return {"Lo sviluppo ortogonale senza condizioni in vigore",
-            "non e ancora disponibile: lo sviluppo lascia il sistema com'e.",
-            "Con condizioni in vigore il sistema ortogonale",
-            "si costruisce dalle sole colonne condizionate."};
-}
-
 RigheAvviso AvvisoRielaborazioneMancante() {
     return {"La rielaborazione delle colonne di un sistema salvato",
             "non e ancora disponibile: le colonne si aprono,",
@@ -146,9 +320,45 @@ void LavoriStandard::SvilRicalcolaSistema() {
 }
 
 void LavoriStandard::SviluppoOrtogonale() {
-    stato_.InterrompiCalcolo = false;
-    MessaggiDallaFinestra(messaggi_, schermo_)
-        .Avviso(113, TitoloOrtogonaleMancante, AvvisoOrtogonaleMancante());
+    IngressoOrtogonale ingresso;
+    AmbienteRidotti ambiente;
+    int32_t finestra = 0;
+    schermo_.SulThreadFinestra([&] {
+        ambiente = Ambiente();
+        finestra = stato_.FinestraCalcolo;
+        stato_.InterrompiCalcolo = false;
+        stato_.ColonneNonSalvate = true;
+        stato_.SistemaSviluppato = true;
+        ingresso.ModoOrtogonale = stato_.ModoOrtogonale;
+        ingresso.NumeroMassimo = stato_.NumeroMassimo;
+        ingresso.NumeriPronostico = stato_.NumeriPronostico;
+        ingresso.CapacitaColonne = stato_.CapacitaColonne;
+        AzzeraRisultatiCondizioni(stato_);
+        stato_.RisultatiSegni.fill(0);
+        if (!stato_.Memoria.Allocata() && stato_.CapacitaColonne > 0)
+            stato_.Memoria.Alloca(stato_.CapacitaColonne);
+    });
+    InizioSviluppo avvio;
+    avvio.contatori.push_back({2, ""});
+    schermo_.InizioMotore(avvio);
+
+    AvanzamentoOrtogonaleDriver avanzamento(stato_, schermo_, finestra);
+    const RisultatoOrtogonale r =
+        numelio::SviluppaOrtogonale(ingresso, ambiente, stato_.Memoria, avanzamento);
+    if (r.esito == EsitoOrtogonale::Manomesso) {
+        schermo_.SulThreadFinestra([&] { stato_.NomeRidotto = r.NomeRidotto; });
+        MostraManomesso();
+    } else if (r.esito == EsitoOrtogonale::Capienza) {
+        int32_t capienza = 0;
+        schermo_.SulThreadFinestra([&] { capienza = stato_.CapacitaColonne; });
+        MessaggiDallaFinestra(messaggi_, schermo_)
+            .Avviso(113, "Interruzione calcolo:",
+                    {"", "E stato superato il numero di", "colonne accettate:" + Str(capienza),
+                     "Calcolo interrotto"});
+    }
+    RisultatoSviluppo fine;
+    schermo_.SulThreadFinestra([&] { fine = ConcludiOrtogonale(stato_, r); });
+    schermo_.FineMotore(fine);
 }
 
 void LavoriStandard::MescolaLeColonne() {

@@ -382,6 +382,64 @@ private:
     std::vector<std::thread> lavoratori_;
 };
 
+// The run's options and title.
+void OpzioniDellaCorsa(const IngressoSviluppo& in, RisultatoSviluppo& r) {
+    r.OpzioneGaranzia = in.OpzioneGaranzia == 0 ? 1 : in.OpzioneGaranzia;
+    r.DifferenzaColonne = in.DifferenzaColonne;
+    r.TipoSistema = in.TipoSistema;
+    if (r.OpzioneGaranzia < 2)
+        r.TipoSistema = "Sistema Condizionato";
+    else if (in.ModoOrtogonale == 0)
+        r.TipoSistema = "Sistema Cond. + Rid.";
+    if (in.GaranziaSistema >= 21) r.DifferenzaColonne = in.GaranziaSistema - 20;
+    if (r.DifferenzaColonne >= 1) r.TipoSistema = "Differ. tra Colonne:" + Str(r.DifferenzaColonne);
+}
+
+// The end of a run: the system's total, and the texts. A run that did not complete leaves an
+// empty system: counters zeroed, the store zeroed, the working file emptied.
+void Conclusione(const IngressoSviluppo& in, RisultatoSviluppo& r, MemoriaColonne& memoria,
+                 ScrittoreLavoro& lavoro) {
+    ContatoriSviluppo& c = r.contatori;
+    if (in.ModoSoloCalcolo == 0)
+        c.ColonneTotali = c.ColonneFinali >= 1 ? c.ColonneFinali : c.ColonneCondizionate;
+    if (r.esito != EsitoSviluppo::Completato) {
+        c = ContatoriSviluppo{};
+        if (memoria.Allocata()) std::memset(memoria.Riga(0), 0, memoria.Byte());
+        lavoro.Svuota();
+        r.testiFinali = {{9, "0"}, {8, "0"}, {5, "0"}, {4, "0"}, {3, "0"}, {2, "0"}};
+        r.TestoStato = "Colonne finali = 0";
+        return;
+    }
+    r.testiFinali = {{9, "0"}, {8, "0"}};
+    r.testiFinali.push_back({4, Str(c.ColonneCondizionate)});
+    r.testiFinali.push_back({3, Str(c.ColonneFinali)});
+    r.TestoStato =
+        "Colonne finali = " + Str(c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate);
+    if (c.ColonneFinali > 0) {
+        r.ColonneNonRidotte = c.ColonneCondizionate;
+        r.testiFinali.push_back({9, Str(r.ColonneNonRidotte)});
+        r.testiFinali.push_back({8, TestoFattoreRiduzione(static_cast<float>(r.ColonneNonRidotte) /
+                                                          static_cast<float>(c.ColonneFinali))});
+    }
+    r.ColonneDaPagare = c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate;
+}
+
+} // namespace
+
+RisultatoSviluppo ConcludiSviluppo(const IngressoSviluppo& in, const ContatoriSviluppo& c,
+                                   MemoriaColonne& memoria, bool interrotto) {
+    RisultatoSviluppo r;
+    OpzioniDellaCorsa(in, r);
+    r.contatori = c;
+    r.esito = interrotto ? EsitoSviluppo::Interrotto : EsitoSviluppo::Completato;
+    ScrittoreLavoro lavoro(in.FileLavoro);
+    lavoro.Svuota();
+    Conclusione(in, r, memoria, lavoro);
+    return r;
+}
+
+namespace {
+
 int ThreadDaUsare(int32_t richiesti) {
     if (richiesti >= 1) return richiesti;
     const unsigned n = std::thread::hardware_concurrency();
@@ -397,16 +455,7 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     ScrittoreLavoro lavoro(in.FileLavoro);
     const auto inizio = std::chrono::steady_clock::now();
 
-    // The run's options and title.
-    r.OpzioneGaranzia = in.OpzioneGaranzia == 0 ? 1 : in.OpzioneGaranzia;
-    r.DifferenzaColonne = in.DifferenzaColonne;
-    r.TipoSistema = in.TipoSistema;
-    if (r.OpzioneGaranzia < 2)
-        r.TipoSistema = "Sistema Condizionato";
-    else if (in.ModoOrtogonale == 0)
-        r.TipoSistema = "Sistema Cond. + Rid.";
-    if (in.GaranziaSistema >= 21) r.DifferenzaColonne = in.GaranziaSistema - 20;
-    if (r.DifferenzaColonne >= 1) r.TipoSistema = "Differ. tra Colonne:" + Str(r.DifferenzaColonne);
+    OpzioniDellaCorsa(in, r);
 
     int64_t totale = 0;
     bool interrotto = false;
@@ -547,29 +596,8 @@ RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& in, MemoriaColonne& me
     if (r.esito != EsitoSviluppo::Fallito && interrotto) r.esito = EsitoSviluppo::Interrotto;
     if (r.esito == EsitoSviluppo::Fallito) r.ChiudiRicalcolo = true;
 
-    // The end of the run.
-    if (in.ModoSoloCalcolo == 0)
-        c.ColonneTotali = c.ColonneFinali >= 1 ? c.ColonneFinali : c.ColonneCondizionate;
-    if (r.esito != EsitoSviluppo::Completato) {
-        c = ContatoriSviluppo{};
-        if (memoria.Allocata()) std::memset(memoria.Riga(0), 0, memoria.Byte());
-        lavoro.Svuota();
-        r.testiFinali = {{9, "0"}, {8, "0"}, {5, "0"}, {4, "0"}, {3, "0"}, {2, "0"}};
-        r.TestoStato = "Colonne finali = 0";
-        return r;
-    }
-    r.testiFinali = {{9, "0"}, {8, "0"}};
-    r.testiFinali.push_back({4, Str(c.ColonneCondizionate)});
-    r.testiFinali.push_back({3, Str(c.ColonneFinali)});
-    r.TestoStato =
-        "Colonne finali = " + Str(c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate);
-    if (c.ColonneFinali > 0) {
-        r.ColonneNonRidotte = c.ColonneCondizionate;
-        r.testiFinali.push_back({9, Str(r.ColonneNonRidotte)});
-        r.testiFinali.push_back({8, TestoFattoreRiduzione(static_cast<float>(r.ColonneNonRidotte) /
-                                                          static_cast<float>(c.ColonneFinali))});
-    }
-    r.ColonneDaPagare = c.ColonneFinali > 0 ? c.ColonneFinali : c.ColonneCondizionate;
+    Conclusione(in, r, memoria, lavoro);
+    if (r.esito != EsitoSviluppo::Completato) return r;
     r.distribuzioni = std::move(distribuzioni);
     if (c.ColonneInMemoria == totale && r.OpzioneGaranzia == 1 && in.NumeriFissi == 0)
         r.TipoSistema = "Sistema Integrale";

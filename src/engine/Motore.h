@@ -229,6 +229,14 @@ struct RisultatoSviluppo {
 RisultatoSviluppo SviluppaColonne(const IngressoSviluppo& ingresso, MemoriaColonne& memoria,
                                   AvanzamentoSviluppo& avanzamento);
 
+// The end of a development whose columns the engine did not develop (a ready-made system, or a
+// built-in table every column of which passed): rows 1 to c.ColonneInMemoria of the store with
+// the counters `c`, given the title, options, totals and texts that the end of a run gives
+// them. `interrotto`: the empty system of a stopped development, its store zeroed. The working
+// file is emptied either way.
+RisultatoSviluppo ConcludiSviluppo(const IngressoSviluppo& ingresso, const ContatoriSviluppo& c,
+                                   MemoriaColonne& memoria, bool interrotto);
+
 // Writes the outcome into the state: the counters, the run's options and title, the system's
 // flags (SistemaSviluppato, SistemaPresente, SistemaModificato, ColonneNonSalvate), the cleared
 // per-system results, the distribution counters (empty after a stop or failure), and, after a

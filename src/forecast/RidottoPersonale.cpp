@@ -58,12 +58,6 @@ int32_t OpzioneDaGaranzia(int64_t garanzia) {
     return garanzia >= 2 && garanzia <= 6 ? static_cast<int32_t>(7 - garanzia) : 1;
 }
 
-RigheAvviso RigheRidottoManomesso(const std::string& NomeRidotto) {
-    return {"Ridotto manomesso, o valore cambiato con un numero non valido,",
-            "Comunicare alla ZUV-Pavilorn il nome del ridotto,",
-            "Ho provare a reinstallare il programma.", "Nome ridotto = " + NomeRidotto};
-}
-
 EsitoRidotto ApplicaRidottoPersonale(StatoProgramma& stato, const std::filesystem::path& percorso,
                                      RidottoApplicato& applicato,
                                      const std::function<void()>& AzzeraRisultatiCondizioni) {

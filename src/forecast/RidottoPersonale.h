@@ -9,7 +9,8 @@
 // damaged leaves the current system as it was.
 
 #include "common/Messaggi.h"
-#include "forecast/EtichetteRidotto.h"
+#include "reduced/ApriRidProgramma.h"
+#include "reduced/EtichetteRidotto.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,12 +59,11 @@ EsitoRidotto ApplicaRidottoPersonale(StatoProgramma& stato, const std::filesyste
 // OpzioneGaranzia of a stated guarantee: 2 gives 5 ... 6 gives 1, anything else 1.
 int32_t OpzioneDaGaranzia(int64_t garanzia);
 
-// The two refusals, as the program words them.
+// The refusal of a file that does not fit, as the program words it ("Ridotto manomesso:" is
+// the lookup's, reduced/ApriRidProgramma.h).
 inline constexpr const char* TitoloRidottoInesistente = "Ridotto inesistente:";
 inline constexpr const char* TestoRidottoInesistente =
     "Evidenziare nella finestra ''Pronostico''\ngli stessi valori del Ridotto che si vuole "
     "inserire.\n";
-inline constexpr const char* TitoloRidottoManomesso = "Ridotto manomesso:";
-RigheAvviso RigheRidottoManomesso(const std::string& NomeRidotto);
 
 } // namespace numelio

@@ -2,6 +2,7 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/FileTesto.h"
+#include "common/SalvataggioInsieme.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/NuovoSistemaColonnare.h"
 
@@ -122,15 +123,18 @@ std::vector<fs::path> DestinazioniEsistenti(const PianoCopia& piano) {
 
 Esito EseguiCopia(const PianoCopia& piano) {
     if (!piano.errore.empty()) return Esito::Errore(piano.errore);
-    std::vector<std::unique_ptr<FileAtomico>> nuovi;
-    for (const auto& [sorgente, destinazione] : piano.file) {
-        nuovi.push_back(std::make_unique<FileAtomico>(destinazione));
-        if (Esito e = CopiaIn(sorgente, *nuovi.back()); !e) return e;
-    }
-    // The companion first, so that a settings file never stands beside columns of another.
-    for (size_t i = nuovi.size(); i-- > 0;)
-        if (Esito e = nuovi[i]->Conferma(); !e) return e;
-    return Esito::Ok();
+    if (piano.file.empty()) return Esito::Ok();
+    // The files of a row reach their folder as one set: a settings file never stands beside
+    // the columns of another system.
+    const fs::path& principale = piano.file.front().second;
+    SalvataggioInsieme insieme(principale.parent_path() /
+                               (principale.stem().string() + std::string(EstensioneMarcatore)));
+    for (const auto& [sorgente, destinazione] : piano.file)
+        if (Esito e = CopiaIn(sorgente, insieme.File(destinazione)); !e) {
+            insieme.Abbandona();
+            return e;
+        }
+    return insieme.Conferma();
 }
 
 } // namespace numelio

@@ -6,9 +6,9 @@
 //
 // Copies go only between zuv/ or andor/ and the chosen root, under the listed names (lower
 // case): a name must be one plain file name, so no copy can leave its folder. Each file goes
-// to a temporary name beside its destination and the two files of a system are renamed into
-// place only once both are whole; a destination that exists is replaced only when the player
-// agreed.
+// to a temporary name beside its destination and the two files of a system are put in place
+// as one set (common/SalvataggioInsieme.h), only once both are whole; a destination that
+// exists is replaced only when the player agreed.
 
 #include "common/Esito.h"
 

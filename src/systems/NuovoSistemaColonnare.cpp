@@ -4,6 +4,7 @@
 #include "common/TestataColonnare.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/FileColonne.h"
+#include "systems/SistemaCorrente.h"
 
 namespace numelio {
 
@@ -21,8 +22,8 @@ bool NomeFileSemplice(const std::string& nome) {
 }
 
 NuovoSistemaColonnare::NuovoSistemaColonnare(const CartellaProgramma& c, const std::string& nome)
-    : cna_(c("zuv") / FileDelSistema(c, nome, ".cna")),
-      sse_(c("zuv") / FileDelSistema(c, nome, ".sse")) {}
+    : cnaFile_(FileColonneDi(c, nome)), sse_(FileSistemaDi(c, nome)),
+      marcatore_(MarcatoreSistemaDi(c, nome)) {}
 
 NuovoSistemaColonnare::~NuovoSistemaColonnare() = default;
 
@@ -31,13 +32,15 @@ Esito NuovoSistemaColonnare::Apri() {
     buffer_.clear();
     guasto_ = Esito::Ok();
     buffer_.reserve(Blocco + 64);
-    return cna_.Apri();
+    insieme_ = std::make_unique<SalvataggioInsieme>(marcatore_);
+    cna_ = &insieme_->File(cnaFile_);
+    return cna_->Apri();
 }
 
 Esito NuovoSistemaColonnare::Svuota() {
     if (!guasto_) return guasto_;
     if (!buffer_.empty()) {
-        guasto_ = cna_.Scrivi(buffer_);
+        guasto_ = cna_ ? cna_->Scrivi(buffer_) : Esito::Errore("File non aperto: " + cnaFile_.string());
         buffer_.clear();
     }
     return guasto_;
@@ -57,27 +60,28 @@ Esito NuovoSistemaColonnare::Colonna(const uint8_t sei[6]) {
 }
 
 Esito NuovoSistemaColonnare::Conferma(std::string_view rigaPronostico, std::string_view titolo) {
+    if (!insieme_) return Esito::Errore("File non aperto: " + cnaFile_.string());
     if (Esito e = Svuota(); !e) {
         Abbandona();
         return e;
     }
-    FileAtomico sse(sse_);
-    if (Esito e = sse.Apri(); !e) {
+    if (Esito e = insieme_->Aggiungi(sse_, TestataSistemaColonnare(colonne_, rigaPronostico, titolo));
+        !e) {
         Abbandona();
         return e;
     }
-    if (Esito e = sse.Scrivi(TestataSistemaColonnare(colonne_, rigaPronostico, titolo)); !e) {
-        Abbandona();
-        return e;
-    }
-    // The columns first: a settings file never names columns its columns file lacks.
-    if (Esito e = cna_.Conferma(); !e) return e;
-    return sse.Conferma();
+    // The columns file first, then the settings file: the set completes whole or not at all.
+    const Esito e = insieme_->Conferma();
+    insieme_.reset();
+    cna_ = nullptr;
+    return e;
 }
 
 void NuovoSistemaColonnare::Abbandona() {
     buffer_.clear();
-    cna_.Abbandona();
+    if (insieme_) insieme_->Abbandona();
+    insieme_.reset();
+    cna_ = nullptr;
 }
 
 } // namespace numelio

@@ -2,11 +2,13 @@
 // A new saved system of columns only, as the merge and the operations between saved systems
 // write it. Its columns go to a temporary file while the work runs; once the count is known
 // the settings file (the three header lines of TestataColonnare.h) is written, and only then
-// are both put in place together. A failure, a stop or an abandon leaves the destination, and
-// any system saved before under that name, as it was.
+// are both put in place together, as one set (common/SalvataggioInsieme.h). A failure, a stop
+// or an abandon leaves the destination, and any system saved before under that name, as it
+// was.
 
 #include "common/Esito.h"
 #include "common/FileTesto.h"
+#include "common/SalvataggioInsieme.h"
 
 #include <atomic>
 #include <cstdint>
@@ -46,14 +48,17 @@ public:
     Esito Conferma(std::string_view rigaPronostico, std::string_view titolo);
     void Abbandona();
 
-    const std::filesystem::path& FileColonne() const { return cna_.Destinazione(); }
+    const std::filesystem::path& FileColonne() const { return cnaFile_; }
     const std::filesystem::path& FileSistema() const { return sse_; }
 
 private:
     Esito Svuota();
 
-    FileAtomico cna_;
+    std::filesystem::path cnaFile_;
     std::filesystem::path sse_;
+    std::filesystem::path marcatore_;
+    std::unique_ptr<SalvataggioInsieme> insieme_;
+    FileAtomico* cna_ = nullptr;
     std::string buffer_;
     int64_t colonne_ = 0;
     Esito guasto_;

@@ -54,23 +54,14 @@ TEST_F(LavoriStandardTest, DevelopsTheForecast) {
     EXPECT_FALSE(s.SviluppoInCorso);
 }
 
-// The two modes not built yet leave the system as it was, but never silently.
-TEST_F(LavoriStandardTest, ModesNotBuiltYetSaySo) {
-    struct Caso {
-        int32_t ModoOrtogonale;
-        uint8_t ModoRielaborazione;
-        const char* titolo;
-    };
-    for (const Caso c : {Caso{9, 0, "Sviluppo Ortogonale:"}, Caso{0, 1, "Rielabora Sistema:"}}) {
-        s.ModoOrtogonale = c.ModoOrtogonale;
-        s.ModoRielaborazione = c.ModoRielaborazione;
-        messaggi.mostrati = 0;
-        EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
-        EXPECT_EQ(messaggi.mostrati, 1) << c.titolo;
-        EXPECT_EQ(messaggi.ultimoTitolo, c.titolo);
-        EXPECT_EQ(messaggi.ultimoModo, 113);
-        EXPECT_EQ(s.ColonneInMemoria, 0) << c.titolo;
-    }
+// The rework, not built yet, leaves the system as it was, but never silently.
+TEST_F(LavoriStandardTest, TheReworkSaysItIsNotBuiltYet) {
+    s.ModoRielaborazione = 1;
+    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
+    EXPECT_EQ(messaggi.mostrati, 1);
+    EXPECT_EQ(messaggi.ultimoTitolo, "Rielabora Sistema:");
+    EXPECT_EQ(messaggi.ultimoModo, 113);
+    EXPECT_EQ(s.ColonneInMemoria, 0);
 }
 
 TEST_F(LavoriStandardTest, ReducesAfterTheDevelopment) {
@@ -111,7 +102,7 @@ TEST_F(LavoriStandardTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) 
     EXPECT_EQ(esito, EsitoCalcolo::Completato);
     EXPECT_EQ(schermo.cambiateFuori, 0) << schermo.primaModifica;
     EXPECT_GT(s.ColonneInMemoria, 0);
-    EXPECT_EQ(s.NomeRidotto, "R6N09F1G46");
+    EXPECT_EQ(s.NomeRidotto, "R6N09F1G46V01"); // looked up, with no table in the data yet
     EXPECT_EQ(schermo.fineMotore, 1);
 }
 

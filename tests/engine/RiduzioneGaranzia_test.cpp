@@ -5,6 +5,7 @@
 #include "common/StatoProgramma.h"
 #include "engine/RiduzioneGaranzia.h"
 #include "support/CartellaTemporanea.h"
+#include "support/Pronostici.h"
 
 #include <algorithm>
 #include <array>
@@ -19,18 +20,7 @@ namespace {
 using Colonna = std::array<uint8_t, 6>;
 
 // Every column of the numbers 1..n, in lexicographic order.
-std::vector<Colonna> Integrale(int n) {
-    std::vector<Colonna> v;
-    Colonna c;
-    for (c[0] = 1; c[0] <= n; ++c[0])
-        for (c[1] = c[0] + 1; c[1] <= n; ++c[1])
-            for (c[2] = c[1] + 1; c[2] <= n; ++c[2])
-                for (c[3] = c[2] + 1; c[3] <= n; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] <= n; ++c[4])
-                        for (c[5] = c[4] + 1; c[5] <= n; ++c[5])
-                            v.push_back(c);
-    return v;
-}
+std::vector<Colonna> Integrale(int n) { return test::ColonneIntegrali<Colonna>(n); }
 
 // Columns whose sum is a multiple of n: no two share five numbers, so at guarantee 5 (share
 // five) each covers only itself and every one is kept.

@@ -1,4 +1,6 @@
 #include "common/Casuale.h"
+#include "common/SalvataggioInsieme.h"
+#include "support/SalvataggioInterrotto.h"
 #include "systems/SistemiSalvati.h"
 #include "systems/UnioneSistemi.h"
 
@@ -98,6 +100,36 @@ TEST(UnioneSistemi, RefusalsAndFailuresLeaveTheDestinationAsItWas) {
             for (const auto& f : std::filesystem::directory_iterator(dir / "zuv"))
                 EXPECT_NE(f.path().filename().string().front(), '~') << caso.nome;
         }
+}
+
+// Killed at any rename, the new pair over an old system of that name completes as one set:
+// old or new, never a settings file that names the columns of the other.
+TEST(UnioneSistemi, ANewSystemReachesTheDiskAsOneSet) {
+    const Col a{1, 2, 3, 4, 5, 6}, b{7, 8, 9, 10, 11, 12};
+    auto prepara = [&](test::CartellaTemporanea& dir) {
+        test::ScriviSistemaSalvato(dir, "uno", {a, b});
+        test::ScriviSistemaSalvato(dir, "due", {b});
+        test::ScriviSistemaSalvato(dir, "unito", {a});
+    };
+    auto unisci = [](const test::CartellaTemporanea& dir) {
+        ControlloLavoro c;
+        UnisciSistemi(Ingresso(dir, ModoUnione::Tutte), c);
+    };
+    test::CartellaTemporanea prova;
+    prepara(prova);
+    const int punti = test::PuntiDiRinomina([&] { unisci(prova); });
+    ASSERT_GE(punti, 2);
+    EXPECT_EQ(test::TotaleDi(prova, "zuv/unito.sse"), 3);
+    for (int punto = 0; punto < punti; ++punto) {
+        test::CartellaTemporanea dir;
+        prepara(dir);
+        ASSERT_TRUE(test::SalvaInterrotto([&] { unisci(dir); }, punto)) << punto;
+        ASSERT_TRUE(CompletaSalvataggio(dir / "zuv/unito.insieme", dir.Percorso()));
+        const long long totale = test::TotaleDi(dir, "zuv/unito.sse");
+        EXPECT_TRUE(totale == 1 || totale == 3) << punto;
+        EXPECT_EQ(static_cast<long long>(test::ColonneDi(dir, "zuv/unito.cna").size()), totale)
+            << punto;
+    }
 }
 
 TEST(UnioneSistemi, AFirstSystemOfTwentyThousandColumnsIsMerged) {

@@ -214,11 +214,7 @@ void Sviluppatore::Costruisci() {
         reject();
     });
     connect(differenza_, &QCheckBox::clicked, this, [this](bool v) { RegolaDifferenza(v); });
-    connect(ortogonale_, &QCheckBox::clicked, this, [this](bool v) {
-        RegolaOrtogonale(v);
-        // Without conditions in force this mode cannot develop yet: the player hears it now.
-        if (v) messaggi_.Avviso(113, TitoloOrtogonaleMancante, AvvisoOrtogonaleMancante());
-    });
+    connect(ortogonale_, &QCheckBox::clicked, this, [this](bool v) { RegolaOrtogonale(v); });
     connect(spinner_, &QScrollBar::valueChanged, this, [this](int v) {
         testoDifferenza_->setText(QString::fromStdString(Str(v)));
         scelte_.DifferenzaScelta = v;

@@ -147,18 +147,14 @@ private slots:
         QCOMPARE(w.TexNumConcorso()->text(), testo);
     }
 
-    // Orthogonal development without conditions is not built yet: ticking it says so.
-    void ortogonaleAvvisaCheNonEPronto() {
+    // Orthogonal development is there, with or without conditions: ticking it asks nothing.
+    void ortogonaleSenzaAvvisi() {
         StatoProgramma s;
         MessaggiSilenziosi m;
         Sviluppatore w(s, m);
         QTest::mouseClick(w.Check3(), Qt::LeftButton);
         QVERIFY(w.Check3()->isChecked());
-        QCOMPARE(m.ultimoTitolo, std::string("Sviluppo Ortogonale:"));
-        QCOMPARE(m.ultimoModo, 113);
-        m.ultimoTitolo.clear();
-        QTest::mouseClick(w.Check3(), Qt::LeftButton); // clearing it asks nothing
-        QCOMPARE(m.ultimoTitolo, std::string());
+        QCOMPARE(m.mostrati, 0);
     }
 
     void statisticheAvvisa() {

@@ -1,4 +1,4 @@
-#include "forecast/EtichetteRidotto.h"
+#include "reduced/EtichetteRidotto.h"
 
 #include <algorithm>
 
