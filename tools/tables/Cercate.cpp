@@ -1,5 +1,6 @@
 #include "Cercate.h"
 
+#include "Allarga.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
 #include "reduced/tables/FormatoTabelle.h"
@@ -159,7 +160,7 @@ int Uso() {
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
-        "[--tieni-migliore]\n");
+        "[--tieni-migliore] [--togli]\n");
     return 2;
 }
 
@@ -181,13 +182,8 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
         return false;
     }
     righe.clear();
-    for (auto b : scelta->righe) {
-        for (auto& p : b)
-            if (p > nn) p = 0;
-        for (auto& p : b)
-            for (int q = 1; p == 0 && q <= nn; ++q)
-                if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
-        std::sort(b.begin(), b.end());
+    for (const auto& x : scelta->righe) {
+        const auto b = EntroNn(x, nn);
         if (std::find(righe.begin(), righe.end(), b) == righe.end()) righe.push_back(b);
     }
     return true;
@@ -223,13 +219,13 @@ int CercaTabella(const std::vector<std::string>& a) {
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
     int thread = 1, basi = 0;
-    bool tieni = false;
+    bool tieni = false, togli = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--tabella" && Valore(a, i, v) && v.size() == 13) {
             tabella = v;
             opzioni += " --tabella " + v;
-        } else if (a[i] == "--passi" && Valore(a, i, v) && LeggiIntero(v, 1, 1LL << 50, r.passi)) {
+        } else if (a[i] == "--passi" && Valore(a, i, v) && LeggiIntero(v, 0, 1LL << 50, r.passi)) {
         } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme)) {
         } else if (a[i] == "--tenuta" && Valore(a, i, v) && LeggiIntero(v, 2, 1000, r.tenuta)) {
         } else if (a[i] == "--thread" && Valore(a, i, v) && LeggiIntero(v, 1, 64, thread)) {
@@ -242,11 +238,16 @@ int CercaTabella(const std::vector<std::string>& a) {
             r.pesi = true;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
+        } else if (a[i] == "--togli") {
+            togli = true;
         } else {
             return Uso();
         }
     }
     if (!r.cicli.empty() && basi == 0) return Uso();
+    // --togli: the search asks coverage alone, and the rows that can be left out go after
+    const bool irridondante = r.irridondante;
+    if (togli) r.irridondante = false;
     r.righe = r.cicli.empty() ? righe : basi;
     if (!r.cicli.empty()) opzioni += " --basi " + std::to_string(basi);
     std::string testoPartenza;
@@ -297,7 +298,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && r.irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);

@@ -171,17 +171,8 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
 // row lacks; rows left without a pair of their own go.
 std::vector<Blocco> Restringi(const std::vector<Blocco>& sorgente, int nn) {
     std::vector<Blocco> r;
-    for (auto b : sorgente) {
-        for (auto& p : b)
-            if (p > nn) p = 0;
-        for (auto& p : b)
-            if (p == 0)
-                for (int q = 1; q <= nn; ++q)
-                    if (std::find(b.begin(), b.end(), q) == b.end()) {
-                        p = q;
-                        break;
-                    }
-        std::sort(b.begin(), b.end());
+    for (const auto& x : sorgente) {
+        const auto b = EntroNn(x, nn);
         if (std::find(r.begin(), r.end(), b) == r.end()) r.push_back(b);
     }
     TogliSuperflue(r, nn);

@@ -1,6 +1,8 @@
 #include "RicercaGaranzie.h"
 
+#include "Allarga.h"
 #include "common/Casuale.h"
+#include "reduced/tables/VerificaTabella.h"
 
 #include <algorithm>
 #include <bit>
@@ -590,40 +592,6 @@ private:
     std::vector<long long> entra_, esce_;
 };
 
-// How many rows give each m-set its k points, and for the m-sets with one row, which row.
-void Conta(const std::vector<Blocco>& righe, int nn, const Vincolo& v, std::vector<int>& volte,
-           std::vector<int>& sola) {
-    std::vector<Maschera> r;
-    for (const auto& b : righe) {
-        Maschera x = 0;
-        for (int p : b)
-            x |= Maschera{1} << (p - 1);
-        r.push_back(x);
-    }
-    const long long tutti = binomiali.c[nn][v.m];
-    volte.assign(tutti, 0);
-    sola.assign(tutti, -1);
-    std::vector<int> s(v.m);
-    std::iota(s.begin(), s.end(), 0);
-    for (long long q = 0; q < tutti; ++q) {
-        Maschera x = 0;
-        for (int p : s)
-            x |= Maschera{1} << p;
-        for (size_t i = 0; i < r.size(); ++i)
-            if (std::popcount(r[i] & x) >= v.k) {
-                ++volte[q];
-                sola[q] = static_cast<int>(i);
-            }
-        // next set in colex order
-        int i = 0;
-        while (i + 1 < v.m && s[i] + 1 == s[i + 1]) {
-            s[i] = i;
-            ++i;
-        }
-        ++s[i];
-    }
-}
-
 } // namespace
 
 EsitoGaranzia CercaGaranzia(const RichiestaGaranzia& richiesta) {
@@ -633,8 +601,8 @@ EsitoGaranzia CercaGaranzia(const RichiestaGaranzia& richiesta) {
 }
 
 std::vector<long long> InsiemiPropri(const std::vector<Blocco>& righe, int nn, const Vincolo& v) {
-    std::vector<int> volte, sola;
-    Conta(righe, nn, v, volte, sola);
+    std::vector<int> sola;
+    const auto volte = RigheConK(righe, nn, v.k, v.m, &sola);
     std::vector<long long> proprie(righe.size(), 0);
     for (size_t q = 0; q < volte.size(); ++q)
         if (volte[q] == 1) ++proprie[sola[q]];
@@ -643,9 +611,7 @@ std::vector<long long> InsiemiPropri(const std::vector<Blocco>& righe, int nn, c
 
 bool Soddisfa(const std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& vincoli) {
     for (const auto& v : vincoli) {
-        std::vector<int> volte, sola;
-        Conta(righe, nn, v, volte, sola);
-        for (int x : volte)
+        for (int x : RigheConK(righe, nn, v.k, v.m))
             if (x < v.volte) return false;
     }
     return true;
@@ -668,14 +634,6 @@ void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vecto
 
 bool AllargaGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
                      int conteggio) {
-    auto cambia = [](const Blocco& b, int via, int dentro) {
-        Blocco r;
-        for (int p : b)
-            if (p != via) r.push_back(p);
-        r.push_back(dentro);
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     while (static_cast<int>(righe.size()) < conteggio) {
         bool fatto = false;
         for (size_t i = 0; i < righe.size() && !fatto; ++i) {
@@ -684,11 +642,11 @@ bool AllargaGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vinco
                 for (size_t c = a + 1; c < b.size() && !fatto; ++c)
                     for (int u = 1; u <= nn && !fatto; ++u) {
                         if (std::find(b.begin(), b.end(), u) != b.end()) continue;
-                        const Blocco primo = cambia(b, b[a], u);
+                        const Blocco primo = Cambia(b, b[a], u);
                         if (std::find(righe.begin(), righe.end(), primo) != righe.end()) continue;
                         for (int w = 1; w <= nn && !fatto; ++w) {
                             if (std::find(b.begin(), b.end(), w) != b.end()) continue;
-                            const Blocco secondo = cambia(b, b[c], w);
+                            const Blocco secondo = Cambia(b, b[c], w);
                             if (secondo == primo ||
                                 std::find(righe.begin(), righe.end(), secondo) != righe.end())
                                 continue;

@@ -491,14 +491,8 @@ private:
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
 // positions the row lacks; each added position gets rows with five of the lower ones each.
 std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
-    for (auto& b : righe) {
-        for (auto& p : b)
-            if (p > nn) p = 0;
-        for (auto& p : b)
-            for (int q = 1; p == 0 && q <= nn; ++q)
-                if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
-        std::sort(b.begin(), b.end());
-    }
+    for (auto& b : righe)
+        b = EntroNn(b, nn);
     for (int x = da + 1; x <= nn; ++x)
         for (int p = 1; p < x; p += 5) {
             Blocco b{x};

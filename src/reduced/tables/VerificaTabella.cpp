@@ -66,10 +66,9 @@ std::vector<std::string_view> Dividi(std::string_view s, char sep) {
     return v;
 }
 
-// How many rows meet each m-set of 0..numeri-1 in k positions or more, the m-sets in colex
-// order; with `sola`, for the m-sets with one such row, that row.
-std::vector<int> ContaInsiemi(const Righe& righe, int numeri, int k, int m,
-                              std::vector<int>* sola = nullptr) {
+} // namespace
+
+std::vector<int> RigheConK(const Righe& righe, int numeri, int k, int m, std::vector<int>* sola) {
     std::vector<Maschera> r;
     for (const auto& b : righe) {
         Maschera x = 0;
@@ -102,6 +101,8 @@ std::vector<int> ContaInsiemi(const Righe& righe, int numeri, int k, int m,
     }
     return volte;
 }
+
+namespace {
 
 // Whether some m positions of 1..numeri have none of their k-subsets inside a row (k >= 3).
 bool InsiemeSenza(const Righe& righe, int numeri, int k, int m) {
@@ -335,7 +336,7 @@ std::vector<std::string> VerificaTabella(const TabellaRidotta& t) {
             guasto(nome + " oltre 64 posizioni");
             return;
         }
-        const int f = Fallite(ContaInsiemi(t.righe, n, g.k, g.m), g);
+        const int f = Fallite(RigheConK(t.righe, n, g.k, g.m), g);
         if (f)
             guasto(std::to_string(f) + " insiemi di " + std::to_string(g.m) + " fuori da " + nome +
                    (g.esatte ? " esattamente " : " almeno ") + std::to_string(g.volte) + " volte");
@@ -445,7 +446,7 @@ std::vector<std::string> VerificaTabella(const TabellaRidotta& t) {
             }
         } else if (n <= 64) {
             std::vector<int> sola;
-            const auto v = ContaInsiemi(t.righe, n, principale.k, principale.m, &sola);
+            const auto v = RigheConK(t.righe, n, principale.k, principale.m, &sola);
             for (size_t q = 0; q < v.size(); ++q)
                 if (v[q] == 1) propria[sola[q]] = true;
         }

@@ -36,4 +36,9 @@ std::vector<std::string> VerificaTabella(const TabellaRidotta& t);
 // 1..numeri). k of 3 and more needs numeri of 64 at most.
 bool DaKconM(const std::vector<std::vector<int>>& righe, int numeri, int k, int m);
 
+// How many rows meet each m-set of positions 1..numeri (64 at most) in k positions or more, the
+// m-sets in colex order; with `sola`, for the m-sets with one such row, that row (else -1).
+std::vector<int> RigheConK(const std::vector<std::vector<int>>& righe, int numeri, int k, int m,
+                           std::vector<int>* sola = nullptr);
+
 } // namespace numelio

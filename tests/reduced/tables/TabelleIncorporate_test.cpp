@@ -32,7 +32,9 @@ TEST(TabelleIncorporate, OgniTabellaPassaLaVerifica) {
     for (const auto& t : TabelleIncorporate()) {
         const auto guasti = VerificaTabella(Espandi(t));
         EXPECT_TRUE(guasti.empty()) << t.codice << ": " << guasti.front();
-        if (std::string(t.origine) == "incompleta") EXPECT_GT(t.righe, t.richieste) << t.codice;
+        if (std::string(t.origine) == "incompleta") {
+            EXPECT_GT(t.righe, t.richieste) << t.codice;
+        }
     }
 }
 

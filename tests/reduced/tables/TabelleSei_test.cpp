@@ -203,6 +203,78 @@ TEST(TabelleSei, RigheFissate) {
     EXPECT_EQ(Testo(Codice(23, "45"), 1), "1 2 3 5 9 13");
     EXPECT_EQ(Testo(Codice(24, "45"), 267), "121317182022");
     EXPECT_EQ(Testo(Codice(9, "55"), 11), "1 2 4 5 6 7");
+    EXPECT_EQ(Testo(Codice(10, "55"), 2), "1 2 3 4 7 10");
+    EXPECT_EQ(Testo(Codice(23, "45"), 229), "131516192123");
+    EXPECT_EQ(Testo(Codice(24, "45"), 1), "1 2 3 5 2021");
+    EXPECT_EQ(Testo(Codice(17, "44"), 1), "1 2 3 4 1115");
+    EXPECT_EQ(Testo(Codice(17, "44"), 188), "9 1114151617");
+    EXPECT_EQ(Testo(Codice(12, "33", 2), 1), "1 2 3 4 5 6");
+    EXPECT_EQ(Testo(Codice(12, "33", 2), 22), "7 8 9 101112");
+    // 89 numbers: rows 1 to 55 those of the 40-number 2-if-2 table, in its order
+    {
+        const Righe r = R(Codice(89, "23")), c = R(Codice(40, "22"));
+        EXPECT_EQ(Righe(r.begin(), r.begin() + 55), c);
+        for (size_t i = 55; i < r.size(); ++i)
+            EXPECT_GE(r[i][0], 41);
+    }
+    // 90 numbers: positions 1 and 2 meet 19..60 only
+    for (const auto& x : R(Codice(90, "23"))) {
+        if (x[0] > 2) continue;
+        for (int p : x)
+            EXPECT_TRUE(p <= 2 || (p >= 19 && p <= 60)) << p;
+    }
+    // 65 numbers, 2 if 3: 31 rows within 1..31, then 41 within 32..65
+    {
+        const Righe r = R(Codice(65, "23"));
+        ASSERT_EQ(r.size(), 72u);
+        for (size_t i = 0; i < r.size(); ++i)
+            EXPECT_TRUE(i < 31 ? r[i].back() <= 31 : r[i].front() >= 32) << i;
+    }
+    // 2 if 4: the first twelve rows of 50 numbers the 18-number pair table, ascending; 84
+    // numbers in runs of 31, 22 and 31
+    {
+        Righe c = R(Codice(18, "22"));
+        std::sort(c.begin(), c.end());
+        const Righe r = R(Codice(50, "24"));
+        EXPECT_EQ(Righe(r.begin(), r.begin() + 12), c);
+        const Righe q = R(Codice(84, "24"));
+        ASSERT_EQ(q.size(), 81u);
+        for (size_t i = 0; i < q.size(); ++i) {
+            const int da = i < 31 ? 1 : i < 50 ? 32 : 54, a = i < 31 ? 31 : i < 50 ? 53 : 84;
+            EXPECT_TRUE(q[i].front() >= da && q[i].back() <= a) << i;
+        }
+    }
+    // 2 if 5: 56 numbers four times the arrangement 14a, 55 numbers the same rows lowered
+    {
+        const Righe r = R(Codice(56, "25"));
+        ASSERT_EQ(r.size(), 28u);
+        for (int g = 1; g < 4; ++g)
+            EXPECT_EQ(Righe(r.begin() + 7 * g, r.begin() + 7 * g + 7),
+                      Piu(Righe(r.begin(), r.begin() + 7), 14 * g));
+        EXPECT_EQ(Testo(Codice(56, "25"), 8), "151617181920");
+        Righe basse = r;
+        for (auto& x : basse)
+            for (auto& p : x)
+                p -= p >= 29;
+        EXPECT_EQ(R(Codice(55, "25")), basse);
+        EXPECT_EQ(Testo(Codice(55, "25"), 28), "454750525355");
+        EXPECT_EQ(Testo(Codice(76, "25"), 1), "1 2 3 5 1214");
+        // the first twelve rows of 72 numbers and more stand at the start of the others
+        const Righe primi = R(Codice(72, "25"));
+        for (int nn : {74, 75, 79, 89}) {
+            const Righe x = R(Codice(nn, "25"));
+            EXPECT_EQ(Righe(x.begin(), x.begin() + 12), Righe(primi.begin(), primi.begin() + 12))
+                << nn;
+        }
+        EXPECT_EQ(Testo(Codice(75, "25"), 1), "1 2 3 5 1718");
+    }
+    // 22 numbers, 4 if 5: positions 1 and 22 together in the five rows of the first kind only
+    {
+        int insieme = 0;
+        for (const auto& x : R(Codice(22, "45")))
+            insieme += x.front() == 1 && x.back() == 22;
+        EXPECT_EQ(insieme, 5);
+    }
 }
 
 // Make-up the families state: Steiner systems and designs.

@@ -35,7 +35,7 @@ TEST(Opzioni, ValoriRifiutati) {
         {"tabu-o6", "21", "17", f, "-", "--cicli", "7,0"},
         {"tabu-o6", "21", "17", f},
         {"cerca", "O6N12F0G33V01", "15", f, "-", "--seme", " 3"},
-        {"cerca", "O6N12F0G33V01", "15", f, "-", "--passi", "0"},
+        {"cerca", "O6N12F0G33V01", "15", f, "-", "--passi", "-5"},
         {"cerca", "O6N12F0G33V01", "quindici", f, "-"},
         {"cerca", "O6N99F0G33V01", "15", f, "-"},
         {"cerca", "O6N12F0G33V01", "15", f, "-", "--cicli", "4,4,4"},
