@@ -271,13 +271,14 @@ int CercaTabella(const std::vector<std::string>& a) {
         for (auto& f : fili)
             f.join();
     }
-    // a covering with rows that can be left out: those rows go, and rows are split back up
-    // to the count
+    // a covering with rows that can be left out: those rows go (rows are split back up to
+    // the demanded count only when fewer are left)
     for (auto& e : esiti)
         if (!e.trovato && e.copre) {
             auto tenute = e.righe;
             TogliSuperflueGaranzia(tenute, r.nn, r.vincoli);
-            if (AllargaGaranzia(tenute, r.nn, r.vincoli, righe)) {
+            if (static_cast<int>(tenute.size()) >= richieste ||
+                AllargaGaranzia(tenute, r.nn, r.vincoli, richieste)) {
                 e.righe = std::move(tenute);
                 e.trovato = true;
                 e.migliore = 0;

@@ -634,7 +634,37 @@ void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vecto
 
 bool AllargaGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
                      int conteggio) {
+    auto maschera = [](const Blocco& b) {
+        uint64_t m = 0;
+        for (int p : b)
+            m |= uint64_t{1} << (p - 1);
+        return m;
+    };
     while (static_cast<int>(righe.size()) < conteggio) {
+        // the m-sets each row is needed for: the split rows must take them over
+        std::vector<std::vector<std::pair<uint64_t, int>>> critici(righe.size());
+        for (const auto& g : v) {
+            const auto volte = RigheConK(righe, nn, g.k, g.m);
+            std::vector<int> s(g.m);
+            for (int i = 0; i < g.m; ++i)
+                s[i] = i;
+            for (size_t q = 0; q < volte.size(); ++q) {
+                if (volte[q] <= g.volte) {
+                    uint64_t x = 0;
+                    for (int p : s)
+                        x |= uint64_t{1} << p;
+                    for (size_t r = 0; r < righe.size(); ++r)
+                        if (std::popcount(maschera(righe[r]) & x) >= g.k)
+                            critici[r].push_back({x, g.k});
+                }
+                int i = 0;
+                while (i + 1 < g.m && s[i] + 1 == s[i + 1]) {
+                    s[i] = i;
+                    ++i;
+                }
+                ++s[i];
+            }
+        }
         bool fatto = false;
         for (size_t i = 0; i < righe.size() && !fatto; ++i) {
             const Blocco b = righe[i];
@@ -644,12 +674,22 @@ bool AllargaGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vinco
                         if (std::find(b.begin(), b.end(), u) != b.end()) continue;
                         const Blocco primo = Cambia(b, b[a], u);
                         if (std::find(righe.begin(), righe.end(), primo) != righe.end()) continue;
+                        const uint64_t m1 = maschera(primo);
                         for (int w = 1; w <= nn && !fatto; ++w) {
                             if (std::find(b.begin(), b.end(), w) != b.end()) continue;
                             const Blocco secondo = Cambia(b, b[c], w);
                             if (secondo == primo ||
                                 std::find(righe.begin(), righe.end(), secondo) != righe.end())
                                 continue;
+                            // the m-sets the row was needed for, held by one of the two
+                            const uint64_t m2 = maschera(secondo);
+                            bool tengono = true;
+                            for (const auto& [x, k] : critici[i])
+                                if (std::popcount(m1 & x) < k && std::popcount(m2 & x) < k) {
+                                    tengono = false;
+                                    break;
+                                }
+                            if (!tengono) continue;
                             auto prova = righe;
                             prova[i] = primo;
                             prova.push_back(secondo);
