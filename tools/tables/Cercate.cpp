@@ -159,6 +159,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
+        "                     [--ricottura T0]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n");
     return 2;
@@ -236,6 +237,9 @@ int CercaTabella(const std::vector<std::string>& a) {
             r.varia = true;
         } else if (a[i] == "--pesi") {
             r.pesi = true;
+        } else if (a[i] == "--ricottura" && Valore(a, i, v) &&
+                   LeggiReale(v, 0.01, 100, r.temperatura)) {
+            opzioni += " --ricottura " + v;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
         } else if (a[i] == "--togli") {

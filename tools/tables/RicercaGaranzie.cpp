@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
@@ -84,7 +85,8 @@ private:
 class Motore {
 public:
     explicit Motore(const RichiestaGaranzia& r)
-        : r_(r), n_(r.nn), b_(r.righe), caso_(static_cast<int64_t>(r.seme)) {
+        : r_(r), n_(r.nn), b_(r.righe), caso_(static_cast<int64_t>(r.seme)),
+          temperatura_(r.temperatura) {
         if (n_ < 6 || n_ > 64) throw std::invalid_argument("da 6 a 64 posizioni");
         if (r.vincoli.empty()) throw std::invalid_argument("nessuna garanzia");
         orbite_ = !r.cicli.empty();
@@ -540,6 +542,21 @@ private:
                 for (int y = 0; y < n_; ++y)
                     if (!(maschere_[i] >> y & 1)) mosse.push_back({i, slot, y});
         }
+        if (r_.temperatura > 0) {
+            // annealing: one of the moves at random, taken when it does not raise the cost
+            // or by chance, the more rarely the more it raises it and the colder it is
+            if (passo % 1000 == 0) {
+                temperatura_ *= 0.99;
+                if (temperatura_ < 0.05) temperatura_ = r_.temperatura;
+            }
+            if (mosse.empty()) return;
+            const auto& m = mosse[caso_.Intero(mosse.size())];
+            if (!Libera(m.riga, m.slot, m.nuovo)) return;
+            const long long d = Delta(m.riga, m.slot, m.nuovo).first;
+            if (d <= 0 || caso_.Reale() < std::exp(-static_cast<double>(d) / temperatura_))
+                Sposta(m.riga, m.slot, m.nuovo);
+            return;
+        }
         long long meglio = 1LL << 60;
         int scelte = 0;
         Mossa presa{-1, 0, 0};
@@ -583,6 +600,7 @@ private:
     std::vector<long long> somma_, proprie_;
     Lista scoperte_;
     long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1;
+    double temperatura_ = 0;
     std::vector<long long> peso_;
 
     std::vector<std::vector<int>> righe_, migliori_, coprenti_;

@@ -53,6 +53,10 @@ struct RichiestaGaranzia {
     // Weights: an m-set for which a step finds no move that lowers the cost weighs one more
     // from then on, and moves are chosen by the weighted cost.
     bool pesi = false;
+    // Annealing instead of tabu: a random move among those of the step, taken when it does not
+    // raise the cost or with a chance that falls with the rise and the temperature, which
+    // starts here and cools (and starts again when cold).
+    double temperatura = 0;
     const std::atomic<bool>* basta = nullptr; // another search has found one: stop
 };
 
