@@ -165,7 +165,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PicchettoSomma,
     CondRitardiVari,
     RendimentoCondizioni,
-    InsCondizione,
     RendimentoCondizione,
     Links,
     LinksPunti,
