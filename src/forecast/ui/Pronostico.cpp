@@ -449,15 +449,6 @@ void Pronostico::showEvent(QShowEvent* e) {
 }
 
 bool Pronostico::event(QEvent* e) {
-    // The window's own function keys (acted on at release) win over the main window's shortcuts
-    // on the same keys while the focus is here.
-    if (e->type() == QEvent::ShortcutOverride) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() == Qt::NoModifier && Tasto(k->key())) {
-            e->accept();
-            return true;
-        }
-    }
     // The forecast statistics follow the draws in play, which other windows may have changed.
     if (e->type() == QEvent::WindowActivate && StatistichePronosticoVisibili())
         MostraStatistichePronostico();

@@ -22,9 +22,7 @@
 #include "shell/ui/ZUVNumelio.h"
 #include "support/BancoCondizioni.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +31,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <set>
@@ -538,29 +535,6 @@ private slots:
         auto* p = qobject_cast<Pronostico*>(z.Pronostico()->widget());
         QVERIFY(p);
         QVERIFY(p->Tasto(Qt::Key_F11)->isEnabled());
-        // F11 in the forecast opens the master table, though the main window's "Imposta
-        // sistema" has the same key.
-        z.show();
-        QVERIFY(QTest::qWaitForWindowActive(&z));
-        p->setFocus();
-        // Whatever opens modally is closed, and the first is named.
-        QString aperta;
-        QTimer chiudi;
-        connect(&chiudi, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            auto* f = qobject_cast<FinestraConteggi*>(m);
-            if (aperta.isEmpty())
-                aperta = f ? QString::fromStdString(std::string(f->Editore().Profilo().finestra))
-                           : m->objectName() + m->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-            else
-                m->close();
-        });
-        chiudi.start(20);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
-        QCOMPARE(aperta, QStringLiteral("Sequele1"));
         b.s.RichiestaChiusura = 100;
     }
 
