@@ -69,7 +69,7 @@ const Regola Regole[] = {
     {S2, T, {{{"R6NnnF0G36V01", 10, 58}}}},
     {S2, T, {{{"R6NnnF0G46V01", 10, 27}}}},
     {S2, T, {{{"R6NnnF0G56V01", 8, 16}}}},
-    {S2, T, {{{"O6N09F0G35V01"}, {"O6NnnF0G35V01", 11, 37}, {"O6NnnF0G35V01", 39, 53}}}},
+    {S2, T, {{{"O6N09F0G35V01"}, {"O6NnnF0G35V01", 11, 53}}}},
     {S2, T, {{{"O6NnnF0G35V02", 26, 26}, {"O6NnnF0G35V02", 28, 28}}}},
     {S2, T, {{{"O6NnnF0G35V03", 30, 31}}}},
     // Served by the tables of other codes, whose names they carry.
@@ -85,7 +85,6 @@ const Regola Regole[] = {
      0,
      0,
      true},
-    {S2, T, {{{"O6N38F0G35V01"}}}, nullptr, 0, 0, true},
 
     // ---- CercaTabellaSei: the six-number orthogonal tables.
     {S6, U, {Nullo1, Nullo2}},

@@ -17,7 +17,7 @@ struct ContiModulo {
 
 TEST(CodiciRidotti, EachModuleKnowsTheCodesItsDescriptionCounts) {
     const ContiModulo attesi[] = {
-        {ModuloRidotti::MSeiSei2, 369, 9, 155, 0, 205, 205},
+        {ModuloRidotti::MSeiSei2, 370, 9, 155, 0, 206, 206},
         {ModuloRidotti::MSeiSei, 1093, 2, 225, 425, 441, 438},
         {ModuloRidotti::MCinqueCinque, 1635, 184, 432, 0, 1019, 443},
         {ModuloRidotti::MQuattroQuattro, 1538, 187, 315, 0, 1036, 297},
@@ -50,7 +50,7 @@ TEST(CodiciRidotti, EachModuleKnowsTheCodesItsDescriptionCounts) {
         EXPECT_EQ(per[Bersaglio::Tabella], a.tabelle) << nome;
         EXPECT_EQ(static_cast<int>(routine.size()), a.routine) << nome;
     }
-    EXPECT_EQ(tutti.size(), 6261u);
+    EXPECT_EQ(tutti.size(), 6262u);
 }
 
 // The codes known to more than one module: the null codes to all six, and "O4N04F1G33V01" to

@@ -25,6 +25,7 @@ struct Voce {
     const char* vincoli;
     const char* profilo;
     bool irridondante, corto;
+    const char* modulo = "MSeiSei";
 };
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
@@ -83,6 +84,46 @@ const Voce voci[] = {
     {"O6N20F0G45V01", 20, 139, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
     {"O6N21F0G45V01", 21, 169, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
     {"O6N11F0G55V01", 11, 100, "5con5", 1, "", "2:2,3:3,4:4,5:5,6:5", true, true},
+    // the second module
+    {"O6N18F0G35V01", 18, 12, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N19F0G35V01", 19, 15, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N20F0G35V01", 20, 18, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N21F0G35V01", 21, 21, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N22F0G35V01", 22, 22, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N23F0G35V01", 23, 26, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N24F0G35V01", 24, 30, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N25F0G35V01", 25, 34, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N26F0G35V01", 26, 39, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N27F0G35V01", 27, 45, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N28F0G35V01", 28, 49, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N29F0G35V01", 29, 55, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N30F0G35V01", 30, 61, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N31F0G35V01", 31, 68, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    {"O6N26F0G35V02", 26, 64, "3con5", 2, "", "", false, false, "MSeiSei2"},
+    {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
+    {"O6N31F0G35V03", 31, 166, "3con5", 3, "", "", false, false, "MSeiSei2"},
+    {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N17F0G46V01", 17, 33, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N20F0G46V01", 20, 66, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N21F0G46V01", 21, 80, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N22F0G46V01", 22, 101, "4con6", 1, "", "", false, false, "MSeiSei2"},
+    {"R6N24F0G46V01", 24, 143, "4con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N25F0G46V01", 25, 171, "4con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N26F0G46V01", 26, 202, "4con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N27F0G46V01", 27, 223, "4con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N24F0G36V01", 24, 20, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N30F0G36V01", 30, 39, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N32F0G36V01", 32, 49, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N34F0G36V01", 34, 59, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N36F0G36V01", 36, 70, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N37F0G36V01", 37, 76, "3con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N12F0G56V01", 12, 38, "5con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N13F0G56V01", 13, 61, "5con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N15F0G56V01", 15, 142, "5con6", 1, "", "", true, false, "MSeiSei2"},
+    {"R6N16F0G56V01", 16, 223, "5con6", 1, "", "", true, false, "MSeiSei2"},
 };
 
 Vincolo LeggiVincolo(const std::string& s) {
@@ -113,7 +154,7 @@ std::vector<TabellaDaCercare> Costruisci() {
         const std::string c = x.codice;
         const std::string variante = c.substr(11, 2);
         t.codice = c.substr(0, 10) + (variante == "01" ? "" : "V" + variante);
-        t.modulo = "MSeiSei";
+        t.modulo = x.modulo;
         t.codici = {c};
         t.nn = x.nn;
         t.k = 6;

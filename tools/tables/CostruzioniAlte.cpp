@@ -21,20 +21,6 @@ Righe Elenco(const std::string& codice) {
     return RigheElenco(codice);
 }
 
-// "1 2 3 4 5 6, 1 2 3 7 8 9" as rows.
-Righe Testo(const std::string& s) {
-    Righe r;
-    std::istringstream in(s);
-    for (std::string x; std::getline(in, x, ',');) {
-        std::istringstream n(x);
-        Riga y;
-        for (int p; n >> p;)
-            y.push_back(p);
-        r.push_back(Ordinata(y));
-    }
-    return r;
-}
-
 // Every shift of the base rows modulo `m` on positions 1..m (positions above m stay), each
 // distinct row once.
 Righe Traslate(const Righe& basi, int m) {

@@ -420,4 +420,15 @@ RigheDisegno PianoInversivo5(const std::vector<int>& numeri) {
     return RigheDisegno(r.begin(), r.end());
 }
 
+RigheDisegno PrimoBlocco26() {
+    // grid point (x, y) is position y of group x: the circles through the extra point are then
+    // the groups (x fixed) and the lines y = s + x (b - s)
+    std::vector<int> numeri(26);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+            numeri[5 * y + x] = 2 + 5 * x + y;
+    numeri[25] = 1;
+    return PianoInversivo5(numeri);
+}
+
 } // namespace numelio::tavole

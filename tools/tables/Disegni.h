@@ -50,4 +50,10 @@ RigheDisegno Steiner326();
 // numbered by `numeri` (grid point (x, y) -> numeri[5y + x], the extra point -> numeri[25]).
 RigheDisegno PianoInversivo5(const std::vector<int>& numeri);
 
+// The S(3,6,26) on 1..26 whose rows through 1 are 1 with the groups 2-6, 7-11, 12-16, 17-21,
+// 22-26 and the 25 rows 1, 2 + s, 7 + b, 12 + (2b - s), 17 + (3b - 2s), 22 + (4b - 3s) (mod 5
+// within each group): the inversive plane of order 5 laid so that these are its circles
+// through the extra point, ascending.
+RigheDisegno PrimoBlocco26();
+
 } // namespace numelio::tavole

@@ -38,6 +38,20 @@ inline Riga Ordinata(Riga r) {
     return r;
 }
 
+// "1 2 3 4 5 6, 1 2 3 7 8 9" as rows.
+inline Righe Testo(const std::string& s) {
+    Righe r;
+    std::istringstream in(s);
+    for (std::string x; std::getline(in, x, ',');) {
+        std::istringstream n(x);
+        Riga y;
+        for (int p; n >> p;)
+            y.push_back(p);
+        r.push_back(Ordinata(y));
+    }
+    return r;
+}
+
 inline Riga Da(int a, int b) {
     Riga r;
     for (int p = a; p <= b; ++p)
@@ -139,6 +153,14 @@ public:
     const TabellaRidotta& Tabella(const std::string& codice) const {
         const auto i = t_.find(codice);
         if (i == t_.end() || i->second.origine == "incompleta") throw Manca(codice);
+        return i->second;
+    }
+
+    // The same, a table not at its demanded count yet included: a table put together from it
+    // carries its rows and is marked as it is.
+    const TabellaRidotta& Parte(const std::string& codice) const {
+        const auto i = t_.find(codice);
+        if (i == t_.end()) throw Manca(codice);
         return i->second;
     }
 

@@ -140,7 +140,7 @@ TEST(TabelleSei, OgniCodiceHaLaSuaTabella) {
     EXPECT_EQ(&T("R6N12F0G26V01", "MSeiSei2"), &T(Codice(11, "25")));
     EXPECT_EQ(&T("R6N09F0G46V01", "MSeiSei2"), &T(Codice(9, "22")));
     EXPECT_EQ(&T(Codice(11, "44", 3)), &T(Codice(11, "33", 8)));
-    EXPECT_EQ(CercaTabellaIncorporata(Codice(10, "23"), "MSeiSei"), nullptr);
+    EXPECT_EQ(&T(Codice(10, "23")), &T(Codice(10, "35"), "MSeiSei2"));
     EXPECT_EQ(CercaTabellaIncorporata(Codice(61, "23"), "MSeiSei"), nullptr);
 }
 

@@ -1,0 +1,350 @@
+// The six-number tables of the second module: every code has its table at the demanded count
+// (or is one of the searched tables still missing), and the tables hold the rows and the
+// make-up their families fix.
+#include "reduced/CodiciRidotti.h"
+#include "reduced/tables/TabelleIncorporate.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace numelio;
+
+namespace {
+
+using Righe = std::vector<std::vector<int>>;
+
+std::string Codice(char tipo, int nn, const char* g, int variante = 1) {
+    char c[16];
+    std::snprintf(c, sizeof c, "%c6N%02dF0G%sV%02d", tipo, nn, g, variante);
+    return c;
+}
+
+const TabellaIncorporata& T(const std::string& codice, const char* modulo = "MSeiSei2") {
+    const auto* t = CercaTabellaIncorporata(codice, modulo);
+    if (!t) throw std::runtime_error("manca " + codice);
+    return *t;
+}
+
+Righe R(const std::string& codice, const char* modulo = "MSeiSei2") {
+    return Espandi(T(codice, modulo)).righe;
+}
+
+std::vector<std::string> Testi(const std::string& codice) {
+    const auto& t = T(codice);
+    std::vector<std::string> v;
+    for (int i = 1; i <= t.righe; ++i)
+        v.push_back(TestoRiga(t, i));
+    return v;
+}
+
+Righe Piu(Righe r, int s) {
+    for (auto& x : r)
+        for (auto& p : x)
+            p += s;
+    return r;
+}
+
+Righe Ordinate(Righe r) {
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// How many rows hold each set of three positions of 1..n.
+std::map<std::vector<int>, int> Terne(const Righe& righe) {
+    std::map<std::vector<int>, int> v;
+    for (const auto& r : righe)
+        for (size_t a = 0; a < r.size(); ++a)
+            for (size_t b = a + 1; b < r.size(); ++b)
+                for (size_t c = b + 1; c < r.size(); ++c)
+                    ++v[{r[a], r[b], r[c]}];
+    return v;
+}
+
+std::vector<int> Volte(const Righe& righe, int nn) {
+    std::vector<int> v(nn + 1, 0);
+    for (const auto& r : righe)
+        for (int p : r)
+            ++v[p];
+    return v;
+}
+
+} // namespace
+
+// The demanded row count of every code of the module, and the codes still to be searched.
+TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
+    std::map<std::string, int> conteggi;
+    const int g35[] = {2,   2,   2,   2,   5,   5,   7,   8,   11,  12,  15,  18,  21,
+                       22,  26,  30,  34,  39,  45,  49,  55,  61,  68,  73,  79,  86,
+                       92,  96,  108, 115, 121, 125, 137, 148, 154, 154, 181, 193, 207,
+                       207, 234, 246, 260, 260, 297};
+    for (int nn = 9; nn <= 53; ++nn)
+        conteggi[Codice('O', nn, "35")] = g35[nn - 9];
+    conteggi[Codice('O', 26, "35", 2)] = 64;
+    conteggi[Codice('O', 28, "35", 2)] = 84;
+    conteggi[Codice('O', 30, "35", 3)] = 140;
+    conteggi[Codice('O', 31, "35", 3)] = 166;
+    const int g46[] = {3, 5, 6, 10, 14, 19, 25, 33, 42, 54, 66, 80, 101, 121, 143, 171, 202, 223};
+    for (int nn = 10; nn <= 27; ++nn)
+        conteggi[Codice('R', nn, "46")] = g46[nn - 10];
+    const int g36[] = {2,  2,  2,  2,  4,  4,  5,   6,   7,   9,   10,  13,  15,  17,  20,
+                       22, 25, 27, 31, 35, 39, 45,  49,  55,  59,  65,  70,  76,  83,  88,
+                       94, 102, 109, 116, 123, 131, 138, 145, 153, 163, 174, 186, 200, 216,
+                       227, 239, 253, 269, 283};
+    for (int nn = 10; nn <= 58; ++nn)
+        conteggi[Codice('R', nn, "36")] = g36[nn - 10];
+    const int g26[] = {2,  2,  2,  3,  3,  3,  3,  3,  4,  4,  4,  4,  4,  5,  5,  5,  5,
+                       5,  7,  7,  7,  8,  9,  9,  10, 11, 11, 12, 13, 13, 14, 15, 15, 16,
+                       17, 18, 19, 19, 20, 21, 22, 23, 23, 24, 25, 26, 27, 27, 28, 29, 30,
+                       31, 31, 32, 34, 34, 35, 35, 38, 38, 40, 40, 43, 43, 45, 45, 48, 48,
+                       50, 50, 53, 53, 55, 55, 58, 58, 60, 60};
+    int totale26 = 0;
+    for (int nn = 13; nn <= 90; ++nn) {
+        conteggi[Codice('R', nn, "26")] = g26[nn - 13];
+        totale26 += g26[nn - 13];
+    }
+    EXPECT_EQ(totale26, 1853);
+    const int g56[] = {4, 7, 14, 22, 38, 61, 98, 142, 223};
+    for (int nn = 8; nn <= 16; ++nn)
+        conteggi[Codice('R', nn, "56")] = g56[nn - 8];
+    // the searched tables not there yet
+    const std::set<std::string> cercate = {
+        Codice('O', 18, "35"), Codice('O', 19, "35"), Codice('O', 20, "35"),
+        Codice('O', 21, "35"), Codice('O', 22, "35"), Codice('O', 23, "35"),
+        Codice('O', 24, "35"), Codice('O', 25, "35"), Codice('O', 26, "35"),
+        Codice('O', 27, "35"), Codice('O', 28, "35"), Codice('O', 29, "35"),
+        Codice('O', 30, "35"), Codice('O', 31, "35"), Codice('O', 26, "35", 2),
+        Codice('O', 28, "35", 2), Codice('O', 31, "35", 3), Codice('R', 13, "46"),
+        Codice('R', 15, "46"), Codice('R', 16, "46"), Codice('R', 17, "46"),
+        Codice('R', 20, "46"), Codice('R', 21, "46"), Codice('R', 22, "46"),
+        Codice('R', 24, "46"), Codice('R', 25, "46"), Codice('R', 26, "46"),
+        Codice('R', 27, "46"), Codice('R', 24, "36"), Codice('R', 30, "36"),
+        Codice('R', 32, "36"), Codice('R', 34, "36"), Codice('R', 36, "36"),
+        Codice('R', 37, "36"), Codice('R', 12, "56"), Codice('R', 13, "56"),
+        Codice('R', 14, "56"), Codice('R', 15, "56"), Codice('R', 16, "56")};
+    std::string mancano, presenti;
+    for (const auto& [c, n] : conteggi) {
+        const VoceCodice* voce = CercaCodice(c, false, nullptr);
+        ASSERT_NE(voce, nullptr) << c;
+        EXPECT_EQ(voce->bersaglio, Bersaglio::Tabella) << c;
+        const auto* t = CercaTabellaIncorporata(c, "MSeiSei2");
+        if (!t) {
+            if (!cercate.count(c)) mancano += " " + c;
+            continue;
+        }
+        if (cercate.count(c)) presenti += " " + c;
+        EXPECT_EQ(t->richieste, n) << c;
+        const bool incompleta = std::string(t->origine) == "incompleta";
+        EXPECT_TRUE(incompleta ? t->righe > n : t->righe == n) << c;
+    }
+    EXPECT_EQ(mancano, "") << "codici senza tabella";
+    EXPECT_EQ(presenti, "") << "tabelle cercate da togliere dall'elenco";
+}
+
+// The tables of 9 to 12 and of 13 to 17 numbers, and the code of 2 if 3 for 10 numbers that the
+// first module's dispatcher sends to the same table.
+TEST(TabelleSecondoModulo, TreDiCinquePiccole) {
+    EXPECT_EQ(&T("O6N10F0G35V01"), &T("O6N10F0G23V01", "MSeiSei"));
+    EXPECT_EQ(Testi("O6N10F0G35V01"), (std::vector<std::string>{"1 2 3 4 5 6 ", "1 2 7 8 9 10"}));
+    EXPECT_EQ(Testi("O6N09F0G35V01"), (std::vector<std::string>{"1 2 3 4 5 6 ", "1 2 3 7 8 9 "}));
+    EXPECT_EQ(Testi("O6N12F0G35V01"), (std::vector<std::string>{"1 2 3 4 5 6 ", "7 8 9 101112"}));
+    // 17 numbers: the nine-position block in its order, then the pair block on 10..17
+    const auto t17 = Testi("O6N17F0G35V01");
+    ASSERT_EQ(t17.size(), 11u);
+    EXPECT_EQ(t17[2], "1 2 3 4 5 9 ");
+    EXPECT_EQ(t17[10], "121314151617");
+}
+
+// 32 to 34 numbers end with the six-group block: its two-group rows, then the word rows from
+// aaaaaa to cccccc.
+TEST(TabelleSecondoModulo, BloccoDiSeiGruppi) {
+    struct Caso {
+        int nn, primo;
+        const char* ultima;
+    } casi[] = {{32, 25, "172023262932"}, {33, 31, "182124273033"}, {34, 38, "192225283134"}};
+    for (const auto& c : casi) {
+        const auto t = Testi(Codice('O', c.nn, "35"));
+        const int a = c.nn - 18;
+        ASSERT_EQ(static_cast<int>(t.size()), c.primo + 48) << c.nn;
+        EXPECT_EQ(t.back(), c.ultima);
+        // the first two-group row: groups 1 and 2 of the block
+        const Righe r = R(Codice('O', c.nn, "35"));
+        EXPECT_EQ(r[c.primo], (std::vector<int>{a + 1, a + 2, a + 3, a + 4, a + 5, a + 6}));
+        // word aaaaaa: the lowest position of each group
+        EXPECT_EQ(r[c.primo + 15],
+                  (std::vector<int>{a + 1, a + 4, a + 7, a + 10, a + 13, a + 16}));
+        // the lower block holds every three of 1..a by itself
+        Righe basso(r.begin(), r.begin() + c.primo);
+        EXPECT_EQ(Terne(basso).size(), static_cast<size_t>(a * (a - 1) * (a - 2) / 6));
+    }
+}
+
+// The 22-position block: 77 rows from its rule, every triple of 1..22 in exactly one, its rows
+// 6, 21 and 22; the tables for 37 to 39 and 44 numbers open with it.
+TEST(TabelleSecondoModulo, BloccoDiVentidue) {
+    const auto t = Testi("O6N44F0G35V01");
+    ASSERT_EQ(t.size(), 154u);
+    EXPECT_EQ(t[0], "1 2 3 4 5 6 ");
+    EXPECT_EQ(t[5], "1 3 7 111519");
+    EXPECT_EQ(t[20], "1 6 10111720");
+    EXPECT_EQ(t[21], "2 3 7 121821");
+    EXPECT_EQ(t[76], "131416172022");
+    EXPECT_EQ(t[77], "232425262728");
+    const Righe r = R("O6N44F0G35V01");
+    const Righe s22(r.begin(), r.begin() + 77);
+    const auto terne = Terne(s22);
+    EXPECT_EQ(terne.size(), 1540u);
+    EXPECT_TRUE(std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
+    EXPECT_EQ(Righe(r.begin() + 77, r.end()), Piu(s22, 22));
+    // 38 numbers, the code no original table served: the block and the 16-position block of
+    // 3 if 3 raised by 22
+    const Righe r38 = R("O6N38F0G35V01");
+    EXPECT_EQ(r38.size(), 115u);
+    EXPECT_EQ(Righe(r38.begin(), r38.begin() + 77), s22);
+    EXPECT_EQ(Righe(r38.begin() + 77, r38.end()),
+              Ordinate(Piu(R("O6N16F0G33V01", "MSeiSei"), 22)));
+    for (int nn : {37, 39}) {
+        const Righe x = R(Codice('O', nn, "35"));
+        EXPECT_EQ(Righe(x.begin(), x.begin() + 77), s22) << nn;
+    }
+}
+
+// The first 26-position block of the tables for 47 to 50 numbers: its 30 rows through its first
+// position as the rule gives them, and every triple of its positions in exactly one row.
+TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
+    const Righe r = R("O6N48F0G35V01");
+    ASSERT_EQ(r.size(), 207u);
+    const Righe b = Piu(Righe(r.begin() + 77, r.end()), -22);
+    std::set<std::vector<int>> attese = {{1, 2, 3, 4, 5, 6},      {1, 7, 8, 9, 10, 11},
+                                         {1, 12, 13, 14, 15, 16}, {1, 17, 18, 19, 20, 21},
+                                         {1, 22, 23, 24, 25, 26}};
+    for (int s = 0; s < 5; ++s)
+        for (int bb = 0; bb < 5; ++bb) {
+            auto m = [](int x) { return ((x % 5) + 5) % 5; };
+            std::vector<int> x = {1,      2 + s,
+                                  7 + bb, 12 + m(2 * bb - s),
+                                  17 + m(3 * bb - 2 * s), 22 + m(4 * bb - 3 * s)};
+            std::sort(x.begin(), x.end());
+            attese.insert(x);
+        }
+    std::set<std::vector<int>> con1;
+    for (const auto& x : b)
+        if (x[0] == 1) con1.insert(x);
+    EXPECT_EQ(con1, attese);
+    const auto terne = Terne(b);
+    EXPECT_EQ(terne.size(), 2600u);
+    EXPECT_TRUE(std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
+    // the same block raised by 21, 23 and 24 in the tables for 47, 49 and 50 numbers
+    for (const auto& [nn, s] : std::map<int, int>{{47, 21}, {49, 23}, {50, 24}}) {
+        const Righe x = R(Codice('O', nn, "35"));
+        EXPECT_EQ(Righe(x.end() - 130, x.end()), Piu(b, s)) << nn;
+    }
+}
+
+// The tables of 4 if 6 that their constructions fix.
+TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
+    // 14: the places s, s+1, s+2, s+6, s+8, s+11 of the cycle, modulo 14
+    {
+        const int ciclo[14] = {1, 3, 2, 12, 10, 14, 5, 7, 9, 6, 11, 8, 4, 13};
+        Righe attese;
+        for (int s = 0; s < 14; ++s) {
+            std::vector<int> x = {ciclo[s], ciclo[(s + 1) % 14], ciclo[(s + 2) % 14],
+                                  ciclo[(s + 6) % 14], ciclo[(s + 8) % 14], ciclo[(s + 11) % 14]};
+            std::sort(x.begin(), x.end());
+            attese.push_back(x);
+        }
+        EXPECT_EQ(R("R6N14F0G46V01"), Ordinate(attese));
+        EXPECT_EQ(Testi("R6N14F0G46V01").front(), "1 2 3 5 8 9 ");
+    }
+    struct Caso {
+        int nn, righe;
+        std::vector<int> volte; // rows holding positions 1..nn
+    } casi[] = {
+        {18, 42, std::vector<int>(18, 14)},
+        {19, 54, {17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 18, 17, 17, 17, 17, 17}},
+        {23, 121, {34, 34, 34, 34, 34, 34, 34, 34, 34, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,
+                   30, 30, 30}},
+    };
+    for (const auto& c : casi) {
+        const Righe r = R(Codice('R', c.nn, "46"));
+        EXPECT_EQ(static_cast<int>(r.size()), c.righe) << c.nn;
+        const auto v = Volte(r, c.nn);
+        EXPECT_EQ(std::vector<int>(v.begin() + 1, v.end()), c.volte) << c.nn;
+    }
+    const auto t18 = Testi("R6N18F0G46V01");
+    EXPECT_NE(std::find(t18.begin(), t18.end(), "1 4 5 8 1417"), t18.end());
+    EXPECT_EQ(Testi("R6N23F0G46V01").front(), "1 2 3 4 5 6 ");
+    EXPECT_EQ(Testi("R6N23F0G46V01").back(), "151617181921");
+    EXPECT_EQ(Testi("R6N10F0G46V01"),
+              (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
+}
+
+// 5 if 6: the three smallest in full, and 11 numbers by the rule of the residues.
+TEST(TabelleSecondoModulo, CinqueDiSei) {
+    EXPECT_EQ(Testi("R6N08F0G56V01"), (std::vector<std::string>{"1 2 3 4 5 7 ", "1 2 3 6 7 8 ",
+                                                                 "1 2 4 5 6 8 ", "2 3 5 6 7 8 "}));
+    EXPECT_EQ(Testi("R6N09F0G56V01").back(), "2 3 4 7 8 9 ");
+    EXPECT_EQ(Testi("R6N10F0G56V01").size(), 14u);
+    const Righe r = R("R6N11F0G56V01");
+    ASSERT_EQ(r.size(), 22u);
+    EXPECT_EQ(Testi("R6N11F0G56V01").front(), "1 2 3 4 8 10");
+    EXPECT_EQ(Testi("R6N11F0G56V01").back(), "4 5 6 7 8 10");
+    // every position in 12 rows, every pair in 6
+    std::map<std::pair<int, int>, int> coppie;
+    for (const auto& x : r)
+        for (size_t a = 0; a < 6; ++a)
+            for (size_t b = a + 1; b < 6; ++b)
+                ++coppie[{x[a], x[b]}];
+    EXPECT_EQ(coppie.size(), 55u);
+    for (const auto& [c, n] : coppie)
+        EXPECT_EQ(n, 6) << c.first << " " << c.second;
+    EXPECT_EQ(Volte(r, 11), std::vector<int>({0, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12}));
+}
+
+// 3 if 6 from 40 numbers on: an all-triples group and an every-four group that no row mixes;
+// for 58 numbers the S(3,6,26) on 1..26 and the 3 if 4 table of 32 numbers above it.
+TEST(TabelleSecondoModulo, TreDiSeiDueGruppi) {
+    const Righe r = R("R6N58F0G36V01");
+    EXPECT_EQ(T("R6N58F0G36V01").richieste, 283);
+    const Righe basso(r.begin(), r.begin() + 130);
+    for (const auto& x : basso)
+        EXPECT_LE(x.back(), 26);
+    const auto terne = Terne(basso);
+    EXPECT_EQ(terne.size(), 2600u);
+    EXPECT_EQ(Righe(r.begin() + 130, r.end()), Ordinate(Piu(R("O6N32F0G34V01", "MSeiSei"), 26)));
+    // 44 numbers: position 1 in the all-triples group, position 2 in the other
+    for (const auto& x : R("R6N44F0G36V01"))
+        EXPECT_FALSE(x[0] == 1 && x[1] == 2);
+    // 40 numbers: its first rows are those of the 18-position design
+    const auto t40 = Testi("R6N40F0G36V01");
+    EXPECT_EQ(std::vector<std::string>(t40.begin(), t40.begin() + 4),
+              (std::vector<std::string>{"1 2 3 6 1013", "1 2 4 7 8 14", "1 2 5 111215",
+                                        "1 2 9 161718"}));
+    EXPECT_EQ(Testi("R6N42F0G36V01")[1], "1 2 4 9 1017");
+    EXPECT_EQ(Testi("R6N10F0G36V01"), (std::vector<std::string>{"1 2 3 4 6 10", "1 2 5 8 9 10"}));
+}
+
+// 2 if 6: the tables the Part gives, the runs of 47 and 90 numbers, and the classes that carry
+// the guarantee.
+TEST(TabelleSecondoModulo, DueDiSei) {
+    EXPECT_EQ(Testi("R6N13F0G26V01"), (std::vector<std::string>{"1 2 3 7 1113", "3 5 6 9 1013"}));
+    const auto t90 = Testi("R6N90F0G26V01");
+    ASSERT_EQ(t90.size(), 60u);
+    EXPECT_EQ(t90[0], "1 2 3 4 5 6 ");
+    EXPECT_EQ(t90[12], "192021222324");
+    EXPECT_EQ(t90[59], "767785868788");
+    const Righe r47 = R("R6N47F0G26V01");
+    EXPECT_EQ(r47[3], (std::vector<int>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(r47.back(), (std::vector<int>{42, 43, 44, 45, 46, 47}));
+    // one row a class: 21 numbers, position 4 in no row, 3 7 12 18 in two
+    const auto v21 = Volte(R("R6N21F0G26V01"), 21);
+    for (int p = 1; p <= 21; ++p)
+        EXPECT_EQ(v21[p], p == 4 ? 0 : (p == 3 || p == 7 || p == 12 || p == 18) ? 2 : 1) << p;
+    // 59 numbers: the 13-position class lends two places, one to a position of each nine
+    const Righe r59 = R("R6N59F0G26V01");
+    int prestate = 0;
+    for (const auto& x : r59)
+        if (x[0] <= 13 && x.back() > 13) ++prestate;
+    EXPECT_EQ(prestate, 2);
+}

@@ -1,0 +1,748 @@
+// The six-number families of the second module: the orthogonal tables of 3 if 5, and the
+// reduced tables of 4, 5, 3 and 2 points when the six drawn numbers are among those played.
+// The tables given in full come from Elenchi.cpp, those a rule fixes are built here, and those
+// put together take their parts, renumbered, from the tables of the data folder, so that a
+// change of a part shows in `controlla`. A part still above its demanded count makes the table
+// built on it carry the rows it has, marked incomplete.
+#include "CostruzioniSecondo.h"
+
+#include "Disegni.h"
+#include "Elenchi.h"
+
+#include <array>
+#include <set>
+
+namespace numelio::tavole {
+
+using namespace sei;
+
+namespace {
+
+std::string CodiceR(int nn, const char* g) {
+    return "R6N" + Due(nn) + "F0G" + g + "V01";
+}
+
+TabellaRidotta Intestazione(const std::string& codice13, int nn, const std::string& garanzia,
+                            const std::string& origine) {
+    auto t = Nuova(codice13, nn, garanzia, origine, false);
+    t.modulo = "MSeiSei2";
+    return t;
+}
+
+// The parts a table is put together from, read from the data folder; whether one of them is
+// still above its demanded count.
+class Parti {
+public:
+    explicit Parti(const Dati& d) : d_(d) {}
+    Righe operator()(const std::string& codice) {
+        const auto& t = d_.Parte(codice);
+        incompleta_ = incompleta_ || t.origine == "incompleta";
+        return t.righe;
+    }
+    Righe Ordinate(const std::string& codice) {
+        Righe r = (*this)(codice);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    bool Incompleta() const { return incompleta_; }
+    void Ricomincia() { incompleta_ = false; }
+
+private:
+    const Dati& d_;
+    bool incompleta_ = false;
+};
+
+// The rows go in and the count demanded is set: a table of complete parts must have it.
+TabellaRidotta& Conta(TabellaRidotta& t, Righe r, int richieste, bool incompleta) {
+    Righe_(t, std::move(r));
+    t.richieste = richieste;
+    if (incompleta && static_cast<int>(t.righe.size()) > richieste)
+        t.origine = "incompleta";
+    else if (static_cast<int>(t.righe.size()) != richieste)
+        throw std::logic_error(t.codice + ": " + std::to_string(t.righe.size()) +
+                               " righe invece di " + std::to_string(richieste));
+    return t;
+}
+
+Riga Tra(int a, int b) {
+    return Da(a, b);
+}
+
+Riga Senza(int nn, const Riga& via) {
+    Riga r;
+    for (int p = 1; p <= nn; ++p)
+        if (std::find(via.begin(), via.end(), p) == via.end()) r.push_back(p);
+    return r;
+}
+
+Riga Unione(Riga a, const Riga& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return Ordinata(a);
+}
+
+std::string Gruppo(const Riga& posizioni, size_t righe) {
+    return TestoTratti(posizioni) + ":" + std::to_string(righe);
+}
+
+// ------------------------------------------------------------------ 3 if 5
+
+// Six groups of three and their 48 rows: the 15 unions of two groups, pairs of groups in order,
+// then one row for each choice word (a the lowest position of a group, c the highest).
+Righe SeiGruppi(const std::array<Riga, 6>& gruppi, const char* parole) {
+    Righe r;
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            r.push_back(Unione(gruppi[i], gruppi[j]));
+    std::istringstream in(parole);
+    for (std::string w; in >> w;) {
+        Riga x;
+        for (int i = 0; i < 6; ++i)
+            x.push_back(Ordinata(gruppi[i])[w[i] - 'a']);
+        r.push_back(Ordinata(x));
+    }
+    return r;
+}
+
+std::array<Riga, 6> GruppiConsecutivi(int a) {
+    std::array<Riga, 6> g;
+    for (int i = 0; i < 6; ++i)
+        g[i] = Tra(a + 3 * i + 1, a + 3 * i + 3);
+    return g;
+}
+
+constexpr const char* kParole =
+    "aaaaaa aabbcc aaccbb abacbc abbcca abcacb abcbac acabcb acbabc acbcab accbba baaccb "
+    "babcac bacabc bacbca bbaacc bbbbbb bbccaa bcabac bcacba bcbaca bccaab caabbc cabacb "
+    "cabcba cacbab cbabca cbacab cbbaac cbcaba ccaabb ccbbaa cccccc";
+constexpr const char* kParole35 =
+    "aaaaaa aabbcc aaccbb abacbc abbcca abcacb abcbac acabcb acbabc acbcab accbba baabbc "
+    "babacb babcba bacbab caaccb cabcac cacabc cacbca bbabca bbacab bbbaac bbcaba bcaabb "
+    "bcbbaa bccccc cbaacc cbbbbb cbccaa ccabac ccacba ccbaca cccaab";
+constexpr const char* kParole36 =
+    "aaaacc aabbaa aaccbb ababbc abbacb abbcac abcbca acabab acacca acbaba accaac baabcb "
+    "bababc babcca bacbac bbaaaa bbbbbb bbcccc bcacbc bcbcab bccacb bccbba caabba caacac "
+    "cabaab cacaca cbaccb cbbcba cbcabc cbcbab ccaabb ccbbcc ccccaa";
+
+std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
+    std::vector<TabellaRidotta> v;
+    Parti parte(d);
+    const char* g35 = "3con5";
+    for (int nn = 9; nn <= 17; ++nn) {
+        const std::string c = nn == 10 ? "O6N10F0G23V01" : Codice13(nn, "35");
+        auto t = Intestazione(c, nn, g35, "elenco");
+        if (nn == 10) t.codici = {Codice13(10, "35"), "MSeiSei:" + c};
+        if (nn == 17) t.ordine = "propria";
+        const std::map<int, std::string> blocchi = {
+            {13, "1-8:4"}, {14, "1-8:4/9-14:1"}, {16, "1-8:4/9-16:4"}, {17, "1-9:7/10-17:4"}};
+        if (blocchi.count(nn)) t.gruppi = blocchi.at(nn);
+        v.push_back(Righe_(t, RigheElenco(c)));
+    }
+    // a block of the first positions holding every three of them, and the six-group block
+    for (int nn = 32; nn <= 34; ++nn) {
+        parte.Ricomincia();
+        const int a = nn - 18;
+        Righe r = parte(Codice13(a, "33").substr(0, 10));
+        const size_t primo = r.size();
+        Aggiungi(r, SeiGruppi(GruppiConsecutivi(a), kParole));
+        auto t = Intestazione(Codice13(nn, "35"), nn, g35, "composta");
+        t.ordine = "propria";
+        t.gruppi = Gruppo(Tra(1, a), primo) + "/" + Gruppo(Tra(a + 1, nn), 48);
+        v.push_back(Conta(t, r, static_cast<int>(primo) + 48, parte.Incompleta()));
+    }
+    // two ranges, each with its block
+    struct Due {
+        int nn;
+        std::function<Righe()> basso, alto;
+        int p; // the lower range is 1..p
+        int richieste;
+        const char* origine;
+    };
+    const auto s22 = [&] { return parte.Ordinate("O6N22F0G33"); };
+    const auto sopra = [&](const char* codice, int s) {
+        return [&, codice, s] { return Piu(parte.Ordinate(codice), s); };
+    };
+    const std::array<Riga, 6> gruppi35 = {Riga{1, 3, 4},    Riga{2, 5, 6},    Tra(7, 9),
+                                          Tra(10, 12),      Tra(13, 15),      Tra(16, 18)};
+    const Due due[] = {
+        {35, [&] { return SeiGruppi(gruppi35, kParole35); }, sopra("O6N17F0G33", 18), 18, 92,
+         "composta"},
+        {36, [&] { return SeiGruppi(GruppiConsecutivi(0), kParole36); },
+         [&] { return SeiGruppi(GruppiConsecutivi(18), kParole36); }, 18, 96, "regola"},
+        {37, s22, sopra("O6N15F0G33", 22), 22, 108, "composta"},
+        {38, s22, sopra("O6N16F0G33", 22), 22, 115, "composta"},
+        {39, s22, sopra("O6N17F0G33", 22), 22, 121, "composta"},
+        {44, s22, [&] { return Piu(s22(), 22); }, 22, 154, "regola"},
+        {45, s22, sopra("O6N23F0G33", 22), 22, 181, "composta"},
+        {48, s22, [&] { return Piu(PrimoBlocco26(), 22); }, 22, 207, "composta"},
+        {49, [&] { return parte.Ordinate("O6N23F0G33"); },
+         [&] { return Piu(PrimoBlocco26(), 23); }, 23, 234, "composta"},
+        {47, [&] { return parte.Ordinate("O6N21F0G33"); },
+         [&] { return Piu(PrimoBlocco26(), 21); }, 21, 207, "composta"},
+        {51, [&] { return parte.Ordinate("O6N25F0G33"); }, sopra("O6N26F0G33", 25), 25, 260,
+         "composta"},
+        {52, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N26F0G33", 26), 26, 260,
+         "composta"},
+        {53, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N27F0G33", 26), 26, 297,
+         "composta"},
+    };
+    for (const auto& x : due) {
+        parte.Ricomincia();
+        const Righe basso = x.basso(), alto = x.alto();
+        Righe r = basso;
+        Aggiungi(r, alto);
+        auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, x.origine);
+        t.gruppi = Gruppo(Tra(1, x.p), basso.size()) + "/" + Gruppo(Tra(x.p + 1, x.nn), alto.size());
+        v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));
+    }
+    // two blocks on sets of positions that interleave (for 43 numbers sharing position 15)
+    struct Intrecciata {
+        int nn;
+        const char* primo; // positions of the first block
+        std::function<Righe()> righePrimo;
+        std::function<Righe()> righeSecondo; // on the other positions (with 15 for 43)
+        int richieste;
+    };
+    const Intrecciata intrecciate[] = {
+        {40, "1,2,5,7,9,12-14,18,21,22,24-26,29,32,34,35",
+         [&] {
+             return SeiGruppi({Riga{1, 25, 26}, Riga{2, 34, 35}, Riga{5, 7, 12}, Riga{9, 13, 29},
+                               Riga{14, 18, 21}, Riga{22, 24, 32}},
+                              kParole);
+         },
+         s22, 125},
+        {41, "1,3,4,12,18,21,23,24,26,29-31,35-41", [&] { return parte("O6N19F0G33"); }, s22,
+         137},
+        {42, "3-7,12-14,16,17,20,22,24,26,27,29,30,32,41,42", [&] { return parte("O6N20F0G33"); },
+         s22, 148},
+        {43, "1-3,5,7,12-16,18-20,22-26,28,40,41,43", s22, s22, 154},
+    };
+    for (const auto& x : intrecciate) {
+        parte.Ricomincia();
+        const Riga primo = Posizioni(x.primo);
+        Riga secondo = Senza(x.nn, primo);
+        if (x.nn == 43) secondo = Unione(secondo, {15});
+        Righe a = x.righePrimo();
+        // a block on positions of its own is carried onto the set as it is; one built on 1..v
+        // is renumbered onto it
+        if (x.nn != 40) a = Porta(a, primo);
+        const Righe b = Porta(x.righeSecondo(), secondo);
+        Righe r = a;
+        Aggiungi(r, b);
+        auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, "composta");
+        t.gruppi = Gruppo(primo, a.size()) + "/" + Gruppo(secondo, b.size());
+        v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));
+    }
+    // 46 and 50 numbers: the 22-position block and a block of two positions more holding every
+    // pair of the 22 with both, each block in its own order
+    {
+        parte.Ricomincia();
+        Righe coppie; // the pair-cover block: the 24-number rows holding 23 and 24
+        for (const auto& x : parte("O6N24F0G33"))
+            if (x.back() == 24) coppie.push_back(x);
+        Righe r = s22();
+        Aggiungi(r, Piu(s22(), 22));
+        Aggiungi(r, Piu(coppie, 22));
+        auto t = Intestazione(Codice13(46, "35"), 46, g35, "composta");
+        t.ordine = "propria";
+        t.gruppi = "1-22:77/23-44:77/23-46:116";
+        v.push_back(Conta(t, r, 193, parte.Incompleta()));
+        parte.Ricomincia();
+        Righe q = s22();
+        Aggiungi(q, coppie);
+        Aggiungi(q, Piu(PrimoBlocco26(), 24));
+        auto u = Intestazione(Codice13(50, "35"), 50, g35, "composta");
+        u.ordine = "propria";
+        u.gruppi = "1-24:116/25-50:130";
+        v.push_back(Conta(u, q, 246, parte.Incompleta()));
+    }
+    // the variant of three rows for every five: the 15-position block of three rows for every
+    // three, twice
+    {
+        parte.Ricomincia();
+        const Righe b = parte.Ordinate("O6N15F0G33V03");
+        Righe r = b;
+        Aggiungi(r, Piu(b, 15));
+        auto t = Intestazione(Codice13(30, "35", 3), 30, g35, "composta");
+        t.volte = 3;
+        t.gruppi = "1-15:70/16-30:70";
+        v.push_back(Conta(t, r, 140, parte.Incompleta()));
+    }
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
+        return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
+    });
+    return v;
+}
+
+// ------------------------------------------------------------------ 4 if 6
+
+std::vector<TabellaRidotta> QuattroDiSei() {
+    std::vector<TabellaRidotta> v;
+    const char* g46 = "4con6";
+    for (int nn = 10; nn <= 12; ++nn) {
+        auto t = Intestazione(CodiceR(nn, "46"), nn, g46, "elenco");
+        v.push_back(Righe_(t, RigheElenco(CodiceR(nn, "46"))));
+    }
+    {
+        // fourteen places of a cycle, rows at s, s + 1, s + 2, s + 6, s + 8, s + 11
+        const int ciclo[14] = {1, 3, 2, 12, 10, 14, 5, 7, 9, 6, 11, 8, 4, 13};
+        Righe r;
+        for (int s = 0; s < 14; ++s) {
+            Riga x;
+            for (int d : {0, 1, 2, 6, 8, 11})
+                x.push_back(ciclo[(s + d) % 14]);
+            r.push_back(Ordinata(x));
+        }
+        auto t = Intestazione(CodiceR(14, "46"), 14, g46, "regola");
+        v.push_back(Righe_(t, r));
+    }
+    {
+        // three blocks of two triples: the blocks, a triple of one block with a triple of
+        // another, and one position of each triple by the rule of the second triples
+        const Riga prime[3] = {{1, 2, 15}, {4, 9, 16}, {5, 7, 13}};
+        const Riga seconde[3] = {{8, 10, 11}, {3, 6, 17}, {12, 14, 18}};
+        Righe r;
+        for (int b = 0; b < 3; ++b)
+            r.push_back(Unione(prime[b], seconde[b]));
+        for (int b = 0; b < 3; ++b)
+            for (int c = b + 1; c < 3; ++c)
+                for (const Riga* x : {&prime[b], &seconde[b]})
+                    for (const Riga* y : {&prime[c], &seconde[c]})
+                        r.push_back(Unione(*x, *y));
+        for (int x1 = 0; x1 < 3; ++x1)
+            for (int x2 = 0; x2 < 3; ++x2)
+                for (int x3 = 0; x3 < 3; ++x3) {
+                    const int y1 = (2 * x1 + x2 + 2 * x3) % 3;
+                    const int y2 = (x1 + 2 * x2 + 2 * x3 + 2) % 3;
+                    const int y3 = (x1 + x2 + x3 + 1) % 3;
+                    r.push_back(Ordinata({prime[0][x1], prime[1][x2], prime[2][x3],
+                                          seconde[0][y1], seconde[1][y2], seconde[2][y3]}));
+                }
+        auto t = Intestazione(CodiceR(18, "46"), 18, g46, "regola");
+        v.push_back(Righe_(t, r));
+    }
+    {
+        // two nines in four classes of three triples; a class's triples of one nine with those
+        // of the other, and 14 with a triple of class a joined to one of class d of each nine
+        const Righe x[4] = {Testo("1 3 5, 4 15 18, 10 11 13"), Testo("1 4 11, 3 13 18, 5 10 15"),
+                            Testo("1 13 15, 3 4 10, 5 11 18"), Testo("1 10 18, 3 11 15, 4 5 13")};
+        const Righe y[4] = {Testo("2 7 17, 6 8 16, 9 12 19"), Testo("2 9 16, 6 17 19, 7 8 12"),
+                            Testo("2 6 12, 7 16 19, 8 9 17"), Testo("2 8 19, 6 7 9, 12 16 17")};
+        Righe r;
+        for (int c = 0; c < 4; ++c)
+            for (const auto& a : x[c])
+                for (const auto& b : y[c])
+                    r.push_back(Unione(a, b));
+        for (const Righe* n : {x, y})
+            for (const auto& a : n[0])
+                for (const auto& b : n[3]) {
+                    std::set<int> u(a.begin(), a.end());
+                    u.insert(b.begin(), b.end());
+                    u.insert(14);
+                    r.push_back(Riga(u.begin(), u.end()));
+                }
+        auto t = Intestazione(CodiceR(19, "46"), 19, g46, "regola");
+        v.push_back(Righe_(t, r));
+    }
+    {
+        // nine positions in four classes of triples, two sevens each with its seven triples
+        const Righe p = Testo("1 2 6, 3 4 5, 7 8 9"), q = Testo("1 3 9, 2 5 7, 4 6 8"),
+                    rr = Testo("1 4 7, 2 3 8, 5 6 9"), s = Testo("1 5 8, 2 4 9, 3 6 7");
+        const Righe e14 = Testo("10 14 19, 12 14 16, 14 18 23"),
+                    e = Testo("10 12 23, 10 16 18, 12 18 19, 16 19 23"),
+                    f13 = Testo("11 13 15, 13 17 20, 13 21 22"),
+                    f = Testo("11 17 21, 11 20 22, 15 17 22, 15 20 21");
+        Righe famiglia1 = e14, famiglia2 = e;
+        Aggiungi(famiglia1, f);
+        Aggiungi(famiglia2, f13);
+        Righe r;
+        for (const Righe* c : {&p, &q, &rr})
+            for (int i = 0; i < 3; ++i)
+                r.push_back(Unione((*c)[i], (*c)[(i + 1) % 3]));
+        for (const Righe* c : {&p, &q})
+            for (const auto& a : *c)
+                for (const auto& b : famiglia1)
+                    r.push_back(Unione(a, b));
+        for (const Righe* c : {&rr, &s})
+            for (const auto& a : *c)
+                for (const auto& b : famiglia2)
+                    r.push_back(Unione(a, b));
+        Aggiungi(r, Testo("10 12 16 18 19 23, 11 15 17 20 21 22"));
+        for (const auto& a : e14)
+            for (const auto& b : Testo("11 17 22, 11 20 21, 15 17 21, 15 20 22"))
+                r.push_back(Unione(a, b));
+        for (const auto& a : Testo("10 12 18, 10 16 23, 12 19 23, 16 18 19"))
+            for (const auto& b : f13)
+                r.push_back(Unione(a, b));
+        Aggiungi(r, Testo("10 11 12 20 22 23, 15 16 17 18 19 21"));
+        auto t = Intestazione(CodiceR(23, "46"), 23, g46, "regola");
+        v.push_back(Righe_(t, r));
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 5 if 6
+
+std::vector<TabellaRidotta> CinqueDiSei() {
+    std::vector<TabellaRidotta> v;
+    const char* g56 = "5con6";
+    for (int nn = 8; nn <= 10; ++nn) {
+        auto t = Intestazione(CodiceR(nn, "56"), nn, g56, "elenco");
+        t.irridondante = true;
+        v.push_back(Righe_(t, RigheElenco(CodiceR(nn, "56"))));
+    }
+    {
+        // residues modulo 11: for each i the six positions off i + the squares, and the six
+        // off i + the other non-zero residues
+        const int residuo[12] = {0, 0, 1, 3, 4, 7, 8, 2, 5, 6, 9, 10};
+        const int quadrati[5] = {1, 3, 4, 5, 9}, altri[5] = {2, 6, 7, 8, 10};
+        Righe r;
+        for (int i = 0; i < 11; ++i)
+            for (const int* via : {quadrati, altri}) {
+                Riga x;
+                for (int p = 1; p <= 11; ++p)
+                    if (std::none_of(via, via + 5,
+                                     [&](int q) { return (i + q) % 11 == residuo[p]; }))
+                        x.push_back(p);
+                r.push_back(x);
+            }
+        auto t = Intestazione(CodiceR(11, "56"), 11, g56, "regola");
+        t.irridondante = true;
+        v.push_back(Righe_(t, r));
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 6
+
+// The design of the table for 42 numbers on 1..18: two nines, the lines of each class of one
+// with those of its paired class of the other, and each nine less one of six triples.
+Righe DiciottoDi42() {
+    const Righe classi1[4] = {Testo("1 2 17, 5 16 18, 11 14 15"), Testo("1 5 11, 2 15 18, 14 16 17"),
+                              Testo("1 14 18, 2 11 16, 5 15 17"), Testo("1 15 16, 2 5 14, 11 17 18")};
+    const Righe classi2[4] = {Testo("3 6 12, 4 9 10, 7 8 13"), Testo("3 10 13, 4 7 12, 6 8 9"),
+                              Testo("3 7 9, 4 6 13, 8 10 12"), Testo("3 4 8, 6 7 10, 9 12 13")};
+    Righe r;
+    for (int c = 0; c < 4; ++c)
+        for (const auto& a : classi1[c])
+            for (const auto& b : classi2[c])
+                r.push_back(Unione(a, b));
+    const Riga nove1 = Posizioni("1,2,5,11,14-18"), nove2 = Posizioni("3,4,6-10,12,13");
+    auto senza = [](const Riga& nove, const Riga& t) {
+        Riga x;
+        for (int p : nove)
+            if (std::find(t.begin(), t.end(), p) == t.end()) x.push_back(p);
+        return x;
+    };
+    for (const auto& t : Testo("1 2 5, 1 11 17, 2 15 18, 5 16 18, 11 14 15, 14 16 17"))
+        r.push_back(senza(nove1, t));
+    for (const auto& t : Testo("3 4 7, 3 10 13, 4 8 12, 6 7 10, 6 8 9, 9 12 13"))
+        r.push_back(senza(nove2, t));
+    return r;
+}
+
+std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
+    std::vector<TabellaRidotta> v;
+    Parti parte(d);
+    const char* g36 = "3con6";
+    for (int nn = 10; nn <= 18; ++nn) {
+        auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "elenco");
+        t.irridondante = true;
+        v.push_back(Righe_(t, RigheElenco(CodiceR(nn, "36"))));
+    }
+    // a group where every four positions hold three in a row (a 3 if 4 table) on the first
+    // positions, and one where every three do (a 3 if 3 table) on the others
+    const std::pair<int, int> gruppi[] = {{11, 8},  {12, 8},  {13, 8},  {14, 8},  {12, 11},
+                                          {14, 11}, {15, 11}, {16, 11}, {16, 12}, {17, 12},
+                                          {17, 14}, {19, 14}, {21, 14}, {20, 18}, {21, 18}};
+    for (const auto& [a, b] : gruppi) {
+        parte.Ricomincia();
+        const auto& quattro = d.Parte(Codice13(a, "34").substr(0, 10));
+        const auto& tre = d.Parte(Codice13(b, "33").substr(0, 10));
+        Righe r = parte(quattro.codice);
+        Aggiungi(r, Piu(parte(tre.codice), a));
+        auto t = Intestazione(CodiceR(a + b, "36"), a + b, g36, "composta");
+        t.irridondante = true;
+        // a group of 3 if 4 whose every pair shares a row is a section too
+        t.gruppi = (quattro.profilo.rfind("2:2", 0) == 0
+                        ? Gruppo(Tra(1, a), quattro.righe.size()) + "/"
+                        : "") +
+                   Gruppo(Tra(a + 1, a + b), tre.righe.size());
+        v.push_back(Conta(t, r, quattro.richieste + tre.richieste, parte.Incompleta()));
+    }
+    // from 40 numbers: a group of all triples (S(3,6,22), S(3,6,26) or the 18-position designs)
+    // and an every-four group (the 3 if 4 table of its size), on the positions listed
+    struct Lunga {
+        int nn;
+        int tutte;            // positions of the all-triples group: 18, 22 or 26
+        const char* dove;     // its positions
+        const char* disegno;  // "40", "42" or the data table
+        const char* nove = nullptr; // for the design of 40 elsewhere: its two nines
+    };
+    const Lunga lunghe[] = {
+        {40, 18, "1-18", "40"},
+        {41, 18, "1,2,5,8,13,18-21,24,25,27,29,31,32,36,37,39", "40",
+         "1,13,19,27,31,32,36,37,39/2,5,8,18,20,21,24,25,29"},
+        {42, 18, "1-18", "42"},
+        {43, 18, "1,8,9,11,12,15-18,21,24-27,31,36,38,39", "40",
+         "1,15-18,21,24-26/8,9,11,12,27,31,36,38,39"},
+        {44, 22, "1,4,5,7,14,16,19,21-23,25-27,30,32,33,35,36,39,41,42,44", "O6N22F0G33"},
+        {45, 22, "2,3,6,7,10-13,16-19,22-24,30,32,34,36-39", "O6N22F0G33"},
+        {46, 22, "1-22", "O6N22F0G33"},
+        {47, 22, "26-47", "O6N22F0G33"},
+        {48, 22, "1-5,7,12,14,17,20,25,28,31-34,37,40,42,44,46,47", "O6N22F0G33"},
+        {49, 22, "9,10,23,28-46", "O6N22F0G33"},
+        {50, 22, "29-50", "O6N22F0G33"},
+        {51, 22, "30-51", "O6N22F0G33"},
+        {52, 22, "31-52", "O6N22F0G33"},
+        {53, 26, "1-26", "O6N26F0G33"},
+        {54, 26, "5-7,9,10,12,14-17,20,25,26,28,29,34,39,40,42,44,47,48,50-52,54", "O6N26F0G33"},
+        {55, 26, "30-55", "O6N26F0G33"},
+        {56, 26, "2,5,7-11,14,16-18,21,23-26,31,34,36,39,41,42,45,47,54,56", "O6N26F0G33"},
+        {57, 26, "1-26", "O6N26F0G33"},
+        {58, 26, "1-26", "O6N26F0G33"},
+    };
+    const Riga nove40[2] = {{1, 3, 5, 8, 10, 14, 15, 17, 18}, {2, 4, 6, 7, 9, 11, 12, 13, 16}};
+    for (const auto& x : lunghe) {
+        parte.Ricomincia();
+        const Riga tutte = Posizioni(x.dove), quattro = Senza(x.nn, tutte);
+        Righe a;
+        const std::string disegno = x.disegno;
+        if (disegno == "42") {
+            a = DiciottoDi42();
+        } else if (disegno == "40") {
+            a = parte("O6N18F0G33");
+            if (x.nove) {
+                // the nines of the design of 40 onto the nines listed, in order
+                const std::string n = x.nove;
+                const Riga su[2] = {Posizioni(n.substr(0, n.find('/'))),
+                                    Posizioni(n.substr(n.find('/') + 1))};
+                Riga mappa(19);
+                for (int k = 0; k < 2; ++k)
+                    for (int i = 0; i < 9; ++i)
+                        mappa[nove40[k][i] - 1] = su[k][i];
+                a = Porta(a, mappa);
+            }
+        } else {
+            a = Porta(parte(disegno), tutte);
+        }
+        const auto& ogni = d.Parte(Codice13(x.nn - x.tutte, "34").substr(0, 10));
+        const Righe b = Porta(parte(ogni.codice), quattro);
+        Righe r = a;
+        Aggiungi(r, b);
+        auto t = Intestazione(CodiceR(x.nn, "36"), x.nn, g36, "composta");
+        t.gruppi = Gruppo(tutte, a.size()) + "/" + Gruppo(quattro, b.size());
+        v.push_back(Conta(t, r, static_cast<int>(a.size()) + ogni.richieste, parte.Incompleta()));
+    }
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
+        return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
+    });
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 6
+
+// The designs the pair tables of this family name for themselves, in relative positions.
+const Righe kNove = Testo("1 2 3 4 5 6, 1 2 3 7 8 9, 4 5 6 7 8 9");
+const Righe kQuattordici =
+    Testo("1 2 3 4 5 6, 1 5 7 10 12 14, 1 5 8 9 11 13, 2 3 7 9 10 11, 2 3 8 12 13 14,"
+          "4 6 7 8 10 13, 4 6 9 11 12 14");
+const Righe kDiciottoB =
+    Testo("1 2 3 4 5 6, 1 2 7 8 9 10, 1 7 11 12 13 14, 1 8 15 16 17 18, 2 9 11 12 15 16,"
+          "2 10 13 14 17 18, 3 6 7 10 15 16, 3 6 8 9 13 14, 3 6 11 12 17 18, 4 5 7 9 17 18,"
+          "4 5 8 10 11 12, 4 5 13 14 15 16");
+
+// One class of a pair table: its positions, and for a class with free places the rows of its
+// design (relative positions) that have them.
+struct Classe {
+    Riga posizioni;
+    int libere = 0; // free places, filled with positions of other classes
+};
+
+// The five classes from 30 numbers on: sizes in the order of their smallest positions, a
+// negative size for the class with free places; `dove` the classes that are not runs.
+struct Classi {
+    int nn;
+    std::array<int, 5> misure;
+    const char* dove = nullptr;
+};
+
+// The rows of a class with free places, in relative positions, 0 marking a free place: three
+// rows of a core and two of three parts (8 positions), or the 13-position group with two
+// positions left out of two rows.
+Righe ConPostiLiberi(int misura, int libere) {
+    if (misura == 8 && libere == 1) // core 1, parts 2 3, 4 5, 6 7 8
+        return {{1, 2, 3, 4, 5, 0}, {1, 2, 3, 6, 7, 8}, {1, 4, 5, 6, 7, 8}};
+    if (misura == 8) // parts 1 2, 3 4 5, 6 7 8
+        return {{1, 2, 3, 4, 5, 0}, {1, 2, 6, 7, 8, 0}, {3, 4, 5, 6, 7, 8}};
+    // 13 positions: the family's own design of 13 with one position out of each of two rows,
+    // every pair still in a row (the first such choice)
+    Righe r = Testo("1 2 6 7 8 13, 1 3 4 10 11 13, 1 5 9 11 12 13, 2 3 8 9 10 12,"
+                    "2 4 5 8 11 12, 3 5 6 7 10 11, 4 5 6 7 9 12");
+    for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j)
+            for (int a = 0; a < 6; ++a)
+                for (int b = 0; b < 6; ++b) {
+                    Righe q = r;
+                    q[i][a] = 0;
+                    q[j][b] = 0;
+                    std::set<std::pair<int, int>> coppie;
+                    for (const auto& x : q)
+                        for (int p : x)
+                            for (int s : x)
+                                if (p && s && p < s) coppie.insert({p, s});
+                    if (coppie.size() == 78) return q;
+                }
+    throw std::logic_error("nessun posto libero nel gruppo di 13");
+}
+
+std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
+    std::vector<TabellaRidotta> v;
+    const char* g26 = "2con6";
+    for (int nn : {13, 14, 15, 16, 30, 31, 49}) {
+        auto t = Intestazione(CodiceR(nn, "26"), nn, g26, "elenco");
+        v.push_back(Righe_(t, RigheElenco(CodiceR(nn, "26"))));
+    }
+    // one row a class, 5 - R classes of one position in no row; the positions in two rows go
+    // into two rows one after the other, the others fill the rows in order
+    struct UnaRiga {
+        int nn, righe;
+        const char* fuori;
+        const char* doppie;
+    };
+    const UnaRiga una[] = {
+        {17, 3, "4,17", "5,7,9"}, {18, 3, "3,14", "11,16"},    {19, 3, "4,7", "13"},
+        {20, 3, "5,15", ""},      {21, 4, "4", "3,7,12,18"},   {22, 4, "20", "6,13,18"},
+        {23, 4, "18", "3,4"},     {24, 4, "5", "2"},           {25, 4, "6", ""},
+        {26, 5, "", "1,7,10,25"}, {27, 5, "", "3,4,16"},       {28, 5, "", "8,22"},
+        {29, 5, "", "26"},
+    };
+    for (const auto& x : una) {
+        const Riga fuori = Posizioni(x.fuori), doppie = Posizioni(x.doppie);
+        Righe r(x.righe);
+        for (size_t i = 0; i < doppie.size(); ++i) {
+            r[(2 * i) % x.righe].push_back(doppie[i]);
+            r[(2 * i + 1) % x.righe].push_back(doppie[i]);
+        }
+        size_t riga = 0;
+        for (int p = 1; p <= x.nn; ++p) {
+            if (std::count(fuori.begin(), fuori.end(), p) || std::count(doppie.begin(), doppie.end(), p))
+                continue;
+            while (r[riga].size() == 6)
+                ++riga;
+            r[riga].push_back(p);
+        }
+        std::string gruppi;
+        for (auto& y : r) {
+            y = Ordinata(y);
+            gruppi += (gruppi.empty() ? "" : "/") + Gruppo(y, 1);
+        }
+        auto t = Intestazione(CodiceR(x.nn, "26"), x.nn, g26, "composta");
+        t.gruppi = gruppi;
+        v.push_back(Righe_(t, r));
+    }
+    const Classi classi[] = {
+        {32, {6, 6, -8, 6, 6}},       {33, {6, 9, 6, 6, 6}},       {34, {6, 6, 6, 6, 10}},
+        {35, {6, 6, 9, -8, 6}},       {36, {9, 6, 6, 6, 9}},       {37, {6, 10, 6, 9, 6}},
+        {38, {-8, 9, 9, 6, 6}},       {39, {6, 9, 9, 9, 6}},       {40, {9, 6, 9, 6, 10}},
+        {41, {6, 9, 9, -8, 9}},       {42, {9, 9, 9, 9, 6}},       {43, {6, 9, 10, 9, 9}},
+        {44, {9, 9, 9, -8, 9}},       {45, {9, 9, 9, 9, 9}},       {46, {10, 9, 9, 9, 9}},
+        {47, {9, 6, 14, 9, 9}},       {48, {9, 12, 9, 9, 9}},      {50, {9, 9, 9, 14, 9}},
+        {51, {14, 10, 9, 9, 9}},      {52, {9, 14, 9, 10, 10}},    {53, {14, 6, 9, 10, 14}},
+        {54, {9, 10, 9, 12, 14}},     {55, {9, 9, 9, 14, 14}},     {56, {10, 9, 14, 14, 9}},
+        {57, {9, 14, 10, 10, 14}},    {58, {14, 9, 14, 12, 9}},    {59, {-13, 9, 14, 9, 14}},
+        {60, {14, 9, 14, 9, 14}},     {61, {14, 14, 10, 14, 9}},
+        {62, {10, 14, 10, 14, 14}, "1-10/11-16,19,22,23,25-27,29,33/17,18,20,21,24,28,30-32,34/35-48/49-62"},
+        {63, {9, 14, 12, 14, 14}, "1-9/10,11,14-17,20,21,23,28,30,32,33,35/12,13,18,19,22,24-27,29,31,34/36-49/50-63"},
+        {64, {8, 14, 14, 14, 14}},    {65, {9, 14, 14, 14, 14}},   {66, {10, 14, 14, 14, 14}},
+        {67, {9, 14, 14, 16, 14}},    {68, {12, 14, 14, 14, 14}},  {69, {13, 14, 14, 14, 14}},
+        {70, {14, 14, 14, 14, 14}},   {71, {13, 14, 14, 16, 14}},  {72, {14, 14, 14, 16, 14}},
+        {73, {13, 18, 14, 14, 14}},   {74, {14, 18, 14, 14, 14}},
+        {75, {13, 14, 18, 14, 16}, "1-13/14-24,48,53,65/25-42/43-47,49-52,54-58/59-64,66-75"},
+        {76, {14, 14, 18, 14, 16}, "1-14/15-25,49,54,66/26-43/44-48,50-53,55-59/60-65,67-76"},
+        {77, {13, 14, 18, 18, 14}},   {78, {14, 14, 18, 18, 14}},
+        {79, {13, 14, 18, 18, 16}, "1-13/14-26,69/27-44/45-62/63-68,70-79"},
+        {80, {14, 14, 18, 18, 16}, "1-14/15-27,70/28-45/46-63/64-69,71-80"},
+        {81, {13, 14, 18, 18, 18}},   {82, {14, 14, 18, 18, 18}},  {83, {13, 16, 18, 18, 18}},
+        {84, {14, 16, 18, 18, 18}},   {85, {13, 18, 18, 18, 18}},  {86, {14, 18, 18, 18, 18}},
+        {87, {14, 16, 21, 18, 18}},   {88, {16, 18, 18, 18, 18}},  {89, {14, 18, 21, 18, 18}},
+        {90, {18, 18, 18, 18, 18}},
+    };
+    for (const auto& x : classi) {
+        // the classes' positions: runs in order, or as listed
+        std::vector<Riga> posti;
+        if (x.dove) {
+            std::istringstream in(x.dove);
+            for (std::string s; std::getline(in, s, '/');)
+                posti.push_back(Posizioni(s));
+        } else {
+            int primo = 1;
+            for (int m : x.misure) {
+                posti.push_back(Tra(primo, primo + std::abs(m) - 1));
+                primo += std::abs(m);
+            }
+        }
+        Righe r;
+        std::string gruppi;
+        for (size_t c = 0; c < 5; ++c) {
+            const int m = std::abs(x.misure[c]);
+            if (static_cast<int>(posti[c].size()) != m) throw std::logic_error("classe");
+            Righe disegno;
+            if (x.nn == 47 && m == 9)
+                disegno = kNove;
+            else if (x.nn == 47 && m == 14)
+                disegno = kQuattordici;
+            else if (x.nn == 90)
+                disegno = kDiciottoB;
+            else if (x.misure[c] < 0)
+                disegno = ConPostiLiberi(m, x.nn == 32 ? 1 : 2);
+            else
+                disegno = d.Coppie(m);
+            Righe proprie;
+            int dentro = 0;
+            for (const auto& y : disegno) {
+                Riga z;
+                bool libera = false;
+                for (int p : y)
+                    if (p) z.push_back(posti[c][p - 1]);
+                    else libera = true;
+                proprie.push_back(z);
+                dentro += !libera;
+            }
+            // a free place takes the lowest position of another class, the classes in turn
+            // (for 59 numbers the two classes of nine)
+            size_t altra = (c + 1) % 5;
+            for (auto& z : proprie) {
+                while (z.size() < 6) {
+                    while (x.nn == 59 && std::abs(x.misure[altra]) != 9)
+                        altra = (altra + 1) % 5;
+                    z.push_back(posti[altra][0]);
+                    altra = (altra + 1) % 5;
+                    if (altra == c) altra = (altra + 1) % 5;
+                }
+                r.push_back(Ordinata(z));
+            }
+            gruppi += (gruppi.empty() ? "" : "/") + Gruppo(posti[c], dentro);
+        }
+        auto t = Intestazione(CodiceR(x.nn, "26"), x.nn, g26,
+                              x.nn == 47 || x.nn == 90 ? "regola" : "composta");
+        t.gruppi = gruppi;
+        v.push_back(Righe_(t, r));
+    }
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
+        return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
+    });
+    return v;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
+FamiglieSecondoModulo() {
+    return {{"sei2-tredi5.txt", TreDiCinque},
+            {"sei2-quattrodi6.txt", [](const Dati&) { return QuattroDiSei(); }},
+            {"sei2-cinquedi6.txt", [](const Dati&) { return CinqueDiSei(); }},
+            {"sei2-tredi6.txt", TreDiSei},
+            {"sei2-duedi6.txt", DueDiSei}};
+}
+
+} // namespace numelio::tavole
