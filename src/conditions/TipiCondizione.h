@@ -65,6 +65,7 @@ const ProfiloConteggi& ProfiloSchemi();
 const ProfiloConteggi& ProfiloResti();
 const ProfiloConteggi& ProfiloPresenzaCifra();
 const ProfiloConteggi& ProfiloNumeroCifre();
+const ProfiloConteggi& ProfiloCifrePerCasella();
 
 // The editors on the count frame (conditions/EditoreConteggi.h), by the window name of their
 // kinds' rows: every row of such a window takes its profile.
@@ -79,6 +80,20 @@ inline constexpr EditoreConteggio EditoriConteggi[] = {
     {NomiFinestre::CondResti, ProfiloResti},
     {NomiFinestre::CondizCifre, ProfiloPresenzaCifra},
     {NomiFinestre::CondizCifree, ProfiloNumeroCifre},
+    {NomiFinestre::CondizCifrePerCasella, ProfiloCifrePerCasella},
+};
+
+// The editors on the range frame (conditions/delays/EditoreIntervalli.h), by window name.
+struct ProfiloIntervalli;
+const ProfiloIntervalli& ProfiloAmbo();
+const ProfiloIntervalli& ProfiloRitardiVari();
+struct EditoreIntervallo {
+    std::string_view finestra;
+    const ProfiloIntervalli& (*profilo)();
+};
+inline constexpr EditoreIntervallo EditoriIntervalli[] = {
+    {NomiFinestre::CondizAmbo, ProfiloAmbo},
+    {NomiFinestre::CondRitardiVari, ProfiloRitardiVari},
 };
 
 // The kinds, in slot order.
@@ -622,7 +637,10 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Righe = ConProfiliConte
               .righe = {0, 11},
               .valori = {0, 9},
               .disposizione = Disposizione::RigaPerLinea,
-              .cosa = "cifra per posizione"}},
+              .cosa = "cifra per posizione"},
+     .distribuzione = [](const DistribSistema& x, int s) -> std::span<const int32_t> {
+         return x.DistribCifraPosizione[static_cast<size_t>(s - 88)];
+     }},
     PerSlot(
         {.tipo = Tipo::Resti,
          .primoSlot = 100,

@@ -220,8 +220,9 @@ TEST(ProfiliConteggi, TheRowsAreTheKindsSlots) {
             EXPECT_TRUE(trovato) << "slot " << slot << " in " << p.finestra;
         }
     }
-    // 16 pairs, 18 groups, 11 patterns, 8 divisors, 10 digits and the number of digits.
-    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1));
+    // 16 pairs, 18 groups, 11 patterns, 8 divisors, 10 digits, the number of digits and the 12
+    // digits per position.
+    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 12));
 }
 
 // ---- Over a real archive: every measure, written plainly here, counted plainly ----
@@ -472,6 +473,11 @@ int MisuraPiana(int slot, const Sei& c, const StatoProgramma& s) {
             n += s.Condizioni.SchemiPariDispari[static_cast<size_t>(slot - 50)][p] == q[p];
         return n;
     }
+    if (slot >= 88 && slot <= 99) {
+        // The tens or the units of a number, the numbers in ascending order.
+        const int numero = c[static_cast<size_t>((slot - 88) / 2)];
+        return (slot - 88) % 2 == 0 ? numero / 10 : numero % 10;
+    }
     if (slot >= 100 && slot <= 107) {
         int somma = 0;
         for (int x : c)
@@ -555,7 +561,7 @@ TEST(ProfiliConteggi, StatisticsOverARealArchiveEqualAPlainCount) {
             }
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1));
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 12));
 }
 
 // "Distr.Sistema" of every row reads the developed system's counters of its own measure: the
@@ -609,7 +615,7 @@ TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
             }
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1));
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1 + 12));
 }
 
 } // namespace
