@@ -6,7 +6,7 @@
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
-#include "conditions/delays/ui/FinestraIntervalli.h"
+#include "conditions/ui/FinestraIntervalli.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"

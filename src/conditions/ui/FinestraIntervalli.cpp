@@ -1,4 +1,4 @@
-#include "conditions/delays/ui/FinestraIntervalli.h"
+#include "conditions/ui/FinestraIntervalli.h"
 
 #include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
@@ -7,10 +7,10 @@
 #include "conditions/StatisticheValori.h"
 #include "conditions/delays/ProfiloAmbo.h"
 #include "conditions/delays/ProfiloRitardiVari.h"
-#include "conditions/delays/ui/DelegatoIntervalli.h"
-#include "conditions/delays/ui/ModelloIntervalli.h"
-#include "conditions/delays/ui/ModelloRitardiVari.h"
 #include "conditions/ui/CicloEditore.h"
+#include "conditions/ui/DelegatoIntervalli.h"
+#include "conditions/ui/ModelloIntervalli.h"
+#include "conditions/ui/ModelloRitardiVari.h"
 #include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "print/ui/StampaGriglie.h"
@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace numelio {
 
@@ -119,8 +121,14 @@ void FinestraIntervalli::Costruisci() {
     const int altezza = Ambo() ? Px(400) : Px(470);
     griglia_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     griglia_->verticalHeader()->setDefaultSectionSize(altezza);
-    const int larghezze[11] = {Px(1500), Px(600), Px(600), Px(600), Px(600), Px(600),
-                               Px(600),  Px(500), Px(600), Px(600), 56};
+    // The captions whole; the bounds wide enough for "99999" or "12,34".
+    int didascalie = Px(900);
+    for (const std::string& r : profilo_.righe)
+        didascalie = std::max(
+            didascalie, griglia_->fontMetrics().horizontalAdvance(QString::fromStdString(r)) + 14);
+    const int limite = std::max(Px(600), griglia_->fontMetrics().horizontalAdvance("99999,99") + 8);
+    const int larghezze[11] = {didascalie, limite,  limite, limite, limite, limite,
+                               limite,     Px(500), limite, limite, 56};
     int totale = 0;
     for (int c = 0; c < 11; ++c) {
         griglia_->setColumnWidth(c, larghezze[c]);
@@ -330,6 +338,7 @@ void FinestraIntervalli::CostruisciPannelloAmbo(QBoxLayout* destra) {
     const int larghezze[8] = {1000, 450, 550, 840, 600, 650, 500, 550};
     for (int c = 0; c < 8; ++c)
         vista->setColumnWidth(c, Px(larghezze[c]) + 8);
+    vista->setColumnWidth(0, vista->fontMetrics().horizontalAdvance("Distr.Sistema") + 14);
     statistiche_->setMinimumSize(560, 330);
     f1->addWidget(statistiche_);
     destra->addWidget(frame1_, 1);
@@ -354,10 +363,19 @@ void FinestraIntervalli::CostruisciPannelloRitardiVari(QBoxLayout* destra) {
     vista->setObjectName("MSFlexGrid3");
     vista->verticalHeader()->hide();
     vista->verticalHeader()->setDefaultSectionSize(Px(210) + 4);
-    const int larghezze[8] = {450, 1400, 550, 840, 580, 620, 550, 550};
-    for (int c = 0; c < 8; ++c)
-        vista->setColumnWidth(c, Px(larghezze[c]) + 8);
-    statistiche_->setMinimumSize(480, 330);
+    // Room for a whole winning column and for the sums of the mean intervals.
+    const QFontMetrics m = vista->fontMetrics();
+    const int larghezze[8] = {
+        m.horizontalAdvance("5000") + 12,    m.horizontalAdvance("00-00-00-00-00-00") + 14,
+        m.horizontalAdvance("Usciti") + 14,  m.horizontalAdvance("999999,99") + 12,
+        m.horizontalAdvance("Ritardo") + 14, m.horizontalAdvance("Rit.Max") + 14,
+        m.horizontalAdvance("99,99") + 14,   m.horizontalAdvance("%Uscita") + 14};
+    int totale = 0;
+    for (int c = 0; c < 8; ++c) {
+        vista->setColumnWidth(c, larghezze[c]);
+        totale += larghezze[c];
+    }
+    statistiche_->setMinimumSize(totale + 30, 330);
     f1->addWidget(statistiche_);
     destra->addWidget(frame1_, 1);
     frame1_->hide();

@@ -1,4 +1,4 @@
-#include "conditions/delays/ui/ModelloRitardiVari.h"
+#include "conditions/ui/ModelloRitardiVari.h"
 
 namespace numelio {
 

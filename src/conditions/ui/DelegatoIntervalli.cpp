@@ -1,4 +1,4 @@
-#include "conditions/delays/ui/DelegatoIntervalli.h"
+#include "conditions/ui/DelegatoIntervalli.h"
 
 #include "conditions/delays/EditoreIntervalli.h"
 
@@ -34,6 +34,9 @@ QWidget* DelegatoIntervalli::createEditor(QWidget* genitore, const QStyleOptionV
 }
 
 void DelegatoIntervalli::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+    // Only when the editor opens: the commits while typing refresh the cell, not the editor.
+    if (editor->property("aperto").toBool()) return;
+    editor->setProperty("aperto", true);
     auto* riga = static_cast<QLineEdit*>(editor);
     riga->setText(indice.data(Qt::EditRole).toString());
     riga->selectAll();

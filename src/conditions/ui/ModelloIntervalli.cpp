@@ -1,4 +1,4 @@
-#include "conditions/delays/ui/ModelloIntervalli.h"
+#include "conditions/ui/ModelloIntervalli.h"
 
 #include <QBrush>
 #include <QColor>
