@@ -10,6 +10,7 @@
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
+#include "conditions/ui/InsCondizione.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -49,6 +50,9 @@ ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma&
     };
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    sv.cursoreSuSviluppo = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::CursoreSuSviluppo, s, c, z);
+    };
     return sv;
 }
 
@@ -147,5 +151,24 @@ bool RegistraEditoriIntervalli() {
 [[maybe_unused]] const bool EditoriIntervalliRegistrati = RegistraEditoriIntervalli();
 
 } // namespace
+
+namespace {
+
+// "Nati stanchi:", from the condition menu, the development menu and the overview's cell.
+void ApriNatiStanchi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziInsCondizione sv;
+    sv.messaggi = &z.Avvisi();
+    sv.controllore = &ControlloreCalcolo::Di(z);
+    sv.aggiornaGriglia = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::AggiornaGrigliaCondizioni, s, c, z);
+    };
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    ApriInsCondizione(s, c, std::move(sv), &z);
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::InsCondizione, ApriNatiStanchi);
 
 } // namespace numelio
