@@ -165,7 +165,6 @@ inline constexpr std::string_view NonCostruite[] = {
     LinksPunti,
     livellazione,
     // Development
-    video,
     Cruciverba,
     Cruciverba3,
     PicchettoS,
