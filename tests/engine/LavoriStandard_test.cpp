@@ -78,9 +78,11 @@ TEST_F(LavoriStandardTest, TheReworkSaysItIsNotBuiltYet) {
     EXPECT_EQ(s.ColonneInMemoria, 0);
 }
 
+// Two points for ten numbers: no built-in table serves the code, so every column is developed
+// and then reduced.
 TEST_F(LavoriStandardTest, ReducesAfterTheDevelopment) {
-    s.OpzioneGaranzia = 3; // 4 punti
-    s.GaranziaSistema = 4;
+    s.OpzioneGaranzia = 5; // 2 punti
+    s.GaranziaSistema = 2;
     s.CoperturaSistema = 90;
     EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
     EXPECT_EQ(s.ColonneCondizionate, 210);

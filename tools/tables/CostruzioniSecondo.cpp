@@ -161,8 +161,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     const auto sopra = [&](const char* codice, int s) {
         return [&, codice, s] { return Piu(parte.Ordinate(codice), s); };
     };
-    const std::array<Riga, 6> gruppi35 = {Riga{1, 3, 4},    Riga{2, 5, 6},    Tra(7, 9),
-                                          Tra(10, 12),      Tra(13, 15),      Tra(16, 18)};
+    const std::array<Riga, 6> gruppi35 = {Riga{1, 3, 4}, Riga{2, 5, 6}, Tra(7, 9),
+                                          Tra(10, 12),   Tra(13, 15),   Tra(16, 18)};
     const Due due[] = {
         {35, [&] { return SeiGruppi(gruppi35, kParole35); }, sopra("O6N17F0G33", 18), 18, 92,
          "composta"},
@@ -174,10 +174,10 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         {44, s22, [&] { return Piu(s22(), 22); }, 22, 154, "regola"},
         {45, s22, sopra("O6N23F0G33", 22), 22, 181, "composta"},
         {48, s22, [&] { return Piu(PrimoBlocco26(), 22); }, 22, 207, "composta"},
-        {49, [&] { return parte.Ordinate("O6N23F0G33"); },
-         [&] { return Piu(PrimoBlocco26(), 23); }, 23, 234, "composta"},
-        {47, [&] { return parte.Ordinate("O6N21F0G33"); },
-         [&] { return Piu(PrimoBlocco26(), 21); }, 21, 207, "composta"},
+        {49, [&] { return parte.Ordinate("O6N23F0G33"); }, [&] { return Piu(PrimoBlocco26(), 23); },
+         23, 234, "composta"},
+        {47, [&] { return parte.Ordinate("O6N21F0G33"); }, [&] { return Piu(PrimoBlocco26(), 21); },
+         21, 207, "composta"},
         {51, [&] { return parte.Ordinate("O6N25F0G33"); }, sopra("O6N26F0G33", 25), 25, 260,
          "composta"},
         {52, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N26F0G33", 26), 26, 260,
@@ -191,7 +191,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         Righe r = basso;
         Aggiungi(r, alto);
         auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, x.origine);
-        t.gruppi = Gruppo(Tra(1, x.p), basso.size()) + "/" + Gruppo(Tra(x.p + 1, x.nn), alto.size());
+        t.gruppi =
+            Gruppo(Tra(1, x.p), basso.size()) + "/" + Gruppo(Tra(x.p + 1, x.nn), alto.size());
         v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));
     }
     // two blocks on sets of positions that interleave (for 43 numbers sharing position 15)
@@ -210,8 +211,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
                               kParole);
          },
          s22, 125},
-        {41, "1,3,4,12,18,21,23,24,26,29-31,35-41", [&] { return parte("O6N19F0G33"); }, s22,
-         137},
+        {41, "1,3,4,12,18,21,23,24,26,29-31,35-41", [&] { return parte("O6N19F0G33"); }, s22, 137},
         {42, "3-7,12-14,16,17,20,22,24,26,27,29,30,32,41,42", [&] { return parte("O6N20F0G33"); },
          s22, 148},
         {43, "1-3,5,7,12-16,18-20,22-26,28,40,41,43", s22, s22, 154},
@@ -314,8 +314,8 @@ std::vector<TabellaRidotta> QuattroDiSei() {
                     const int y1 = (2 * x1 + x2 + 2 * x3) % 3;
                     const int y2 = (x1 + 2 * x2 + 2 * x3 + 2) % 3;
                     const int y3 = (x1 + x2 + x3 + 1) % 3;
-                    r.push_back(Ordinata({prime[0][x1], prime[1][x2], prime[2][x3],
-                                          seconde[0][y1], seconde[1][y2], seconde[2][y3]}));
+                    r.push_back(Ordinata({prime[0][x1], prime[1][x2], prime[2][x3], seconde[0][y1],
+                                          seconde[1][y2], seconde[2][y3]}));
                 }
         auto t = Intestazione(CodiceR(18, "46"), 18, g46, "regola");
         v.push_back(Righe_(t, r));
@@ -417,8 +417,9 @@ std::vector<TabellaRidotta> CinqueDiSei() {
 // The design of the table for 42 numbers on 1..18: two nines, the lines of each class of one
 // with those of its paired class of the other, and each nine less one of six triples.
 Righe DiciottoDi42() {
-    const Righe classi1[4] = {Testo("1 2 17, 5 16 18, 11 14 15"), Testo("1 5 11, 2 15 18, 14 16 17"),
-                              Testo("1 14 18, 2 11 16, 5 15 17"), Testo("1 15 16, 2 5 14, 11 17 18")};
+    const Righe classi1[4] = {
+        Testo("1 2 17, 5 16 18, 11 14 15"), Testo("1 5 11, 2 15 18, 14 16 17"),
+        Testo("1 14 18, 2 11 16, 5 15 17"), Testo("1 15 16, 2 5 14, 11 17 18")};
     const Righe classi2[4] = {Testo("3 6 12, 4 9 10, 7 8 13"), Testo("3 10 13, 4 7 12, 6 8 9"),
                               Testo("3 7 9, 4 6 13, 8 10 12"), Testo("3 4 8, 6 7 10, 9 12 13")};
     Righe r;
@@ -463,19 +464,57 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
         auto t = Intestazione(CodiceR(a + b, "36"), a + b, g36, "composta");
         t.irridondante = true;
         // a group of 3 if 4 whose every pair shares a row is a section too
-        t.gruppi = (quattro.profilo.rfind("2:2", 0) == 0
-                        ? Gruppo(Tra(1, a), quattro.righe.size()) + "/"
-                        : "") +
-                   Gruppo(Tra(a + 1, a + b), tre.righe.size());
+        t.gruppi =
+            (quattro.profilo.rfind("2:2", 0) == 0 ? Gruppo(Tra(1, a), quattro.righe.size()) + "/"
+                                                  : "") +
+            Gruppo(Tra(a + 1, a + b), tre.righe.size());
         v.push_back(Conta(t, r, quattro.richieste + tre.richieste, parte.Incompleta()));
+    }
+    // 24, 30, 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
+    // with the tables of the folder (one that meets the demanded count, or the smallest table
+    // found, marked incomplete)
+    for (const auto& [nn, richieste] :
+         std::map<int, int>{{24, 20}, {30, 39}, {32, 49}, {34, 59}, {36, 70}, {37, 76}}) {
+        int migliore = 0, righe = 0;
+        bool completa = false;
+        for (int a = 9; a <= nn - 7; ++a) {
+            const std::string quattro = Codice13(a, "34").substr(0, 10),
+                              tre = Codice13(nn - a, "33").substr(0, 10);
+            int n = 0;
+            bool c = true;
+            try {
+                for (const auto* x : {&d.Parte(quattro), &d.Parte(tre)}) {
+                    n += static_cast<int>(x->righe.size());
+                    c = c && x->origine != "incompleta";
+                }
+            } catch (const Manca&) {
+                continue;
+            }
+            if (!migliore || n < righe || (n == righe && c && !completa)) {
+                migliore = a;
+                righe = n;
+                completa = c;
+            }
+        }
+        parte.Ricomincia();
+        const int a = migliore;
+        const auto& q = d.Parte(Codice13(a, "34").substr(0, 10));
+        const Righe quattro = parte(q.codice), tre = parte(Codice13(nn - a, "33").substr(0, 10));
+        Righe r = quattro;
+        Aggiungi(r, Piu(tre, a));
+        auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
+        t.irridondante = true;
+        t.gruppi = (q.profilo.rfind("2:2", 0) == 0 ? Gruppo(Tra(1, a), quattro.size()) + "/" : "") +
+                   Gruppo(Tra(a + 1, nn), tre.size());
+        v.push_back(Conta(t, r, richieste, parte.Incompleta() || righe > richieste));
     }
     // from 40 numbers: a group of all triples (S(3,6,22), S(3,6,26) or the 18-position designs)
     // and an every-four group (the 3 if 4 table of its size), on the positions listed
     struct Lunga {
         int nn;
-        int tutte;            // positions of the all-triples group: 18, 22 or 26
-        const char* dove;     // its positions
-        const char* disegno;  // "40", "42" or the data table
+        int tutte;                  // positions of the all-triples group: 18, 22 or 26
+        const char* dove;           // its positions
+        const char* disegno;        // "40", "42" or the data table
         const char* nove = nullptr; // for the design of 40 elsewhere: its two nines
     };
     const Lunga lunghe[] = {
@@ -610,10 +649,10 @@ std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
         const char* doppie;
     };
     const UnaRiga una[] = {
-        {17, 3, "4,17", "5,7,9"}, {18, 3, "3,14", "11,16"},    {19, 3, "4,7", "13"},
-        {20, 3, "5,15", ""},      {21, 4, "4", "3,7,12,18"},   {22, 4, "20", "6,13,18"},
-        {23, 4, "18", "3,4"},     {24, 4, "5", "2"},           {25, 4, "6", ""},
-        {26, 5, "", "1,7,10,25"}, {27, 5, "", "3,4,16"},       {28, 5, "", "8,22"},
+        {17, 3, "4,17", "5,7,9"}, {18, 3, "3,14", "11,16"},  {19, 3, "4,7", "13"},
+        {20, 3, "5,15", ""},      {21, 4, "4", "3,7,12,18"}, {22, 4, "20", "6,13,18"},
+        {23, 4, "18", "3,4"},     {24, 4, "5", "2"},         {25, 4, "6", ""},
+        {26, 5, "", "1,7,10,25"}, {27, 5, "", "3,4,16"},     {28, 5, "", "8,22"},
         {29, 5, "", "26"},
     };
     for (const auto& x : una) {
@@ -625,7 +664,8 @@ std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
         }
         size_t riga = 0;
         for (int p = 1; p <= x.nn; ++p) {
-            if (std::count(fuori.begin(), fuori.end(), p) || std::count(doppie.begin(), doppie.end(), p))
+            if (std::count(fuori.begin(), fuori.end(), p) ||
+                std::count(doppie.begin(), doppie.end(), p))
                 continue;
             while (r[riga].size() == 6)
                 ++riga;
@@ -641,30 +681,67 @@ std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
         v.push_back(Righe_(t, r));
     }
     const Classi classi[] = {
-        {32, {6, 6, -8, 6, 6}},       {33, {6, 9, 6, 6, 6}},       {34, {6, 6, 6, 6, 10}},
-        {35, {6, 6, 9, -8, 6}},       {36, {9, 6, 6, 6, 9}},       {37, {6, 10, 6, 9, 6}},
-        {38, {-8, 9, 9, 6, 6}},       {39, {6, 9, 9, 9, 6}},       {40, {9, 6, 9, 6, 10}},
-        {41, {6, 9, 9, -8, 9}},       {42, {9, 9, 9, 9, 6}},       {43, {6, 9, 10, 9, 9}},
-        {44, {9, 9, 9, -8, 9}},       {45, {9, 9, 9, 9, 9}},       {46, {10, 9, 9, 9, 9}},
-        {47, {9, 6, 14, 9, 9}},       {48, {9, 12, 9, 9, 9}},      {50, {9, 9, 9, 14, 9}},
-        {51, {14, 10, 9, 9, 9}},      {52, {9, 14, 9, 10, 10}},    {53, {14, 6, 9, 10, 14}},
-        {54, {9, 10, 9, 12, 14}},     {55, {9, 9, 9, 14, 14}},     {56, {10, 9, 14, 14, 9}},
-        {57, {9, 14, 10, 10, 14}},    {58, {14, 9, 14, 12, 9}},    {59, {-13, 9, 14, 9, 14}},
-        {60, {14, 9, 14, 9, 14}},     {61, {14, 14, 10, 14, 9}},
-        {62, {10, 14, 10, 14, 14}, "1-10/11-16,19,22,23,25-27,29,33/17,18,20,21,24,28,30-32,34/35-48/49-62"},
-        {63, {9, 14, 12, 14, 14}, "1-9/10,11,14-17,20,21,23,28,30,32,33,35/12,13,18,19,22,24-27,29,31,34/36-49/50-63"},
-        {64, {8, 14, 14, 14, 14}},    {65, {9, 14, 14, 14, 14}},   {66, {10, 14, 14, 14, 14}},
-        {67, {9, 14, 14, 16, 14}},    {68, {12, 14, 14, 14, 14}},  {69, {13, 14, 14, 14, 14}},
-        {70, {14, 14, 14, 14, 14}},   {71, {13, 14, 14, 16, 14}},  {72, {14, 14, 14, 16, 14}},
-        {73, {13, 18, 14, 14, 14}},   {74, {14, 18, 14, 14, 14}},
+        {32, {6, 6, -8, 6, 6}},
+        {33, {6, 9, 6, 6, 6}},
+        {34, {6, 6, 6, 6, 10}},
+        {35, {6, 6, 9, -8, 6}},
+        {36, {9, 6, 6, 6, 9}},
+        {37, {6, 10, 6, 9, 6}},
+        {38, {-8, 9, 9, 6, 6}},
+        {39, {6, 9, 9, 9, 6}},
+        {40, {9, 6, 9, 6, 10}},
+        {41, {6, 9, 9, -8, 9}},
+        {42, {9, 9, 9, 9, 6}},
+        {43, {6, 9, 10, 9, 9}},
+        {44, {9, 9, 9, -8, 9}},
+        {45, {9, 9, 9, 9, 9}},
+        {46, {10, 9, 9, 9, 9}},
+        {47, {9, 6, 14, 9, 9}},
+        {48, {9, 12, 9, 9, 9}},
+        {50, {9, 9, 9, 14, 9}},
+        {51, {14, 10, 9, 9, 9}},
+        {52, {9, 14, 9, 10, 10}},
+        {53, {14, 6, 9, 10, 14}},
+        {54, {9, 10, 9, 12, 14}},
+        {55, {9, 9, 9, 14, 14}},
+        {56, {10, 9, 14, 14, 9}},
+        {57, {9, 14, 10, 10, 14}},
+        {58, {14, 9, 14, 12, 9}},
+        {59, {-13, 9, 14, 9, 14}},
+        {60, {14, 9, 14, 9, 14}},
+        {61, {14, 14, 10, 14, 9}},
+        {62,
+         {10, 14, 10, 14, 14},
+         "1-10/11-16,19,22,23,25-27,29,33/17,18,20,21,24,28,30-32,34/35-48/49-62"},
+        {63,
+         {9, 14, 12, 14, 14},
+         "1-9/10,11,14-17,20,21,23,28,30,32,33,35/12,13,18,19,22,24-27,29,31,34/36-49/50-63"},
+        {64, {8, 14, 14, 14, 14}},
+        {65, {9, 14, 14, 14, 14}},
+        {66, {10, 14, 14, 14, 14}},
+        {67, {9, 14, 14, 16, 14}},
+        {68, {12, 14, 14, 14, 14}},
+        {69, {13, 14, 14, 14, 14}},
+        {70, {14, 14, 14, 14, 14}},
+        {71, {13, 14, 14, 16, 14}},
+        {72, {14, 14, 14, 16, 14}},
+        {73, {13, 18, 14, 14, 14}},
+        {74, {14, 18, 14, 14, 14}},
         {75, {13, 14, 18, 14, 16}, "1-13/14-24,48,53,65/25-42/43-47,49-52,54-58/59-64,66-75"},
         {76, {14, 14, 18, 14, 16}, "1-14/15-25,49,54,66/26-43/44-48,50-53,55-59/60-65,67-76"},
-        {77, {13, 14, 18, 18, 14}},   {78, {14, 14, 18, 18, 14}},
+        {77, {13, 14, 18, 18, 14}},
+        {78, {14, 14, 18, 18, 14}},
         {79, {13, 14, 18, 18, 16}, "1-13/14-26,69/27-44/45-62/63-68,70-79"},
         {80, {14, 14, 18, 18, 16}, "1-14/15-27,70/28-45/46-63/64-69,71-80"},
-        {81, {13, 14, 18, 18, 18}},   {82, {14, 14, 18, 18, 18}},  {83, {13, 16, 18, 18, 18}},
-        {84, {14, 16, 18, 18, 18}},   {85, {13, 18, 18, 18, 18}},  {86, {14, 18, 18, 18, 18}},
-        {87, {14, 16, 21, 18, 18}},   {88, {16, 18, 18, 18, 18}},  {89, {14, 18, 21, 18, 18}},
+        {81, {13, 14, 18, 18, 18}},
+        {82, {14, 14, 18, 18, 18}},
+        {83, {13, 16, 18, 18, 18}},
+        {84, {14, 16, 18, 18, 18}},
+        {85, {13, 18, 18, 18, 18}},
+        {86, {14, 18, 18, 18, 18}},
+        {87, {14, 16, 21, 18, 18}},
+        {88, {16, 18, 18, 18, 18}},
+        {89, {14, 18, 21, 18, 18}},
         {90, {18, 18, 18, 18, 18}},
     };
     for (const auto& x : classi) {
@@ -703,8 +780,10 @@ std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
                 Riga z;
                 bool libera = false;
                 for (int p : y)
-                    if (p) z.push_back(posti[c][p - 1]);
-                    else libera = true;
+                    if (p)
+                        z.push_back(posti[c][p - 1]);
+                    else
+                        libera = true;
                 proprie.push_back(z);
                 dentro += !libera;
             }

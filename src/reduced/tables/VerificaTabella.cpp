@@ -104,6 +104,36 @@ std::vector<int> RigheConK(const Righe& righe, int numeri, int k, int m, std::ve
 
 namespace {
 
+// The same for k = 3, faster: the set grows with the mask of the positions that may still
+// join it, those above its last position that make no triple of a row with two of its own.
+bool TernaSenza(const Righe& righe, int numeri, int m) {
+    std::vector<Maschera> con(static_cast<size_t>(numeri) * numeri, 0); // c of a row with a, b
+    for (const auto& r : righe)
+        for (int a : r)
+            for (int b : r)
+                for (int c : r)
+                    if (a != b && b != c && a != c && a <= numeri && b <= numeri && c <= numeri)
+                        con[static_cast<size_t>(a - 1) * numeri + (b - 1)] |= Maschera{1}
+                                                                              << (c - 1);
+    std::vector<int> scelti;
+    auto ricorri = [&](auto&& self, Maschera libere) -> bool {
+        if (static_cast<int>(scelti.size()) == m) return true;
+        while (libere) {
+            if (std::popcount(libere) < m - static_cast<int>(scelti.size())) return false;
+            const int p = std::countr_zero(libere);
+            libere &= libere - 1;
+            Maschera poi = libere;
+            for (int q : scelti)
+                poi &= ~con[static_cast<size_t>(q) * numeri + p];
+            scelti.push_back(p);
+            if (self(self, poi)) return true;
+            scelti.pop_back();
+        }
+        return false;
+    };
+    return ricorri(ricorri, numeri == 64 ? ~Maschera{0} : (Maschera{1} << numeri) - 1);
+}
+
 // Whether some m positions of 1..numeri have none of their k-subsets inside a row (k >= 3).
 bool InsiemeSenza(const Righe& righe, int numeri, int k, int m) {
     std::unordered_set<Maschera> dentro;
@@ -238,6 +268,7 @@ bool DaKconM(const Righe& righe, int numeri, int k, int m) {
         return numeri - static_cast<int>(usate.size()) < m;
     }
     if (k == 2) return !CriccaSenza(righe, numeri, m);
+    if (k == 3) return !TernaSenza(righe, numeri, m);
     return !InsiemeSenza(righe, numeri, k, m);
 }
 

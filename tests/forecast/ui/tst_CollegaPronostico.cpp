@@ -59,10 +59,12 @@ private slots:
         QCOMPARE(s.OpzioneImmediato, 1);
         QVERIFY(!s.RicalcoloInCorso);
 
-        // A run with a guarantee shows the colour of a reduction.
+        // A run with a guarantee that no built-in table serves (2 points for ten numbers)
+        // shows the colour of a reduction.
         s.OpzioneImmediato = 0;
-        s.OpzioneGaranzia = 3;
-        s.GaranziaSistema = 4;
+        s.NumeriPronostico[11] = 0;
+        s.OpzioneGaranzia = 5;
+        s.GaranziaSistema = 2;
         s.CoperturaSistema = 90;
         p.Comando(0)->click();
         QTRY_VERIFY(!controllore.InCorso());

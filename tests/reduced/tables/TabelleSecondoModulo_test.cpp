@@ -75,10 +75,9 @@ std::vector<int> Volte(const Righe& righe, int nn) {
 // The demanded row count of every code of the module, and the codes still to be searched.
 TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
     std::map<std::string, int> conteggi;
-    const int g35[] = {2,   2,   2,   2,   5,   5,   7,   8,   11,  12,  15,  18,  21,
-                       22,  26,  30,  34,  39,  45,  49,  55,  61,  68,  73,  79,  86,
-                       92,  96,  108, 115, 121, 125, 137, 148, 154, 154, 181, 193, 207,
-                       207, 234, 246, 260, 260, 297};
+    const int g35[] = {2,   2,   2,   2,   5,   5,   7,   8,   11,  12,  15,  18,  21,  22,  26,
+                       30,  34,  39,  45,  49,  55,  61,  68,  73,  79,  86,  92,  96,  108, 115,
+                       121, 125, 137, 148, 154, 154, 181, 193, 207, 207, 234, 246, 260, 260, 297};
     for (int nn = 9; nn <= 53; ++nn)
         conteggi[Codice('O', nn, "35")] = g35[nn - 9];
     conteggi[Codice('O', 26, "35", 2)] = 64;
@@ -88,17 +87,17 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
     const int g46[] = {3, 5, 6, 10, 14, 19, 25, 33, 42, 54, 66, 80, 101, 121, 143, 171, 202, 223};
     for (int nn = 10; nn <= 27; ++nn)
         conteggi[Codice('R', nn, "46")] = g46[nn - 10];
-    const int g36[] = {2,  2,  2,  2,  4,  4,  5,   6,   7,   9,   10,  13,  15,  17,  20,
-                       22, 25, 27, 31, 35, 39, 45,  49,  55,  59,  65,  70,  76,  83,  88,
-                       94, 102, 109, 116, 123, 131, 138, 145, 153, 163, 174, 186, 200, 216,
-                       227, 239, 253, 269, 283};
+    const int g36[] = {2,   2,   2,   2,   4,   4,   5,   6,   7,   9,   10,  13,  15,
+                       17,  20,  22,  25,  27,  31,  35,  39,  45,  49,  55,  59,  65,
+                       70,  76,  83,  88,  94,  102, 109, 116, 123, 131, 138, 145, 153,
+                       163, 174, 186, 200, 216, 227, 239, 253, 269, 283};
     for (int nn = 10; nn <= 58; ++nn)
         conteggi[Codice('R', nn, "36")] = g36[nn - 10];
-    const int g26[] = {2,  2,  2,  3,  3,  3,  3,  3,  4,  4,  4,  4,  4,  5,  5,  5,  5,
-                       5,  7,  7,  7,  8,  9,  9,  10, 11, 11, 12, 13, 13, 14, 15, 15, 16,
-                       17, 18, 19, 19, 20, 21, 22, 23, 23, 24, 25, 26, 27, 27, 28, 29, 30,
-                       31, 31, 32, 34, 34, 35, 35, 38, 38, 40, 40, 43, 43, 45, 45, 48, 48,
-                       50, 50, 53, 53, 55, 55, 58, 58, 60, 60};
+    const int g26[] = {2,  2,  2,  3,  3,  3,  3,  3,  4,  4,  4,  4,  4,  5,  5,  5,
+                       5,  5,  7,  7,  7,  8,  9,  9,  10, 11, 11, 12, 13, 13, 14, 15,
+                       15, 16, 17, 18, 19, 19, 20, 21, 22, 23, 23, 24, 25, 26, 27, 27,
+                       28, 29, 30, 31, 31, 32, 34, 34, 35, 35, 38, 38, 40, 40, 43, 43,
+                       45, 45, 48, 48, 50, 50, 53, 53, 55, 55, 58, 58, 60, 60};
     int totale26 = 0;
     for (int nn = 13; nn <= 90; ++nn) {
         conteggi[Codice('R', nn, "26")] = g26[nn - 13];
@@ -110,19 +109,15 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
     const std::set<std::string> cercate = {
-        Codice('O', 18, "35"), Codice('O', 19, "35"), Codice('O', 20, "35"),
-        Codice('O', 21, "35"), Codice('O', 22, "35"), Codice('O', 23, "35"),
-        Codice('O', 24, "35"), Codice('O', 25, "35"), Codice('O', 26, "35"),
-        Codice('O', 27, "35"), Codice('O', 28, "35"), Codice('O', 29, "35"),
-        Codice('O', 30, "35"), Codice('O', 31, "35"), Codice('O', 26, "35", 2),
-        Codice('O', 28, "35", 2), Codice('O', 31, "35", 3), Codice('R', 13, "46"),
-        Codice('R', 15, "46"), Codice('R', 16, "46"), Codice('R', 17, "46"),
-        Codice('R', 20, "46"), Codice('R', 21, "46"), Codice('R', 22, "46"),
-        Codice('R', 24, "46"), Codice('R', 25, "46"), Codice('R', 26, "46"),
-        Codice('R', 27, "46"), Codice('R', 24, "36"), Codice('R', 30, "36"),
-        Codice('R', 32, "36"), Codice('R', 34, "36"), Codice('R', 36, "36"),
-        Codice('R', 37, "36"), Codice('R', 12, "56"), Codice('R', 13, "56"),
-        Codice('R', 14, "56"), Codice('R', 15, "56"), Codice('R', 16, "56")};
+        Codice('O', 21, "35"),    Codice('O', 22, "35"),    Codice('O', 23, "35"),
+        Codice('O', 24, "35"),    Codice('O', 25, "35"),    Codice('O', 26, "35"),
+        Codice('O', 27, "35"),    Codice('O', 28, "35"),    Codice('O', 29, "35"),
+        Codice('O', 30, "35"),    Codice('O', 31, "35"),    Codice('O', 26, "35", 2),
+        Codice('O', 28, "35", 2), Codice('O', 31, "35", 3), Codice('R', 16, "46"),
+        Codice('R', 17, "46"),    Codice('R', 20, "46"),    Codice('R', 21, "46"),
+        Codice('R', 22, "46"),    Codice('R', 24, "46"),    Codice('R', 25, "46"),
+        Codice('R', 26, "46"),    Codice('R', 27, "46"),    Codice('R', 12, "56"),
+        Codice('R', 15, "56"),    Codice('R', 16, "56")};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -172,8 +167,7 @@ TEST(TabelleSecondoModulo, BloccoDiSeiGruppi) {
         const Righe r = R(Codice('O', c.nn, "35"));
         EXPECT_EQ(r[c.primo], (std::vector<int>{a + 1, a + 2, a + 3, a + 4, a + 5, a + 6}));
         // word aaaaaa: the lowest position of each group
-        EXPECT_EQ(r[c.primo + 15],
-                  (std::vector<int>{a + 1, a + 4, a + 7, a + 10, a + 13, a + 16}));
+        EXPECT_EQ(r[c.primo + 15], (std::vector<int>{a + 1, a + 4, a + 7, a + 10, a + 13, a + 16}));
         // the lower block holds every three of 1..a by itself
         Righe basso(r.begin(), r.begin() + c.primo);
         EXPECT_EQ(Terne(basso).size(), static_cast<size_t>(a * (a - 1) * (a - 2) / 6));
@@ -195,15 +189,15 @@ TEST(TabelleSecondoModulo, BloccoDiVentidue) {
     const Righe s22(r.begin(), r.begin() + 77);
     const auto terne = Terne(s22);
     EXPECT_EQ(terne.size(), 1540u);
-    EXPECT_TRUE(std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
+    EXPECT_TRUE(
+        std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
     EXPECT_EQ(Righe(r.begin() + 77, r.end()), Piu(s22, 22));
     // 38 numbers, the code no original table served: the block and the 16-position block of
     // 3 if 3 raised by 22
     const Righe r38 = R("O6N38F0G35V01");
     EXPECT_EQ(r38.size(), 115u);
     EXPECT_EQ(Righe(r38.begin(), r38.begin() + 77), s22);
-    EXPECT_EQ(Righe(r38.begin() + 77, r38.end()),
-              Ordinate(Piu(R("O6N16F0G33V01", "MSeiSei"), 22)));
+    EXPECT_EQ(Righe(r38.begin() + 77, r38.end()), Ordinate(Piu(R("O6N16F0G33V01", "MSeiSei"), 22)));
     for (int nn : {37, 39}) {
         const Righe x = R(Codice('O', nn, "35"));
         EXPECT_EQ(Righe(x.begin(), x.begin() + 77), s22) << nn;
@@ -216,15 +210,20 @@ TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
     const Righe r = R("O6N48F0G35V01");
     ASSERT_EQ(r.size(), 207u);
     const Righe b = Piu(Righe(r.begin() + 77, r.end()), -22);
-    std::set<std::vector<int>> attese = {{1, 2, 3, 4, 5, 6},      {1, 7, 8, 9, 10, 11},
-                                         {1, 12, 13, 14, 15, 16}, {1, 17, 18, 19, 20, 21},
+    std::set<std::vector<int>> attese = {{1, 2, 3, 4, 5, 6},
+                                         {1, 7, 8, 9, 10, 11},
+                                         {1, 12, 13, 14, 15, 16},
+                                         {1, 17, 18, 19, 20, 21},
                                          {1, 22, 23, 24, 25, 26}};
     for (int s = 0; s < 5; ++s)
         for (int bb = 0; bb < 5; ++bb) {
             auto m = [](int x) { return ((x % 5) + 5) % 5; };
-            std::vector<int> x = {1,      2 + s,
-                                  7 + bb, 12 + m(2 * bb - s),
-                                  17 + m(3 * bb - 2 * s), 22 + m(4 * bb - 3 * s)};
+            std::vector<int> x = {1,
+                                  2 + s,
+                                  7 + bb,
+                                  12 + m(2 * bb - s),
+                                  17 + m(3 * bb - 2 * s),
+                                  22 + m(4 * bb - 3 * s)};
             std::sort(x.begin(), x.end());
             attese.insert(x);
         }
@@ -234,7 +233,8 @@ TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
     EXPECT_EQ(con1, attese);
     const auto terne = Terne(b);
     EXPECT_EQ(terne.size(), 2600u);
-    EXPECT_TRUE(std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
+    EXPECT_TRUE(
+        std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second == 1; }));
     // the same block raised by 21, 23 and 24 in the tables for 47, 49 and 50 numbers
     for (const auto& [nn, s] : std::map<int, int>{{47, 21}, {49, 23}, {50, 24}}) {
         const Righe x = R(Codice('O', nn, "35"));
@@ -249,8 +249,12 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
         const int ciclo[14] = {1, 3, 2, 12, 10, 14, 5, 7, 9, 6, 11, 8, 4, 13};
         Righe attese;
         for (int s = 0; s < 14; ++s) {
-            std::vector<int> x = {ciclo[s], ciclo[(s + 1) % 14], ciclo[(s + 2) % 14],
-                                  ciclo[(s + 6) % 14], ciclo[(s + 8) % 14], ciclo[(s + 11) % 14]};
+            std::vector<int> x = {ciclo[s],
+                                  ciclo[(s + 1) % 14],
+                                  ciclo[(s + 2) % 14],
+                                  ciclo[(s + 6) % 14],
+                                  ciclo[(s + 8) % 14],
+                                  ciclo[(s + 11) % 14]};
             std::sort(x.begin(), x.end());
             attese.push_back(x);
         }
@@ -263,8 +267,8 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
     } casi[] = {
         {18, 42, std::vector<int>(18, 14)},
         {19, 54, {17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 18, 17, 17, 17, 17, 17}},
-        {23, 121, {34, 34, 34, 34, 34, 34, 34, 34, 34, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,
-                   30, 30, 30}},
+        {23, 121, {34, 34, 34, 34, 34, 34, 34, 34, 34, 30, 30, 30,
+                   30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
     };
     for (const auto& c : casi) {
         const Righe r = R(Codice('R', c.nn, "46"));
@@ -283,7 +287,7 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
 // 5 if 6: the three smallest in full, and 11 numbers by the rule of the residues.
 TEST(TabelleSecondoModulo, CinqueDiSei) {
     EXPECT_EQ(Testi("R6N08F0G56V01"), (std::vector<std::string>{"1 2 3 4 5 7 ", "1 2 3 6 7 8 ",
-                                                                 "1 2 4 5 6 8 ", "2 3 5 6 7 8 "}));
+                                                                "1 2 4 5 6 8 ", "2 3 5 6 7 8 "}));
     EXPECT_EQ(Testi("R6N09F0G56V01").back(), "2 3 4 7 8 9 ");
     EXPECT_EQ(Testi("R6N10F0G56V01").size(), 14u);
     const Righe r = R("R6N11F0G56V01");
@@ -318,9 +322,9 @@ TEST(TabelleSecondoModulo, TreDiSeiDueGruppi) {
         EXPECT_FALSE(x[0] == 1 && x[1] == 2);
     // 40 numbers: its first rows are those of the 18-position design
     const auto t40 = Testi("R6N40F0G36V01");
-    EXPECT_EQ(std::vector<std::string>(t40.begin(), t40.begin() + 4),
-              (std::vector<std::string>{"1 2 3 6 1013", "1 2 4 7 8 14", "1 2 5 111215",
-                                        "1 2 9 161718"}));
+    EXPECT_EQ(
+        std::vector<std::string>(t40.begin(), t40.begin() + 4),
+        (std::vector<std::string>{"1 2 3 6 1013", "1 2 4 7 8 14", "1 2 5 111215", "1 2 9 161718"}));
     EXPECT_EQ(Testi("R6N42F0G36V01")[1], "1 2 4 9 1017");
     EXPECT_EQ(Testi("R6N10F0G36V01"), (std::vector<std::string>{"1 2 3 4 6 10", "1 2 5 8 9 10"}));
 }
