@@ -3,6 +3,7 @@
 #include "common/MemoriaColonne.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace numelio {
@@ -18,23 +19,38 @@ MisuraRiga MisuraDelFiltro(const InsiemeNumeri& filtro, MisuraFiltro misura) {
 }
 
 PunteggioRanghi::PunteggioRanghi(const InsiemeNumeri& filtro) {
-    uint8_t r = 0;
+    unsigned r = 0;
     for (size_t n = 1; n <= 90; ++n)
-        if (filtro[n]) rango_[n] = ++r;
+        if (filtro[n]) {
+            rango_[n] = static_cast<uint8_t>(++r);
+            bit_[n] = r < 64 ? uint64_t{1} << r : 0;
+        }
+    conMaschera_ = r < 64;
 }
 
 PunteggioFiltro PunteggioRanghi::operator()(const uint8_t* sei) const {
-    PunteggioFiltro p;
-    uint8_t corsa = 0, prima = 0;
-    for (int k = 0; k < 6; ++k) {
-        const uint8_t r = rango_[sei[k] <= 90 ? sei[k] : 0];
-        if (r == 0) continue;
-        ++p.Punti;
-        corsa = prima != 0 && r == prima + 1 ? corsa + 1 : 1;
-        prima = r;
-        p.ConsecutiviMassimi = std::max(p.ConsecutiviMassimi, corsa);
+    auto n = [sei](int k) { return sei[k] <= 90 ? sei[k] : 0; };
+    if (conMaschera_) {
+        // The ranks of the hits as bits: a run of hits that follow one another in the filter
+        // column is a run of set bits, and the longest run is how many times the mask can be
+        // and-ed with itself shifted before it empties.
+        uint64_t b = bit_[n(0)] | bit_[n(1)] | bit_[n(2)] | bit_[n(3)] | bit_[n(4)] | bit_[n(5)];
+        const auto punti = static_cast<uint8_t>(std::popcount(b));
+        uint8_t corsa = 0;
+        for (; b; b &= b << 1)
+            ++corsa;
+        return {punti, corsa};
     }
-    return p;
+    unsigned punti = 0, corsa = 0, migliore = 0, prima = 0;
+    for (int k = 0; k < 6; ++k) {
+        const unsigned r = rango_[n(k)];
+        if (r == 0) continue;
+        ++punti;
+        corsa = r == prima + 1 ? corsa + 1 : 1;
+        prima = r;
+        migliore = std::max(migliore, corsa);
+    }
+    return {static_cast<uint8_t>(punti), static_cast<uint8_t>(migliore)};
 }
 
 std::optional<std::array<int64_t, 7>> DistribuzioneFiltro(const MemoriaColonne& memoria,

@@ -40,6 +40,8 @@ public:
 
 private:
     std::array<uint8_t, 91> rango_{};
+    std::array<uint64_t, 91> bit_{}; // 1 << rank, for a filter column of up to 63 numbers
+    bool conMaschera_ = true;
 };
 
 // How many of the columns 1 to `colonne` of the store take each value; nothing above

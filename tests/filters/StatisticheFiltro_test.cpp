@@ -66,12 +66,15 @@ TEST(StatisticheFiltro, TheTwoMeasures) {
 TEST(StatisticheFiltro, TheRanksAgreeWithTheDefinitionOnRandomColumns) {
     std::mt19937 g(20261219);
     for (int prova = 0; prova < 20000; ++prova) {
+        // Mostly the numbers of a game of 49; now and then of 90, with filter columns of more
+        // numbers than a mask of ranks holds.
+        const int massimo = prova % 10 == 0 ? 90 : 49;
         InsiemeNumeri f;
-        const int membri = std::uniform_int_distribution<int>(0, 49)(g);
+        const int membri = std::uniform_int_distribution<int>(0, massimo == 90 ? 180 : 49)(g);
         for (int i = 0; i < membri; ++i)
-            f.set(static_cast<size_t>(std::uniform_int_distribution<int>(1, 49)(g)));
-        std::array<int, 49> tutti{};
-        for (int n = 0; n < 49; ++n)
+            f.set(static_cast<size_t>(std::uniform_int_distribution<int>(1, massimo)(g)));
+        std::vector<int> tutti(static_cast<size_t>(massimo));
+        for (int n = 0; n < massimo; ++n)
             tutti[static_cast<size_t>(n)] = n + 1;
         std::shuffle(tutti.begin(), tutti.end(), g);
         std::array<int, 6> c{};
