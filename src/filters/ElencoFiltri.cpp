@@ -102,7 +102,7 @@ std::string ElencoFiltri::Testo(int32_t riga, int colonna, int32_t N,
     return TestoRigaFiltro(righe_[static_cast<size_t>(riga)], profilo_, colonna, N, NomiLivello);
 }
 
-Intervallo IntervalloDi(int32_t da, int32_t a) {
+IntervalloRighe IntervalloRigheDi(int32_t da, int32_t a) {
     if (a < da) a = da;
     return {std::max(da, 1), a};
 }

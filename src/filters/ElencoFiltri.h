@@ -84,11 +84,11 @@ private:
 
 // A range of rows "Da" to "A" as the range windows read it: "Da" 0 is 1, an "A" below "Da"
 // is raised to it (an "A" of 0 with "Da" 0 stays 0: no row).
-struct Intervallo {
+struct IntervalloRighe {
     int32_t da = 1, a = 0;
     int32_t Righe() const { return a >= da ? a - da + 1 : 0; }
 };
-Intervallo IntervalloDi(int32_t da, int32_t a);
+IntervalloRighe IntervalloRigheDi(int32_t da, int32_t a);
 
 // Filter columns read from a file for an import, whole: either every row, or the reason the
 // file was refused (with the line that shows it), and nothing.

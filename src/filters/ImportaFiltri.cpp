@@ -7,7 +7,7 @@
 namespace numelio {
 
 std::vector<RigaFiltro> RigheDaEstrazioni(std::span<const Estrazione> estrazioni,
-                                          Intervallo in, const RigaFiltro& presenze) {
+                                          IntervalloRighe in, const RigaFiltro& presenze) {
     std::vector<RigaFiltro> righe;
     const auto fine = std::min<int64_t>(in.a, static_cast<int64_t>(estrazioni.size()));
     for (int64_t d = in.da; d <= fine; ++d) {
@@ -43,7 +43,7 @@ ColonneSistemaLette LeggiColonneSistema(const std::filesystem::path& file, int32
     return l;
 }
 
-std::vector<RigaFiltro> RigheDelSistema(const std::vector<RigaFiltro>& colonne, Intervallo in,
+std::vector<RigaFiltro> RigheDelSistema(const std::vector<RigaFiltro>& colonne, IntervalloRighe in,
                                         const RigaFiltro& presenze) {
     std::vector<RigaFiltro> righe;
     const auto fine = std::min<int64_t>(in.a, static_cast<int64_t>(colonne.size()));

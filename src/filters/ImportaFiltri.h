@@ -17,7 +17,7 @@ namespace numelio {
 
 // The draws of the range (1 = the first draw in play), as filter columns.
 std::vector<RigaFiltro> RigheDaEstrazioni(std::span<const Estrazione> estrazioni,
-                                          Intervallo intervallo, const RigaFiltro& presenze);
+                                          IntervalloRighe intervallo, const RigaFiltro& presenze);
 
 // The columns of a saved system's columns file, at most `massimo` of them; `oltre` tells that
 // the file holds more.
@@ -30,6 +30,6 @@ ColonneSistemaLette LeggiColonneSistema(const std::filesystem::path& fileColonne
 
 // The columns of the range, with the presences.
 std::vector<RigaFiltro> RigheDelSistema(const std::vector<RigaFiltro>& colonne,
-                                        Intervallo intervallo, const RigaFiltro& presenze);
+                                        IntervalloRighe intervallo, const RigaFiltro& presenze);
 
 } // namespace numelio

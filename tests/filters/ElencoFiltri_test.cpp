@@ -45,7 +45,7 @@ TEST(ElencoFiltri, RangesAsTheWindowsReadThem) {
         int da, a, primo, righe;
     } casi[] = {{0, 5, 1, 5}, {1, 5, 1, 5}, {3, 5, 3, 3}, {0, 0, 1, 0}, {4, 2, 4, 1}, {7, 7, 7, 1}};
     for (const auto& c : casi) {
-        const Intervallo i = IntervalloDi(c.da, c.a);
+        const IntervalloRighe i = IntervalloRigheDi(c.da, c.a);
         EXPECT_EQ(i.Righe(), c.righe) << c.da << ".." << c.a;
         if (c.righe > 0) {
             EXPECT_EQ(i.da, c.primo);

@@ -5,7 +5,7 @@
 #include "analysis/ui/GraficoBarre.h"
 #include "analysis/ui/ModelloVincite.h"
 #include "analysis/ui/Spoglio.h"
-#include "analysis/ui/TabelloneNumeri.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Codifica.h"
 #include "common/Messaggi.h"

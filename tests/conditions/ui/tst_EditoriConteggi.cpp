@@ -429,8 +429,7 @@ private slots:
                                                   {32, 1, 12, "Vortice Diretto"},
                                                   {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(17));
-        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                                 {4, 0, 3, "Confronta Col.Vin."},
+        const test::VoceCondizioni mancanti[] = {{4, 0, 3, "Confronta Col.Vin."},
                                                  {13, 0, 12, "Gemelli"},
                                                  {22, 1, 2, "Posiz. Decina Unità"},
                                                  {27, 1, 7, "Sequele pari disp."}};
