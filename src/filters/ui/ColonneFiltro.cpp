@@ -64,7 +64,7 @@ constexpr Pulsante Pulsanti[] = {
     {2, "x-office-spreadsheet", "", " Analisi statistica "},
     {9, "x-office-calendar", "", " Analisi statistica per Anno  "},
     {3, "edit-find", "", "  Impostazione di ricerca dell'archivio  "},
-    {4, "view-statistics", "", "  Distribuzione ò previsioni sul sistema in corso  "},
+    {4, "utilities-system-monitor", "", "  Distribuzione ò previsioni sul sistema in corso  "},
     {8, "format-justify-fill", "", "  Frequenza Numeri  "},
     {6, "document-open", "", " Importa colonne "},
     {7, "document-save", "", "Salva le colonne del quadro "},
@@ -154,10 +154,10 @@ void ColonneFiltro::Costruisci() {
     grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grande_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grande_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int larghezze[8] = {34, 300, 66, 66, 106, 66, 66, 106};
+    const int larghezze[8] = {40, 300, 66, 70, 124, 80, 70, 124};
     for (int c = 0; c < 8; ++c)
         grande_->setColumnWidth(c, larghezze[c]);
-    grande_->setMinimumSize(830, 180);
+    grande_->setMinimumSize(896, 320);
     QPalette p = grande_->palette();
     p.setColor(QPalette::Highlight, Ciano);
     p.setColor(QPalette::HighlightedText, Qt::black);
@@ -245,8 +245,8 @@ void ColonneFiltro::Costruisci() {
     conteggio->addWidget(framc);
     centro->addLayout(conteggio);
 
-    auto* comandi = new QGridLayout;
-    int colonna = 0;
+    auto* comandi = new QHBoxLayout;
+    auto* finali = new QHBoxLayout;
     for (const Pulsante& d : Pulsanti) {
         auto* b = d.icona ? new QPushButton(QIcon::fromTheme(d.icona), d.testo, framCol)
                           : new QPushButton(d.testo, framCol);
@@ -257,8 +257,12 @@ void ColonneFiltro::Costruisci() {
         cancella_[d.indice] = b;
         const int indice = d.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Comando(indice); });
-        comandi->addWidget(b, colonna / 7, colonna % 7);
-        ++colonna;
+        if (d.icona) {
+            comandi->addWidget(b);
+        } else {
+            if (indice == 1) finali->addStretch();
+            finali->addWidget(b);
+        }
     }
     Cancella(3)->hide();
     if (stato_.ModoOrtogonale > 0) Cancella(4)->setEnabled(false);
@@ -269,8 +273,10 @@ void ColonneFiltro::Costruisci() {
     aiuto->setAutoDefault(false);
     connect(aiuto, &QPushButton::clicked, this,
             [this] { ApriAiuto(cartella_, "ColonneFiltro"); });
-    comandi->addWidget(aiuto, 2, 0);
+    comandi->addWidget(aiuto);
+    comandi->addStretch();
     centro->addLayout(comandi);
+    centro->addLayout(finali);
 
     framSviluppo_ = new QGroupBox(framCol);
     framSviluppo_->setObjectName("FramSviluppo");
@@ -309,7 +315,8 @@ void ColonneFiltro::Costruisci() {
     const int larghezzeStatistiche[6] = {46, 50, 66, 52, 52, 44};
     for (int c = 0; c < 6; ++c)
         statistiche_->Vista()->setColumnWidth(c, larghezzeStatistiche[c]);
-    statistiche_->setMinimumSize(330, 230);
+    statistiche_->Vista()->verticalHeader()->setDefaultSectionSize(20);
+    statistiche_->setMinimumSize(330, 190);
     modelloAnni_ = new ModelloAnniConteggi(7, this, "Anno");
     anni_ = new CorniceGriglia(modelloAnni_, sg, fram_);
     anni_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
@@ -317,7 +324,8 @@ void ColonneFiltro::Costruisci() {
     anni_->Vista()->verticalHeader()->hide();
     for (int c = 0; c < 8; ++c)
         anni_->Vista()->setColumnWidth(c, c == 0 ? 46 : 36);
-    anni_->setMinimumSize(330, 230);
+    anni_->Vista()->verticalHeader()->setDefaultSectionSize(20);
+    anni_->setMinimumSize(330, 300);
     ff->addWidget(statistiche_);
     ff->addWidget(anni_);
     fram_->hide();
@@ -530,6 +538,7 @@ void ColonneFiltro::Comando(int indice) {
         break;
     case 8:
         Cancella(3)->hide();
+        label1_->hide();
         framFrequenza_->show();
         fram_->hide();
         CalcolaFrequenzaNumeri();
