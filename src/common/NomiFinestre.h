@@ -179,14 +179,10 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    GestRidottiP,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
-    Confrontiamo,
-    // Tools
-    Ridotti,
     // Statistics
     StatAnalisi,
     StatAnalisi2,
