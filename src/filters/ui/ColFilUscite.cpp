@@ -40,14 +40,14 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
     setWindowTitle(titoli[static_cast<int>(fonte_.modo)]);
 
     presenze_ = new PresenzeFiltro(elenco_.Profilo() == ProfiloElenco::Filtri ? PresenzeFiltri
-                                                                               : PresenzeQuadro,
+                                                                              : PresenzeQuadro,
                                    stato_.NomiLivello, this);
     presenze_->Lega(&scelte_);
 
-    frame2_ = new QGroupBox(fonte_.modo == ModoColFil::CambiaPunteggio
-                                ? "Modifica dalla colonna alla .."
-                                : "Importa colonne sistemi:",
-                            this);
+    frame2_ =
+        new QGroupBox(fonte_.modo == ModoColFil::CambiaPunteggio ? "Modifica dalla colonna alla .."
+                                                                 : "Importa colonne sistemi:",
+                      this);
     frame2_->setObjectName("Frame2");
     auto* f2 = new QGridLayout(frame2_);
     da_ = new CampoIntervallo("0", frame2_);
@@ -87,7 +87,8 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
     annulla_->setObjectName("Command11");
     ricerca_ = new QPushButton(this);
     ricerca_->setObjectName("Command13");
-    ricerca_->setIcon(QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    ricerca_->setIcon(
+        QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     ricerca_->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricerca_->setVisible(fonte_.modo == ModoColFil::Vincenti && fonte_.ricerca);
     auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", this);
@@ -135,12 +136,13 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
         } else {
             colonneSistema_ = letto.lettura.righe;
             if (letto.oltre)
-                messaggi_.Avviso(113, "Troppe Colonne :",
-                                 {"", "Sistema con troppe colonne oltre le " +
-                                          std::to_string(elenco_.Capienza()),
-                                  "Verranno Caricate le prime = " +
-                                      std::to_string(elenco_.Capienza()) + " Colonne",
-                                  ""});
+                messaggi_.Avviso(
+                    113, "Troppe Colonne :",
+                    {"",
+                     "Sistema con troppe colonne oltre le " + std::to_string(elenco_.Capienza()),
+                     "Verranno Caricate le prime = " + std::to_string(elenco_.Capienza()) +
+                         " Colonne",
+                     ""});
         }
     }
     PreparaIntervallo();
@@ -162,10 +164,18 @@ QLabel* ColFilUscite::Label1(int i) const {
 
 void ColFilUscite::PreparaIntervallo() {
     switch (fonte_.modo) {
-    case ModoColFil::Vincenti: disponibili_ = static_cast<int32_t>(fonte_.estrazioni.size()); break;
-    case ModoColFil::CambiaPunteggio: disponibili_ = fonte_.righe; break;
-    case ModoColFil::Sistemi: disponibili_ = static_cast<int32_t>(colonneSistema_.size()); break;
-    case ModoColFil::Testo: disponibili_ = 0; break;
+    case ModoColFil::Vincenti:
+        disponibili_ = static_cast<int32_t>(fonte_.estrazioni.size());
+        break;
+    case ModoColFil::CambiaPunteggio:
+        disponibili_ = fonte_.righe;
+        break;
+    case ModoColFil::Sistemi:
+        disponibili_ = static_cast<int32_t>(colonneSistema_.size());
+        break;
+    case ModoColFil::Testo:
+        disponibili_ = 0;
+        break;
     }
     ultimaImportata_ = 0;
     massimo_->setText(QString::number(disponibili_));
