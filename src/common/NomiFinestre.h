@@ -156,11 +156,8 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    CondizAmbo,
-    CondizCifrePerCasella,
     ColAndOr,
     PicchettoSomma,
-    CondRitardiVari,
     RendimentoCondizioni,
     RendimentoCondizione,
     Links,
