@@ -40,8 +40,8 @@ void Regola(MarcheNumeri& m, int32_t NumeroMassimo) {
 }
 
 // A key's mark (drawn, unless six are) or unmark, the same on both boards.
-void SegnaOTogli(int32_t& v, bool pieno, ModoSegno modo) {
-    if (modo == ModoSegno::Togli)
+void SegnaOTogli(int32_t& v, bool pieno, ModoMarca modo) {
+    if (modo == ModoMarca::Togli)
         v = 0;
     else if (!pieno)
         v = 1;
@@ -94,11 +94,11 @@ Esito ScriviMarche(const std::filesystem::path& file, int32_t NumeroMassimo,
     return ScriviFileAtomico(file, s.Byte());
 }
 
-void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
+void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    if (modo != ModoSegno::Alterna) {
+    if (modo != ModoMarca::Alterna) {
         SegnaOTogli(v, pieno, modo);
         return;
     }
@@ -112,11 +112,11 @@ void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno
         v = 1;
 }
 
-void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
+void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    if (modo == ModoSegno::Alterna)
+    if (modo == ModoMarca::Alterna)
         v = v == 1 ? 0 : (pieno ? v : 1);
     else
         SegnaOTogli(v, pieno, modo);

@@ -156,15 +156,9 @@ inline constexpr std::string_view NonCostruite[] = {
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
     CondizUguVerticale,
-    ConBuconero,
-    CondizSequenze,
     CondizAmbo,
     CondizSola,
-    CondizCifree,
-    CondizTre,
-    CondizCifre,
     CondizCifrePerCasella,
-    CondResti,
     ColAndOr,
     SequeleDue,
     ConDecPiuUniDiff,
@@ -191,7 +185,6 @@ inline constexpr std::string_view NonCostruite[] = {
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
-    Confrontiamo,
     // Tools
     Ridotti,
     // Statistics
