@@ -1035,9 +1035,7 @@ EsameColonna EsaminaColonna(const PianoSviluppo& p, const std::array<int32_t, 7>
     x.Prendi(q);
     EsameColonna e;
     e.accettata = Esamina(p, x, k, &e.prove);
-    e.recuperi = k.recuperi;
-    e.errori = k.errori;
-    e.punti = k.punti;
+    e.conti = k;
     return e;
 }
 

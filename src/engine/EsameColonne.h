@@ -194,11 +194,9 @@ void EsaminaBlocco(const PianoSviluppo& piano, BloccoColonne& blocco);
 // link or a point board over the draws in play) judge a column by this, so that a drawn column
 // is judged by the very code that judges a developed one.
 struct EsameColonna {
-    std::array<int32_t, 41> recuperi{}; // RecuperiPerLivello, level 0 being no level
-    std::array<int32_t, 16> errori{};   // ErroriPerLink
-    std::array<int32_t, 16> punti{};    // PuntiPerQuadro
-    bool prove = false;                 // every condition test passed
-    bool accettata = false;             // and the levels, links, point boards and AND/OR boards
+    ContiColonna conti;     // RecuperiPerLivello, ErroriPerLink, PuntiPerQuadro
+    bool prove = false;     // every condition test passed
+    bool accettata = false; // and the levels, links, point boards and AND/OR boards
 };
 EsameColonna EsaminaColonna(const PianoSviluppo& piano, const std::array<int32_t, 7>& colonna);
 

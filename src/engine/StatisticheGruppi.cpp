@@ -126,7 +126,7 @@ StatisticaLink StatisticheLink(const IngressoSviluppo& base, int numero,
         const auto c = ColonnaEstratta(n, base.NumeroMassimo);
         if (!c) continue;
         const EsameColonna e = EsaminaColonna(*piano, *c);
-        const int32_t errori = e.errori[1];
+        const int32_t errori = e.conti.errori[1];
         if (errori >= 0 && errori <= 200) ++r.perErrori[static_cast<size_t>(errori)];
     }
     return r;
@@ -145,7 +145,7 @@ StatisticaQuadro StatisticheQuadro(const IngressoSviluppo& base, int numero,
             ++r.sbagliate;
             continue;
         }
-        const int32_t punti = e.punti[1];
+        const int32_t punti = e.conti.punti[1];
         if (punti >= 0 && punti <= PuntiMassimiStatistica)
             ++r.perPunti[static_cast<size_t>(punti)];
     }
