@@ -16,6 +16,7 @@
 // delay in mean intervals).
 
 #include "common/TabelleCondizioni.h"
+#include "conditions/TestoNumerico.h"
 
 #include <array>
 #include <cstdint>
@@ -26,10 +27,6 @@
 namespace numelio {
 
 using TabellePesi = Tabella2<int32_t, 11, 91>;
-
-// Text to weight text: blanks and leading zeros off, "." read as ",", at most two decimals
-// (cut), "0" for nothing, a leading "0" before a comma ("0012,3456" -> "12,34", "0.5" -> "0,5").
-std::string FormattaPeso(std::string_view testo);
 
 // The value of a weight text, times 100 and rounded ("12,34" -> 1234, "5," -> 500).
 int64_t CentesimiDelTesto(std::string_view testo);
