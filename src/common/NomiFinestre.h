@@ -180,13 +180,10 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    GestRidottiP,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
     Comfronto2,
-    // Tools
-    Ridotti,
     // Statistics
     StatAnalisi,
     StatAnalisi2,

@@ -137,8 +137,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         w.Pulsante(0)->click();
         QCOMPARE(ContaMarche(b.stato->NumeriEstratti, 49), 0);
         TabelloneNumeri* t = w.Tabellone();
@@ -165,8 +164,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         w.Pulsante(8)->click();
         QVERIFY(Attendi(w));
         const auto& m = b.stato->NumeriEstratti;
@@ -203,8 +201,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         b.stato->NumeriEstratti[40] = 1;
         fs::remove(b.dir / "vosk" / "colonnavincente.txt");
         w.IniziaSpoglio();
@@ -238,8 +235,8 @@ private slots:
         b.dir.Scrivi("zuv/prova.cna", " 1  2  3  4  5  6\r\n");
         b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        // The first activation starts a check of its own: wait for it before the walk.
+        QVERIFY(Pronta(w));
         w.Pulsante(4)->click();
         QVERIFY(Attendi(w));
         ModelloVincite* m = w.ModelloDelleVincite();
