@@ -169,13 +169,11 @@ inline constexpr std::string_view NonCostruite[] = {
     RendimentoCondizione,
     Links,
     LinksPunti,
-    livellazione,
     // Development
     video,
     Cruciverba,
     Cruciverba3,
     Sequele1,
-    PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,

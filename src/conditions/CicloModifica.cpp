@@ -1,5 +1,7 @@
 #include "conditions/CicloModifica.h"
 
+#include <utility>
+
 namespace numelio {
 
 namespace {
@@ -49,8 +51,8 @@ template <class F> void PerTabella(ParteTabelle p, const TabelleCondizioni& a, T
 
 } // namespace
 
-CicloModifica::CicloModifica(TabelleCondizioni& t, std::initializer_list<ParteTabelle> parti)
-    : t_(t), copia_(t), parti_(parti) {}
+CicloModifica::CicloModifica(TabelleCondizioni& t, std::vector<ParteTabelle> parti)
+    : t_(t), copia_(t), parti_(std::move(parti)) {}
 
 bool CicloModifica::Modificato() const {
     bool diverso = false;

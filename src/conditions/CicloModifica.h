@@ -11,7 +11,6 @@
 #include "common/TabelleCondizioni.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace numelio {
@@ -26,7 +25,7 @@ enum class ParteTabelle : uint8_t {
 
 class CicloModifica {
 public:
-    CicloModifica(TabelleCondizioni& t, std::initializer_list<ParteTabelle> parti);
+    CicloModifica(TabelleCondizioni& t, std::vector<ParteTabelle> parti);
 
     // Whether any table of the parts differs from the copy.
     bool Modificato() const;
