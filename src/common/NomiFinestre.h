@@ -164,8 +164,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondRitardiVari,
     RendimentoCondizioni,
     RendimentoCondizione,
-    Links,
-    LinksPunti,
     // Development
     video,
     Cruciverba,

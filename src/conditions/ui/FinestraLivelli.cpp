@@ -22,9 +22,9 @@ namespace {
 using Limite = EditoreLivelli::Limite;
 
 const QColor ChiaroGiallo(255, 255, 192); // the cell being edited
-const QColor Celeste(0, 255, 255);         // a member of a sum
-const QColor Nero(0, 0, 0);                // a level without recovery values
-const QColor Recuperi(128, 255, 255);      // "Liv. inser." with a count
+const QColor Celeste(0, 255, 255);        // a member of a sum
+const QColor Nero(0, 0, 0);               // a level without recovery values
+const QColor Recuperi(128, 255, 255);     // "Liv. inser." with a count
 const QColor Rosa(255, 192, 192);
 const QColor Pesca(255, 224, 192);
 
@@ -46,13 +46,13 @@ bool Digitato(QChar c, const QString&) {
 
 FinestraLivelli::FinestraLivelli(StatoProgramma& stato, const CartellaProgramma& cartella,
                                  ServiziModifica servizi, QWidget* parent)
-    : FinestraModifica(stato, cartella, std::move(servizi),
-                       {{ParteTabelle::Livelli}, 18, 23}, parent) {
+    : FinestraModifica(stato, cartella, std::move(servizi), {{ParteTabelle::Livelli}, 18, 23},
+                       parent) {
     setObjectName("livellazione");
     setWindowTitle("Imposta livelli:");
     // The counts a development tests.
-    const ValoriAttivi attivi = ElencaValoriAttivi(stato.Condizioni, stato.NumeroMassimo,
-                                                   FiltriDelloStato(stato), PreparaCondizioni(stato));
+    const ValoriAttivi attivi = ElencaValoriAttivi(
+        stato.Condizioni, stato.NumeroMassimo, FiltriDelloStato(stato), PreparaCondizioni(stato));
     editore_ = std::make_unique<EditoreLivelli>(stato.Condizioni, attivi.PerLivello);
     Costruisci();
     Pronta();
@@ -70,7 +70,8 @@ void FinestraLivelli::Costruisci() {
         return Q(editore_->TestoLimiteLivello(L, c == 0 ? Limite::Min : Limite::Max));
     };
     modelloLivelli_->sfondo = [this](int r, int c) -> std::optional<QColor> {
-        if (c == 2) return editore_->ConRecuperi(r + 1) ? std::optional<QColor>(Recuperi) : std::nullopt;
+        if (c == 2)
+            return editore_->ConRecuperi(r + 1) ? std::optional<QColor>(Recuperi) : std::nullopt;
         const QModelIndex i = livelli_ ? livelli_->currentIndex() : QModelIndex();
         if (i.isValid() && i.row() == r && i.column() == c) return ChiaroGiallo;
         return palette().color(QPalette::Button);
@@ -164,7 +165,8 @@ void FinestraLivelli::Costruisci() {
     auto ridipingi = [this](const QModelIndex&, const QModelIndex&) { Ridipingi(); };
     connect(livelli_->selectionModel(), &QItemSelectionModel::currentChanged, this, ridipingi);
     connect(somme_->selectionModel(), &QItemSelectionModel::currentChanged, this, ridipingi);
-    connect(livelli_, &QTableView::clicked, this, [this](const QModelIndex&) { listUna_->Chiudi(); });
+    connect(livelli_, &QTableView::clicked, this,
+            [this](const QModelIndex&) { listUna_->Chiudi(); });
     connect(livelli_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         ApriEditore(livelli_, i, true, modelloLivelli_->data(i).toString().trimmed());
     });
@@ -223,9 +225,9 @@ void FinestraLivelli::ApriEditore(QTableView* vista, const QModelIndex& cella, b
     EditoreInCella* e = vista == livelli_ ? listUna_ : listDue_;
     e->Chiudi();
     if (!cella.isValid()) return;
-    const bool limite = vista == livelli_ ? cella.column() <= 1
-                                           : cella.column() == ColonnaMinSomma ||
-                                                 cella.column() == ColonnaMaxSomma;
+    const bool limite =
+        vista == livelli_ ? cella.column() <= 1
+                          : cella.column() == ColonnaMinSomma || cella.column() == ColonnaMaxSomma;
     if (!limite) return;
     vista->setCurrentIndex(cella);
     e->Apri(cella, testo, true, daDoppioClic);
@@ -235,9 +237,8 @@ void FinestraLivelli::Memorizza(QTableView* vista, const QModelIndex& cella, con
     const std::string testo = t.toStdString();
     bool cambiato = false;
     if (vista == livelli_)
-        cambiato = editore_->MemorizzaLimiteLivello(cella.row() + 1,
-                                                    cella.column() == 0 ? Limite::Min : Limite::Max,
-                                                    testo);
+        cambiato = editore_->MemorizzaLimiteLivello(
+            cella.row() + 1, cella.column() == 0 ? Limite::Min : Limite::Max, testo);
     else
         cambiato = editore_->MemorizzaLimiteSomma(
             cella.row() + 1, cella.column() == ColonnaMinSomma ? Limite::Min : Limite::Max, testo);

@@ -1,8 +1,7 @@
 #include "conditions/ui/FinestraModifica.h"
 
-#include "conditions/ui/CicloEditore.h"
-
 #include "common/StatoProgramma.h"
+#include "conditions/ui/CicloEditore.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "shell/ui/ServiziFinestre.h"
 
@@ -12,8 +11,7 @@
 namespace numelio {
 
 FinestraModifica::FinestraModifica(StatoProgramma& stato, const CartellaProgramma& cartella,
-                                   ServiziModifica servizi, const Profilo& profilo,
-                                   QWidget* parent)
+                                   ServiziModifica servizi, const Profilo& profilo, QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
       ciclo_(stato.Condizioni, profilo.parti), codiceCalcolo_(profilo.codiceCalcolo),
       slotPosizione_(profilo.slotPosizione) {

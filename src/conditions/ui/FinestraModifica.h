@@ -14,8 +14,8 @@
 
 #include <QDialog>
 #include <functional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 class QGroupBox;
 class QLabel;

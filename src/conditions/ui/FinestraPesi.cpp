@@ -83,10 +83,11 @@ void FinestraPesi::Costruisci() {
         return c == QChar(',') && !testo.contains(',');
     };
     connect(editore_, &QLineEdit::textEdited, this, [this](const QString& t) { ApplicaValore(t); });
-    connect(editore_, &EditoreInCella::Conferma, this, [this](const QModelIndex&, const QString& t) {
-        modificati_ = true;
-        ApplicaValore(t);
-    });
+    connect(editore_, &EditoreInCella::Conferma, this,
+            [this](const QModelIndex&, const QString& t) {
+                modificati_ = true;
+                ApplicaValore(t);
+            });
 
     auto* generazione = new QGroupBox("Generazione del picchetto:", this);
     generazione->setObjectName("Frame1");
@@ -133,7 +134,8 @@ void FinestraPesi::Costruisci() {
     connect(cancella_[3], &QPushButton::clicked, this, [this] {
         for (int n = 1; n <= std::min(stato_.NumeroMassimo, 90); ++n) {
             testi_[static_cast<size_t>(n)] = "0";
-            stato_.Condizioni.PesiNumeri[static_cast<size_t>(corrente_)][static_cast<size_t>(n)] = 0;
+            stato_.Condizioni.PesiNumeri[static_cast<size_t>(corrente_)][static_cast<size_t>(n)] =
+                0;
         }
         modificati_ = true;
         griglia_->Ridipingi();
@@ -165,7 +167,8 @@ void FinestraPesi::MemorizzaPicchetto() {
     auto& tabella = stato_.Condizioni.PesiNumeri[static_cast<size_t>(corrente_)];
     for (int n = 1; n <= std::min(stato_.NumeroMassimo, 90); ++n) {
         const int64_t c = CentesimiDelTesto(testi_[static_cast<size_t>(n)]);
-        tabella[static_cast<size_t>(n)] = static_cast<int32_t>(std::clamp<int64_t>(c, 0, INT32_MAX));
+        tabella[static_cast<size_t>(n)] =
+            static_cast<int32_t>(std::clamp<int64_t>(c, 0, INT32_MAX));
     }
 }
 
@@ -187,9 +190,9 @@ void FinestraPesi::GeneraPicchetto() {
     // Without the file of the draws in play nothing changes.
     if (!std::filesystem::exists(cartella_("vosk/archivio2.cna"))) {
         if (servizi_.messaggi)
-            servizi_.messaggi->Avviso(ModoErrore, "Errore:",
-                                      {"", "Il file delle estrazioni in gioco", "non puo essere letto.",
-                                       ""});
+            servizi_.messaggi->Avviso(
+                ModoErrore,
+                "Errore:", {"", "Il file delle estrazioni in gioco", "non puo essere letto.", ""});
         return;
     }
     const std::vector<NumeriEstrazione> estrazioni = NumeriEstrazioniInGioco(cartella_);

@@ -4,6 +4,7 @@
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
+#include "conditions/ui/FinestraGruppi.h"
 #include "conditions/ui/FinestraLivelli.h"
 #include "conditions/ui/FinestraPesi.h"
 #include "conditions/ui/ServiziCondizioni.h"
@@ -24,9 +25,21 @@ void ApriPesi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     w.exec();
 }
 
+void ApriLinks(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    FinestraGruppi w(s, c, ServiziModificaDi(s, c, z), TipoGruppo::Link, &z);
+    w.exec();
+}
+
+void ApriLinksPunti(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    FinestraGruppi w(s, c, ServiziModificaDi(s, c, z), TipoGruppo::Punti, &z);
+    w.exec();
+}
+
 } // namespace
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::livellazione, ApriLivelli);
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PicchettoS, ApriPesi);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Links, ApriLinks);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::LinksPunti, ApriLinksPunti);
 
 } // namespace numelio

@@ -80,7 +80,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Imposta livelli:"));
-        QCOMPARE(w.Label1()->text(), QString("Inserire per primo il valore Max, dopo il valore Min."));
+        QCOMPARE(w.Label1()->text(),
+                 QString("Inserire per primo il valore Max, dopo il valore Min."));
         QTableView* g = w.MSFLivello();
         QCOMPARE(Testo(g, 0, 2), QString("1"));
         QCOMPARE(Testo(g, 1, 2), QString("---"));
