@@ -165,7 +165,6 @@ inline constexpr std::string_view NonCostruite[] = {
     RendimentoCondizioni,
     RendimentoCondizione,
     // Development
-    video,
     Cruciverba,
     Cruciverba3,
     // The forecast window's routines and companions
