@@ -332,7 +332,7 @@ int CercaTabella(const std::vector<std::string>& a) {
       << e.passi << " --seme " << seme + static_cast<uint64_t>(vinto)
       << (r.tenuta != 6 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
-      << (tieni ? " --tieni-migliore" : "") << "\n";
+      << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
     TabellaRidotta t = d->intestazione;
     t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
     t.righe = std::move(trovate);
