@@ -65,9 +65,16 @@ const ProfiloConteggi& ProfiloSchemi();
 const ProfiloConteggi& ProfiloResti();
 const ProfiloConteggi& ProfiloPresenzaCifra();
 const ProfiloConteggi& ProfiloNumeroCifre();
+const ProfiloConteggi& ProfiloGemelli();
+const ProfiloConteggi& ProfiloSequele();
+const ProfiloConteggi& ProfiloConfronto();
+const ProfiloConteggi& ProfiloDecUniDiff();
+const ProfiloConteggi& ProfiloCondizioniUno();
+const ProfiloConteggi& ProfiloCifrePerCasella();
 
 // The editors on the count frame (conditions/EditoreConteggi.h), by the window name of their
-// kinds' rows: every row of such a window takes its profile.
+// kinds' rows: every row of such a window takes its profile. The master table "Condizioni uno"
+// (Sequele1) edits kinds that have editors of their own, and is the editor of none.
 struct EditoreConteggio {
     std::string_view finestra;
     const ProfiloConteggi& (*profilo)();
@@ -79,6 +86,25 @@ inline constexpr EditoreConteggio EditoriConteggi[] = {
     {NomiFinestre::CondResti, ProfiloResti},
     {NomiFinestre::CondizCifre, ProfiloPresenzaCifra},
     {NomiFinestre::CondizCifree, ProfiloNumeroCifre},
+    {NomiFinestre::CondizSola, ProfiloGemelli},
+    {NomiFinestre::SequeleDue, ProfiloSequele},
+    {NomiFinestre::CondizUguVerticale, ProfiloConfronto},
+    {NomiFinestre::ConDecPiuUniDiff, ProfiloDecUniDiff},
+    {NomiFinestre::Sequele1, ProfiloCondizioniUno},
+    {NomiFinestre::CondizCifrePerCasella, ProfiloCifrePerCasella},
+};
+
+// The editors on the range frame (conditions/delays/EditoreIntervalli.h), by window name.
+struct ProfiloIntervalli;
+const ProfiloIntervalli& ProfiloAmbo();
+const ProfiloIntervalli& ProfiloRitardiVari();
+struct EditoreIntervallo {
+    std::string_view finestra;
+    const ProfiloIntervalli& (*profilo)();
+};
+inline constexpr EditoreIntervallo EditoriIntervalli[] = {
+    {NomiFinestre::CondizAmbo, ProfiloAmbo},
+    {NomiFinestre::CondRitardiVari, ProfiloRitardiVari},
 };
 
 // The kinds, in slot order.
@@ -622,7 +648,10 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Righe = ConProfiliConte
               .righe = {0, 11},
               .valori = {0, 9},
               .disposizione = Disposizione::RigaPerLinea,
-              .cosa = "cifra per posizione"}},
+              .cosa = "cifra per posizione"},
+     .distribuzione = [](const DistribSistema& x, int s) -> std::span<const int32_t> {
+         return x.DistribCifraPosizione[static_cast<size_t>(s - 88)];
+     }},
     PerSlot(
         {.tipo = Tipo::Resti,
          .primoSlot = 100,

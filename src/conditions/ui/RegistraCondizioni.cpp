@@ -1,14 +1,16 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
 // repaint routine other windows call after changing the condition tables, and the editors of
-// the condition kinds built on the value-set and count frames (conditions/TipiCondizione.h),
+// the condition kinds built on the value-set, count and range frames (conditions/TipiCondizione.h),
 // opened from the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
+#include "conditions/ui/FinestraIntervalli.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
+#include "conditions/ui/InsCondizione.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -48,6 +50,9 @@ ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma&
     };
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    sv.cursoreSuSviluppo = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::CursoreSuSviluppo, s, c, z);
+    };
     return sv;
 }
 
@@ -130,6 +135,40 @@ bool RegistraEditoriConteggi() {
 
 [[maybe_unused]] const bool EditoriConteggiRegistrati = RegistraEditoriConteggi();
 
+// Every window built on the range frame, under its name.
+bool RegistraEditoriIntervalli() {
+    for (const EditoreIntervallo& e : EditoriIntervalli) {
+        const auto profilo = e.profilo;
+        RegistraFinestra(e.finestra,
+                         [profilo](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                             FinestraIntervalli w(s, c, profilo(), ServiziEditore(s, c, z), &z);
+                             w.exec();
+                         });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriIntervalliRegistrati = RegistraEditoriIntervalli();
+
 } // namespace
+
+namespace {
+
+// "Nati stanchi:", from the condition menu, the development menu and the overview's cell.
+void ApriNatiStanchi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziInsCondizione sv;
+    sv.messaggi = &z.Avvisi();
+    sv.controllore = &ControlloreCalcolo::Di(z);
+    sv.aggiornaGriglia = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::AggiornaGrigliaCondizioni, s, c, z);
+    };
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    ApriInsCondizione(s, c, std::move(sv), &z);
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::InsCondizione, ApriNatiStanchi);
 
 } // namespace numelio
