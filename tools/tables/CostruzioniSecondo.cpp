@@ -255,6 +255,60 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         u.gruppi = "1-24:116/25-50:130";
         v.push_back(Conta(u, q, 246, parte.Incompleta()));
     }
+    // 21 to 31 numbers and the variants of two rows for 26 and 28, while no search has found
+    // them: two blocks, each holding every three of its positions (in as many rows as the
+    // variant asks), of the sizes that give the fewest rows with the tables of the folder; a
+    // table above the demanded count is the smallest found, marked incomplete
+    struct Blocchi {
+        int nn, variante, richieste;
+    };
+    const Blocchi blocchi[] = {{21, 1, 21}, {22, 1, 22}, {23, 1, 26}, {24, 1, 30}, {25, 1, 34},
+                               {26, 1, 39}, {27, 1, 45}, {28, 1, 49}, {29, 1, 55}, {30, 1, 61},
+                               {31, 1, 68}, {26, 2, 64}, {28, 2, 84}};
+    for (const auto& x : blocchi) {
+        const std::string c = Codice13(x.nn, "35", x.variante);
+        const std::string nome = c.substr(0, 10) + (x.variante == 1 ? "" : c.substr(10, 3));
+        try {
+            if (d.Parte(nome).origine == "ricerca") continue;
+        } catch (const Manca&) {
+        }
+        // the 3 if 3 tables of each size that hold every three in enough rows
+        auto blocco = [&](int n) -> const TabellaRidotta* {
+            for (int v : {1, 2, 3, 5}) {
+                if (x.variante == 1 && v > 1) break;
+                try {
+                    const auto& t = d.Parte(Codice13(n, "33", v).substr(0, 10) +
+                                            (v == 1 ? "" : "V0" + std::to_string(v)));
+                    if (t.volte >= x.variante) return &t;
+                } catch (const Manca&) {
+                }
+            }
+            return nullptr;
+        };
+        int migliore = 0;
+        size_t righe = 0;
+        for (int a = 7; a <= x.nn / 2; ++a) {
+            const int b = x.nn - a;
+            if (!blocco(a) || !blocco(b)) continue;
+            const size_t n = blocco(a)->righe.size() + blocco(b)->righe.size();
+            if (!migliore || n < righe) {
+                migliore = a;
+                righe = n;
+            }
+        }
+        if (!migliore) continue;
+        parte.Ricomincia();
+        const int a = migliore;
+        Righe basso = parte(blocco(a)->codice);
+        const Righe alto = Piu(parte(blocco(x.nn - a)->codice), a);
+        const size_t primo = basso.size();
+        Aggiungi(basso, alto);
+        auto t = Intestazione(c, x.nn, g35, "composta");
+        t.volte = x.variante;
+        t.gruppi = Gruppo(Tra(1, a), primo) + "/" + Gruppo(Tra(a + 1, x.nn), alto.size());
+        v.push_back(Conta(t, basso, x.richieste,
+                          parte.Incompleta() || static_cast<int>(basso.size()) > x.richieste));
+    }
     // the variant of three rows for every five: the 15-position block of three rows for every
     // three, twice
     {

@@ -109,15 +109,11 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
     const std::set<std::string> cercate = {
-        Codice('O', 21, "35"),    Codice('O', 22, "35"),    Codice('O', 23, "35"),
-        Codice('O', 24, "35"),    Codice('O', 25, "35"),    Codice('O', 26, "35"),
-        Codice('O', 27, "35"),    Codice('O', 28, "35"),    Codice('O', 29, "35"),
-        Codice('O', 30, "35"),    Codice('O', 31, "35"),    Codice('O', 26, "35", 2),
-        Codice('O', 28, "35", 2), Codice('O', 31, "35", 3), Codice('R', 16, "46"),
-        Codice('R', 17, "46"),    Codice('R', 20, "46"),    Codice('R', 21, "46"),
-        Codice('R', 22, "46"),    Codice('R', 24, "46"),    Codice('R', 25, "46"),
-        Codice('R', 26, "46"),    Codice('R', 27, "46"),    Codice('R', 12, "56"),
-        Codice('R', 15, "56"),    Codice('R', 16, "56")};
+        Codice('O', 31, "35", 3), Codice('R', 16, "46"), Codice('R', 17, "46"),
+        Codice('R', 20, "46"),    Codice('R', 21, "46"), Codice('R', 22, "46"),
+        Codice('R', 24, "46"),    Codice('R', 25, "46"), Codice('R', 26, "46"),
+        Codice('R', 27, "46"),    Codice('R', 12, "56"), Codice('R', 15, "56"),
+        Codice('R', 16, "56")};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
