@@ -94,13 +94,13 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {
 }
 
 void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
-                              const std::string& data) {
+                              const std::string& data, float xFigura) {
     Impagina(ep);
     ep.FontSize(8);
     ep.FontBold(true);
     ep.PrintLeft(30, 13, "Nome Sistema = " + NomeSistema);
     ep.PrintLeft(100, 14, data);
-    ep.PrintPicture(20, 20, figura);
+    ep.PrintPicture(xFigura, 20, figura);
     ep.EndDoc();
 }
 

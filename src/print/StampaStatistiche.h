@@ -24,8 +24,8 @@ void StampaStatistiche(EasyPrint& ep, const TabellaTesti& tabella, const std::st
 std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno);
 
 // Records the captured chart with the system's name and the date over it, and ends the
-// document.
+// document; the picture's left edge at `xFigura` millimetres.
 void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
-                              const std::string& data);
+                              const std::string& data, float xFigura = 20);
 
 } // namespace numelio
