@@ -9,7 +9,13 @@
 // speed; --stats gathers the distribution counters of the stored columns) and prints "scenario X:
 // examined N accepted M stored K seconds S" (the best of R runs). Scenarios F and H have their
 // own files and options.
+//
+//   numelio-bench slips [--repeat R]
+//
+// records the largest slip run, 163,750 columns on the built-in slip, into the page model and
+// prints its slips, pages and seconds.
 
+#include "ScenarioSchedine.h"
 #include "ScenariSviluppo.h"
 #include "common/Combinazioni.h"
 #include "common/MemoriaColonne.h"
@@ -40,6 +46,7 @@ int Uso() {
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
         "               F riduzione a garanzia, G molte condizioni in vigore,\n"
         "               H sviluppo ortogonale costruito (modo 5)\n"
+        "     numelio-bench slips [--repeat R]\n"
         "     numelio-bench wins G|W|P [--threads N] [--stop-after S] [--columns C]\n"
         "     G vincite garantite, W distribuzione vincite, P grafico vincite\n");
     return 2;
@@ -321,6 +328,7 @@ int main(int argc, char* argv[]) {
     if (comando == "develop" && argc >= 3 && std::string(argv[2]) == "H")
         return bench::ScenarioH(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
+    if (comando == "slips") return bench::ScenarioSchedine(argc, argv);
     if (comando == "wins") return bench::ScenarioVincite(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;

@@ -30,6 +30,37 @@ void ContaUscite::Estrazione(std::span<const int32_t> valori) {
         Appare(v);
 }
 
+void ContaUscite::Estrazione(int valore, int32_t anno) {
+    Estrazione(valore);
+    if (anni_.empty() || anni_.back().anno != anno)
+        anni_.push_back({anno, std::vector<int64_t>(valori_.size(), 0)});
+    if (valore >= 0 && static_cast<size_t>(valore) < valori_.size())
+        ++anni_.back().usciti[static_cast<size_t>(valore)];
+}
+
+TabellaAnni ContaUscite::PerAnno() const {
+    TabellaAnni t;
+    t.righe = anni_;
+    if (anni_.empty()) return t;
+    const float righe = static_cast<float>(anni_.size());
+    for (const Valore& x : valori_) {
+        const float media = static_cast<float>(x.usciti) / righe;
+        t.media.push_back(Currency::DaDouble(static_cast<double>(media)).value_or(Currency{}));
+    }
+    return t;
+}
+
+void OrdinaAnni(TabellaAnni& t, int colonna, bool discendente) {
+    auto chiave = [colonna](const RigaAnno& r) -> int64_t {
+        if (colonna <= 0) return r.anno;
+        const auto v = static_cast<size_t>(colonna - 1);
+        return v < r.usciti.size() ? r.usciti[v] : 0;
+    };
+    std::stable_sort(t.righe.begin(), t.righe.end(), [&](const RigaAnno& a, const RigaAnno& b) {
+        return discendente ? chiave(a) > chiave(b) : chiave(a) < chiave(b);
+    });
+}
+
 std::vector<MisureUscite> ContaUscite::Risultato(int64_t divisore) const {
     std::vector<MisureUscite> r(valori_.size());
     for (size_t v = 0; v < valori_.size(); ++v) {

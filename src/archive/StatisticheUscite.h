@@ -27,8 +27,12 @@
 // always held them; the cycle's quotient is taken in single precision before it is held. One
 // draw costs a few operations per value it holds, whatever n is.
 //
-// The count editors' per-year tables (how many draws of each year took each value) are one
-// more tally beside these, fed the year of each draw by the same calls.
+// The count editors' per-year tables are one more tally beside these, fed the year of each
+// draw by the same calls: Estrazione(v, anno). A row holds how many draws of one year took each
+// value; the rows follow the draws, so a year that comes back after another one gets a second
+// row. The "Media" row under them divides each value's appearances by the number of rows, in
+// single precision, held at four decimals. OrdinaAnni sorts the rows by one column; "Media" is
+// no row of the table and so stays below them whatever the sort.
 
 #include "common/Currency.h"
 
@@ -47,18 +51,36 @@ struct MisureUscite {
     Currency Percentuale; // Usciti x 100 / divisore; 0 when it never came out
 };
 
+// The per-year table of a measure.
+struct RigaAnno {
+    int32_t anno = 0;
+    std::vector<int64_t> usciti; // by value
+};
+struct TabellaAnni {
+    std::vector<RigaAnno> righe;
+    std::vector<Currency> media; // by value; empty without rows
+};
+
+// Sorts the rows by column 0 (the year) or by column c (value c - 1), largest first when
+// `discendente`; rows that are equal there keep their order.
+void OrdinaAnni(TabellaAnni& tabella, int colonna, bool discendente);
+
 class ContaUscite {
 public:
     explicit ContaUscite(int valori);
 
     void Estrazione(int valore);
     void Estrazione(std::span<const int32_t> valori);
+    // A draw of year `anno` whose measure is v: counted as above and in the per-year table.
+    void Estrazione(int valore, int32_t anno);
     void SoloRitardo() { ++conteggio_; }
 
     // The draws of the measure fed so far.
     int64_t Estrazioni() const { return contate_; }
 
     std::vector<MisureUscite> Risultato(int64_t divisore) const;
+    // The per-year table of the draws fed with their year.
+    TabellaAnni PerAnno() const;
 
 private:
     struct Valore {
@@ -72,6 +94,7 @@ private:
     std::vector<Valore> valori_;
     int64_t conteggio_ = 0; // draws that moved the delays' count
     int64_t contate_ = 0;   // draws of the measure
+    std::vector<RigaAnno> anni_;
 };
 
 } // namespace numelio

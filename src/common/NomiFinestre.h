@@ -156,15 +156,9 @@ inline constexpr std::string_view NonCostruite[] = {
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
     CondizUguVerticale,
-    ConBuconero,
-    CondizSequenze,
     CondizAmbo,
     CondizSola,
-    CondizCifree,
-    CondizTre,
-    CondizCifre,
     CondizCifrePerCasella,
-    CondResti,
     ColAndOr,
     SequeleDue,
     ConDecPiuUniDiff,
@@ -187,7 +181,6 @@ inline constexpr std::string_view NonCostruite[] = {
     CondizioniRidottoApplicato,
     OpzioniPronostico,
     GestRidottiP,
-    ImSuperStar,
     // Analysis of the system
     ColonneSulVideo,
     Comfronto,
@@ -201,13 +194,8 @@ inline constexpr std::string_view NonCostruite[] = {
     NumeriSpia,
     StatRitardatari,
     // Printing
-    PannelloCreazone,
-    ImpostaStampa,
     StampaTab,
     Montepremi,
-    SalvaCedolina,
-    CaricaFormaPannello,
-    CaricaCoordinateSchedina,
     // The lottery shop
     GestRidotti,
     StampaSingola,

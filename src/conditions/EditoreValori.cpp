@@ -3,6 +3,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
+#include "conditions/TastoSegno.h"
 
 namespace numelio {
 
@@ -157,17 +158,11 @@ std::pair<int, int> EditoreValori::Segna(int r, int c, int azione) {
 
 bool EditoreValori::Tasto(char tasto, int r, int c, std::pair<int, int>& corrente) {
     int azione = 0;
-    switch (tasto) {
-    case '\b':
-    case '-':
-    case 'C':
-    case 'c':
+    switch (SegnoDelTasto(tasto)) {
+    case SegnoTasto::Togli:
         azione = 2;
         break;
-    case ' ':
-    case '+':
-    case 'S':
-    case 's':
+    case SegnoTasto::Metti:
         azione = 1;
         break;
     default:

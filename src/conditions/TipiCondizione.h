@@ -24,12 +24,14 @@
 //
 // Adding an editor (the editors of the kinds below are written one by one): write its profile
 // (a ProfiloValori for the value-set frame, as conditions/ProfiloSomma.h does, naming the kind
-// in its `tipo`), name the profile in the `profiloValori` field of the kind's row, and take the
-// row's window name off NomiFinestre::NonCostruite. conditions/ui/RegistraCondizioni.cpp
-// registers every kind that has a profile under the window name of its row, and the overview's
-// cell and the condition menu then open it. An editor on a frame that does not exist yet gets
-// that frame first, and beside profiloValori a field for the frame's own profile type. Nothing
-// else changes: the slots, tables, rules, tests and file places of every kind are already here.
+// in its `tipo`; a ProfiloConteggi for the count frame, as conditions/ProfiloCoppie.h does),
+// name a value-set profile in the `profiloValori` field of the kind's row or add a count
+// profile to EditoriConteggi below under the window name of its rows, and take the window name
+// off NomiFinestre::NonCostruite. conditions/ui/RegistraCondizioni.cpp registers every kind that
+// has a profile under the window name of its row, and the overview's cell and the condition
+// menu then open it. An editor on a frame that does not exist yet gets that frame first, and
+// beside profiloValori a field for the frame's own profile type. Nothing else changes: the
+// slots, tables, rules, tests and file places of every kind are already here.
 
 #include "common/DistribSistema.h"
 #include "common/NomiFinestre.h"
@@ -52,6 +54,28 @@ const ProfiloValori& ProfiloDecineUnita();
 const ProfiloValori& ProfiloDiffSomme();
 const ProfiloValori& ProfiloDistTraNumeri();
 const ProfiloValori& ProfiloAmbata();
+struct ProfiloConteggi;
+const ProfiloConteggi& ProfiloCoppie();
+const ProfiloConteggi& ProfiloGruppi();
+const ProfiloConteggi& ProfiloSchemi();
+const ProfiloConteggi& ProfiloResti();
+const ProfiloConteggi& ProfiloPresenzaCifra();
+const ProfiloConteggi& ProfiloNumeroCifre();
+
+// The editors on the count frame (conditions/EditoreConteggi.h), by the window name of their
+// kinds' rows: every row of such a window takes its profile.
+struct EditoreConteggio {
+    std::string_view finestra;
+    const ProfiloConteggi& (*profilo)();
+};
+inline constexpr EditoreConteggio EditoriConteggi[] = {
+    {NomiFinestre::ConBuconero, ProfiloCoppie},
+    {NomiFinestre::CondizSequenze, ProfiloGruppi},
+    {NomiFinestre::CondizTre, ProfiloSchemi},
+    {NomiFinestre::CondResti, ProfiloResti},
+    {NomiFinestre::CondizCifre, ProfiloPresenzaCifra},
+    {NomiFinestre::CondizCifree, ProfiloNumeroCifre},
+};
 
 // The kinds, in slot order.
 enum class Tipo : uint8_t {
@@ -190,6 +214,7 @@ struct DescrizioneTipo {
     std::string_view finestra{};
     int16_t codiceApertura = -1;
     const ProfiloValori& (*profiloValori)() = nullptr;
+    const ProfiloConteggi& (*profiloConteggi)() = nullptr;
 
     // Captions: the name of each slot (the list the links window shows) and the right-click
     // entries of each slot; no entries when the menu composes them or the kind has none.
@@ -447,7 +472,16 @@ constexpr DescrizioneTipo PerSlot(DescrizioneTipo d) {
     return d;
 }
 
-inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
+// Every row of a count editor's window takes its profile.
+constexpr std::array<DescrizioneTipo, NumeroTipi>
+ConProfiliConteggi(std::array<DescrizioneTipo, NumeroTipi> tabella) {
+    for (DescrizioneTipo& d : tabella)
+        for (const EditoreConteggio& e : EditoriConteggi)
+            if (d.finestra == e.finestra) d.profiloConteggi = e.profilo;
+    return tabella;
+}
+
+inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliConteggi({{
     {.tipo = Tipo::Filtri,
      .primoSlot = 0,
      .ultimoSlot = 0,
@@ -889,7 +923,7 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = {{
              .distribuzione = [](const DistribSistema& x, int s) -> std::span<const int32_t> {
                  return x.DistribValori[static_cast<size_t>(s - 130)];
              }}),
-}};
+}});
 
 } // namespace tipi
 
@@ -1011,7 +1045,8 @@ constexpr bool UnEditorePerCella() {
     for (const DescrizioneTipo& a : TabellaTipi)
         for (const DescrizioneTipo& b : TabellaTipi)
             if (a.colonna == b.colonna && a.riga == b.riga &&
-                (a.finestra != b.finestra || a.profiloValori != b.profiloValori))
+                (a.finestra != b.finestra || a.profiloValori != b.profiloValori ||
+                 a.profiloConteggi != b.profiloConteggi))
                 return false;
     return true;
 }

@@ -1,32 +1,13 @@
 #include "print/StampaStatistiche.h"
 
 #include "print/EasyPrint.h"
+#include "print/ListatoStampa.h"
 
 #include <chrono>
 
 namespace numelio {
 
 namespace {
-
-// A cell left-aligned in a field of `larghezza` characters, filled with blanks or cut.
-std::string Campo(const std::string& testo, size_t larghezza) {
-    std::string r;
-    size_t n = 0;
-    for (size_t i = 0; i < testo.size(); ++i) {
-        const bool inizio = (static_cast<unsigned char>(testo[i]) & 0xC0) != 0x80;
-        if (inizio && n == larghezza) break;
-        if (inizio) ++n;
-        r += testo[i];
-    }
-    r.append(larghezza - n, ' ');
-    return r;
-}
-
-std::string Rifila(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 void Impagina(EasyPrint& ep) {
     ep.PrintQuality(-4);
@@ -36,47 +17,53 @@ void Impagina(EasyPrint& ep) {
     ep.Anteprima(true);
 }
 
+// Cells 0 to 6 in fields of 10 between the frame's bars, cell 7 without its blanks.
+FormatoRiga FormatoStatistiche() {
+    const auto campo = [](int c) { return PezzoRiga::Campo(c, 10); };
+    return {PezzoRiga::Testo("   |     "),
+            campo(0),
+            PezzoRiga::Testo("   "),
+            campo(1),
+            campo(2),
+            PezzoRiga::Testo("   "),
+            campo(3),
+            PezzoRiga::Testo("    "),
+            campo(4),
+            PezzoRiga::Testo("     "),
+            campo(5),
+            PezzoRiga::Testo("   "),
+            campo(6),
+            PezzoRiga::Testo("   "),
+            PezzoRiga::Campo(7, 10, true),
+            PezzoRiga::Testo(" |")};
+}
+
 } // namespace
 
 std::string RigaStampaStatistiche(const std::vector<std::string>& celle) {
-    std::vector<std::string> c = celle;
-    c.resize(8);
-    return "   |     " + Campo(c[0], 10) + "   " + Campo(c[1], 10) + Campo(c[2], 10) + "   " +
-           Campo(c[3], 10) + "    " + Campo(c[4], 10) + "     " + Campo(c[5], 10) + "   " +
-           Campo(c[6], 10) + "   " + Rifila(c[7]) + " |";
+    return ComponiRiga(FormatoStatistiche(), celle);
 }
 
 void StampaStatistiche(EasyPrint& ep, const TabellaTesti& tabella, const std::string& versione) {
-    static const std::string TitoliPrima =
-        "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max       "
-        "Ciclo      %Uscita ";
-    static const std::string TitoliSeguenti =
-        "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max       "
-        "Ciclo      %Uscita";
     const std::string filetto = "   " + std::string(102, '-');
-    Impagina(ep);
-    ep.FontName("Courier New");
-    ep.FontBold(true);
-    ep.FontSize(9);
-    ep.PrintLeft(30, 6, "ZUV-Pavilorn   Versione: " + versione);
-    ep.PrintLeft(5, 11, filetto);
-    ep.PrintLeft(10, 14, TitoliPrima);
-    float y = 15;
-    int sullaPagina = 0;
-    for (const auto& r : tabella.righe) {
-        y += 2.8f;
-        ep.PrintLeft(5, y, RigaStampaStatistiche(r));
-        if (++sullaPagina == 90) {
-            ep.NewPage();
-            sullaPagina = 0;
-            y = 13;
-            ep.PrintLeft(5, 8, "    " + std::string(101, '-'));
-            ep.PrintLeft(5, 11, TitoliSeguenti);
-        }
-    }
-    ep.PrintLeft(5, y + 4, filetto);
-    ep.FontBold(false);
-    ep.EndDoc();
+    ProfiloListato p;
+    p.testata = {
+        {30, 6, "ZUV-Pavilorn   Versione: " + versione},
+        {5, 11, filetto},
+        {10, 14,
+         "  Distr.Sistema   Val     Usciti       Frequenza       Ritardo        Rit.Max    "
+         "   Ciclo      %Uscita "}};
+    p.riga = FormatoStatistiche();
+    p.yPrimaRiga = 15;
+    p.interruzione = InterruzioneListato::DopoLaRiga;
+    p.yNuovaPagina = 13;
+    p.testataSeguente = {
+        {5, 8, "    " + std::string(101, '-')},
+        {5, 11,
+         "     Distr.Sistema   Val     Usciti       Frequenza       Ritardo        "
+         "Rit.Max       Ciclo      %Uscita"}};
+    p.chiusura = TestoListato{5, 4, filetto};
+    StampaListato(ep, tabella, p);
 }
 
 std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {

@@ -59,7 +59,8 @@ public:
     virtual bool ImpostaColorMode(int16_t modo) = 0;
 
     // The printer's own dialogs: its properties, and its document settings (on confirmation
-    // the chosen orientation is taken over). True when the user confirmed.
+    // the chosen paper, margins and orientation are taken over by the current printer). True
+    // when the user confirmed.
     virtual bool MostraProprieta(const std::string& nome) = 0;
     virtual bool MostraImpostazioni(const std::string& nome) = 0;
 

@@ -131,5 +131,66 @@ TEST(StatisticheUscite, AgreesWithAPlainCount) {
     }
 }
 
+// The per-year table: a row per run of draws of one year, "Media" = appearances / rows.
+TEST(StatisticheUscite, PerYearTableAndItsMean) {
+    ContaUscite c(3);
+    // 2001 a part year, 2002 whole, 2003 a part year.
+    const std::pair<int, int> estrazioni[] = {{2001, 0}, {2001, 1}, {2002, 1}, {2002, 1},
+                                              {2002, 2}, {2002, 0}, {2003, 1}};
+    for (auto [anno, v] : estrazioni)
+        c.Estrazione(v, anno);
+    const TabellaAnni t = c.PerAnno();
+    ASSERT_EQ(t.righe.size(), 3u);
+    EXPECT_EQ(t.righe[0].anno, 2001);
+    EXPECT_EQ(t.righe[0].usciti, (std::vector<int64_t>{1, 1, 0}));
+    EXPECT_EQ(t.righe[1].usciti, (std::vector<int64_t>{1, 2, 1}));
+    EXPECT_EQ(t.righe[2].usciti, (std::vector<int64_t>{0, 1, 0}));
+    // Usciti 2, 4, 1 over three rows, in single precision held at four decimals.
+    ASSERT_EQ(t.media.size(), 3u);
+    EXPECT_EQ(t.media[0], *Currency::DaDouble(0.6667));
+    EXPECT_EQ(t.media[1], *Currency::DaDouble(1.3333));
+    EXPECT_EQ(t.media[2], *Currency::DaDouble(0.3333));
+    // The per-year tally changes nothing of the statistics by value.
+    EXPECT_EQ(c.Risultato(7)[1].Usciti, 4);
+    EXPECT_EQ(c.Risultato(7)[1].Ritardo, 0);
+}
+
+TEST(StatisticheUscite, AYearThatComesBackGetsASecondRow) {
+    ContaUscite c(2);
+    for (int anno : {1999, 2000, 2000, 1999})
+        c.Estrazione(1, anno);
+    const TabellaAnni t = c.PerAnno();
+    ASSERT_EQ(t.righe.size(), 3u);
+    EXPECT_EQ(t.righe[2].anno, 1999);
+    EXPECT_EQ(t.media[1], *Currency::DaDouble(4.0 / 3.0));
+    EXPECT_TRUE(ContaUscite(2).PerAnno().media.empty()); // no draws: no rows, no "Media"
+}
+
+TEST(StatisticheUscite, YearSortsKeepTheMeanBelow) {
+    ContaUscite c(3);
+    const std::pair<int, int> estrazioni[] = {{2001, 2}, {2001, 2}, {2002, 2}, {2003, 0},
+                                              {2003, 2}, {2003, 2}, {2003, 2}};
+    for (auto [anno, v] : estrazioni)
+        c.Estrazione(v, anno);
+    TabellaAnni t = c.PerAnno();
+    const std::vector<Currency> media = t.media;
+    auto anni = [&t] {
+        std::vector<int32_t> a;
+        for (const RigaAnno& r : t.righe)
+            a.push_back(r.anno);
+        return a;
+    };
+    OrdinaAnni(t, 3, true); // value 2: 2, 1, 3
+    EXPECT_EQ(anni(), (std::vector<int32_t>{2003, 2001, 2002}));
+    OrdinaAnni(t, 3, false);
+    EXPECT_EQ(anni(), (std::vector<int32_t>{2002, 2001, 2003}));
+    // Equal rows keep the order they had; column 0 sorts by the year.
+    OrdinaAnni(t, 2, true); // value 1: all 0
+    EXPECT_EQ(anni(), (std::vector<int32_t>{2002, 2001, 2003}));
+    OrdinaAnni(t, 0, false);
+    EXPECT_EQ(anni(), (std::vector<int32_t>{2001, 2002, 2003}));
+    EXPECT_EQ(t.media, media);
+}
+
 } // namespace
 } // namespace numelio

@@ -1,15 +1,25 @@
 #pragma once
 // The bench of the condition editors' window tests: a program folder of its own, a state with
 // a column store and a forecast of twelve numbers, and the messages and the runner a
-// development needs.
+// development needs; the columns of that forecast, a development waited for, and the check of
+// the overview's cells and of the condition menu's entries.
 
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/ui/CondizioniInGioco.h"
+#include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/EsecutoreLavori.h"
+#include "shell/ui/ZUVNumelio.h"
 #include "support/CartellaTemporanea.h"
 
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QtTest>
+#include <array>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 namespace numelio::test {
 
@@ -33,5 +43,57 @@ struct BancoCondizioni {
         s.TipoCondizione = 1;
     }
 };
+
+// Every column of the twelve numbers, each in rising order.
+inline std::vector<std::array<int, 6>> ColonneDelPronostico() {
+    std::vector<std::array<int, 6>> c;
+    const int* p = Pronostico12;
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b)
+            for (int d = b + 1; d < 12; ++d)
+                for (int e = d + 1; e < 12; ++e)
+                    for (int f = e + 1; f < 12; ++f)
+                        for (int g = f + 1; g < 12; ++g)
+                            c.push_back({p[a], p[b], p[d], p[e], p[f], p[g]});
+    return c;
+}
+
+// One development, waited for: true when it completed.
+inline bool SviluppaEAspetta(ControlloreCalcolo& controllore) {
+    bool finito = false;
+    EsitoCalcolo esito = EsitoCalcolo::Interrotto;
+    if (!controllore.Sviluppa([&](EsitoCalcolo e) {
+            esito = e;
+            finito = true;
+        }))
+        return false;
+    return QTest::qWaitFor([&] { return finito; }, 30000) && esito == EsitoCalcolo::Completato;
+}
+
+// An entry of "&Condizioni" and its cell of "Condizioni:".
+struct VoceCondizioni {
+    int voce;      // entry of the menu
+    int col, riga; // cell of the overview
+    const char* testo;
+};
+
+// The built editors' entries enabled and cells shown as such, the others greyed.
+inline void VerificaVoci(ZUVNumelio& z, std::span<const VoceCondizioni> costruite,
+                         std::span<const VoceCondizioni> mancanti) {
+    z.CaricaCondizioniInGioco();
+    auto* panoramica = qobject_cast<CondizioniInGioco*>(z.CondizioniInGioco()->widget());
+    QVERIFY(panoramica);
+    QTableWidget* g = panoramica->MSFlexGrid3();
+    for (const VoceCondizioni& v : costruite) {
+        QVERIFY2(z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
+        QTableWidgetItem* it = g->item(v.riga, v.col);
+        QCOMPARE(it->text(), QString::fromUtf8(v.testo));
+        QVERIFY2(it->foreground().color() != QColor(Qt::gray), v.testo);
+    }
+    for (const VoceCondizioni& v : mancanti) {
+        QVERIFY2(!z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
+        QCOMPARE(g->item(v.riga, v.col)->foreground().color(), QColor(Qt::gray));
+    }
+}
 
 } // namespace numelio::test

@@ -8,6 +8,7 @@
 #include "conditions/MessaggiCondivisi.h"
 #include "conditions/StatisticheValori.h"
 #include "conditions/delays/ProfiloAmbata.h"
+#include "conditions/ui/CicloEditore.h"
 #include "conditions/ui/ModelloGrigliaValori.h"
 #include "conditions/ui/ModelloStatisticheValori.h"
 #include "engine/ui/CalcoloImmediato.h"
@@ -59,42 +60,29 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
     RipristinaPosizione(this, stato_, profilo_.coordinate);
     caricamento_ = false;
 
-    // In calculation mode 2 the count is of the forecast columns, and the modes that work on
-    // other columns (a rework, a guarantee, a column difference) have no live development here.
-    bool statisticheDaSole = true;
-    if (editore_->SviluppoImmediato() && profilo_.previsioni && stato_.ModoCalcolo == 2 &&
-        (stato_.ModoRielaborazione != 0 || stato_.OpzioneGaranzia != 1 ||
-         stato_.DifferenzaColonne > 0)) {
-        editore_->ImpostaSviluppoImmediato(false);
-        statisticheDaSole = false;
-    }
-    if (editore_->SviluppoImmediato()) {
+    const AvvioEditore avvio =
+        AvvioDellEditore(stato_, editore_->SviluppoImmediato(), profilo_.previsioni);
+    editore_->ImpostaSviluppoImmediato(avvio.immediato);
+    if (avvio.immediato) {
         framSviluppo_->show();
-        labSegno_->setText(QString::fromStdString(profilo_.previsioni && stato_.ModoCalcolo == 2
-                                                      ? "Previsioni" + Str(stato_.NumPrevisioni)
-                                                      : "Sistema" + Str(stato_.ColonneInMemoria)));
+        labSegno_->setText(avvio.segno);
         if (profilo_.titoloDistribuzione)
             frame1_->setTitle(QString::fromStdString(TitoloDistribuzione()));
-        if (servizi_.controllore) {
-            CalcoloImmediato::Impostazioni imp;
-            imp.codice = profilo_.codiceFinestra;
-            imp.barra = pictCalcolo_;
-            imp.segno = labSegno_;
-            imp.abilitaGriglia = [this](bool si) {
-                // The list stays locked during a run, so the sub-condition cannot change.
-                lista_->setEnabled(si);
-                if (si)
-                    editore_->DopoIlCalcolo();
-                else
-                    editore_->PrimaDelCalcolo();
-            };
-            calcolo_ = new CalcoloImmediato(*servizi_.controllore, this, std::move(imp));
-            connect(servizi_.controllore, &ControlloreCalcolo::SviluppoFinito, this,
-                    [this] { MostraDistribSistema(); });
-        }
+        if (servizi_.controllore)
+            calcolo_ = CreaCalcolo(
+                this, *servizi_.controllore, profilo_.codiceFinestra,
+                {framSviluppo_, pictCalcolo_, labSegno_},
+                [this](bool si) {
+                    // The list stays locked during a run, so the sub-condition cannot change.
+                    lista_->setEnabled(si);
+                    if (si)
+                        editore_->DopoIlCalcolo();
+                    else
+                        editore_->PrimaDelCalcolo();
+                },
+                [this] { MostraDistribSistema(); });
     }
-    if (statisticheDaSole && stato_.ModoOrtogonale == 0 && stato_.OpzioniSviluppo >= 1 &&
-        stato_.ColonneInMemoria >= 1) {
+    if (avvio.statistiche) {
         MostraDistribSistema();
         PannelloStatistiche();
     }
@@ -218,17 +206,10 @@ void FinestraValori::Costruisci() {
     sinistra->addWidget(griglia_, 1);
 
     // Progress of a live development.
-    framSviluppo_ = new QGroupBox(this);
-    framSviluppo_->setObjectName("FramSviluppo");
-    auto* sv = new QHBoxLayout(framSviluppo_);
-    pictCalcolo_ = new QProgressBar(framSviluppo_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setTextVisible(false);
-    labSegno_ = new QLabel(framSviluppo_);
-    labSegno_->setObjectName("LabSegno");
-    sv->addWidget(pictCalcolo_, 1);
-    sv->addWidget(labSegno_);
-    framSviluppo_->hide();
+    const ProgressoEditore progresso = CreaProgresso(this);
+    framSviluppo_ = progresso.frame;
+    pictCalcolo_ = progresso.barra;
+    labSegno_ = progresso.segno;
     sinistra->addWidget(framSviluppo_);
 
     // "Annulla", "OK", the statistics panel and the reset of the sub-condition.
@@ -505,15 +486,7 @@ bool FinestraValori::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FinestraValori::done(int risultato) {
-    // A close during a live run only stops the run.
-    if (stato_.RicalcoloInCorso) {
-        stato_.RichiestaChiusura = 200;
-        stato_.InterrompiCalcolo = true;
-        return;
-    }
-    if (calcolo_) calcolo_->Ferma();
-    stato_.RichiestaChiusura = 200;
-    RicordaPosizione(this, stato_, profilo_.coordinate);
+    if (!ChiusuraConsentita(this, stato_, calcolo_, profilo_.coordinate)) return;
     if (confermato_) {
         MessaggiSilenziosi nessuno(2);
         const auto esito = editore_->Conferma(servizi_.messaggi ? *servizi_.messaggi : nessuno);

@@ -1,12 +1,13 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
 // repaint routine other windows call after changing the condition tables, and the editors of
-// the condition kinds built on the value-set frame (conditions/TipiCondizione.h), opened from
-// the condition menu and the overview.
+// the condition kinds built on the value-set and count frames (conditions/TipiCondizione.h),
+// opened from the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
 #include "conditions/ui/CondizioniInGioco.h"
+#include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -31,8 +32,8 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
                                  : nullptr;
 }
 
-void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
-                const ProfiloValori& profilo, std::string_view nome) {
+// What a condition editor calls of the program.
+ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     ServiziFinestraValori sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
@@ -47,7 +48,12 @@ void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
     };
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
-    FinestraValori w(s, c, profilo, std::move(sv), &z);
+    return sv;
+}
+
+void ApriValori(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z,
+                const ProfiloValori& profilo, std::string_view nome) {
+    FinestraValori w(s, c, profilo, ServiziEditore(s, c, z), &z);
     w.setObjectName(QString::fromUtf8(nome.data(), qsizetype(nome.size())));
     w.exec();
 }
@@ -100,15 +106,29 @@ bool RegistraEditoriValori() {
         if (!d.profiloValori) continue;
         const auto profilo = d.profiloValori;
         std::string nome(d.finestra);
-        RegistraFinestra(
-            nome, [profilo, nome](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                ApriValori(s, c, z, profilo(), nome);
-            });
+        RegistraFinestra(nome,
+                         [profilo, nome](StatoProgramma& s, const CartellaProgramma& c,
+                                         ZUVNumelio& z) { ApriValori(s, c, z, profilo(), nome); });
     }
     return true;
 }
 
 [[maybe_unused]] const bool EditoriValoriRegistrati = RegistraEditoriValori();
+
+// Every window built on the count frame, under its name.
+bool RegistraEditoriConteggi() {
+    for (const EditoreConteggio& e : EditoriConteggi) {
+        const auto profilo = e.profilo;
+        RegistraFinestra(e.finestra,
+                         [profilo](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                             FinestraConteggi w(s, c, profilo(), ServiziEditore(s, c, z), &z);
+                             w.exec();
+                         });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriConteggiRegistrati = RegistraEditoriConteggi();
 
 } // namespace
 

@@ -237,7 +237,8 @@ bool ServizioStampanti::MostraImpostazioni(const std::string& nome) {
     copia.setPageLayout(printer_->pageLayout());
     QPageSetupDialog d(&copia, Genitore());
     if (d.exec() != QDialog::Accepted) return false;
-    printer_->setPageOrientation(copia.pageLayout().orientation());
+    // The paper, its margins and its orientation as chosen, for the prints that follow.
+    printer_->setPageLayout(copia.pageLayout());
     return true;
 }
 

@@ -159,6 +159,13 @@ QPushButton* CorniceGriglia::Pulsante(ComandoGriglia comando, QWidget* genitore)
     return b;
 }
 
+CorniceGriglia::~CorniceGriglia() {
+    // The buttons may be the frame's own children, destroyed after this part of it: their
+    // `destroyed` must no longer reach the list of buttons.
+    for (auto& voce : pulsanti_)
+        disconnect(voce.second, &QObject::destroyed, this, nullptr);
+}
+
 void CorniceGriglia::AggiornaPulsanti() {
     for (auto& [comando, b] : pulsanti_)
         b->setEnabled(Disponibile(comando));

@@ -49,6 +49,7 @@ class CorniceGriglia : public QWidget {
     Q_OBJECT
 public:
     CorniceGriglia(ModelloTabella* modello, ServiziGriglia servizi, QWidget* parent = nullptr);
+    ~CorniceGriglia() override;
 
     QTableView* Vista() const { return vista_; }
     ModelloTabella* Modello() const { return modello_; }

@@ -83,7 +83,12 @@ public:
     // of its line; `fine` takes what it returns (nothing for a job that returns void), or is
     // nullptr.
     template <class Corpo, class Fine>
-    Id Avvia(QObject* proprietario, Corpo lavoro, Fine fine, Opzioni opzioni = {});
+    Id Avvia(QObject* proprietario, Corpo lavoro, Fine fine, Opzioni opzioni);
+    // Without options. (Not a default argument: clang cannot take the nested struct's member
+    // initializers there.)
+    template <class Corpo, class Fine> Id Avvia(QObject* proprietario, Corpo lavoro, Fine fine) {
+        return Avvia(proprietario, std::move(lavoro), std::move(fine), Opzioni());
+    }
 
     void Ferma(Id lavoro);
     void Ferma(std::string_view chiave);

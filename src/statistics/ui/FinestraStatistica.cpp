@@ -117,16 +117,10 @@ void FinestraStatistica::Costruisci() {
     // The headings and widths stand before the first computation.
     modello_->Imposta(
         CalcolaStatisticaNumeri(profilo_.tipo, {}, 0, stato_.NumeroMassimo, Scelta()));
-    int larghezza = 0;
-    for (size_t c = 0; c < profilo_.larghezzeColonne.size(); ++c) {
-        vista->setColumnWidth(static_cast<int>(c), Px(profilo_.larghezzeColonne[c]));
-        larghezza += Px(profilo_.larghezzeColonne[c]);
-    }
     // The grid shows its columns whole, beside its scroll bar.
     vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    vista->setMinimumWidth(larghezza + vista->verticalScrollBar()->sizeHint().width() +
-                           2 * vista->frameWidth());
+    AdattaColonne();
     if (profilo_.altezzaIntestazioni > profilo_.altezzaRiga)
         vista->horizontalHeader()->setFixedHeight(
             std::max(Px(profilo_.altezzaIntestazioni), 3 * fontMetrics().lineSpacing()) + 6);
@@ -245,6 +239,7 @@ void FinestraStatistica::CostruisciControlli(QVBoxLayout* colonna) {
         combos_ = new QComboBox(this);
         combos_->setObjectName("Combos");
         combos_->addItems({"Zusatzzahl", "Superzahl"});
+        combos_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(combos_, &QComboBox::currentIndexChanged, this, [this] { Calcola(); });
         colonna->addWidget(combos_);
         return;
@@ -310,6 +305,7 @@ void FinestraStatistica::Calcola() {
     // Without the file there is nothing to show: no table of invented zeros.
     if (!aperto) t.righe.clear();
     modello_->Imposta(std::move(t));
+    AdattaColonne();
     calcolata_ = s;
     cornice_->ImpostaEsportazioneTesto(ProfiloTestoStatistica(profilo_.tipo, s));
     comandi_[1]->setEnabled(modello_->rowCount() > 0);
@@ -344,15 +340,51 @@ QWidget* FinestraStatistica::Finestra() {
                : static_cast<QWidget*>(this);
 }
 
+void FinestraStatistica::AdattaColonne() {
+    // The widths are the window's own, widened where a text of the table needs more room in
+    // the program's font.
+    QTableView* vista = MSFrequenza();
+    QFont grassetto = vista->font();
+    grassetto.setBold(true);
+    const QFontMetrics testo(grassetto);
+    const QFontMetrics intestazione(vista->horizontalHeader()->font());
+    const TabellaStatistica& t = modello_->Tabella();
+    const bool aCapo = profilo_.altezzaIntestazioni > profilo_.altezzaRiga;
+    int totale = 0;
+    for (size_t c = 0; c < t.intestazioni.size(); ++c) {
+        int w = c < profilo_.larghezzeColonne.size() ? Px(profilo_.larghezzeColonne[c]) : 0;
+        if (!aCapo)
+            w = std::max(
+                w, intestazione.horizontalAdvance(QString::fromStdString(t.intestazioni[c])) + 12);
+        for (const RigaStatisticaNumeri& r : t.righe)
+            if (c < r.celle.size())
+                w = std::max(w, testo.horizontalAdvance(QString::fromStdString(r.celle[c])) + 10);
+        vista->setColumnWidth(static_cast<int>(c), w);
+        totale += w;
+    }
+    // On the frame that holds the view: its layout would learn the view's new width late.
+    cornice_->setMinimumWidth(totale + vista->verticalScrollBar()->sizeHint().width() +
+                              2 * vista->frameWidth());
+    if (!primaVolta_) FissaLarghezza();
+}
+
+void FinestraStatistica::FissaLarghezza() {
+    QWidget* f = Finestra();
+    // The layout is brought up to date with the grid's new widths before it is measured.
+    if (layout()) layout()->activate();
+    const int bordi = f == this ? 0 : std::max(f->width() - width(), 0);
+    f->setFixedWidth(std::max(Px(profilo_.larghezza), minimumSizeHint().width() + bordi));
+}
+
 void FinestraStatistica::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!primaVolta_) return;
     primaVolta_ = false;
     // The width is fixed, the height has a least value and the grid follows it.
     QWidget* f = Finestra();
-    f->setFixedWidth(Px(profilo_.larghezza));
+    FissaLarghezza();
     f->setMinimumHeight(Px(profilo_.altezzaMinima));
-    f->resize(Px(profilo_.larghezza), std::max(f->height(), Px(profilo_.altezzaMinima)));
+    f->resize(f->width(), std::max(f->height(), Px(profilo_.altezzaMinima)));
     RipristinaPosizione(f, stato_, PosizioneStatistiche);
 }
 

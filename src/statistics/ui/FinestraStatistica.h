@@ -97,6 +97,8 @@ private:
     void Costruisci();
     void CostruisciControlli(QVBoxLayout* colonna);
     void ScegliVista(bool freddi);
+    void AdattaColonne();
+    void FissaLarghezza();
     QWidget* Finestra(); // the sub-window that holds the frame, or the frame itself
 
     StatoProgramma& stato_;

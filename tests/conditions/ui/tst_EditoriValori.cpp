@@ -420,36 +420,18 @@ private slots:
     void TheOverviewAndTheMenuOpenTheSevenEditors() {
         Banco b;
         ZUVNumelio z(b.s, b.cartella, RegistroFinestre::Programma());
-        z.CaricaCondizioniInGioco();
-        auto* panoramica = qobject_cast<CondizioniInGioco*>(z.CondizioniInGioco()->widget());
-        QVERIFY(panoramica);
-        QTableWidget* g = panoramica->MSFlexGrid3();
-        struct Voce {
-            int voce;      // entry of "&Condizioni"
-            int col, riga; // cell of "Condizioni:"
-            const char* testo;
-        };
-        const Voce costruite[] = {{1, 0, 0, "Baricentro"},
-                                  {2, 0, 1, "Casella"},
-                                  {9, 0, 8, "Differenza tra Somme"},
-                                  {11, 0, 10, "Distanza"},
-                                  {19, 0, 18, "Ritardo Somma Ambata"},
-                                  {28, 1, 8, "Somma"},
-                                  {29, 1, 9, "Distanza tra Numeri"},
-                                  {30, 1, 10, "Somma Decine Un."}};
-        for (const Voce& v : costruite) {
-            QVERIFY2(z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
-            QTableWidgetItem* it = g->item(v.riga, v.col);
-            QCOMPARE(it->text(), QString::fromUtf8(v.testo));
-            QVERIFY2(it->foreground().color() != QColor(Qt::gray), v.testo);
-        }
-        const Voce mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                 {10, 0, 9, "Dispari"},
-                                 {22, 1, 2, "Posiz. Decina Unità"}};
-        for (const Voce& v : mancanti) {
-            QVERIFY2(!z.Abilitato("CondProgramma(" + std::to_string(v.voce) + ")"), v.testo);
-            QCOMPARE(g->item(v.riga, v.col)->foreground().color(), QColor(Qt::gray));
-        }
+        const test::VoceCondizioni costruite[] = {{1, 0, 0, "Baricentro"},
+                                                  {2, 0, 1, "Casella"},
+                                                  {9, 0, 8, "Differenza tra Somme"},
+                                                  {11, 0, 10, "Distanza"},
+                                                  {19, 0, 18, "Ritardo Somma Ambata"},
+                                                  {28, 1, 8, "Somma"},
+                                                  {29, 1, 9, "Distanza tra Numeri"},
+                                                  {30, 1, 10, "Somma Decine Un."}};
+        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
+                                                 {13, 0, 12, "Gemelli"},
+                                                 {22, 1, 2, "Posiz. Decina Unità"}};
+        test::VerificaVoci(z, costruite, mancanti);
         b.s.RichiestaChiusura = 100;
     }
 };

@@ -11,6 +11,7 @@
 #include "print/ui/VistaPagina.h"
 #include "print/ui/frm_PrinterPreview.h"
 #include "support/CartellaTemporanea.h"
+#include "support/PagineDi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <functional>
 
 using namespace numelio;
+using numelio::test::PagineDi;
 
 namespace {
 
@@ -58,12 +60,6 @@ struct Servizi {
         return f;
     }
 };
-
-int PagineDi(const QString& file) {
-    QPdfDocument pdf;
-    if (pdf.load(file) != QPdfDocument::Error::None) return -1;
-    return pdf.pageCount();
-}
 
 // The preview of EasyPrint, shown without its own event loop: the test acts on it instead.
 class AnteprimaDiProva : public AnteprimaModale {

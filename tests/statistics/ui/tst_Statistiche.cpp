@@ -332,24 +332,65 @@ private slots:
         QVERIFY(terni);
         QCOMPARE(terni->Combo1()->currentText(), QString("1"));
         QCOMPARE(terni->MSFrequenza()->model()->rowCount(), 1128);
-        QCOMPARE(Sotto(terni)->width(), 8085 / 15);
+        // A fixed width, the window's own unless a text needs more; a least height.
+        QVERIFY(Sotto(terni)->width() >= 8085 / 15);
+        QCOMPARE(Sotto(terni)->minimumWidth(), Sotto(terni)->maximumWidth());
+        Sotto(terni)->resize(300, 900);
+        QCOMPARE(Sotto(terni)->width(), Sotto(terni)->minimumWidth());
+        QCOMPARE(Sotto(terni)->height(), 900);
         QCOMPARE(Sotto(terni)->minimumHeight(), 7605 / 15);
         Sotto(terni)->move(150, 90);
         QTest::mouseClick(terni->ComandiF(5), Qt::LeftButton);
         QTRY_VERIFY(!Aperta(z, "StataaTerni"));
         QCOMPARE(b.s.CoordinateFinestre[81], 150 * 15);
         QCOMPARE(b.s.CoordinateFinestre[82], 90 * 15);
+        // A window closed while minimised stores the place it has when shown normally.
+        z.EseguiVoce("StatistTutte(5)");
+        FinestraStatistica* numeri = Aperta(z, "StatAnalisi4");
+        QVERIFY(numeri);
+        Sotto(numeri)->move(120, 60);
+        Sotto(numeri)->showMinimized();
+        Sotto(numeri)->close();
+        QTRY_VERIFY(!Aperta(z, "StatAnalisi4"));
+        QCOMPARE(b.s.CoordinateFinestre[81], 120 * 15);
+        QCOMPARE(b.s.CoordinateFinestre[82], 60 * 15);
+        b.s.CoordinateFinestre[81] = 150 * 15;
+        b.s.CoordinateFinestre[82] = 90 * 15;
         z.EseguiVoce("StatistTutte(7)");
         FinestraStatistica* bonus = Aperta(z, "StatAnalisi5");
         QVERIFY(bonus);
         QCOMPARE(Sotto(bonus)->pos(), QPoint(150, 90));
-        QCOMPARE(Sotto(bonus)->width(), 7875 / 15);
+        QVERIFY(Sotto(bonus)->width() >= 7875 / 15);
         // Esc closes it.
         QApplication::setActiveWindow(&z);
         QVERIFY(QTest::qWaitForWindowActive(&z));
         bonus->MSFrequenza()->setFocus();
         QTest::keyClick(bonus->MSFrequenza(), Qt::Key_Escape);
         QTRY_VERIFY(!Aperta(z, "StatAnalisi5"));
+    }
+
+    void NoCopyDuringADevelopmentAndAFailedExportIsSaid() {
+        Banco b(49);
+        FinestraStatistica f(b.s, b.cartella, StatisticaNumeri::Frequenze, {&b.messaggi, {}, {}});
+        f.Calcola();
+        b.s.SviluppoInCorso = true;
+        b.messaggi.mostrati = 0;
+        bool dialogo = false;
+        AlProssimo<StatEsportaPronostico>([&dialogo](StatEsportaPronostico* d) {
+            dialogo = true;
+            d->reject();
+        });
+        f.EsportaPronostico();
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogo);
+        QCOMPARE(b.messaggi.mostrati, 1);
+        QCOMPARE(b.messaggi.ultimoTitolo, std::string("Sviluppo in corso:"));
+        b.s.SviluppoInCorso = false;
+        // A file that cannot be written is reported, and nothing is left behind.
+        const QString dove = QString::fromStdString((b.tmp / "manca/stat.txt").string());
+        QVERIFY(!f.Cornice()->EsportaTesto(dove));
+        QCOMPARE(b.messaggi.ultimeRighe[0], std::string("Il file non può essere scritto:"));
+        QVERIFY(!fs::exists(b.tmp / "manca"));
     }
 
     void BonusColumnsAndTheirTitles() {
