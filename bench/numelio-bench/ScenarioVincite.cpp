@@ -37,7 +37,7 @@ uint64_t Fnv(uint64_t h, const std::string& s) {
     return h;
 }
 
-uint64_t Impronta(const RigheVincite& righe) {
+uint64_t Impronta(const RigheTabella& righe) {
     uint64_t h = 1469598103934665603ull;
     for (const RigaVincite& r : righe)
         for (const std::string& c : r.celle)
@@ -137,7 +137,7 @@ int ScenarioVincite(int argc, char* argv[]) {
         for (int x = 1; x <= 49; ++x)
             in.numeri.push_back(x);
         const EsitoPunti e = CalcolaPunti(in, controllo, nullptr, thread);
-        RigheVincite righe(1);
+        RigheTabella righe(1);
         for (size_t k = 0; k < 7; ++k)
             righe[0].celle[k] = std::to_string(e.punti[k]);
         impronta = Impronta(righe);

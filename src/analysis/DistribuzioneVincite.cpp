@@ -50,10 +50,10 @@ void ProfiloDistribuzione::Unisci(const ProfiloVincite& altro) {
     esiti_ += a.esiti_;
 }
 
-RigheVincite RigheDistribuzione(const ProfiloDistribuzione& p) {
+RigheTabella RigheDistribuzione(const ProfiloDistribuzione& p) {
     const int K = p.K();
     const std::string parola = ParolaDi(K);
-    RigheVincite righe;
+    RigheTabella righe;
     if (K >= 2) righe.push_back({TipoRigaVincite::Separatore, {}});
     std::array<int64_t, 7> totali{};
     for (int b = K; b >= 1; --b)
@@ -123,7 +123,7 @@ EsitoDistribuzione CalcolaDistribuzione(const IngressoDistribuzione& in, Control
     return esito;
 }
 
-bool ConservaDistribuzione(TabellaRisultatiVincite& cache, const RigheVincite& righe) {
+bool ConservaDistribuzione(TabellaRisultatiVincite& cache, const RigheTabella& righe) {
     const size_t R = righe.size() + 1;
     if (R > 100 || righe.empty()) return false;
     cache = {};
@@ -134,10 +134,10 @@ bool ConservaDistribuzione(TabellaRisultatiVincite& cache, const RigheVincite& r
     return true;
 }
 
-std::optional<RigheVincite> RipristinaDistribuzione(const TabellaRisultatiVincite& cache) {
+std::optional<RigheTabella> RipristinaDistribuzione(const TabellaRisultatiVincite& cache) {
     if (cache[1][0].empty()) return std::nullopt;
     const auto R = static_cast<size_t>(std::clamp<double>(Val(cache[1][0]), 2, 101));
-    RigheVincite righe;
+    RigheTabella righe;
     for (size_t r = 1; r < R; ++r) {
         RigaVincite riga;
         for (size_t c = 0; c < 8; ++c)
@@ -149,7 +149,7 @@ std::optional<RigheVincite> RipristinaDistribuzione(const TabellaRisultatiVincit
     return righe;
 }
 
-TabellaTesti TestiDistribuzione(const RigheVincite& righe) {
+TabellaTesti TestiDistribuzione(const RigheTabella& righe) {
     TabellaTesti t;
     for (const char* i : IntestazioniDistribuzione)
         t.intestazioni.emplace_back(i);

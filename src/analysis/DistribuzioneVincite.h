@@ -66,7 +66,7 @@ private:
 
 // The rows of one pass: the separator (K of 2 or more), the group rows, the losing row, the
 // total row and, for K = 6, the closing separator.
-RigheVincite RigheDistribuzione(const ProfiloDistribuzione& profilo);
+RigheTabella RigheDistribuzione(const ProfiloDistribuzione& profilo);
 
 struct IngressoDistribuzione {
     const uint8_t* colonne = nullptr; // six numbers a column, read in place
@@ -77,7 +77,7 @@ struct IngressoDistribuzione {
 };
 
 struct EsitoDistribuzione {
-    RigheVincite righe; // the passes done, in order
+    RigheTabella righe; // the passes done, in order
     int passi = 0;      // how many of the six were done
     bool fermato = false;
     // The pass that found no outcome (a forecast of fewer than K numbers), 0 when none: the
@@ -94,13 +94,13 @@ EsitoDistribuzione CalcolaDistribuzione(const IngressoDistribuzione& ingresso,
                                         int thread = 0);
 
 // The kept table: false (and the table untouched) when the rows and the headings pass 100.
-bool ConservaDistribuzione(TabellaRisultatiVincite& cache, const RigheVincite& righe);
+bool ConservaDistribuzione(TabellaRisultatiVincite& cache, const RigheTabella& righe);
 // The kept table's rows; nothing when the cache is empty. A total row comes back as a plain
 // row, a row of no label as a separator.
-std::optional<RigheVincite> RipristinaDistribuzione(const TabellaRisultatiVincite& cache);
+std::optional<RigheTabella> RipristinaDistribuzione(const TabellaRisultatiVincite& cache);
 
 // The grid as its outputs read it: headings and cell texts.
-TabellaTesti TestiDistribuzione(const RigheVincite& righe);
+TabellaTesti TestiDistribuzione(const RigheTabella& righe);
 
 // The text file: the firm's line, a blank line, the title, a line of one blank, then the
 // headings and every row in fields of 15 characters (120 in all); a separator (a row whose

@@ -21,7 +21,7 @@ struct RigaVincite {
     bool Separatore() const { return tipo == TipoRigaVincite::Separatore; }
 };
 
-using RigheVincite = std::vector<RigaVincite>;
+using RigheTabella = std::vector<RigaVincite>;
 
 // The counts of a class at one level: one value (" 4") or a range (" 3-17"); a value never
 // set reads as 0.

@@ -37,10 +37,10 @@ void ProfiloGarantite::Unisci(const ProfiloVincite& altro) {
     esaminate_ += a.esaminate_;
 }
 
-RigheVincite RigheGarantite(const ProfiloGarantite& p) {
+RigheTabella RigheGarantite(const ProfiloGarantite& p) {
     const int k = p.K();
     const std::string blocco = k == 6 ? "Sei" : TestoIntero(k);
-    RigheVincite righe;
+    RigheTabella righe;
     if (k >= 4) righe.push_back({TipoRigaVincite::Separatore, {}});
     for (int b = k; b >= 2; --b)
         for (int c : {5, 4, 3, 2, 1}) {

@@ -52,7 +52,7 @@ private:
 };
 
 // The rows of one block (the separator first for k of 4 or more).
-RigheVincite RigheGarantite(const ProfiloGarantite& profilo);
+RigheTabella RigheGarantite(const ProfiloGarantite& profilo);
 
 struct IngressoGarantite {
     std::vector<uint8_t> colonne;          // six numbers a column: the range
@@ -64,7 +64,7 @@ struct IngressoGarantite {
 };
 
 struct EsitoGarantite {
-    RigheVincite righe; // the blocks done, in order 3 to 6
+    RigheTabella righe; // the blocks done, in order 3 to 6
     int blocchi = 0;    // how many of the four blocks were done
     bool fermato = false;
     bool Completo() const { return blocchi == 4; }

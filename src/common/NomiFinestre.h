@@ -182,9 +182,6 @@ inline constexpr std::string_view NonCostruite[] = {
     OpzioniPronostico,
     GestRidottiP,
     // Analysis of the system
-    ColonneSulVideo,
-    Comfronto,
-    Comfronto2,
     Confrontiamo,
     // Tools
     Ridotti,

@@ -35,7 +35,7 @@ struct Sistema {
     }
 };
 
-std::vector<Celle8> Celle(const RigheVincite& righe) {
+std::vector<Celle8> Celle(const RigheTabella& righe) {
     std::vector<Celle8> v;
     for (const RigaVincite& r : righe) {
         Celle8 c = r.celle;
@@ -45,7 +45,7 @@ std::vector<Celle8> Celle(const RigheVincite& righe) {
     return v;
 }
 
-std::vector<Celle8> Blocco(const RigheVincite& righe, const std::string& parola) {
+std::vector<Celle8> Blocco(const RigheTabella& righe, const std::string& parola) {
     std::vector<Celle8> v;
     for (const Celle8& c : Celle(righe))
         if (c[0] == parola) v.push_back(c);
@@ -189,7 +189,7 @@ TEST(DistribuzioneVincite, TheKeptTableComesBackWithItsLabelsAndSeparators) {
 }
 
 TEST(DistribuzioneVincite, ATableOfMoreThanAHundredRowsIsNotKept) {
-    RigheVincite righe(100);
+    RigheTabella righe(100);
     for (RigaVincite& r : righe)
         r.celle[0] = "Uno";
     TabellaRisultatiVincite cache{};

@@ -27,7 +27,7 @@ IngressoGarantite Ingresso(const std::vector<Colonna6>& colonne, std::array<int3
 }
 
 // The rows as the plain tables write them (a separator as "SEP" in cell 7).
-std::vector<Celle8> Celle(const RigheVincite& righe) {
+std::vector<Celle8> Celle(const RigheTabella& righe) {
     std::vector<Celle8> v;
     for (const RigaVincite& r : righe) {
         Celle8 c = r.celle;
