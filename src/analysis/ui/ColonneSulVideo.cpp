@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,23 +54,24 @@ constexpr int SlotPosizione = 35; // CoordinateFinestre 35 and 36
 enum Pagina { PaginaVuota = 0, PaginaProbabilita, PaginaTorta, PaginaSpoglio, PaginaVincite };
 
 struct Faccia {
-    const char* icona;
+    const char* icona; // freedesktop name
+    QStyle::StandardPixmap riserva;
     const char* testo;
     const char* suggerimento;
 };
 const std::array<Faccia, 12> Facce{{
-    {"document-edit", "", " Modifica la colonnina evidenziata "},
-    {"edit-delete", "", " Elimina la colonnina evidenziata "},
-    {"list-add", "", " Inserisci una nuova colonnina "},
-    {"x-office-presentation", "", " Grafico vincite "},
-    {"view-statistics", "", " Grafico vincite "},
-    {nullptr, "S. In Corso", " Visualizza  sistema in corso "},
-    {"document-open", "", " Apri  "},
-    {"document-save", "", " Salva "},
-    {"document-save-as", "", " Salva col nome "},
-    {"system-search", "", " Spoglio "},
-    {"x-office-spreadsheet", "", " Distribuzione vincite "},
-    {nullptr, "Chiudi", ""},
+    {"document-edit", QStyle::SP_FileDialogContentsView, "", " Modifica la colonnina evidenziata "},
+    {"edit-delete", QStyle::SP_TrashIcon, "", " Elimina la colonnina evidenziata "},
+    {"list-add", QStyle::SP_FileDialogNewFolder, "", " Inserisci una nuova colonnina "},
+    {"x-office-presentation", QStyle::SP_FileDialogInfoView, "", " Grafico vincite "},
+    {"view-statistics", QStyle::SP_FileDialogListView, "", " Grafico vincite "},
+    {nullptr, QStyle::SP_CustomBase, "S. In Corso", " Visualizza  sistema in corso "},
+    {"document-open", QStyle::SP_DialogOpenButton, "", " Apri  "},
+    {"document-save", QStyle::SP_DialogSaveButton, "", " Salva "},
+    {"document-save-as", QStyle::SP_DriveFDIcon, "", " Salva col nome "},
+    {"system-search", QStyle::SP_FileDialogStart, "", " Spoglio "},
+    {"x-office-spreadsheet", QStyle::SP_FileDialogDetailedView, "", " Distribuzione vincite "},
+    {nullptr, QStyle::SP_CustomBase, "Chiudi", ""},
 }};
 
 const QColor Giallo(255, 255, 0);
@@ -119,9 +122,11 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
     lista_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     lista_->horizontalHeader()->setStretchLastSection(true);
     lista_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lista_->setColumnWidth(0, 60);
+    // The number column and the whole text of a column, beside the scroll bar.
+    const QFontMetrics fisso(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lista_->setColumnWidth(0, 58);
     lista_->verticalHeader()->setDefaultSectionSize(18);
-    lista_->setMinimumWidth(300);
+    lista_->setMinimumWidth(58 + fisso.horizontalAdvance(QString(36, 'x')) + 40);
     QPalette pl = lista_->palette();
     pl.setColor(QPalette::Highlight, CianoChiaro);
     pl.setColor(QPalette::HighlightedText, Qt::black);
@@ -132,7 +137,8 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
     for (size_t i = 0; i < tasti_.size(); ++i) {
         auto* b = new QPushButton(QString::fromUtf8(Facce[i].testo), this);
         b->setObjectName(QString("TastiColViveo%1").arg(i));
-        if (Facce[i].icona) b->setIcon(QIcon::fromTheme(Facce[i].icona));
+        if (Facce[i].icona)
+            b->setIcon(QIcon::fromTheme(Facce[i].icona, style()->standardIcon(Facce[i].riserva)));
         b->setToolTip(QString::fromUtf8(Facce[i].suggerimento));
         b->setAutoDefault(false);
         b->setMinimumWidth(36);
@@ -192,7 +198,7 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
     for (size_t i = 0; i < 2; ++i) {
         auto* e = new QLineEdit("0", frame4_);
         e->setObjectName(QString("TextColUsc%1").arg(i));
-        e->setMaximumWidth(70);
+        e->setFixedWidth(70);
         e->installEventFilter(this);
         caselle_[i] = e;
         l4->addWidget(new QLabel(etichette[i], frame4_));
@@ -200,6 +206,7 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
         connect(e, &QLineEdit::textEdited, this, [this, i] { CambioCasella(static_cast<int>(i)); });
     }
     l4->addWidget(pron_[6]);
+    frame4_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     // The capogiochi.
     frame3_->setObjectName("Frame3");
@@ -604,6 +611,8 @@ void ColonneSulVideo::ApriScheda(int modo) {
     ModoModifica_ = modo;
     TastoRitorno_ = modo;
     framCV_->setTitle(modo == 1 ? "Modifica  colonna" : "Inserisci nuova colonna");
+    pron_[0]->hide();
+    pron_[5]->hide();
     if (modo == 1) {
         const int64_t r = lista_->currentIndex().isValid() ? lista_->currentIndex().row() + 1 : 1;
         if (r <= elenco_.Numero())
@@ -849,6 +858,8 @@ void ColonneSulVideo::Spoglio() {
         tasti_[static_cast<size_t>(i)]->setEnabled(false);
     pannello_->setCurrentIndex(PaginaSpoglio);
     pron_[3]->show();
+    pron_[5]->show();
+    pron_[0]->show();
     pron_[5]->setEnabled(true);
     pron_[0]->setEnabled(true);
     stato_.JollySpoglio = stato_.NumeriEstratti[0];

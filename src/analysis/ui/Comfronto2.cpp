@@ -67,7 +67,7 @@ Comfronto2::Comfronto2(StatoProgramma& stato, const CartellaProgramma& cartella,
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(20);
     v->horizontalHeader()->setMinimumHeight(26);
-    const int larghezze[8] = {66, 58, 71, 71, 80, 87, 87, 65};
+    const int larghezze[8] = {112, 58, 71, 71, 80, 87, 87, 70};
     for (int c = 0; c < 8; ++c)
         v->setColumnWidth(c, larghezze[c]);
     cornice_->ImpostaEsportazioneTesto(ProfiloTestoDistribuzione(TestoVersione()));
@@ -134,7 +134,7 @@ Comfronto2::Comfronto2(StatoProgramma& stato, const CartellaProgramma& cartella,
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(frame2, 1);
     tutto->addWidget(frame3);
-    const int larghezza = 676;
+    const int larghezza = 740;
     setFixedWidth(larghezza);
     setMinimumHeight(393);
     resize(larghezza, 430);
