@@ -13,24 +13,42 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace numelio::fuzz {
 
-inline const CartellaProgramma& Cartella() {
-    static const CartellaProgramma cartella = [] {
+// The folder's path, never destroyed: the removal at exit still reads it.
+inline const std::filesystem::path& Radice() {
+    static const std::filesystem::path* radice = [] {
         namespace fs = std::filesystem;
         const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
                                                             : fs::temp_directory_path();
-        const fs::path radice = base / ("numelio-fuzz-" + std::to_string(::getpid()));
+        // libFuzzer ends a campaign without running atexit: the folders of earlier runs whose
+        // process is gone are removed here.
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(base, ec)) {
+            const std::string nome = e.path().filename().string();
+            if (!nome.starts_with("numelio-fuzz-")) continue;
+            const long pid = std::strtol(nome.c_str() + 13, nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                fs::remove_all(e.path(), ec);
+        }
+        auto* p = new fs::path(base / ("numelio-fuzz-" + std::to_string(::getpid())));
         for (std::string_view sotto : CartellaProgramma::SottoCartelle)
-            fs::create_directories(radice / sotto);
+            fs::create_directories(*p / sotto);
         std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Cartella().Radice(), ec);
+            std::error_code e;
+            std::filesystem::remove_all(Radice(), e);
         });
-        return CartellaProgramma(radice);
+        return p;
     }();
+    return *radice;
+}
+
+inline const CartellaProgramma& Cartella() {
+    static const CartellaProgramma cartella(Radice());
     return cartella;
 }
 

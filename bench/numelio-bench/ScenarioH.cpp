@@ -62,8 +62,8 @@ int ScenarioH(int argc, char* argv[]) {
             return 1;
         }
     }
-    std::printf("scenario H (mode %d, %d numbers): columns %lld examined %lld seconds %.3f\n",
-                modo, numeri, static_cast<long long>(r.ColonneFinali),
+    std::printf("scenario H (mode %d, %d numbers): columns %lld examined %lld seconds %.3f\n", modo,
+                numeri, static_cast<long long>(r.ColonneFinali),
                 static_cast<long long>(r.ElementiEsaminati), migliore);
     return 0;
 }

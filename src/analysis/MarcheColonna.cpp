@@ -40,8 +40,8 @@ void Regola(MarcheNumeri& m, int32_t NumeroMassimo) {
 }
 
 // A key's mark (drawn, unless six are) or unmark, the same on both boards.
-void SegnaOTogli(int32_t& v, bool pieno, ModoSegno modo) {
-    if (modo == ModoSegno::Togli)
+void SegnaOTogli(int32_t& v, bool pieno, ModoMarca modo) {
+    if (modo == ModoMarca::Togli)
         v = 0;
     else if (!pieno)
         v = 1;
@@ -94,11 +94,11 @@ Esito ScriviMarche(const std::filesystem::path& file, int32_t NumeroMassimo,
     return ScriviFileAtomico(file, s.Byte());
 }
 
-void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
+void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    if (modo != ModoSegno::Alterna) {
+    if (modo != ModoMarca::Alterna) {
         SegnaOTogli(v, pieno, modo);
         return;
     }
@@ -112,22 +112,22 @@ void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno
         v = 1;
 }
 
-void SegnaNumeroVisore(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
+void SegnaNumeroVisore(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
     const bool bonus = v == 2;
-    if (modo == ModoSegno::Alterna)
+    if (modo == ModoMarca::Alterna)
         v = v > 0 ? 0 : (pieno ? v : 1);
-    else if (modo == ModoSegno::Segna)
+    else if (modo == ModoMarca::Segna)
         v = v == 1 || pieno ? v : 1;
     else
         v = 0;
     if (bonus && v != 2 && m[0] == n) m[0] = 0;
 }
 
-void SegnaNumeroColonna(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
-    if (!NelTabellone(n, NumeroMassimo) || modo == ModoSegno::Togli) return;
+void SegnaNumeroColonna(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
+    if (!NelTabellone(n, NumeroMassimo) || modo == ModoMarca::Togli) return;
     int32_t& v = m[static_cast<size_t>(n)];
     if (v != 0)
         v = 0;
@@ -135,11 +135,11 @@ void SegnaNumeroColonna(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno
         v = 1;
 }
 
-void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoSegno modo) {
+void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];
     const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
-    if (modo == ModoSegno::Alterna)
+    if (modo == ModoMarca::Alterna)
         v = v == 1 ? 0 : (pieno ? v : 1);
     else
         SegnaOTogli(v, pieno, modo);

@@ -29,7 +29,7 @@ class CartellaProgramma;
 
 using MarcheNumeri = std::array<int32_t, 91>;
 
-enum class ModoSegno { Alterna = 0, Segna = 1, Togli = 2 };
+enum class ModoMarca { Alterna = 0, Segna = 1, Togli = 2 };
 
 inline constexpr const char* FileMarcheVincente = "vosk/colonnavincente.txt";
 inline constexpr const char* FileMarcheDebug = "vosk/colonnadebug.txt";
@@ -53,20 +53,20 @@ Esito ScriviMarche(const std::filesystem::path& file, int32_t NumeroMassimo,
 // entry 0) first; a toggle then unmarks a drawn number, or marks one while fewer than six are
 // drawn. A mark does nothing with six drawn, else makes n drawn (a bonus on n included; entry 0
 // then stays). An unmark clears n's mark.
-void SegnaNumeroSpoglio(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoSegno modo);
+void SegnaNumeroSpoglio(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
 
 // The debug board: a toggle unmarks a marked number or marks one while fewer than six are
 // marked; a mark needs fewer than six marked; an unmark always clears.
-void SegnaNumeroDebug(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoSegno modo);
+void SegnaNumeroDebug(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
 
 // The column viewer's quick check: a toggle clears a drawn number or the bonus, or marks one
 // while fewer than six are drawn; a mark makes n drawn while fewer than six are (a bonus on n
 // included); an unmark clears n. Entry 0 is cleared with the bonus it names.
-void SegnaNumeroVisore(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoSegno modo);
+void SegnaNumeroVisore(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
 
 // The column viewer's editor of one column: a toggle and a mark both unmark a marked number or
 // mark one while fewer than six are marked; an unmark does nothing.
-void SegnaNumeroColonna(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoSegno modo);
+void SegnaNumeroColonna(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
 
 // "<P>": clears the drawn column, then with `conFisse` marks every fixed number of the forecast
 // (NumeriPronostico 2), each lowering the picks by one; picks min(6, forecast size,

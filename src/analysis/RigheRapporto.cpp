@@ -24,7 +24,7 @@ void RigaIntervalli(const Riga& intervalli, Valore v, int32_t livello, std::stri
     if (!RigaIntervalliInVigore(intervalli)) return;
     const int esito = ProvaIntervalli(intervalli, v);
     if (esito > 0) Recupera(recuperi, livello);
-    righe.push_back({std::move(nome), std::move(testo), esito >= 0, slot, codice});
+    righe.push_back(RigaGiudicata(std::move(nome), std::move(testo), esito >= 0, slot, codice, true));
 }
 
 MascheraNumeri Maschera(const ColonnaRapporto& c) {
@@ -37,16 +37,21 @@ MascheraNumeri Maschera(const ColonnaRapporto& c) {
 
 } // namespace
 
-void RiportaRitardiVari(const TabelleCondizioni& t, const Tabella2<double, 6, 91>& misure,
+RigaRapporto RigaGiudicata(std::string nome, std::string valore, bool ammesso, int32_t slot,
+                           int32_t codice, bool decisiva) {
+    RigaRapporto r{std::move(nome), std::move(valore), ammesso, slot, codice};
+    r.fondo = ammesso ? FondoValore::Normale : FondoValore::Rosso;
+    r.decisiva = decisiva;
+    return r;
+}
+
+void RiportaRitardiVari(const TabelleCondizioni& t, const Tabella2<int64_t, 6, 91>& misure,
                         const ColonnaRapporto& c, RecuperiPerLivello& recuperi,
                         std::vector<RigaRapporto>& righe) {
     for (size_t r = 0; r <= 5; ++r) {
-        // In ten-thousandths, the unit of the ranges, as a development sums them.
         int64_t v = 0;
-        for (int q = 1; q <= 6; ++q) {
-            const auto cifra = Currency::DaDouble(misure[r][static_cast<size_t>(c[static_cast<size_t>(q)])]);
-            v += cifra ? cifra->Grezzo() : 0;
-        }
+        for (int q = 1; q <= 6; ++q)
+            v += misure[r][static_cast<size_t>(c[static_cast<size_t>(q)])];
         std::array<int64_t, 9> limiti{};
         for (size_t a = 1; a <= 8; ++a)
             limiti[a] = t.IntervalliRitardiVari[r][a].Grezzo();
@@ -80,8 +85,9 @@ void RiportaSommaPicchetto(const TabelleCondizioni& t, const ColonnaRapporto& c,
         const EsitoPicchetto e = ProvaInsiemePicchetto(t, s, c);
         if (e.esito > 0) Recupera(recuperi, e.livello);
         // The sum is in hundredths: x 100 gives ten-thousandths.
-        righe.push_back({"Somma + Somma Picchetto N°" + Str(s),
-                         StrValuta(Currency::DaGrezzo(e.somma * 100)), e.esito >= 0, 143, 246});
+        righe.push_back(RigaGiudicata("Somma + Somma Picchetto N°" + Str(s),
+                                      StrValuta(Currency::DaGrezzo(e.somma * 100)), e.esito >= 0,
+                                      143, 246, true));
     }
 }
 
@@ -93,7 +99,7 @@ bool VerificaQuadriVincente(const StatoFiltri& quadri, int32_t NumeroMassimo,
 }
 
 RigaRapporto RigaQuadri(bool verdetto) {
-    return {"Quadri And Or", verdetto ? "OK" : "Errore", verdetto, 0, 241};
+    return RigaGiudicata("Quadri And Or", verdetto ? "OK" : "Errore", verdetto, 0, 241, true);
 }
 
 } // namespace numelio

@@ -21,22 +21,37 @@
 
 namespace numelio {
 
+// The background of a row's value cell: plain, light red (a value not allowed, a forecast row
+// short of six numbers, every row of the errors-only view) or black (a level within its limits).
+enum class FondoValore : uint8_t { Normale, Rosso, Nero };
+
 struct RigaRapporto {
     std::string nome;   // column 0
     std::string valore; // column 1, in the run-time's number text (" 153", " 12.5")
-    bool ammesso = true; // false: "1" in column 2 and the value's cell light red
+    bool ammesso = true; // false: "1" in column 2
     int32_t slot = 0;    // the condition slot it tallies under (0: none)
     int32_t codice = 0;  // CodiceRiga: the editor a click opens
+    FondoValore fondo = FondoValore::Normale;
+    // A row whose failure alone rejects the column in a development: a condition in no link,
+    // the ranges and weighted sums, the filter columns, the boards, the levels and the totals
+    // of the links and point boards.
+    bool decisiva = false;
 };
 
-// By level: how many of the column's values fell on recovery values.
-using RecuperiPerLivello = std::array<int32_t, 151>;
+// A row judged allowed or not: a value not allowed gets the "1" and the light red cell.
+RigaRapporto RigaGiudicata(std::string nome, std::string valore, bool ammesso, int32_t slot,
+                           int32_t codice, bool decisiva);
+
+// By level 0 to 40: how many of the column's values fell on recovery values (level 0: recovery
+// values without a level).
+using RecuperiPerLivello = std::array<int32_t, 41>;
 
 // The drawn column, six numbers ascending in entries 1 to 6.
 using ColonnaRapporto = std::array<int32_t, 7>;
 
-// "Ritardi Vari" (slot 78, code 78): the six per-number figures summed over the column.
-void RiportaRitardiVari(const TabelleCondizioni& t, const Tabella2<double, 6, 91>& MisureRitardiVari,
+// "Ritardi Vari" (slot 78, code 78): the six per-number figures, in ten-thousandths as a
+// development holds them, summed over the column.
+void RiportaRitardiVari(const TabelleCondizioni& t, const Tabella2<int64_t, 6, 91>& RitardiVari,
                         const ColonnaRapporto& c, RecuperiPerLivello& recuperi,
                         std::vector<RigaRapporto>& righe);
 // "Ritardo Somma Ambo" (slot 142, code 242): the total of the fifteen pair delays, then each.

@@ -17,7 +17,7 @@ std::string Minuscolo(std::string s) {
 
 } // namespace
 
-MisurePari MisureParita(const std::array<int32_t, 6>& numeri) {
+MisurePari ContaPariDispari(const std::array<int32_t, 6>& numeri) {
     MisurePari m;
     int precedente = -1;
     for (int32_t n : numeri) {
@@ -74,7 +74,7 @@ std::optional<std::vector<Estrazione>> CaricaArchivioPersonale(const CartellaPro
 std::vector<bool> SegnaRighe(const std::vector<Estrazione>& righe, const CondizioniPari& scelte) {
     std::vector<bool> segnate(righe.size(), false);
     for (size_t r = 0; r < righe.size(); ++r) {
-        const MisurePari m = MisureParita(righe[r].numeri);
+        const MisurePari m = ContaPariDispari(righe[r].numeri);
         const int32_t valori[3] = {m.pari, m.dispari, m.interruzioni};
         for (size_t k = 0; k < 3; ++k)
             if (scelte[k][static_cast<size_t>(valori[k])] == 1) segnate[r] = true;

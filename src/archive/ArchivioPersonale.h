@@ -24,7 +24,7 @@ namespace numelio {
 struct MisurePari {
     int32_t pari = 0, dispari = 0, interruzioni = 0;
 };
-MisurePari MisureParita(const std::array<int32_t, 6>& numeri);
+MisurePari ContaPariDispari(const std::array<int32_t, 6>& numeri);
 
 // The names of the archives that can be opened, in lower case, sorted.
 std::vector<std::string> ElencaArchiviPersonali(const CartellaProgramma& cartella);

@@ -218,8 +218,9 @@ VicinePronostico VicineDaSchema(unsigned s) {
 
 unsigned SchemaVicine(Colonna c, std::span<const int32_t, 91> rango) {
     unsigned s = 0;
+    // A number outside the forecast (rank 0) is next to nothing.
     for (unsigned k = 0; k < 5; ++k)
-        s |= (rango[c[k + 1]] - rango[c[k]] == 1 ? 1u : 0u) << k;
+        s |= (rango[c[k]] >= 1 && rango[c[k + 1]] - rango[c[k]] == 1 ? 1u : 0u) << k;
     return s;
 }
 

@@ -201,7 +201,8 @@ inline MisureColonna CalcolaMisure(Colonna c);
 int ConfrontoVincenti(Colonna c, std::span<const int32_t, 92> NumeriUltimeUscite);
 int ConfrontoVincentiVicini(Colonna c, std::span<const int32_t, 92> NumeriUltimeUscite);
 // Windows of two, three and four adjacent positions whose numbers follow one another in the
-// forecast (count codes 50, 49, 48), from each number's rank in the forecast.
+// forecast (count codes 50, 49, 48), from each number's rank in the forecast (1 up; 0 for a
+// number outside the forecast, which is next to nothing).
 struct VicinePronostico {
     uint8_t Coppie = 0;
     uint8_t Terne = 0;
@@ -288,7 +289,8 @@ public:
         distMax_[p] = std::max<uint8_t>(distMax_[p - 1], static_cast<uint8_t>(d));
         gap1_[p] = gap1_[p - 1] | (d == 1 ? 1u : 0u) << (p - 2);
         gap2_[p] = gap2_[p - 1] | (d == 2 ? 1u : 0u) << (p - 2);
-        vicine_[p] = vicine_[p - 1] | (rango - rango_[p - 1] == 1 ? 1u : 0u) << (p - 2);
+        vicine_[p] =
+            vicine_[p - 1] | (rango_[p - 1] >= 1 && rango - rango_[p - 1] == 1 ? 1u : 0u) << (p - 2);
     }
 
     Colonna Numeri() const { return Colonna(numeri_); }

@@ -180,11 +180,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    GestRidottiP,
-    // Analysis of the system
-    Confrontiamo,
-    // Tools
-    Ridotti,
     // Statistics
     StatAnalisi,
     StatAnalisi2,

@@ -17,7 +17,10 @@
 //   OrdineConteggi and OrdineValori;
 // - the settings file (systems/FileSistema.h), which reads and writes the value rows of a kind
 //   by its FileTipo;
-// - the statistics of the developed system, which read a kind's counters by its accessor.
+// - the statistics of the developed system, which read a kind's counters by its accessor;
+// - the condition report of a drawn column (analysis/RapportoCondizioni.h), which writes a row
+//   per slot in force with the kind's report caption and the value its measure reads off the
+//   column (conditions/ValutazioneSlot.h), judged by the kind's cells and levels.
 //
 // The rows are in slot order and row i describes Tipo(i); static_asserts below keep the table,
 // the enum and the two test orders in step, so a row out of place does not compile.
@@ -34,6 +37,7 @@
 // slots, tables, rules, tests and file places of every kind are already here.
 
 #include "common/DistribSistema.h"
+#include "conditions/ColonnaMisurata.h"
 #include "common/NomiFinestre.h"
 #include "common/TabelleCondizioni.h"
 
@@ -226,6 +230,12 @@ struct DescrizioneTipo {
     // The statistics of the developed system: the counters of slot s by value; empty when
     // nothing counts the measure.
     std::span<const int32_t> (*distribuzione)(const DistribSistema& d, int slot) = nullptr;
+
+    // The condition report of a drawn column: the caption of each slot's row, and the value
+    // the kind measures on a column; no measure for the kinds judged by tests of their own
+    // (filter columns, ranges, weighted sums). Filled from RapportoDelTipo below.
+    std::span<const char* const> rapporto{};
+    int32_t (*misura)(const ColonnaMisurata& c, int slot) = nullptr;
 
     constexpr int Sottocondizioni() const { return ultimoSlot - primoSlot + 1; }
     constexpr bool HaSlot(int slot) const { return slot >= primoSlot && slot <= ultimoSlot; }
@@ -481,7 +491,7 @@ ConProfiliConteggi(std::array<DescrizioneTipo, NumeroTipi> tabella) {
     return tabella;
 }
 
-inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliConteggi({{
+inline constexpr std::array<DescrizioneTipo, NumeroTipi> Righe = ConProfiliConteggi({{
     {.tipo = Tipo::Filtri,
      .primoSlot = 0,
      .ultimoSlot = 0,
@@ -925,6 +935,248 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConProfiliCon
              }}),
 }});
 
+// The report's caption and measure of each kind.
+inline constexpr const char* RapportoPari[] = {"Numeri pari", "Pari consecutivi"};
+inline constexpr const char* RapportoDispari[] = {"Numeri dispari", "Dispari consecutivi"};
+inline constexpr const char* RapportoConsecutivi[] = {"Consecutivi 4", "Consecutivi 3",
+                                                      "Consecutivi 2", "Consecutivi Passo n"};
+inline constexpr const char* RapportoSimmetrie[] = {"Simmetrie totale", "Simmetrie dirette",
+                                                    "Simmetrie inverse"};
+inline constexpr const char* RapportoGemelli[] = {"Gemelli"};
+inline constexpr const char* RapportoPonte[] = {"Ponte", "Ponte Passo n"};
+inline constexpr const char* RapportoInterruzioni[] = {"Interruzioni", "Interruzioni pari",
+                                                       "Interruzioni dispari",
+                                                       "Interruzioni consecutivi"};
+inline constexpr const char* RapportoDistanzePD[] = {"Distanze pari", "Distanze dispari"};
+inline constexpr const char* RapportoGruppi[] = {"Gruppi pari", "Gruppi dispari"};
+inline constexpr const char* RapportoSequele[] = {
+    "Sequele pari dispari  = 1",  "Sequele pari dispari  = 2",  "Sequele pari dispari  = 3",
+    "Sequele pari dispari  = 4",  "Sequele pari dispari  = 5",  "Sequele pari dispari  = 6",
+    "Sequele pari dispari  = 7",  "Sequele pari dispari  = 8",  "Sequele pari dispari  = 9",
+    "Sequele pari dispari  = 10", "Sequele pari dispari  = 11"};
+inline constexpr const char* RapportoVorticeDiretto[] = {"Vortice diretto",
+                                                         "Vortice diretto bracci"};
+inline constexpr const char* RapportoVorticeInverso[] = {"Vortice inverso",
+                                                         "Vortice inverso bracci"};
+inline constexpr const char* RapportoSequenze[] = {"Sequenze uno", "Sequenze due", "Sequenze tre",
+                                                   "Sequenze quattro"};
+inline constexpr const char* RapportoDecineDifferenti[] = {"Decine Differenti"};
+inline constexpr const char* RapportoConfronto[] = {"Confronta Colonne Vin.",
+                                                    "Confronta Colonne Vin. +1 -1"};
+inline constexpr const char* RapportoConsPronostico[] = {"Consecutivita Pronostico MMMM",
+                                                         "Consecutivita Pronostico MMM",
+                                                         "Consecutivita Pronostico MM"};
+inline constexpr const char* RapportoSchemi[] = {
+    "Pari dispari  = 1", "Pari dispari  = 2", "Pari dispari  = 3",  "Pari dispari  = 4",
+    "Pari dispari  = 5", "Pari dispari  = 6", "Pari dispari  = 7",  "Pari dispari  = 8",
+    "Pari dispari  = 9", "Pari dispari  = 10", "Pari dispari  = 11"};
+inline constexpr const char* RapportoUnitaDifferenti[] = {"Unita Differenti"};
+inline constexpr const char* RapportoConsTotMax[] = {"Consecutivita Tot.", "Consecutivita Max."};
+inline constexpr const char* RapportoRitardiVari[] = {"Ritardi Vari"};
+inline constexpr const char* RapportoDecUniDiff[] = {"Somma Unita+Decine Diff."};
+inline constexpr const char* RapportoResti[] = {"Resti 2", "Resti 3", "Resti 4", "Resti 5",
+                                                "Resti 6", "Resti 7", "Resti 8", "Resti 9"};
+inline constexpr const char* RapportoDiffSomme[] = {"Differenza tra somme Min",
+                                                    "Differenza tra somme Max"};
+inline constexpr const char* RapportoSomma[] = {"Somma Totale", "Somma pari", "Somma dispari",
+                                                "Somma Ritardi"};
+inline constexpr const char* RapportoDistanza[] = {"Distanza estrema", "Distanza minima",
+                                                   "Distanza massima", "Distanza Media"};
+inline constexpr const char* RapportoCasella[] = {"Casella  1°", "Casella  2°", "Casella  3°",
+                                                  "Casella  4°", "Casella  5°", "Casella  6°"};
+inline constexpr const char* RapportoBaricentro[] = {"Baricentro totale", "Baricentro pari",
+                                                     "Baricentro dispari"};
+inline constexpr const char* RapportoDecineUnita[] = {"Somma Decine", "Somma Unità",
+                                                      "Somma Tot. Dec.+Uni."};
+inline constexpr const char* RapportoAmbata[] = {"Ritardo Somma Ambata"};
+inline constexpr const char* RapportoRitardoAmbi[] = {"Ritardo Totale Ambo"};
+inline constexpr const char* RapportoPicchetto[] = {"Somma + Somma Picchetto"};
+inline constexpr const char* RapportoDistTraNumeri[] = {
+    "Distanza tra Numeri 1 2", "Distanza tra Numeri 1 3", "Distanza tra Numeri 1 4",
+    "Distanza tra Numeri 1 5", "Distanza tra Numeri 1 6", "Distanza tra Numeri 2 3",
+    "Distanza tra Numeri 2 4", "Distanza tra Numeri 2 5", "Distanza tra Numeri 2 6",
+    "Distanza tra Numeri 3 4", "Distanza tra Numeri 3 5", "Distanza tra Numeri 3 6",
+    "Distanza tra Numeri 4 5", "Distanza tra Numeri 4 6", "Distanza tra Numeri 5 6"};
+
+struct RapportoTipo {
+    std::span<const char* const> didascalie{};
+    int32_t (*misura)(const ColonnaMisurata& c, int slot) = nullptr;
+};
+
+constexpr RapportoTipo RapportoDelTipo(Tipo tipo) {
+    using C = const ColonnaMisurata&;
+    switch (tipo) {
+    case Tipo::Filtri:
+        return {NomiFiltri, nullptr};
+    case Tipo::Pari:
+        return {RapportoPari, [](C c, int s) -> int32_t {
+                    return s == 1 ? c.misure.Parita.ContaPari : c.misure.Parita.PariConsecutivi;
+                }};
+    case Tipo::Dispari:
+        return {RapportoDispari, [](C c, int s) -> int32_t {
+                    return s == 3 ? 6 - c.misure.Parita.ContaPari
+                                  : c.misure.Parita.DispariConsecutivi;
+                }};
+    case Tipo::Consecutivi:
+        return {RapportoConsecutivi, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Consecutivi;
+                    const uint8_t v[] = {m.Consecutivi4, m.Consecutivi3, m.Consecutivi2,
+                                         m.Consecutivi2Pn};
+                    return v[s - 5];
+                }};
+    case Tipo::Simmetrie:
+        return {RapportoSimmetrie, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Parita;
+                    const uint8_t v[] = {m.SimmetriaTotale, m.SimmetriaDiretta, m.SimmetriaInversa};
+                    return v[s - 9];
+                }};
+    case Tipo::Gemelli:
+        return {RapportoGemelli,
+                [](C c, int) -> int32_t { return c.misure.Distanze.DistanzeDiverse; }};
+    case Tipo::Ponte:
+        return {RapportoPonte, [](C c, int s) -> int32_t {
+                    return s == 13 ? c.misure.Ponti.Ponti : c.misure.Ponti.PontiPassoN;
+                }};
+    case Tipo::Interruzioni:
+        return {RapportoInterruzioni, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Parita;
+                    const uint8_t v[] = {m.Interruzioni, m.InterruzioniPari, m.InterruzioniDispari,
+                                         m.InterruzioniConsecutive};
+                    return v[s - 15];
+                }};
+    case Tipo::DistanzePariDispari:
+        return {RapportoDistanzePD, [](C c, int s) -> int32_t {
+                    return s == 19 ? c.misure.Parita.DistanzePari : c.misure.Parita.DistanzeDispari;
+                }};
+    case Tipo::Gruppi:
+        return {RapportoGruppi, [](C c, int s) -> int32_t {
+                    return s == 21 ? c.misure.Parita.GruppiPari : c.misure.Parita.GruppiDispari;
+                }};
+    case Tipo::Sequele:
+        return {RapportoSequele, [](C c, int s) -> int32_t {
+                    return ContaSequela(c.parita,
+                                        c.condizioni->SchemiSequele[static_cast<size_t>(s - 22)]);
+                }};
+    case Tipo::VorticeDiretto:
+        return {RapportoVorticeDiretto, [](C c, int s) -> int32_t {
+                    return s == 34 ? c.misure.Parita.VorticeDiretto : c.misure.Parita.BracciDiretto;
+                }};
+    case Tipo::VorticeInverso:
+        return {RapportoVorticeInverso, [](C c, int s) -> int32_t {
+                    return s == 36 ? c.misure.Parita.VorticeInverso : c.misure.Parita.BracciInverso;
+                }};
+    case Tipo::Sequenze:
+        return {RapportoSequenze, [](C c, int s) -> int32_t {
+                    return c.misure.Consecutivi.SequenzeColonna[static_cast<size_t>(s - 37)];
+                }};
+    case Tipo::DecineDifferenti:
+        return {RapportoDecineDifferenti,
+                [](C c, int) -> int32_t { return c.misure.Cifre.DecineDifferenti; }};
+    case Tipo::ConfrontoVincenti:
+        return {RapportoConfronto, [](C c, int s) -> int32_t {
+                    return s == 46 ? c.UltimeUscite : c.UltimeUsciteVicine;
+                }};
+    case Tipo::ConsecutiviPronostico:
+        return {RapportoConsPronostico, [](C c, int s) -> int32_t {
+                    const uint8_t v[] = {c.vicine.Quaterne, c.vicine.Terne, c.vicine.Coppie};
+                    return v[s - 48];
+                }};
+    case Tipo::SchemiPariDispari:
+        return {RapportoSchemi, [](C c, int s) -> int32_t {
+                    return ConcordanzeSchema(
+                        c.parita, c.condizioni->SchemiPariDispari[static_cast<size_t>(s - 50)]);
+                }};
+    case Tipo::UnitaDifferenti:
+        return {RapportoUnitaDifferenti,
+                [](C c, int) -> int32_t { return c.misure.Cifre.UnitaDifferenti; }};
+    case Tipo::ConsecutiviTotMax:
+        return {RapportoConsTotMax, [](C c, int s) -> int32_t {
+                    return s == 63 ? c.misure.Consecutivi.ConsecutiviTot
+                                   : c.misure.Consecutivi.ConsecutiviMax;
+                }};
+    case Tipo::RitardiVari:
+        return {RapportoRitardiVari, nullptr};
+    case Tipo::DecUniDiff:
+        return {RapportoDecUniDiff, [](C c, int) -> int32_t {
+                    return c.misure.Cifre.DecineDifferenti + c.misure.Cifre.UnitaDifferenti;
+                }};
+    case Tipo::CifraPosizione:
+        return {NomiCifraPosizione, [](C c, int s) -> int32_t {
+                    const auto k = static_cast<size_t>((s - 88) / 2);
+                    return (s - 88) % 2 == 0 ? c.misure.Cifre.DecinaPosizione[k]
+                                             : c.misure.Cifre.UnitaPosizione[k];
+                }};
+    case Tipo::Resti:
+        return {RapportoResti, [](C c, int s) -> int32_t {
+                    return RestoSomma(c.misure.Somme.Somma, s - 98);
+                }};
+    case Tipo::DiffSomme:
+        return {RapportoDiffSomme, [](C c, int s) -> int32_t {
+                    return s == 108 ? c.misure.Differenze.DiffSommeMin
+                                    : c.misure.Differenze.DiffSommeMax;
+                }};
+    case Tipo::NumeroCifre:
+        return {NomiNumeroCifre, [](C c, int) -> int32_t { return c.misure.Cifre.NumeroCifre; }};
+    case Tipo::Somma:
+        return {RapportoSomma, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Somme;
+                    const int32_t v[] = {m.Somma, m.SommaPari, m.SommaDispari, c.SommaRitardi};
+                    return v[s - 111];
+                }};
+    case Tipo::Distanza:
+        return {RapportoDistanza, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Distanze;
+                    const uint8_t v[] = {m.DistanzaEstrema, m.DistanzaMinima, m.DistanzaMassima,
+                                         m.DistanzaMedia};
+                    return v[s - 115];
+                }};
+    case Tipo::Casella:
+        return {RapportoCasella, [](C c, int s) -> int32_t {
+                    return c.numeri[static_cast<size_t>(s - 119)];
+                }};
+    case Tipo::Baricentro:
+        return {RapportoBaricentro, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Somme;
+                    const uint8_t v[] = {m.BaricentroTotale, m.BaricentroPari,
+                                         m.BaricentroDispari};
+                    return v[s - 125];
+                }};
+    case Tipo::DecineUnita:
+        return {RapportoDecineUnita, [](C c, int s) -> int32_t {
+                    const auto& m = c.misure.Cifre;
+                    const int32_t v[] = {m.SommaDecine, m.SommaUnita, m.SommaDecine + m.SommaUnita};
+                    return v[s - 128];
+                }};
+    case Tipo::PresenzaCifra:
+        return {NomiPresenzaCifra, [](C c, int s) -> int32_t {
+                    return c.misure.Cifre.ContaCifre[static_cast<size_t>(s - 131)];
+                }};
+    case Tipo::Ambata:
+        return {RapportoAmbata, [](C c, int) -> int32_t { return c.SommaAmbata; }};
+    case Tipo::RitardoAmbi:
+        return {RapportoRitardoAmbi, nullptr};
+    case Tipo::Picchetto:
+        return {RapportoPicchetto, nullptr};
+    case Tipo::DistTraNumeri:
+        return {RapportoDistTraNumeri, [](C c, int s) -> int32_t {
+                    return DistanzaTraNumeri(Colonna(c.numeri), s - 144);
+                }};
+    }
+    return {};
+}
+
+constexpr std::array<DescrizioneTipo, NumeroTipi>
+ConRapporto(std::array<DescrizioneTipo, NumeroTipi> righe) {
+    for (DescrizioneTipo& d : righe) {
+        const RapportoTipo r = RapportoDelTipo(d.tipo);
+        d.rapporto = r.didascalie;
+        d.misura = r.misura;
+    }
+    return righe;
+}
+
+inline constexpr std::array<DescrizioneTipo, NumeroTipi> Tabella = ConRapporto(Righe);
+
 } // namespace tipi
 
 inline constexpr const std::array<DescrizioneTipo, NumeroTipi>& TabellaTipi = tipi::Tabella;
@@ -1012,6 +1264,9 @@ constexpr bool InOrdine() {
         if (d.regola == Regola::Celle && d.valori == nullptr) return false;
         if (d.livelli != Livelli::Nessuno && d.livelli != Livelli::PerRiga && !d.livello)
             return false;
+        if (d.misura && d.rapporto.size() != static_cast<size_t>(d.Sottocondizioni()))
+            return false;
+        if (d.misura && d.regola == Regola::Celle && !d.valori) return false;
     }
     return true;
 }

@@ -23,46 +23,16 @@ namespace {
 #define NUMELIO_FREDDA
 #endif
 
-// The per-column accounts of the verdict.
-struct Conti {
-    std::array<int32_t, 41> recuperi{};
-    std::array<int32_t, 16> errori{};
-    std::array<int32_t, 16> punti{};
-    bool usati = false;
-
-    void Azzera() {
-        if (!usati) return;
-        recuperi.fill(0);
-        errori.fill(0);
-        punti.fill(0);
-        usati = false;
-    }
-};
+using Conti = ContiColonna;
 
 inline void Recupero(Conti& k, int32_t livello) {
-    if (livello >= 0 && livello <= 40) ++k.recuperi[static_cast<size_t>(livello)];
-    k.usati = true;
+    RegistraRecupero(k, livello);
 }
 
 // Records the outcome of one test; false rejects the column.
 inline bool Registra(const PianoSviluppo& p, Conti& k, const ComeRegistrare& r, int v,
                      uint8_t cella, int32_t livello) {
-    if (cella == 0) {
-        if (!r.link) return false;
-        for (int l = 1; l <= p.link.UltimoLink; ++l)
-            if (p.t.PosizioneLink[static_cast<size_t>(l)][static_cast<size_t>(r.slot)] >= 1)
-                ++k.errori[static_cast<size_t>(l)];
-        k.usati = true;
-        return true;
-    }
-    if (cella == 2) Recupero(k, livello);
-    if (r.punti) {
-        for (int b = 1; b <= p.link.UltimoQuadroPunti; ++b)
-            if (p.t.PosizionePunti[static_cast<size_t>(b)][static_cast<size_t>(r.slot)] >= 1)
-                k.punti[static_cast<size_t>(b)] += v;
-        k.usati = true;
-    }
-    return true;
+    return RegistraEsito(p.t, p.link, k, r, v, cella, livello);
 }
 
 // A column under test: its numbers and the values every test shares.
@@ -241,12 +211,9 @@ bool ProvaFiltri(const PianoSviluppo& p, const ColonnaInEsame& x, Conti& k) {
             if (s == 2) Recupero(k, f.livelli[static_cast<size_t>(7 + corsa)]);
         }
     }
-    if (p.ControlloUguali)
-        for (int v = 0; v <= 6; ++v)
-            if (consecUguali[static_cast<size_t>(v)] > p.ConsecUgualiMax[static_cast<size_t>(v)] ||
-                puntiUguali[static_cast<size_t>(v)] > p.PuntiUgualiMax[static_cast<size_t>(v)])
-                return false;
-    return true;
+    return !p.ControlloUguali ||
+           (PrimoUgualeFuori(puntiUguali, p.PuntiUgualiMin, p.PuntiUgualiMax) < 0 &&
+            PrimoUgualeFuori(consecUguali, p.ConsecUgualiMin, p.ConsecUgualiMax) < 0);
 }
 
 // The positions of the fifteen pairs of the distance tests.
@@ -320,11 +287,12 @@ NUMELIO_FREDDA int UltimeUscite(const PianoSviluppo& p, const ColonnaInEsame& x,
 NUMELIO_FREDDA int RanghiPronostico(const PianoSviluppo& p, const ColonnaInEsame& x,
                                     int lunghezza) {
     const auto& c = x.c;
+    // A number outside the forecast (rank 0) is next to nothing.
     int vicine[7] = {};
-    for (int i = 2; i <= 6; ++i)
-        vicine[i] = p.rango[static_cast<size_t>(c[static_cast<size_t>(i)])] -
-                        p.rango[static_cast<size_t>(c[static_cast<size_t>(i - 1)])] ==
-                    1;
+    for (int i = 2; i <= 6; ++i) {
+        const int32_t prima = p.rango[static_cast<size_t>(c[static_cast<size_t>(i - 1)])];
+        vicine[i] = prima >= 1 && p.rango[static_cast<size_t>(c[static_cast<size_t>(i)])] - prima == 1;
+    }
     int v = 0;
     for (int i = lunghezza; i <= 6; ++i) {
         bool tutte = true;
@@ -484,51 +452,17 @@ bool Prove(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
 
 bool Verdetto(const PianoSviluppo& p, const Conti& k) {
     const TabelleCondizioni& t = p.t;
-    for (int L = 1; L <= p.livelli.LivelloPiuAlto; ++L) {
-        if (p.livelli.PerLivello[static_cast<size_t>(L)] < 1) continue;
-        const int32_t r = k.recuperi[static_cast<size_t>(L)];
-        if (r < t.LivelloMin[static_cast<size_t>(L)] || r > t.LivelloMax[static_cast<size_t>(L)])
+    for (int L = 1; L <= p.livelli.LivelloPiuAlto; ++L)
+        if (p.livelli.PerLivello[static_cast<size_t>(L)] >= 1 &&
+            LivelloFuori(t, L, k.recuperi[static_cast<size_t>(L)]))
             return false;
-    }
-    for (int g = 1; g <= p.livelli.SommaPiuAlta; ++g) {
-        int32_t totale = 0;
-        for (int L = 1; L <= 40; ++L)
-            if (t.SommaLivelloMembri[static_cast<size_t>(L)][static_cast<size_t>(g)] == 1)
-                totale += k.recuperi[static_cast<size_t>(L)];
-        if (totale < t.SommaLivelloMin[static_cast<size_t>(g)] ||
-            totale > t.SommaLivelloMax[static_cast<size_t>(g)])
-            return false;
-    }
+    for (int g = 1; g <= p.livelli.SommaPiuAlta; ++g)
+        if (SommaLivelliFuori(t, g, TotaleSommaLivelli(t, g, k.recuperi))) return false;
     if (p.link.NumLink >= 1) {
-        int32_t errori = 0, sbagliati = 0;
-        for (int l = 1; l <= p.link.UltimoLink; ++l) {
-            if (t.LinkUsato[static_cast<size_t>(l)] != 1) continue;
-            const int32_t e = k.errori[static_cast<size_t>(l)];
-            const int32_t da = t.ErroriLink[0][static_cast<size_t>(l)],
-                          a = t.ErroriLink[1][static_cast<size_t>(l)];
-            if (e < da) {
-                ++sbagliati;
-                errori += da - e;
-            } else if (e > a) {
-                ++sbagliati;
-                errori += e - a;
-            }
-        }
-        if (errori < t.ErroriTotaliMin || errori > t.ErroriTotaliMax) return false;
-        if (sbagliati < t.LinkSbagliatiMin || sbagliati > t.LinkSbagliatiMax) return false;
+        const EsitoLink e = ProvaLink(t, p.link, k.errori);
+        if (e.eccessoFuori || e.sbagliatiFuori) return false;
     }
-    if (p.link.NumPunti >= 1) {
-        int32_t sbagliati = 0;
-        for (int b = 1; b <= p.link.UltimoQuadroPunti; ++b) {
-            if (t.QuadroPuntiUsato[static_cast<size_t>(b)] != 1) continue;
-            const int32_t v = k.punti[static_cast<size_t>(b)];
-            if (v < t.PuntiIndovinati[0][static_cast<size_t>(b)] ||
-                v > t.PuntiIndovinati[1][static_cast<size_t>(b)])
-                ++sbagliati;
-        }
-        if (sbagliati < t.QuadriSbagliatiMin || sbagliati > t.QuadriSbagliatiMax) return false;
-    }
-    return true;
+    return p.link.NumPunti < 1 || !QuadriPuntiFuori(t, QuadriPuntiSbagliati(t, p.link, k.punti));
 }
 
 // The AND/OR boards: every AND board must pass, and the number of OR boards that pass must be
@@ -773,10 +707,8 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
     p.liste = PreparaCondizioni(p.t, in.NumeroMassimo, in.NumeriFissi, filtri);
     p.livelli = ElencaValoriAttivi(p.t, in.NumeroMassimo, filtri, p.liste);
 
-    auto riga = [](const auto& tabella, int f, size_t colonne) -> decltype(tabella.Riga(0)) {
-        if (f < 0 || static_cast<size_t>(f) >= tabella.Righe() || tabella.Colonne() < colonne)
-            return nullptr;
-        return tabella.Riga(static_cast<size_t>(f));
+    auto riga = [](const auto& tabella, int f, size_t colonne) {
+        return RigaFiltro(&tabella, f, colonne);
     };
     for (int f = 1; f <= p.liste.NumFiltriAttivi; ++f) {
         FiltroPreparato fp;
@@ -805,12 +737,11 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
         p.potaFiltri = p.potaFiltri || fp.puntiRifiutati != 0;
         p.filtri.push_back(fp);
     }
+    p.PuntiUgualiMin = in.PuntiUgualiMin;
     p.PuntiUgualiMax = in.PuntiUgualiMax;
+    p.ConsecUgualiMin = in.ConsecUgualiMin;
     p.ConsecUgualiMax = in.ConsecUgualiMax;
-    for (int v = 0; v <= 6; ++v)
-        p.ControlloUguali = p.ControlloUguali ||
-                            in.PuntiUgualiMax[static_cast<size_t>(v)] != 11111 ||
-                            in.ConsecUgualiMax[static_cast<size_t>(v)] != 11111;
+    p.ControlloUguali = LimitiUgualiInVigore(in.PuntiUgualiMax, in.ConsecUgualiMax);
 
     for (unsigned bits = 0; bits < 64; ++bits) {
         MisurePerParita(bits, p.t, p.MisuraParita);

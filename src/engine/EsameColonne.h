@@ -26,13 +26,6 @@
 
 namespace numelio {
 
-// How a condition slot takes part in links and point boards.
-struct ComeRegistrare {
-    int16_t slot = 0;
-    bool link = false;  // a failure counts against the links instead of rejecting
-    bool punti = false; // the measure adds to point boards
-};
-
 // What a test of the run lists measures of a column. The run lists name each test by its code;
 // the plan turns every code in force, through its kind (conditions/TipiCondizione.h), into one
 // prepared test: its measure, the slot it records under, and its row of cells and levels.
@@ -121,9 +114,11 @@ struct PianoSviluppo {
     int32_t NumeriFissi = 0;
 
     std::vector<FiltroPreparato> filtri; // 0 .. NumFiltriAttivi - 1
+    // The limits on how many filter columns score each value, in force (minima included) once
+    // some maximum is not 11111.
     bool ControlloUguali = false;
-    std::array<int32_t, 7> PuntiUgualiMax{};
-    std::array<int32_t, 7> ConsecUgualiMax{};
+    std::array<int32_t, 7> PuntiUgualiMin{}, PuntiUgualiMax{};
+    std::array<int32_t, 7> ConsecUgualiMin{}, ConsecUgualiMax{};
 
     // By the parity bits of a column (bit p - 1 set when position p is even): the agreement of
     // each even/odd scheme (1..11) and the measure of each parity count code (1..33).

@@ -2,19 +2,19 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/Combinazioni.h"
+#include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/MisureColonna.h"
 #include "common/StatoProgramma.h"
-#include "common/FormatoNumeri.h"
 #include "engine/AvvioSviluppo.h"
 #include "engine/ColonneInPiu.h"
-#include "engine/PreparaRidotto.h"
-#include "engine/SviluppoOrtogonale.h"
-#include "engine/SviluppoRidotto.h"
 #include "engine/DistribuzioniSistema.h"
 #include "engine/MescolaLeColonne.h"
 #include "engine/Motore.h"
+#include "engine/PreparaRidotto.h"
 #include "engine/RiduzioneGaranzia.h"
+#include "engine/SviluppoOrtogonale.h"
+#include "engine/SviluppoRidotto.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,10 +44,9 @@ private:
 // examined, the times; a step at most every tenth of a second, the stop at every one.
 class AvanzamentoOrtogonaleDriver : public AvanzamentoOrtogonale {
 public:
-    AvanzamentoOrtogonaleDriver(const StatoProgramma& s, SchermoSviluppo& schermo,
-                                int32_t finestra)
-        : s_(s), schermo_(schermo), finestra_(finestra),
-          inizio_(std::chrono::steady_clock::now()) {}
+    AvanzamentoOrtogonaleDriver(const StatoProgramma& s, SchermoSviluppo& schermo, int32_t finestra)
+        : s_(s), schermo_(schermo), finestra_(finestra), inizio_(std::chrono::steady_clock::now()) {
+    }
     void Passo(int64_t esaminati, int64_t totale, int64_t finali) override {
         const auto ora = std::chrono::steady_clock::now();
         if (ora - ultimo_ < std::chrono::milliseconds(100)) return;
@@ -55,8 +54,8 @@ public:
         ContatoriSviluppo c;
         c.ColonneEsaminate = esaminati;
         c.ColonneFinali = finali;
-        ProgressoSviluppo p = ProgressoDi(
-            c, totale, finestra_, std::chrono::duration<double>(ora - inizio_).count());
+        ProgressoSviluppo p =
+            ProgressoDi(c, totale, finestra_, std::chrono::duration<double>(ora - inizio_).count());
         p.contatori3_4_5 = {{3, Str(finali)}, {4, Str(esaminati)}};
         schermo_.AvanzamentoMotore(p);
     }
@@ -114,7 +113,8 @@ void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool 
             const ContestoDistribuzioni contesto = PreparaContestoDistribuzioni(stato_);
             auto d = std::make_shared<DistribSistema>();
             for (int64_t k = 1; k <= c.ColonneInMemoria; ++k)
-                ContaDistribuzioni(*d, contesto, Colonna(stato_.Memoria.Riga(static_cast<int32_t>(k)), 6));
+                ContaDistribuzioni(*d, contesto,
+                                   Colonna(stato_.Memoria.Riga(static_cast<int32_t>(k)), 6));
             r.distribuzioni = std::move(d);
         }
         ApplicaRisultatoSviluppo(stato_, r);
@@ -149,8 +149,8 @@ void LavoriStandard::SviluppoS() {
         if (stato_.Memoria.Capacita() < n) stato_.Memoria.Alloca(static_cast<int32_t>(n));
         for (int64_t k = 0; k < n; ++k)
             for (int j = 0; j < 6; ++j)
-                stato_.Memoria(static_cast<int32_t>(k + 1), j + 1) =
-                    static_cast<uint8_t>(pronto.colonne[static_cast<size_t>(k)][static_cast<size_t>(j)]);
+                stato_.Memoria(static_cast<int32_t>(k + 1), j + 1) = static_cast<uint8_t>(
+                    pronto.colonne[static_cast<size_t>(k)][static_cast<size_t>(j)]);
         c.ColonneEsaminate = pronto.esaminate;
         c.ColonneCondizionate = pronto.condizionate;
         c.ColonneFinali = c.ColonneInMemoria = n;
@@ -184,7 +184,6 @@ void LavoriStandard::SviluppoS() {
         candidati = PreparaRidotto(r);
         stato_.NomeRidotto = candidati.NomeRidotto;
         stato_.NumeriFissiRidotto = candidati.NumeriFissiRidotto;
-        stato_.CodiceScambio = candidati.CodiceScambio;
         if (candidati.TipoSistema) stato_.TipoSistema = *candidati.TipoSistema;
         if (!candidati.preparati || candidati.manomesso) return;
         ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));

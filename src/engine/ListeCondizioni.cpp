@@ -10,15 +10,6 @@ namespace numelio {
 
 namespace {
 
-// A table row of a filter column, or nothing when the table is smaller than the column count
-// says (a filter window that has not sized it yet).
-template <class T> const T* RigaFiltro(const TabellaDinamica<T>* tabella, int f, size_t colonne) {
-    if (tabella == nullptr || f < 0 || static_cast<size_t>(f) >= tabella->Righe() ||
-        tabella->Colonne() < colonne)
-        return nullptr;
-    return tabella->Riga(static_cast<size_t>(f));
-}
-
 bool QualcheSopraZero(const uint8_t* riga, int da, int a) {
     if (riga == nullptr) return false;
     for (int v = da; v <= a; ++v)

@@ -50,6 +50,16 @@ struct ColonneFiltroInGioco {
     const TabellaDinamica<int32_t>* LivelliFiltro = nullptr;
 };
 
+// A row of a filter column's table, or nothing when the table is smaller than the count says
+// (a filter window that has not sized it yet): the engines then read nothing there.
+template <class T>
+const T* RigaFiltro(const TabellaDinamica<T>* tabella, int f, size_t colonne) {
+    if (tabella == nullptr || f < 0 || static_cast<size_t>(f) >= tabella->Righe() ||
+        tabella->Colonne() < colonne)
+        return nullptr;
+    return tabella->Riga(static_cast<size_t>(f));
+}
+
 struct ListeCondizioni {
     // Sequences of SchemiSequele with a length above 0, and their numbers in ascending order
     // in Sequele[1..NumSequele].

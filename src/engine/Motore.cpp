@@ -215,7 +215,9 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.PuntiFiltro = s.PuntiFiltro;
     i.ConsecutiviFiltro = s.ConsecutiviFiltro;
     i.LivelliFiltro = s.LivelliFiltro;
+    i.PuntiUgualiMin = s.PuntiUgualiMin;
     i.PuntiUgualiMax = s.PuntiUgualiMax;
+    i.ConsecUgualiMin = s.ConsecUgualiMin;
     i.ConsecUgualiMax = s.ConsecUgualiMax;
     i.QuadriFiltro = s.QuadriFiltro;
     i.QuadroAttivo = s.QuadroAttivo;

@@ -79,7 +79,11 @@ struct IngressoSviluppo {
     TabellaDinamica<uint8_t> PuntiFiltro;       // (column, points 0..6)
     TabellaDinamica<uint8_t> ConsecutiviFiltro; // (column, consecutive hits 0..6)
     TabellaDinamica<int32_t> LivelliFiltro;     // (column, 0..6 points, 7..13 consecutive)
-    std::array<int32_t, 7> PuntiUgualiMax{};    // 11111 = no limit
+    // How many filter columns may score each value; the limits are tested, minima included,
+    // once some maximum is not 11111 (no limit).
+    std::array<int32_t, 7> PuntiUgualiMin{};
+    std::array<int32_t, 7> PuntiUgualiMax{};
+    std::array<int32_t, 7> ConsecUgualiMin{};
     std::array<int32_t, 7> ConsecUgualiMax{};
     // The AND/OR boards 1 to 20, as the state holds them (QuadriFiltro by IndiceQuadro).
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;

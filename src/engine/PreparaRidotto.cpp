@@ -34,8 +34,8 @@ bool RidottoAdatto(int giocati, int fissi, int garanzia) {
 
 std::string CodiceRidottoDi(int giocati, int fissi, int garanzia) {
     char c[16];
-    std::snprintf(c, sizeof c, "R6N%02dF%dG%d6", std::clamp(giocati, 0, 99), std::clamp(fissi, 0, 9),
-                  std::clamp(garanzia, 0, 9));
+    std::snprintf(c, sizeof c, "R6N%02dF%dG%d6", std::clamp(giocati, 0, 99),
+                  std::clamp(fissi, 0, 9), std::clamp(garanzia, 0, 9));
     return c;
 }
 
@@ -136,8 +136,7 @@ CandidatiRidotto PreparaRidotto(const IngressoRidotto& in) {
 
     // The random top-up of the modes 1 to 4.
     const int64_t inTabella = static_cast<int64_t>(c.colonne.size());
-    if (inTabella < MassimoCandidati && in.ModoOrtogonale >= 1 &&
-        modo.garanzia == modo.estratti) {
+    if (inTabella < MassimoCandidati && in.ModoOrtogonale >= 1 && modo.garanzia == modo.estratti) {
         int64_t n = std::llround(static_cast<double>(Binomiale(p, 6)) / 5.0);
         n = std::min(n, MassimoCandidati - inTabella);
         const auto casuali = ColonneCasuali(in.NumeriPronostico, in.NumeroMassimo, n);

@@ -60,9 +60,9 @@ struct CandidatiRidotto {
     // A table that cannot become columns of the forecast: "Ridotto manomesso:" is to be shown
     // once for NomeRidotto, and the development ends as after a stop.
     bool manomesso = false;
-    std::string NomeRidotto;       // the last code looked up, as the lookup left it
+    std::string NomeRidotto;        // the last code looked up, as the lookup left it
     int32_t NumeriFissiRidotto = 0; // the forecast's fixed numbers
-    int32_t CodiceScambio = 0;     // the columns of the reduced table of the modes 1 to 4
+    int32_t CodiceScambio = 0;      // the columns of the reduced table of the modes 1 to 4
     // The orthogonal mode's title, in the modes 1 to 14.
     std::optional<std::string> TipoSistema;
 };

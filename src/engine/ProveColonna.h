@@ -7,7 +7,14 @@
 //   their weights, in one of the set's allowed rows, else in one of its recovery rows;
 // - the AND/OR boards of filter columns, prepared as masks of numbers so that the numbers in
 //   common with a filter column are one popcount: every AND board must pass, and the number of
-//   OR boards that pass must be one the player allowed.
+//   OR boards that pass must be one the player allowed;
+// - the accounts of a column (ContiColonna): the outcome of each condition recorded as a
+//   recovery of its level, a failure against the links that hold it or points on the point
+//   boards that hold it; a value not allowed of a condition in no link rejects the column;
+// - the verdict on those accounts: each recovery level and each sum of levels within its
+//   limits, the links' failures, their total excess and the count of wrong links, the count of
+//   wrong point boards;
+// - the limits on how many filter columns may score each points or consecutives value.
 // Everything here is inline: the development calls it in its innermost loop.
 
 #include "common/StatoFiltri.h"
@@ -25,6 +32,136 @@
 namespace numelio {
 
 using MascheraNumeri = uint64_t; // bit x set for number x (1 to 63)
+
+// How a condition slot takes part in links and point boards.
+struct ComeRegistrare {
+    int16_t slot = 0;
+    bool link = false;  // a failure counts against the links instead of rejecting
+    bool punti = false; // the measure adds to point boards
+};
+
+// The accounts of one column, fed by the outcome of each condition.
+struct ContiColonna {
+    std::array<int32_t, 41> recuperi{}; // values on recovery cells, by level (0: no level)
+    std::array<int32_t, 16> errori{};   // failed conditions, by link
+    std::array<int32_t, 16> punti{};    // points, by point board
+    bool usati = false;
+
+    void Azzera() {
+        if (!usati) return;
+        recuperi.fill(0);
+        errori.fill(0);
+        punti.fill(0);
+        usati = false;
+    }
+};
+
+inline void RegistraRecupero(ContiColonna& k, int32_t livello) {
+    if (livello >= 0 && livello <= 40) ++k.recuperi[static_cast<size_t>(livello)];
+    k.usati = true;
+}
+
+// Records the outcome of one condition whose value v found the cell `cella` (0 not allowed, 2
+// a recovery of `livello`); false rejects the column. `t` holds the links and point boards as
+// ContaLivelliLink left them.
+inline bool RegistraEsito(const TabelleCondizioni& t, const LivelliLink& l, ContiColonna& k,
+                          const ComeRegistrare& r, int v, uint8_t cella, int32_t livello) {
+    if (cella == 0) {
+        if (!r.link) return false;
+        for (int q = 1; q <= l.UltimoLink; ++q)
+            if (t.PosizioneLink[static_cast<size_t>(q)][static_cast<size_t>(r.slot)] >= 1)
+                ++k.errori[static_cast<size_t>(q)];
+        k.usati = true;
+        return true;
+    }
+    if (cella == 2) RegistraRecupero(k, livello);
+    if (r.punti) {
+        for (int b = 1; b <= l.UltimoQuadroPunti; ++b)
+            if (t.PosizionePunti[static_cast<size_t>(b)][static_cast<size_t>(r.slot)] >= 1)
+                k.punti[static_cast<size_t>(b)] += v;
+        k.usati = true;
+    }
+    return true;
+}
+
+// The verdict's steps on the accounts.
+inline bool LivelloFuori(const TabelleCondizioni& t, int L, int32_t recuperi) {
+    return recuperi < t.LivelloMin[static_cast<size_t>(L)] ||
+           recuperi > t.LivelloMax[static_cast<size_t>(L)];
+}
+// The recoveries of the levels that belong to sum row g.
+inline int32_t TotaleSommaLivelli(const TabelleCondizioni& t, int g,
+                                  const std::array<int32_t, 41>& recuperi) {
+    int32_t totale = 0;
+    for (int L = 1; L <= 40; ++L)
+        if (t.SommaLivelloMembri[static_cast<size_t>(L)][static_cast<size_t>(g)] == 1)
+            totale += recuperi[static_cast<size_t>(L)];
+    return totale;
+}
+inline bool SommaLivelliFuori(const TabelleCondizioni& t, int g, int32_t totale) {
+    return totale < t.SommaLivelloMin[static_cast<size_t>(g)] ||
+           totale > t.SommaLivelloMax[static_cast<size_t>(g)];
+}
+// How far the failures e of link q lie outside its range (0: the link is right).
+inline int32_t EccessoLink(const TabelleCondizioni& t, int q, int32_t e) {
+    const int32_t da = t.ErroriLink[0][static_cast<size_t>(q)],
+                  a = t.ErroriLink[1][static_cast<size_t>(q)];
+    return e < da ? da - e : e > a ? e - a : 0;
+}
+// The defined links together: their total excess and how many are wrong.
+struct EsitoLink {
+    int32_t eccesso = 0;
+    int32_t sbagliati = 0;
+    bool eccessoFuori = false;
+    bool sbagliatiFuori = false;
+};
+inline EsitoLink ProvaLink(const TabelleCondizioni& t, const LivelliLink& l,
+                           const std::array<int32_t, 16>& errori) {
+    EsitoLink e;
+    for (int q = 1; q <= l.UltimoLink; ++q) {
+        if (t.LinkUsato[static_cast<size_t>(q)] != 1) continue;
+        const int32_t fuori = EccessoLink(t, q, errori[static_cast<size_t>(q)]);
+        if (fuori == 0) continue;
+        ++e.sbagliati;
+        e.eccesso += fuori;
+    }
+    e.eccessoFuori = e.eccesso < t.ErroriTotaliMin || e.eccesso > t.ErroriTotaliMax;
+    e.sbagliatiFuori = e.sbagliati < t.LinkSbagliatiMin || e.sbagliati > t.LinkSbagliatiMax;
+    return e;
+}
+inline bool QuadroPuntiSbagliato(const TabelleCondizioni& t, int b, int32_t punti) {
+    return punti < t.PuntiIndovinati[0][static_cast<size_t>(b)] ||
+           punti > t.PuntiIndovinati[1][static_cast<size_t>(b)];
+}
+// How many defined point boards are wrong.
+inline int32_t QuadriPuntiSbagliati(const TabelleCondizioni& t, const LivelliLink& l,
+                                    const std::array<int32_t, 16>& punti) {
+    int32_t sbagliati = 0;
+    for (int b = 1; b <= l.UltimoQuadroPunti; ++b)
+        if (t.QuadroPuntiUsato[static_cast<size_t>(b)] == 1 &&
+            QuadroPuntiSbagliato(t, b, punti[static_cast<size_t>(b)]))
+            ++sbagliati;
+    return sbagliati;
+}
+inline bool QuadriPuntiFuori(const TabelleCondizioni& t, int32_t sbagliati) {
+    return sbagliati < t.QuadriSbagliatiMin || sbagliati > t.QuadriSbagliatiMax;
+}
+
+// The limits on how many filter columns may score each value 0 to 6 (points or longest runs):
+// they hold, minima and maxima alike, once some maximum of either kind is not 11111.
+inline bool LimitiUgualiInVigore(const std::array<int32_t, 7>& PuntiUgualiMax,
+                                 const std::array<int32_t, 7>& ConsecUgualiMax) {
+    for (size_t v = 0; v <= 6; ++v)
+        if (PuntiUgualiMax[v] != 11111 || ConsecUgualiMax[v] != 11111) return true;
+    return false;
+}
+// The first value whose count of filter columns lies outside its limits; -1 for none.
+inline int PrimoUgualeFuori(const std::array<int32_t, 7>& conta, const std::array<int32_t, 7>& minimi,
+                            const std::array<int32_t, 7>& massimi) {
+    for (size_t v = 0; v <= 6; ++v)
+        if (conta[v] < minimi[v] || conta[v] > massimi[v]) return static_cast<int>(v);
+    return -1;
+}
 
 // A row of ranges: three allowed ranges in entries 1-2, 3-4, 5-6 and a recovery range in 7-8.
 // -1 rejects, 0 passes, 1 passes as a recovery; a row without any range in force passes (the

@@ -244,7 +244,8 @@ private:
                     comuni += Contiene(col, q, v.x[static_cast<size_t>(j)]) ? 1 : 0;
                 if (comuni != 2 || v.q - comuni != 2) continue;
                 for (int j = 0; j < v.q; ++j)
-                    if (!Contiene(col, q, v.x[static_cast<size_t>(j)])) col[q++] = v.x[static_cast<size_t>(j)];
+                    if (!Contiene(col, q, v.x[static_cast<size_t>(j)]))
+                        col[q++] = v.x[static_cast<size_t>(j)];
                 fatta = true;
                 break;
             }
@@ -272,7 +273,8 @@ private:
         // forecast's numbers in order.
         daRiga1(6);
         for (int i = 0; i < n_ && q < 6; ++i)
-            if (!Contiene(col, q, N_[static_cast<size_t>(i)])) col[q++] = N_[static_cast<size_t>(i)];
+            if (!Contiene(col, q, N_[static_cast<size_t>(i)]))
+                col[q++] = N_[static_cast<size_t>(i)];
     }
 
     // The build routine; false when the run ends (the capacity stop). The column's numbers are
@@ -282,10 +284,10 @@ private:
         for (;;) {
             if (attesa_.empty()) return true;
             uint8_t col[6] = {};
-            const size_t seme =
-                attesa_.size() == 1
-                    ? 0
-                    : static_cast<size_t>(generatore_.Reale() * static_cast<double>(attesa_.size()));
+            const size_t seme = attesa_.size() == 1
+                                    ? 0
+                                    : static_cast<size_t>(generatore_.Reale() *
+                                                          static_cast<double>(attesa_.size()));
             const Voce& s = attesa_[seme];
             int q = s.q;
             std::copy(s.x.begin(), s.x.begin() + s.q, col);
@@ -390,8 +392,8 @@ RisultatoOrtogonale SviluppaOrtogonale(const IngressoOrtogonale& in, const Ambie
             }
             for (int64_t c = 0; c < N; ++c)
                 for (int j = 0; j < 6; ++j)
-                    memoria(static_cast<int32_t>(c + 1), j + 1) =
-                        static_cast<uint8_t>(colonne[static_cast<size_t>(c)][static_cast<size_t>(j)]);
+                    memoria(static_cast<int32_t>(c + 1), j + 1) = static_cast<uint8_t>(
+                        colonne[static_cast<size_t>(c)][static_cast<size_t>(j)]);
             r.tabella = true;
             r.ColonneFinali = N;
             return r;
@@ -432,7 +434,8 @@ RisultatoSviluppo ConcludiOrtogonale(StatoProgramma& s, const RisultatoOrtogonal
         s.DifferenzaAttiva = 0;
         s.DifferenzaColonne = 0;
         s.CoperturaSistema = 100;
-        s.OpzioneGaranzia = s.GaranziaSistema >= 2 && s.GaranziaSistema <= 5 ? 7 - s.GaranziaSistema : 1;
+        s.OpzioneGaranzia =
+            s.GaranziaSistema >= 2 && s.GaranziaSistema <= 5 ? 7 - s.GaranziaSistema : 1;
     }
     CalcolaCosto(s, s.ColonneFinali > 0 ? s.ColonneFinali : s.ColonneCondizionate);
     fine.contatori.ColonneFinali = fine.contatori.ColonneInMemoria = r.ColonneFinali;

@@ -104,8 +104,8 @@ RidottoTrovato ApriRidProgramma(std::string_view NomeRidotto, int NumeriFissiRid
     const int d = nullo ? 6 : CifraD(r.codice);
     // The fixed numbers are the code's: a forecast with others does not fit it, nor one with
     // fewer numbers than the code's positions.
-    if (!nullo && (f != NumeriFissiRidotto || f >= 6 || d <= f ||
-                   NumeriNN(r.codice) + f > a.NumeroMassimo)) {
+    if (!nullo &&
+        (f != NumeriFissiRidotto || f >= 6 || d <= f || NumeriNN(r.codice) + f > a.NumeroMassimo)) {
         r.esito = EsitoRicerca::NonCompatibile;
         if (a.messaggi)
             a.messaggi->Avviso(113, TitoloRidottoNonCompatibile, RigheRidottoNonCompatibile());
@@ -140,8 +140,8 @@ RidottoTrovato ApriRidProgramma(std::string_view NomeRidotto, int NumeriFissiRid
             const int p = riga[k] + f;
             if (riga[k] < 1 || p > a.NumeroMassimo) {
                 r.esito = EsitoRicerca::Manomesso;
-                r.guasto = "riga " + std::to_string(i + 1) + ": posizione " +
-                           std::to_string(p) + " fuori dai numeri del gioco";
+                r.guasto = "riga " + std::to_string(i + 1) + ": posizione " + std::to_string(p) +
+                           " fuori dai numeri del gioco";
                 break;
             }
             espanse.push_back(static_cast<uint8_t>(p));

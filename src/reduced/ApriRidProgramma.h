@@ -48,10 +48,10 @@ struct RidottoTrovato {
 };
 
 struct AmbienteRidotti {
-    const FonteTabelle* tabelle = nullptr;  // nullptr: the program's built-in tables
-    std::filesystem::path cartellaRidotti;  // where the table files are (ridotti/)
+    const FonteTabelle* tabelle = nullptr; // nullptr: the program's built-in tables
+    std::filesystem::path cartellaRidotti; // where the table files are (ridotti/)
     int32_t NumeroMassimo = 49;
-    Messaggi* messaggi = nullptr;           // shows "Ridotto non compatibile:"; may be null
+    Messaggi* messaggi = nullptr; // shows "Ridotto non compatibile:"; may be null
 };
 
 // The code to look up from a name: its first 13 characters, "V01" added to one of 10 or fewer.

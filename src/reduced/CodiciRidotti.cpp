@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* NomiModuli[] = {"MSeiSei2",        "MSeiSei", "MCinqueCinque",
                                       "MQuattroQuattro", "MTreTre", "MDueDue"};
-constexpr const char* NomiDispatcher[] = {"CercaTabellaSei2",    "CercaTabellaSei",
-                                          "CercaTabellaCinque",  "CercaTabellaQuattro",
-                                          "CercaTabellaTre",     "CercaTabellaDue"};
+constexpr const char* NomiDispatcher[] = {"CercaTabellaSei2",   "CercaTabellaSei",
+                                          "CercaTabellaCinque", "CercaTabellaQuattro",
+                                          "CercaTabellaTre",    "CercaTabellaDue"};
 
 // A form of a rule: a code, with "nn" standing for the two digits of nn over da..a, or a
 // single code (da = a = 0).
@@ -102,9 +102,7 @@ const Regola Regole[] = {
     {S6, T, {{{"O6NnnF0G25V01", 10, 90}}}},
     {S6, T, {{{"O6NnnF0G33V01", 7, 32}}}},
     {S6, F, {{{"O6NnnF0G33V01", 33, 90}}}},
-    {S6,
-     T,
-     {{{"O6NnnF0G33V02", 11, 13}, {"O6NnnF0G33V02", 16, 16}, {"O6NnnF0G33V02", 18, 18}}}},
+    {S6, T, {{{"O6NnnF0G33V02", 11, 13}, {"O6NnnF0G33V02", 16, 16}, {"O6NnnF0G33V02", 18, 18}}}},
     {S6, T, {{{"O6N15F0G33V03"}}}},
     {S6, T, {{{"O6N10F0G33V05"}}}},
     {S6, T, {{{"O6N11F0G33V08"}}}},
@@ -117,9 +115,7 @@ const Regola Regole[] = {
     {S6, T, {{{"O6N08F0G45V01"}}}, "O6N08F0G22"},
     {S6, T, {{{"O6N09F0G45V01"}}}, "O6N09F0G22"},
     {S6, T, {{{"O6NnnF0G45V01", 10, 24}}}},
-    {S6,
-     T,
-     {{{"O6NnnF0G45V02", 10, 11}, {"O6NnnF0G45V02", 13, 15}}}},
+    {S6, T, {{{"O6NnnF0G45V02", 10, 11}, {"O6NnnF0G45V02", 13, 15}}}},
     {S6, T, {{{"O6NnnF0G45V06", 12, 12}, {"O6NnnF0G45V06", 14, 14}}}},
     {S6, T, {{{"O6N17F0G45V03"}}}},
     {S6, F, {{{"O6NnnF0G45V01", 25, 60}, {"O6N81F0G45V01"}}}},
@@ -178,7 +174,10 @@ const Regola Regole[] = {
     {Q4, U, {{{"O4NnnF2G22V01", 4, 25}, {"O4NnnF3G22V01", 4, 25}, {"O4NnnF3G33V01", 4, 25}}}},
     {Q4,
      U,
-     {{{"O4N04F0G22V01"}, {"O4N04F0G33V01"}, {"O4N04F1G22V01"}, {"O4N04F1G33V01"},
+     {{{"O4N04F0G22V01"},
+       {"O4N04F0G33V01"},
+       {"O4N04F1G22V01"},
+       {"O4N04F1G33V01"},
        {"O4N04F2G33V01"}}}},
     {Q4, U, {{{"R4NnnF0G14V01", 4, 7}, {"R5NnnF1G25V01", 4, 7}, {"R6NnnF2G36V01", 4, 7}}}},
     {Q4, U, {{{"R4NnnF0G24V01", 4, 6}, {"R5NnnF1G35V01", 4, 6}, {"R6NnnF2G46V01", 4, 6}}}},
@@ -212,13 +211,7 @@ const Regola Regole[] = {
        {"R6NnnF2G33V01", 12, 17},
        {"R6NnnF2G33V01", 19, 19}}}},
     {Q4, T, {{{"R6NnnF2G33V01", 23, 23}}}},
-    {Q4,
-     T,
-     {{{"O4N19F0G23V01"}, {"O5N19F1G34V01"}, {"O6N19F2G45V01"}}},
-     nullptr,
-     0,
-     0,
-     true},
+    {Q4, T, {{{"O4N19F0G23V01"}, {"O5N19F1G34V01"}, {"O6N19F2G45V01"}}}, nullptr, 0, 0, true},
 
     // ---- CercaTabellaTre: the three-number base tables and their forms with one to three
     // fixed numbers.
@@ -337,7 +330,7 @@ std::vector<VoceCodice> Espandi() {
             v.bersaglio = r.bersaglio;
             v.lacuna = r.lacuna;
             if (r.bersaglio == Bersaglio::Tabella)
-                v.tabella = r.tabella  ? ConNN(r.tabella, nnTabella)
+                v.tabella = r.tabella ? ConNN(r.tabella, nnTabella)
                             : nn == 0 ? NomeProprio(primoSingolo)
                                       : NomeProprio(ConNN(primoIntervallo, nnTabella));
             voci.push_back(std::move(v));
@@ -353,7 +346,8 @@ std::vector<VoceCodice> Espandi() {
             a = std::max<int>(a, f.a);
         }
         for (int nn = da; nn <= a; ++nn) {
-            const int nnTabella = r.passo > 0 ? r.ancora + r.passo * ((nn - r.ancora) / r.passo) : nn;
+            const int nnTabella =
+                r.passo > 0 ? r.ancora + r.passo * ((nn - r.ancora) / r.passo) : nn;
             for (const Forma& f : r.forme) {
                 if (!f.codice) break;
                 if (f.da != 0 && nn >= f.da && nn <= f.a) aggiungi(f.codice, nn, nnTabella);
@@ -390,8 +384,12 @@ int Cifra(std::string_view c, size_t i) {
 
 } // namespace
 
-const char* NomeModulo(ModuloRidotti m) { return NomiModuli[static_cast<int>(m)]; }
-const char* NomeDispatcher(ModuloRidotti m) { return NomiDispatcher[static_cast<int>(m)]; }
+const char* NomeModulo(ModuloRidotti m) {
+    return NomiModuli[static_cast<int>(m)];
+}
+const char* NomeDispatcher(ModuloRidotti m) {
+    return NomiDispatcher[static_cast<int>(m)];
+}
 
 bool ModuloDaNome(std::string_view nome, ModuloRidotti& m) {
     for (int i = 0; i < NumeroModuli; ++i)
@@ -402,7 +400,9 @@ bool ModuloDaNome(std::string_view nome, ModuloRidotti& m) {
     return false;
 }
 
-const std::vector<VoceCodice>& TabellaCodici() { return IndiceCodici().voci; }
+const std::vector<VoceCodice>& TabellaCodici() {
+    return IndiceCodici().voci;
+}
 
 const VoceCodice* CercaCodice(std::string_view codice, bool secondoPasso,
                               const FonteTabelle* tabelle) {
@@ -419,10 +419,18 @@ const VoceCodice* CercaCodice(std::string_view codice, bool secondoPasso,
     return nullptr;
 }
 
-int CifraD(std::string_view c) { return Cifra(c, 1); }
-int NumeriNN(std::string_view c) { return Cifra(c, 3) * 10 + Cifra(c, 4); }
-int CifraF(std::string_view c) { return Cifra(c, 6); }
-bool CodiceNullo(std::string_view c) { return c == "O0N00F0G00V00" || c == "R0N00F0G00V00"; }
+int CifraD(std::string_view c) {
+    return Cifra(c, 1);
+}
+int NumeriNN(std::string_view c) {
+    return Cifra(c, 3) * 10 + Cifra(c, 4);
+}
+int CifraF(std::string_view c) {
+    return Cifra(c, 6);
+}
+bool CodiceNullo(std::string_view c) {
+    return c == "O0N00F0G00V00" || c == "R0N00F0G00V00";
+}
 
 std::string NomeProprio(std::string_view c) {
     std::string nome(c.substr(0, 10));

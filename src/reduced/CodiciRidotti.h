@@ -57,8 +57,8 @@ struct VoceCodice {
     std::string codice; // 13 characters
     ModuloRidotti modulo;
     Bersaglio bersaglio;
-    std::string tabella;    // Bersaglio::Tabella: the routine's name without "Tabella"
-    bool lacuna = false;    // a gap: known only when the table source holds its table
+    std::string tabella; // Bersaglio::Tabella: the routine's name without "Tabella"
+    bool lacuna = false; // a gap: known only when the table source holds its table
 };
 
 class FonteTabelle;
@@ -76,9 +76,9 @@ const VoceCodice* CercaCodice(std::string_view codice, bool secondoPasso,
 
 // The fields of a code. Each reads its characters as the lookup does: a digit is its value,
 // anything else 0.
-int CifraD(std::string_view codice);  // character 2
+int CifraD(std::string_view codice);   // character 2
 int NumeriNN(std::string_view codice); // characters 4 and 5
-int CifraF(std::string_view codice);  // character 7
+int CifraF(std::string_view codice);   // character 7
 bool CodiceNullo(std::string_view codice);
 
 // The routine name of a code by the modules' rule: its first ten characters, then "V" and the

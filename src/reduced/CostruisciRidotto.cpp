@@ -12,7 +12,8 @@ bool CostruisciRidotto(const RidottoTrovato& r, const std::array<int32_t, 91>& N
         int n = 0;
         for (int stato : {2, 1})
             for (int32_t x = 1; x <= NumeroMassimo && x <= 90 && n < 6; ++x)
-                if (NumeriPronostico[static_cast<size_t>(x)] == stato) c[static_cast<size_t>(n++)] = x;
+                if (NumeriPronostico[static_cast<size_t>(x)] == stato)
+                    c[static_cast<size_t>(n++)] = x;
         if (n < 6) return false;
         colonne.push_back(c);
         OrdinaColonneRidotto(colonne);

@@ -76,6 +76,8 @@ const VistaTabella* TabelleInMemoria::Cerca(std::string_view nome) const {
     return i == indice_.end() ? nullptr : &viste_[i->second];
 }
 
-std::vector<VistaTabella> TabelleInMemoria::Elenco() const { return viste_; }
+std::vector<VistaTabella> TabelleInMemoria::Elenco() const {
+    return viste_;
+}
 
 } // namespace numelio

@@ -106,25 +106,25 @@ TEST(MarcheVincente, BoardEdits) {
         std::vector<int> estratti;
         int bonus;
         int numero;
-        ModoSegno modo;
+        ModoMarca modo;
         std::vector<int> atteso;
         int bonusAtteso;
     };
     const std::vector<Caso> casi = {
-        {"a seventh click changes nothing", {1, 2, 3, 4, 5, 6}, 0, 9, ModoSegno::Alterna,
+        {"a seventh click changes nothing", {1, 2, 3, 4, 5, 6}, 0, 9, ModoMarca::Alterna,
          {1, 2, 3, 4, 5, 6}, 0},
-        {"a click unmarks a drawn number", {1, 2, 3, 4, 5, 6}, 0, 3, ModoSegno::Alterna,
+        {"a click unmarks a drawn number", {1, 2, 3, 4, 5, 6}, 0, 3, ModoMarca::Alterna,
          {1, 2, 4, 5, 6}, 0},
         {"a click on the bonus with fewer than six drawn makes it drawn", {1, 2}, 9, 9,
-         ModoSegno::Alterna, {1, 2, 9}, 0},
+         ModoMarca::Alterna, {1, 2, 9}, 0},
         {"a click on the bonus with six drawn clears it", {1, 2, 3, 4, 5, 6}, 9, 9,
-         ModoSegno::Alterna, {1, 2, 3, 4, 5, 6}, 0},
-        {"S keeps a drawn number drawn", {1, 2}, 0, 2, ModoSegno::Segna, {1, 2}, 0},
-        {"S with six drawn does nothing", {1, 2, 3, 4, 5, 6}, 0, 8, ModoSegno::Segna,
+         ModoMarca::Alterna, {1, 2, 3, 4, 5, 6}, 0},
+        {"S keeps a drawn number drawn", {1, 2}, 0, 2, ModoMarca::Segna, {1, 2}, 0},
+        {"S with six drawn does nothing", {1, 2, 3, 4, 5, 6}, 0, 8, ModoMarca::Segna,
          {1, 2, 3, 4, 5, 6}, 0},
-        {"S on the bonus makes it drawn, entry 0 stays", {1}, 9, 9, ModoSegno::Segna, {1, 9}, 9},
-        {"C unmarks", {1, 2}, 0, 2, ModoSegno::Togli, {1}, 0},
-        {"C on a free number does nothing", {1}, 0, 5, ModoSegno::Togli, {1}, 0},
+        {"S on the bonus makes it drawn, entry 0 stays", {1}, 9, 9, ModoMarca::Segna, {1, 9}, 9},
+        {"C unmarks", {1, 2}, 0, 2, ModoMarca::Togli, {1}, 0},
+        {"C on a free number does nothing", {1}, 0, 5, ModoMarca::Togli, {1}, 0},
     };
     for (const Caso& c : casi) {
         MarcheNumeri m{};
@@ -145,17 +145,17 @@ TEST(MarcheDebug, BoardEdits) {
         const char* cosa;
         std::vector<int> segnati;
         int numero;
-        ModoSegno modo;
+        ModoMarca modo;
         std::vector<int> atteso;
     };
     const std::vector<Caso> casi = {
-        {"a seventh click changes nothing", {1, 2, 3, 4, 5, 6}, 9, ModoSegno::Alterna,
+        {"a seventh click changes nothing", {1, 2, 3, 4, 5, 6}, 9, ModoMarca::Alterna,
          {1, 2, 3, 4, 5, 6}},
-        {"a click unmarks", {1, 2, 3, 4, 5, 6}, 2, ModoSegno::Alterna, {1, 3, 4, 5, 6}},
-        {"S on one of six does nothing", {1, 2, 3, 4, 5, 6}, 2, ModoSegno::Segna,
+        {"a click unmarks", {1, 2, 3, 4, 5, 6}, 2, ModoMarca::Alterna, {1, 3, 4, 5, 6}},
+        {"S on one of six does nothing", {1, 2, 3, 4, 5, 6}, 2, ModoMarca::Segna,
          {1, 2, 3, 4, 5, 6}},
-        {"S on a marked number with fewer than six keeps it", {1, 2}, 2, ModoSegno::Segna, {1, 2}},
-        {"C unmarks marked or not", {1, 2}, 1, ModoSegno::Togli, {2}},
+        {"S on a marked number with fewer than six keeps it", {1, 2}, 2, ModoMarca::Segna, {1, 2}},
+        {"C unmarks marked or not", {1, 2}, 1, ModoMarca::Togli, {2}},
     };
     for (const Caso& c : casi) {
         MarcheNumeri m{};

@@ -65,9 +65,9 @@ TEST(RiportaRitardiVari, RangesIncludeTheirEndsAndOnlyRowsInForceShow) {
         for (size_t a = 1; a <= 8; ++a)
             t.IntervalliRitardiVari[0][a] = Currency::DaIntero(c.intervalli[a]);
         t.LivelliRitardiVari[0] = 3;
-        Tabella2<double, 6, 91> misure{};
+        Tabella2<int64_t, 6, 91> misure{}; // ten-thousandths
         for (int n = 1; n <= 49; ++n)
-            misure[0][static_cast<size_t>(n)] = 25;
+            misure[0][static_cast<size_t>(n)] = 25 * 10000;
         RecuperiPerLivello recuperi{};
         std::vector<RigaRapporto> righe;
         RiportaRitardiVari(t, misure, Colonna3712, recuperi, righe);

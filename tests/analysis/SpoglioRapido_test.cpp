@@ -104,22 +104,22 @@ TEST(SpoglioRapido, TheDrawBoardsRules) {
         const char* nome;
         MarcheNumeri prima;
         int n;
-        ModoSegno modo;
+        ModoMarca modo;
         int32_t dopo;
         int32_t entrata0;
     };
     const MarcheNumeri sei = Estratti({1, 2, 3, 4, 5, 6}, 9);
     const MarcheNumeri due = Estratti({1, 2}, 9);
     const Caso casi[] = {
-        {"click on a seventh", sei, 7, ModoSegno::Alterna, 0, 9},
-        {"click on a drawn one", sei, 3, ModoSegno::Alterna, 0, 9},
-        {"click on the bonus", due, 9, ModoSegno::Alterna, 0, 0},
-        {"mark on the bonus, five drawn at most", due, 9, ModoSegno::Segna, 1, 0},
-        {"mark on the bonus, six drawn", sei, 9, ModoSegno::Segna, 2, 9},
-        {"mark a drawn one", due, 1, ModoSegno::Segna, 1, 9},
-        {"unmark", due, 2, ModoSegno::Togli, 0, 9},
-        {"unmark the bonus", due, 9, ModoSegno::Togli, 0, 0},
-        {"click on a free one", due, 20, ModoSegno::Alterna, 1, 9},
+        {"click on a seventh", sei, 7, ModoMarca::Alterna, 0, 9},
+        {"click on a drawn one", sei, 3, ModoMarca::Alterna, 0, 9},
+        {"click on the bonus", due, 9, ModoMarca::Alterna, 0, 0},
+        {"mark on the bonus, five drawn at most", due, 9, ModoMarca::Segna, 1, 0},
+        {"mark on the bonus, six drawn", sei, 9, ModoMarca::Segna, 2, 9},
+        {"mark a drawn one", due, 1, ModoMarca::Segna, 1, 9},
+        {"unmark", due, 2, ModoMarca::Togli, 0, 9},
+        {"unmark the bonus", due, 9, ModoMarca::Togli, 0, 0},
+        {"click on a free one", due, 20, ModoMarca::Alterna, 1, 9},
     };
     for (const Caso& c : casi) {
         MarcheNumeri m = c.prima;
@@ -132,16 +132,16 @@ TEST(SpoglioRapido, TheDrawBoardsRules) {
 TEST(SpoglioRapido, TheColumnEditorsRules) {
     MarcheNumeri m{};
     for (int n = 1; n <= 6; ++n)
-        SegnaNumeroColonna(m, 49, n, ModoSegno::Segna);
-    SegnaNumeroColonna(m, 49, 7, ModoSegno::Alterna); // a seventh: nothing
+        SegnaNumeroColonna(m, 49, n, ModoMarca::Segna);
+    SegnaNumeroColonna(m, 49, 7, ModoMarca::Alterna); // a seventh: nothing
     EXPECT_EQ(m[7], 0);
-    SegnaNumeroColonna(m, 49, 3, ModoSegno::Togli); // "C" does nothing here
+    SegnaNumeroColonna(m, 49, 3, ModoMarca::Togli); // "C" does nothing here
     EXPECT_EQ(m[3], 1);
-    SegnaNumeroColonna(m, 49, 3, ModoSegno::Segna); // Space on a marked cell unmarks it
+    SegnaNumeroColonna(m, 49, 3, ModoMarca::Segna); // Space on a marked cell unmarks it
     EXPECT_EQ(m[3], 0);
-    SegnaNumeroColonna(m, 49, 3, ModoSegno::Alterna);
+    SegnaNumeroColonna(m, 49, 3, ModoMarca::Alterna);
     EXPECT_EQ(m[3], 1);
-    SegnaNumeroColonna(m, 49, 50, ModoSegno::Alterna); // off the board
+    SegnaNumeroColonna(m, 49, 50, ModoMarca::Alterna); // off the board
     EXPECT_EQ(m[50], 0);
 }
 

@@ -2,7 +2,9 @@
 
 #include "common/Casuale.h"
 #include "common/MemoriaColonne.h"
-#include "support/CartellaTemporanea.h"
+#include "support/SistemaDiProva.h"
+
+#include "support/MarcheDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -17,38 +19,9 @@ namespace {
 
 using Sei = std::array<int, 6>;
 
-MarcheNumeri Estratti(std::vector<int> numeri, int bonus = 0) {
-    MarcheNumeri m{};
-    for (int n : numeri)
-        m[static_cast<size_t>(n)] = 1;
-    if (bonus) {
-        m[static_cast<size_t>(bonus)] = 2;
-        m[0] = bonus;
-    }
-    return m;
-}
+using test::Estratti;
 
-// A system whose first `inMemoria` columns stand in the store and the rest in a working file.
-struct Sistema {
-    test::CartellaTemporanea dir;
-    MemoriaColonne memoria;
-    ColonneSistema colonne;
-    Sistema(const std::vector<Sei>& tutte, int64_t inMemoria) {
-        memoria.Alloca(static_cast<int32_t>(std::max<int64_t>(inMemoria, 1)));
-        std::ofstream lavoro(dir / "zuv.zuv", std::ios::binary);
-        for (size_t i = 0; i < tutte.size(); ++i) {
-            if (static_cast<int64_t>(i) < inMemoria) {
-                for (int k = 0; k < 6; ++k)
-                    memoria(static_cast<int32_t>(i + 1), k + 1) = static_cast<uint8_t>(tutte[i][k]);
-            } else {
-                for (int n : tutte[i])
-                    lavoro << ' ' << n << ' ';
-                lavoro << "\r\n";
-            }
-        }
-        colonne = {&memoria, inMemoria, static_cast<int64_t>(tutte.size()), dir / "zuv.zuv", 49};
-    }
-};
+using test::Sistema;
 
 const MarcheNumeri Estrazione = Estratti({1, 2, 3, 4, 5, 6}, 7);
 

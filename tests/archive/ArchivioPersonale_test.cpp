@@ -7,12 +7,12 @@ namespace numelio {
 namespace {
 
 TEST(ArchivioPersonale, ParityMeasures) {
-    const auto m = MisureParita({7, 12, 23, 31, 40, 48});
+    const auto m = ContaPariDispari({7, 12, 23, 31, 40, 48});
     EXPECT_EQ(m.pari, 3);
     EXPECT_EQ(m.dispari, 3);
     EXPECT_EQ(m.interruzioni, 3);
-    EXPECT_EQ(MisureParita({2, 4, 6, 8, 10, 12}).interruzioni, 0);
-    EXPECT_EQ(MisureParita({1, 2, 3, 4, 5, 6}).interruzioni, 5);
+    EXPECT_EQ(ContaPariDispari({2, 4, 6, 8, 10, 12}).interruzioni, 0);
+    EXPECT_EQ(ContaPariDispari({1, 2, 3, 4, 5, 6}).interruzioni, 5);
 }
 
 TEST(ArchivioPersonale, MarksJoinedByOr) {

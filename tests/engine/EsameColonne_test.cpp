@@ -450,9 +450,38 @@ TEST(EsameColonne, EqualScoreLimitOfTheFilterColumns) {
     for (int f = 1; f <= 2; ++f)
         for (int x = 1; x <= 6; ++x)
             in.NumeriFiltro(f, x) = 1;
-    in.PuntiUgualiMax[6] = 1;
-    EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6})));
-    EXPECT_TRUE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 7})));
+    // Both filter columns hold 1 to 6: 1 2 3 4 5 6 scores 6 points and a run of 6 on each,
+    // 1 2 3 4 5 7 scores 5 and 5.
+    struct Caso {
+        const char* cosa;
+        std::array<int32_t, 7> puntiMin, puntiMax, consecMin, consecMax;
+        bool seiAccettata, cinqueAccettata;
+    };
+    constexpr int32_t L = 11111;
+    const std::array<int32_t, 7> zero{}, libero{L, L, L, L, L, L, L};
+    const std::array<int32_t, 7> seiAlPiuUna{L, L, L, L, L, L, 1};
+    const std::array<int32_t, 7> seiAlmenoUna{0, 0, 0, 0, 0, 0, 1};
+    const std::array<int32_t, 7> cinqueAlPiu5000{L, L, L, L, L, 5000, L};
+    const Caso casi[] = {
+        {"no limit", zero, libero, zero, libero, true, true},
+        {"at most one scores 6", zero, seiAlPiuUna, zero, libero, false, true},
+        {"at most one has a run of 6", zero, libero, zero, seiAlPiuUna, false, true},
+        // A minimum alone puts nothing in force.
+        {"a minimum alone", seiAlmenoUna, libero, zero, libero, true, true},
+        // Once some maximum is set, the minima are tested too.
+        {"at least one scores 6", seiAlmenoUna, cinqueAlPiu5000, zero, libero, true, false},
+        {"at least one has a run of 6", zero, cinqueAlPiu5000, seiAlmenoUna, libero, true, false},
+    };
+    for (const Caso& c : casi) {
+        in.PuntiUgualiMin = c.puntiMin;
+        in.PuntiUgualiMax = c.puntiMax;
+        in.ConsecUgualiMin = c.consecMin;
+        in.ConsecUgualiMax = c.consecMax;
+        const auto piano = PreparaPiano(in);
+        EXPECT_EQ(ColonnaAccettata(*piano, Colonna({1, 2, 3, 4, 5, 6})), c.seiAccettata) << c.cosa;
+        EXPECT_EQ(ColonnaAccettata(*piano, Colonna({1, 2, 3, 4, 5, 7})), c.cinqueAccettata)
+            << c.cosa;
+    }
 }
 
 TEST(EsameColonne, FixedNumbers) {

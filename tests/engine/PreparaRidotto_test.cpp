@@ -121,9 +121,9 @@ TEST_F(Prepara, BothTablesThenTheRandomColumns) {
 
 // A table that needs more numbers than the forecast has cannot become its columns.
 TEST_F(Prepara, ATableThatCannotBecomeColumnsIsDamaged) {
-    const TabelleInMemoria tabelle({TabellaDiProva(
-        "R6N10F0G36", "MSeiSei2", 10,
-        {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 7, 11, 12}})});
+    const TabelleInMemoria tabelle(
+        {TabellaDiProva("R6N10F0G36", "MSeiSei2", 10,
+                        {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 7, 11, 12}})});
     in.ambiente.tabelle = &tabelle;
     Pronostico(10);
     in.GaranziaSistema = 3;

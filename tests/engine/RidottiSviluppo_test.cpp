@@ -68,7 +68,9 @@ std::vector<int> Intervallo(int da, int a, std::set<int> tranne = {}) {
     return v;
 }
 
-bool Tiene(const Colonna6& c, int x) { return std::find(c.begin(), c.end(), x) != c.end(); }
+bool Tiene(const Colonna6& c, int x) {
+    return std::find(c.begin(), c.end(), x) != c.end();
+}
 
 // Twenty played and three fixed numbers, guarantee 5, nothing in force: the 31 columns of the
 // three-number table of 2 if 3, each with the three fixed numbers, any three played numbers
@@ -94,7 +96,8 @@ TEST_F(RidottiSviluppo, TheReadyMadeSystemOfTheForecast) {
             for (size_t c = b + 1; c < p.size(); ++c) {
                 bool coperta = false;
                 for (const auto& col : colonne)
-                    coperta = coperta || (Tiene(col, p[a]) + Tiene(col, p[b]) + Tiene(col, p[c]) >= 2);
+                    coperta =
+                        coperta || (Tiene(col, p[a]) + Tiene(col, p[b]) + Tiene(col, p[c]) >= 2);
                 EXPECT_TRUE(coperta) << p[a] << " " << p[b] << " " << p[c];
             }
 }
@@ -121,8 +124,9 @@ TEST_F(RidottiSviluppo, WithAConditionTheTableComesFirst) {
     ASSERT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
     const auto colonne = Colonne();
     ASSERT_GT(colonne.size(), passano.size());
-    EXPECT_EQ(std::vector<Colonna6>(colonne.begin(), colonne.begin() + static_cast<long>(passano.size())),
-              passano);
+    EXPECT_EQ(
+        std::vector<Colonna6>(colonne.begin(), colonne.begin() + static_cast<long>(passano.size())),
+        passano);
     for (const auto& c : colonne) {
         EXPECT_GE(somma(c), 90);
         EXPECT_LE(somma(c), 110);
@@ -178,8 +182,7 @@ TEST_F(RidottiSviluppo, WithoutATableTheOrthogonalSystemIsBuilt) {
 TEST_F(RidottiSviluppo, TheReadyMadeSystemStandsForEveryColumn) {
     const TabelleInMemoria tabelle({test::TabellaDiProva(
         "R6N10F0G46", "MSeiSei2", 10,
-        {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 10}})})
-        ;
+        {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 10}})});
     lavori.Tabelle = &tabelle;
     Pronostico(Intervallo(1, 10));
     Garanzia(4);

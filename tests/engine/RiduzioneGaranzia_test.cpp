@@ -20,7 +20,9 @@ namespace {
 using Colonna = std::array<uint8_t, 6>;
 
 // Every column of the numbers 1..n, in lexicographic order.
-std::vector<Colonna> Integrale(int n) { return test::ColonneIntegrali<Colonna>(n); }
+std::vector<Colonna> Integrale(int n) {
+    return test::ColonneIntegrali<Colonna>(n);
+}
 
 // Columns whose sum is a multiple of n: no two share five numbers, so at guarantee 5 (share
 // five) each covers only itself and every one is kept.

@@ -301,13 +301,16 @@ private:
                     if (s == 2) ++recuperi_[in_.LivelliFiltro(f, 7 + piuLunga)];
                 }
             }
+            // A maximum other than 11111 puts every limit in force, the minima too.
             bool limiti = false;
             for (int v = 0; v <= 6; ++v)
                 limiti =
                     limiti || in_.PuntiUgualiMax[v] != 11111 || in_.ConsecUgualiMax[v] != 11111;
             if (limiti)
                 for (int v = 0; v <= 6; ++v)
-                    if (puntiUguali[v] > in_.PuntiUgualiMax[v] ||
+                    if (puntiUguali[v] < in_.PuntiUgualiMin[v] ||
+                        puntiUguali[v] > in_.PuntiUgualiMax[v] ||
+                        consecUguali[v] < in_.ConsecUgualiMin[v] ||
                         consecUguali[v] > in_.ConsecUgualiMax[v])
                         return false;
         }

@@ -46,12 +46,14 @@ TEST(SvilupPerRid, KeepsWhatTheEngineAccepts) {
     const RisultatoSviluppo r = SviluppaColonne(in, motore, muto);
     ASSERT_EQ(r.esito, EsitoSviluppo::Completato);
     const std::atomic<bool> stop{false};
-    const EsitoTabellaRidotta e = SvilupPerRid(in, test::ColonneIntegrali<ColonnaSei>(14), tabella, stop);
+    const EsitoTabellaRidotta e =
+        SvilupPerRid(in, test::ColonneIntegrali<ColonnaSei>(14), tabella, stop);
     EXPECT_FALSE(e.interrotto);
     ASSERT_EQ(e.accettate, r.contatori.ColonneInMemoria);
     ASSERT_GT(e.accettate, 0);
     ASSERT_LT(e.accettate, 3003);
-    EXPECT_EQ(std::memcmp(motore.Riga(1), tabella.Riga(1), static_cast<size_t>(e.accettate) * 6), 0);
+    EXPECT_EQ(std::memcmp(motore.Riga(1), tabella.Riga(1), static_cast<size_t>(e.accettate) * 6),
+              0);
 }
 
 // A delay sum beyond the table of sums is a value not allowed, as in the engine.

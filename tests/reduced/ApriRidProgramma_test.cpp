@@ -21,9 +21,9 @@ class Ricerca : public ::testing::Test {
 protected:
     test::CartellaTemporanea tmp;
     TabelleInMemoria tabelle{{
-        TabellaDiProva("O6N10F0G22", "MSeiSei", 10,
-                       {{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {3, 4, 7, 8, 9, 10},
-                        {5, 6, 7, 8, 9, 10}}),
+        TabellaDiProva(
+            "O6N10F0G22", "MSeiSei", 10,
+            {{1, 2, 3, 4, 5, 6}, {1, 2, 7, 8, 9, 10}, {3, 4, 7, 8, 9, 10}, {5, 6, 7, 8, 9, 10}}),
         TabellaDiProva("R5N20F0G35", "MCinqueCinque", 20, {{2, 5, 7, 9, 11}}),
         TabellaDiProva("R4N20F0G24", "MQuattroQuattro", 20, {{2, 5, 7, 9}}),
         TabellaDiProva("R3N20F0G23", "MTreTre", 20, {{1, 2, 3}, {4, 5, 6}}),

@@ -62,7 +62,8 @@ TEST(CodiciRidotti, SharedCodesGoToTheFirstModuleAsked) {
     std::set<std::string> condivisi;
     for (const auto& [c, m] : moduli)
         if (m.size() > 1) condivisi.insert(c);
-    EXPECT_EQ(condivisi, (std::set<std::string>{"O0N00F0G00V00", "O4N04F1G33V01", "R0N00F0G00V00"}));
+    EXPECT_EQ(condivisi,
+              (std::set<std::string>{"O0N00F0G00V00", "O4N04F1G33V01", "R0N00F0G00V00"}));
     EXPECT_EQ(moduli["R0N00F0G00V00"].size(), 6u);
     EXPECT_EQ(CercaCodice("R0N00F0G00V00", false, nullptr)->modulo, ModuloRidotti::MSeiSei2);
     EXPECT_EQ(CercaCodice("R0N00F0G00V00", true, nullptr)->modulo, ModuloRidotti::MSeiSei);

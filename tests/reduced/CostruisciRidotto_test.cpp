@@ -1,5 +1,4 @@
 #include "reduced/CostruisciRidotto.h"
-
 #include "support/Pronostici.h"
 
 #include <gtest/gtest.h>

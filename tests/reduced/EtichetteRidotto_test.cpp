@@ -1,8 +1,7 @@
 #include "reduced/EtichetteRidotto.h"
-
-#include <algorithm>
 #include "support/Pronostici.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 

@@ -18,10 +18,18 @@ TEST(TabellaFile, RowsOfTheBaseCode) {
         bool buona;
     };
     const Caso casi[] = {
-        {"1 2 3 4 5 6 ", true}, {"1 2 3 4 5 6", true},   {"1 2 7 8 9 10", true},
-        {"606162636465", true}, {"1 2 3 4 5 6   ", true}, {"1 2 3 4 5", false},
-        {"1 2 3 4 5 6 7 ", false}, {"0 2 3 4 5 6 ", false}, {"1 2 3 4 5 71", false},
-        {"1 1 3 4 5 6 ", false}, {"1,2 3 4 5 6 ", false}, {" 1 2 3 4 5 6", false},
+        {"1 2 3 4 5 6 ", true},
+        {"1 2 3 4 5 6", true},
+        {"1 2 7 8 9 10", true},
+        {"606162636465", true},
+        {"1 2 3 4 5 6   ", true},
+        {"1 2 3 4 5", false},
+        {"1 2 3 4 5 6 7 ", false},
+        {"0 2 3 4 5 6 ", false},
+        {"1 2 3 4 5 71", false},
+        {"1 1 3 4 5 6 ", false},
+        {"1,2 3 4 5 6 ", false},
+        {" 1 2 3 4 5 6", false},
         {"", false},
     };
     for (const Caso& c : casi) {

@@ -3,6 +3,7 @@
 // numbers 1..n in lexicographic order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "Comandi.h"
 
 #include "Allarga.h"
+#include "Catalogo.h"
 #include "Costruzioni.h"
 #include "LeggiFile.h"
 #include "RicercaCopertura.h"
@@ -40,7 +41,8 @@ int Uso() {
         "                     [--scambi] [--tenuta T]\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
-        "     numelio-tabelle controlla <cartella dati>\n");
+        "     numelio-tabelle controlla <cartella dati>\n"
+        "     numelio-tabelle catalogo <file> [--controlla]\n");
     return 2;
 }
 
@@ -435,6 +437,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
     if (a[0] == "tabu-o6") return CercaTabuSeiCoppie(a);
     if (a[0] == "misura") return Misura(a);
+    if (a[0] == "catalogo") return ComandoCatalogo(a);
     if (a[0] == "genera" || a[0] == "controlla") {
         if (a.size() < 2) return Uso();
         const std::filesystem::path cartella = a[1];

@@ -4,6 +4,7 @@
 //   numelio-tabelle controlla <cartella dati>                   rebuild them and compare
 //   numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella>    seed a search from neighbours
 //   numelio-tabelle misura [thread]                             time per free table
+//   numelio-tabelle catalogo <file> [--controlla]               the catalogue vosk/nomir.rid
 #include "Comandi.h"
 
 #include <cstdio>

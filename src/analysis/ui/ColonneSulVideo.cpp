@@ -263,7 +263,7 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
 
     connect(scheda_, &TabelloneNumeri::Tasto, this, &ColonneSulVideo::TastoScheda);
     connect(scheda_, &TabelloneNumeri::Rilascio, this,
-            [this](int n, Qt::MouseButton) { SegnaCasella(n, ModoSegno::Alterna); });
+            [this](int n, Qt::MouseButton) { SegnaCasella(n, ModoMarca::Alterna); });
 
     // Loading: the place, the layout, the option ticked.
     RipristinaPosizione(this, stato_, SlotPosizione);
@@ -685,14 +685,14 @@ void ColonneSulVideo::RigheInVista() {
 void ColonneSulVideo::TastoScheda(int numero, const QString& testo) {
     const QChar c = testo.isEmpty() ? QChar() : testo.at(0);
     if (c == ' ' || c == '+' || c == 'S' || c == 's')
-        SegnaCasella(numero, ModoSegno::Segna);
+        SegnaCasella(numero, ModoMarca::Segna);
     else if (c == '\b' || c == '-' || c == 'C' || c == 'c')
-        SegnaCasella(numero, ModoSegno::Togli);
+        SegnaCasella(numero, ModoMarca::Togli);
     // Every key moves the cursor on.
     scheda_->Avanza();
 }
 
-void ColonneSulVideo::SegnaCasella(int numero, ModoSegno modo) {
+void ColonneSulVideo::SegnaCasella(int numero, ModoMarca modo) {
     if (!framCV_->isVisible() || !scheda_->isEnabled()) return;
     if (ModoScheda_ == 1)
         SegnaNumeroVisore(stato_.NumeriEstratti, stato_.NumeroMassimo, numero, modo);

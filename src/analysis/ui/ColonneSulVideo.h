@@ -117,7 +117,7 @@ private:
     void ConfermaColonna(int quale);
     void ChiudiScheda();
     void TastoScheda(int numero, const QString& testo);
-    void SegnaCasella(int numero, ModoSegno modo);
+    void SegnaCasella(int numero, ModoMarca modo);
     QColor ColoreScheda(int numero) const;
 
     // The lower panel.

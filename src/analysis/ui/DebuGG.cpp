@@ -97,12 +97,12 @@ DebuGG::DebuGG(StatoProgramma& stato, const CartellaProgramma& cartella, Messagg
             close();
             return;
         }
-        if (c == '\b' || c == '-' || c == 'C' || c == 'c') Segna(n, ModoSegno::Togli);
-        if (c == ' ' || c == '+' || c == 'S' || c == 's') Segna(n, ModoSegno::Segna);
+        if (c == '\b' || c == '-' || c == 'C' || c == 'c') Segna(n, ModoMarca::Togli);
+        if (c == ' ' || c == '+' || c == 'S' || c == 's') Segna(n, ModoMarca::Segna);
         tabellone_->Avanza();
     });
     connect(tabellone_, &TabelloneNumeri::Rilascio, this,
-            [this](int n, Qt::MouseButton) { Segna(n, ModoSegno::Alterna); });
+            [this](int n, Qt::MouseButton) { Segna(n, ModoMarca::Alterna); });
     connect(vai_[0], &QPushButton::clicked, this, &DebuGG::Cancella);
     connect(vai_[1], &QPushButton::clicked, this, &DebuGG::close);
     connect(vai_[2], &QPushButton::clicked, this, &DebuGG::StampaListatoDebug);
@@ -135,7 +135,7 @@ void DebuGG::Aggiorna() {
     }
 }
 
-void DebuGG::Segna(int numero, ModoSegno modo) {
+void DebuGG::Segna(int numero, ModoMarca modo) {
     SegnaNumeroDebug(numeri_, stato_.NumeroMassimo, numero, modo);
     Aggiorna();
 }

@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Segna(int numero, ModoSegno modo);
+    void Segna(int numero, ModoMarca modo);
     void Aggiorna();
     std::array<uint8_t, 6> Colonna() const;
 

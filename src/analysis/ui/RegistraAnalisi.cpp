@@ -1,9 +1,11 @@
 // The windows of the analysis of a system in the main window's registry: the column viewer,
-// the checks against a draw, the win distribution and the win graph.
+// the checks against a draw, the back-test over the draws in play, the win distribution and
+// the win graph.
 
 #include "analysis/ui/ColonneSulVideo.h"
 #include "analysis/ui/Comfronto.h"
 #include "analysis/ui/Comfronto2.h"
+#include "analysis/ui/Confrontiamo.h"
 #include "analysis/ui/DebuGG.h"
 #include "analysis/ui/Spoglio.h"
 #include "common/NomiFinestre.h"
@@ -13,11 +15,28 @@
 
 namespace numelio {
 
-NUMELIO_REGISTRA_FINESTRA(NomiFinestre::spoglio,
-                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-                              Spoglio w(s, c, z.Lavori(), z.Avvisi(), &z);
-                              w.exec();
-                          });
+namespace {
+
+// A condition editor opened from the report's rows goes through the registry.
+void ApriSpoglio(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziSpoglio sv;
+    sv.apri = [&s, &c, &z](std::string_view nome) { return z.Registro().Esegui(nome, s, c, z); };
+    Spoglio w(s, c, z.Lavori(), z.Avvisi(), &z, std::move(sv));
+    w.exec();
+}
+
+void ApriConfrontiamo(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziConfrontiamo sv;
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    Confrontiamo w(s, c, z.Lavori(), z.Avvisi(), &z, std::move(sv));
+    w.exec();
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::spoglio, ApriSpoglio);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Confrontiamo, ApriConfrontiamo);
 // The menus and the forecast window call it just before they show "Spoglio:".
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CursoreSuSpoglio,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio&) {

@@ -1,14 +1,21 @@
 #include "analysis/ui/Spoglio.h"
 
+#include "analysis/EditoriRapporto.h"
+#include "analysis/RapportoCondizioni.h"
 #include "analysis/SpoglioSistema.h"
 #include "analysis/SpoglioSistemi.h"
 #include "analysis/ui/GraficoBarre.h"
+#include "analysis/ui/ModelloRapporto.h"
 #include "analysis/ui/ModelloVincite.h"
 #include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Casuale.h"
 #include "common/Messaggi.h"
+#include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
+#include "common/FormatoNumeri.h"
+#include "print/ui/ServizioStampanti.h"
+#include "print/ui/StampaProgramma.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
@@ -20,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,18 +46,19 @@ struct Faccia {
     const char* icona;  // freedesktop name
     const char* testo;  // caption
     const char* suggerimento;
+    const char* senzaIcona; // the caption when the desktop has no such icon
 };
 const std::array<Faccia, 10> Facce{{
-    {"edit-clear", "", " Cancella colonna "},
-    {"media-playback-start", "", " Inizia spoglio "},
-    {"media-playback-stop", "", " Interrompi lo spoglio "},
-    {"system-log-out", "", ""},
-    {"system-search", "", " Spoglia tutti i sistemi "},
-    {"x-office-presentation", "", " Grafico "},
-    {"x-office-spreadsheet", "", " Vincite "},
-    {"dialog-information", "", " Debug "},
-    {nullptr, "<P>", " Inserisci Sei Numeri A Pronostico "},
-    {nullptr, "<>", ""},
+    {"edit-clear", "", " Cancella colonna ", "Cancella"},
+    {"media-playback-start", "", " Inizia spoglio ", "Spoglio"},
+    {"media-playback-stop", "", " Interrompi lo spoglio ", "Stop"},
+    {"system-log-out", "", "", "Esci"},
+    {"system-search", "", " Spoglia tutti i sistemi ", "Tutti"},
+    {"x-office-presentation", "", " Grafico ", "Grafico"},
+    {"x-office-spreadsheet", "", " Vincite ", "Vincite"},
+    {"dialog-information", "", " Debug ", "Debug"},
+    {nullptr, "<P>", " Inserisci Sei Numeri A Pronostico ", ""},
+    {nullptr, "<>", "", ""},
 }};
 
 } // namespace
@@ -59,8 +68,9 @@ void Spoglio::CursoreAllaProssimaApertura() {
 }
 
 Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, EsecutoreLavori& lavori,
-                 Messaggi& messaggi, QWidget* parent)
+                 Messaggi& messaggi, QWidget* parent, ServiziSpoglio servizi)
     : QDialog(parent), stato_(stato), cartella_(cartella), lavori_(lavori), messaggi_(messaggi),
+      servizi_(std::move(servizi)),
       tabellone_(new TabelloneNumeri(
           [this](int n) {
               if (stato_.NumeriEstratti[static_cast<size_t>(n)] == 1) return ColoreSegnato;
@@ -73,7 +83,10 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
       grafico_(new GraficoBarre({"0", "1", "2", "3", "4", "5", "6"}, this)),
       modello_(new ModelloVincite(this)),
       cornice_(new CorniceGriglia(modello_, ServiziGriglia{&stato, &cartella, &messaggi}, this)),
-      frame1_(new QGroupBox("Archivio, Ultime 5000 Colonne:", this)) {
+      frame1_(new QGroupBox("Archivio, Ultime 5000 Colonne:", this)),
+      labArch_(new QLabel(frame1_)), modelloRapporto_(new ModelloRapporto(this)),
+      corniceRapporto_(
+          new CorniceGriglia(modelloRapporto_, ServiziGriglia{&stato, &cartella, &messaggi}, this)) {
     setObjectName("spoglio");
     setWindowTitle("Spoglio:");
     setModal(true);
@@ -90,6 +103,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
         b->setObjectName(QString("SpoglioVai%1").arg(i));
         if (Facce[i].icona) b->setIcon(QIcon::fromTheme(Facce[i].icona));
         b->setToolTip(QString::fromUtf8(Facce[i].suggerimento));
+        if (Facce[i].icona && b->icon().isNull()) b->setText(QString::fromUtf8(Facce[i].senzaIcona));
         b->setAutoDefault(false);
         b->setMinimumWidth(40);
         b->installEventFilter(this);
@@ -97,9 +111,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     }
     vai_[1]->setDefault(true);
     vai_[9]->setStyleSheet("background-color: #ff4040; color: white;");
-    // The condition report of the drawn column is not built yet: its buttons stay disabled.
-    vai_[7]->setEnabled(false);
-    vai_[9]->setEnabled(false);
+    vai_[9]->setToolTip(" Solo errori ");
 
     check1_->setObjectName("Check1");
     check1_->setVisible(false);
@@ -138,28 +150,47 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     vista_->addWidget(pannelloGrafico);
     vista_->addWidget(cornice_);
 
-    // The archive navigation and the report's printouts come with the condition report.
+    // The archive navigation and the report's printouts.
+    frame1_->setObjectName("Frame1");
     auto* la = new QHBoxLayout(frame1_);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < commArc_.size(); ++i) {
         static const char* frecce[4] = {"<---", "-->", "<<", ">>"};
         auto* b = new QPushButton(frecce[i], frame1_);
         b->setObjectName(QString("CommArc%1").arg(i));
-        b->setEnabled(false);
         b->setAutoDefault(false);
         la->addWidget(b);
+        commArc_[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { MuoviArchivio(static_cast<int>(i)); });
     }
-    auto* labArch = new QLabel(frame1_);
-    labArch->setObjectName("LabArch");
-    la->addWidget(labArch, 1);
+    labArch_->setObjectName("LabArch");
+    la->addWidget(labArch_, 1);
     auto* stampaDebug = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < stampaDebug_.size(); ++i) {
         static const char* testi[2] = {"Stampa Debug", "Stampa Debug Errori"};
         auto* b = new QPushButton(testi[i], this);
         b->setObjectName(QString("ComStampaDebug%1").arg(i));
-        b->setEnabled(false);
         b->setAutoDefault(false);
         stampaDebug->addWidget(b);
+        stampaDebug_[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { StampaRapporto(static_cast<int>(i)); });
     }
+
+    // The condition report: caption, value, failure mark.
+    corniceRapporto_->setObjectName("MSFlCondizion");
+    QTableView* rapporto = corniceRapporto_->Vista();
+    rapporto->horizontalHeader()->hide();
+    rapporto->verticalHeader()->hide();
+    rapporto->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    rapporto->setColumnWidth(0, 250);
+    rapporto->setColumnWidth(1, 68);
+    rapporto->setColumnWidth(2, 30);
+    rapporto->setWordWrap(false);
+    rapporto->setSelectionMode(QAbstractItemView::SingleSelection);
+    rapporto->setMouseTracking(true);
+    rapporto->installEventFilter(this);
+    rapporto->viewport()->installEventFilter(this);
+    rapporto->setMinimumHeight(220);
+    corniceRapporto_->hide();
     auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", this);
     aiuto->setObjectName("ImageHelp");
     aiuto->setAutoDefault(false);
@@ -187,6 +218,7 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     tutto->addLayout(sopra, 1);
     tutto->addLayout(pulsanti);
     tutto->addWidget(frame1_);
+    tutto->addWidget(corniceRapporto_, 1);
     tutto->addLayout(stampaDebug);
     resize(760, 440);
 
@@ -199,15 +231,19 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     LeggiMarcheVincente(cartella_(FileMarcheVincente), stato_.NumeroMassimo, stato_.NumeriEstratti);
     ColoraNumeri();
     modello_->MostraSpoglio({});
+    label3_->setText(QString::fromStdString(Str(numeriSpoglio_)));
+    archivio_ = CaricaArchivioRecente(cartella_);
+    if (archivio_.Corrente()) labArch_->setText(QString::fromStdString(DataArchivio(archivio_)));
+    AggiornaDebug();
 
     connect(tabellone_, &TabelloneNumeri::Tasto, this, &Spoglio::TastoTabellone);
     connect(tabellone_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton b) {
         interazione_ = static_cast<int>(b);
-        Segna(n, ModoSegno::Alterna);
+        Segna(n, ModoMarca::Alterna);
     });
     connect(hScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
         numeriSpoglio_ = v;
-        label3_->setText(QString::number(v));
+        label3_->setText(QString::fromStdString(Str(v)));
     });
     connect(vai_[0], &QPushButton::clicked, this, &Spoglio::CancellaColonna);
     connect(vai_[1], &QPushButton::clicked, this, &Spoglio::IniziaSpoglio);
@@ -216,7 +252,9 @@ Spoglio::Spoglio(StatoProgramma& stato, const CartellaProgramma& cartella, Esecu
     connect(vai_[4], &QPushButton::clicked, this, &Spoglio::SpogliaTutti);
     connect(vai_[5], &QPushButton::clicked, this, [this] { MostraGrafico(true); });
     connect(vai_[6], &QPushButton::clicked, this, [this] { MostraGrafico(false); });
+    connect(vai_[7], &QPushButton::clicked, this, &Spoglio::MostraRapporto);
     connect(vai_[8], &QPushButton::clicked, this, &Spoglio::NumeriDaPronostico);
+    connect(vai_[9], &QPushButton::clicked, this, &Spoglio::CambiaSoloErrori);
     connect(aiuto, &QPushButton::clicked, this,
             [this] { ApriAiuto(cartella_, QStringLiteral("spoglio")); });
     MostraGrafico(true);
@@ -243,21 +281,31 @@ void Spoglio::ColoraNumeri() {
     tabellone_->Ridipingi();
 }
 
-void Spoglio::Segna(int numero, ModoSegno modo) {
+void Spoglio::Segna(int numero, ModoMarca modo) {
     SegnaNumeroSpoglio(stato_.NumeriEstratti, stato_.NumeroMassimo, numero, modo);
     ColoraNumeri();
+    AggiornaDebug();
+}
+
+void Spoglio::AggiornaDebug() {
+    // "Debug" shows the report of a drawn column of six numbers, and hides it whatever the
+    // marks; the printouts need a report shown.
+    vai_[7]->setEnabled(rapportoVisibile_ ||
+                        ContaMarche(stato_.NumeriEstratti, stato_.NumeroMassimo) == 6);
+    for (QPushButton* b : stampaDebug_)
+        b->setEnabled(rapportoVisibile_);
 }
 
 void Spoglio::TastoTabellone(int numero, const QString& testo) {
     vai_[1]->setDefault(true);
     const QChar c = testo.isEmpty() ? QChar() : testo.at(0);
     if (c == '\b' || c == '-' || c == 'C' || c == 'c') {
-        Segna(numero, ModoSegno::Togli);
+        Segna(numero, ModoMarca::Togli);
     } else if (c == ' ' || c == '+' || c == 'S' || c == 's') {
-        Segna(numero, ModoSegno::Segna);
+        Segna(numero, ModoMarca::Segna);
     } else if (c == 'F' || c == 'f') {
         interazione_ = 2;
-        Segna(numero, ModoSegno::Alterna);
+        Segna(numero, ModoMarca::Alterna);
         return; // the cursor stays
     } else if (c == 'P' || c == 'p') {
         NumeriDaPronostico();
@@ -266,6 +314,22 @@ void Spoglio::TastoTabellone(int numero, const QString& testo) {
 }
 
 bool Spoglio::eventFilter(QObject* o, QEvent* e) {
+    QTableView* rapporto = Rapporto();
+    if (o == rapporto->viewport() && e->type() == QEvent::MouseMove) {
+        // The report follows the mouse: the cell under it becomes current.
+        const QModelIndex i = rapporto->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        rapporto->setFocus();
+        if (i.isValid()) rapporto->setCurrentIndex(i);
+    }
+    if (o == rapporto->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        RilascioRapporto(static_cast<int>(static_cast<QMouseEvent*>(e)->button()));
+        return false;
+    }
+    if (o == rapporto && e->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        RilascioRapporto(2);
+        return false;
+    }
     if (e->type() == QEvent::KeyPress) {
         for (QPushButton* b : vai_)
             if (o == b) {
@@ -304,6 +368,7 @@ void Spoglio::Occupato(bool occupato, bool tutti) {
             vai_[static_cast<size_t>(i)]->setEnabled(!occupato);
     check1_->setEnabled(!occupato);
     tabellone_->setEnabled(!occupato);
+    corniceRapporto_->setEnabled(!occupato);
     setCursor(occupato ? Qt::BusyCursor : Qt::ArrowCursor);
     if (occupato) vai_[2]->setFocus();
 }
@@ -329,13 +394,7 @@ void Spoglio::IniziaSpoglio() {
     };
     o.dopo = [this] {
         Occupato(false, false);
-        tabellone_->setFocus();
-        if (statoSpoglio_ == "Esci") {
-            statoSpoglio_.clear();
-            Chiudi();
-            return;
-        }
-        statoSpoglio_.clear();
+        DopoSpoglio();
     };
     lavoro_ = lavori_.Avvia(
         this,
@@ -375,10 +434,7 @@ void Spoglio::SpogliaTutti() {
     o.chiave = "spoglio";
     o.dopo = [this] {
         Occupato(false, true);
-        tabellone_->setFocus();
-        const bool esci = statoSpoglio_ == "Esci";
-        statoSpoglio_.clear();
-        if (esci) Chiudi();
+        DopoSpoglio();
     };
     lavoro_ = lavori_.Avvia(
         this,
@@ -397,12 +453,36 @@ void Spoglio::SpogliaTutti() {
         std::move(o));
 }
 
+// The end of every check: the window closes when a close was asked meanwhile; otherwise the
+// report is rebuilt while it is shown, the report's cell that a click left current is made
+// current again and the focus goes back where the check was started from.
+void Spoglio::DopoSpoglio() {
+    const bool esci = statoSpoglio_ == "Esci";
+    statoSpoglio_.clear();
+    QWidget* fuoco = fuocoDopo_ ? fuocoDopo_ : tabellone_;
+    fuocoDopo_ = nullptr;
+    if (esci) {
+        cellaDaRipristinare_.reset();
+        Chiudi();
+        return;
+    }
+    if (rapportoVisibile_) AnalizzaCondizioniColonna();
+    if (cellaDaRipristinare_) {
+        const auto [r, c] = *cellaDaRipristinare_;
+        cellaDaRipristinare_.reset();
+        Rapporto()->setCurrentIndex(modelloRapporto_->index(r, c));
+        fuoco = Rapporto();
+    }
+    fuoco->setFocus();
+}
+
 void Spoglio::NumeriDaPronostico() {
     if (InCorso()) return;
     Casuale casuale(QDateTime::currentMSecsSinceEpoch());
     NumeriDalPronostico(stato_.NumeriEstratti, stato_.NumeriPronostico, stato_.NumeroMassimo,
                         numeriSpoglio_, check1_->isVisible() && check1_->isChecked(), casuale);
     ColoraNumeri();
+    AggiornaDebug();
     IniziaSpoglio();
 }
 
@@ -410,6 +490,119 @@ void Spoglio::CancellaColonna() {
     for (int n = 0; n <= 90; ++n)
         stato_.NumeriEstratti[static_cast<size_t>(n)] = 0;
     ColoraNumeri();
+    AggiornaDebug();
+}
+
+QTableView* Spoglio::Rapporto() const {
+    return corniceRapporto_->Vista();
+}
+
+void Spoglio::AnalizzaCondizioniColonna() {
+    const IngressoRapporto ingresso = PreparaRapporto(stato_);
+    const RapportoColonna r = numelio::AnalizzaCondizioniColonna(ingresso, stato_.NumeriEstratti);
+    modelloRapporto_->Mostra(soloErrori_ ? VistaSoloErrori(r) : r.righe);
+    if (!rapportoVisibile_) {
+        rapportoVisibile_ = true;
+        corniceRapporto_->show();
+    }
+    AggiornaDebug();
+}
+
+void Spoglio::MostraRapporto() {
+    constexpr int Altezza = 300; // what the report adds to the window's height
+    if (rapportoVisibile_) {
+        rapportoVisibile_ = false;
+        corniceRapporto_->hide();
+        if (windowState() == Qt::WindowNoState) resize(width(), std::max(440, height() - Altezza));
+        AggiornaDebug();
+        return;
+    }
+    if (windowState() == Qt::WindowNoState) resize(width(), height() + Altezza);
+    AnalizzaCondizioniColonna();
+    Rapporto()->setCurrentIndex(modelloRapporto_->index(0, 0));
+}
+
+void Spoglio::CambiaSoloErrori() {
+    soloErrori_ = !soloErrori_;
+    AnalizzaCondizioniColonna();
+}
+
+void Spoglio::ApriCondizioneRiga() {
+    if (interazione_ == static_cast<int>(Qt::LeftButton)) return;
+    stato_.RichiestaChiusura = 0;
+    const QModelIndex corrente = Rapporto()->currentIndex();
+    const int32_t codice = corrente.isValid() ? modelloRapporto_->CodiceRiga(corrente.row()) : 0;
+    const std::optional<EditoreRiga> editore = EditoreDellaRiga(codice);
+    if (!editore || !servizi_.apri) return;
+    if (editore->TipoCondizione) stato_.TipoCondizione = *editore->TipoCondizione;
+    if (!servizi_.apri(editore->finestra)) return;
+    if (editore->livelli) {
+        stato_.TipoCondizione = 87;
+        servizi_.apri(NomiFinestre::AggiornaGrigliaCondizioni);
+    }
+}
+
+// A button released on the report: 1 left, 2 right, 4 middle; 2 after a key too. The editor
+// opens but for the left button, and all but the middle one check again.
+void Spoglio::RilascioRapporto(int pulsante) {
+    if (InCorso()) return;
+    const QModelIndex corrente = Rapporto()->currentIndex();
+    interazione_ = pulsante;
+    ApriCondizioneRiga();
+    if (corrente.isValid()) cellaDaRipristinare_ = {corrente.row(), corrente.column()};
+    if (pulsante == static_cast<int>(Qt::RightButton)) {
+        IniziaSpoglio();
+        return;
+    }
+    if (cellaDaRipristinare_) {
+        const auto [r, c] = *cellaDaRipristinare_;
+        cellaDaRipristinare_.reset();
+        Rapporto()->setCurrentIndex(modelloRapporto_->index(r, c));
+    }
+    Rapporto()->setFocus();
+}
+
+void Spoglio::MuoviArchivio(int indice) {
+    if (InCorso()) return;
+    if (!numelio::MuoviArchivio(archivio_, static_cast<MossaArchivio>(indice))) {
+        messaggi_.Avviso(113, TitoloArchivioMancante, RigheArchivioMancante());
+        return;
+    }
+    frame1_->setTitle(QString::fromStdString(TitoloArchivio(archivio_)));
+    labArch_->setText(QString::fromStdString(DataArchivio(archivio_)));
+    SegnaEstrazione(*archivio_.Corrente(), stato_.NumeroMassimo, stato_.NumeriEstratti);
+    ColoraNumeri();
+    AggiornaDebug();
+    fuocoDopo_ = commArc_[static_cast<size_t>(indice)];
+    IniziaSpoglio();
+}
+
+void Spoglio::StampaRapporto(int indice) {
+    ServizioStampanti& stampanti = ServizioStampanti::Programma();
+    stampanti.Seleziona(stato_.StampanteTabulato);
+    const int risposta = messaggi_.Avviso(
+        105, "Stampante in corso... " + stampanti.DeviceName(),
+        {"", "Accettarsi che la carta sia inserita", "è che la stampante sia accesa.",
+         "Premere 'Sì' Per Procedere con la Stampa."});
+    if (risposta != 1) return;
+    const std::vector<std::vector<std::string>> pagine =
+        PagineStampaDebug(LineeStampaDebug(modelloRapporto_->RigheMostrate(), indice == 1));
+    ServizioStampanti::Comando comando(stampanti);
+    auto ep = NuovoEasyPrint();
+    ep->PaperSize(9);
+    ep->Orientation(1);
+    ep->FontName("Courier New");
+    ep->FontBold(false);
+    ep->FontSize(9);
+    for (size_t p = 0; p < pagine.size(); ++p) {
+        if (p > 0) ep->NewPage();
+        float y = 15;
+        for (const std::string& linea : pagine[p]) {
+            ep->PrintLeft(20, y, linea);
+            y += 4;
+        }
+    }
+    ep->EndDoc();
 }
 
 void Spoglio::Interrompi() {

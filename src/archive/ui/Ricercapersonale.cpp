@@ -146,7 +146,7 @@ void Ricercapersonale::CaricaArchivio(const std::string& nome) {
     MSFlColVinc_->setRowCount(static_cast<int>(righe_.size()));
     for (int r = 0; r < static_cast<int>(righe_.size()); ++r) {
         const auto& e = righe_[static_cast<size_t>(r)];
-        const auto m = MisureParita(e.numeri);
+        const auto m = ContaPariDispari(e.numeri);
         MSFlColVinc_->setItem(r, 0,
                               Cella(QString::number(r + 1), Qt::AlignLeft | Qt::AlignVCenter));
         MSFlColVinc_->setItem(r, 1, Cella(Q(std::string(e.Data()))));

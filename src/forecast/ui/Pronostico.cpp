@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -750,15 +749,10 @@ void Pronostico::SvuotaColonneSistema() {
 
 void Pronostico::ApplicaRidotto() {
     stato_.NomeRidotto.clear();
+    // The picker of the personal systems (GestRidottiP) leaves the file it lists.
     std::optional<std::string> scelto;
     if (servizi_.ScegliRidottoPersonale) scelto = servizi_.ScegliRidottoPersonale();
-    if (!scelto) {
-        const QString f = QFileDialog::getOpenFileName(
-            this, "Ridotti personali:", QString::fromStdString(cartella_("ridotti").string()),
-            "Ridotti personali (*.rid)");
-        scelto = f.isEmpty() ? std::string() : QFileInfo(f).fileName().toStdString();
-    }
-    if (scelto->empty()) return;
+    if (!scelto || scelto->empty()) return;
     stato_.NomeRidotto = *scelto;
     RidottoApplicato applicato;
     const EsitoRidotto esito = ApplicaRidottoPersonale(

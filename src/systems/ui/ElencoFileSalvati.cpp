@@ -1,9 +1,12 @@
 #include "systems/ui/ElencoFileSalvati.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace numelio {
@@ -133,6 +136,28 @@ RiquadroFileSalvati CreaRiquadroFileSalvati(const QString& titolo,
     l->addWidget(r.nome);
     QObject::connect(r.elenco, &ElencoFileSalvati::RigaCambiata, r.nome, &QLineEdit::setText);
     return r;
+}
+
+PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
+                                            const QString& suggerimentoElimina, QWidget* parent) {
+    PulsantiFileSalvati p;
+    QStyle* stile = parent->style();
+    p.apri = new QPushButton(stile->standardIcon(QStyle::SP_DialogOpenButton), "Apri", parent);
+    p.apri->setObjectName("CommApri");
+    p.elimina = new QPushButton(stile->standardIcon(QStyle::SP_TrashIcon), "Elimina", parent);
+    p.elimina->setObjectName("CommGestione");
+    p.elimina->setToolTip(suggerimentoElimina);
+    p.chiudi = new QPushButton(chiudi, parent);
+    p.chiudi->setObjectName("ComChiudi");
+    p.aiuto = new QPushButton("?", parent);
+    p.aiuto->setObjectName("ImageHelp");
+    p.aiuto->setFixedWidth(28);
+    p.riga = new QHBoxLayout;
+    for (QPushButton* b : {p.apri, p.elimina, p.chiudi, p.aiuto}) {
+        b->setAutoDefault(false);
+        p.riga->addWidget(b);
+    }
+    return p;
 }
 
 } // namespace numelio

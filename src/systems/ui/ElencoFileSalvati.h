@@ -13,7 +13,9 @@
 #include <vector>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace numelio {
 
@@ -68,5 +70,18 @@ struct RiquadroFileSalvati {
 RiquadroFileSalvati CreaRiquadroFileSalvati(const QString& titolo,
                                             std::vector<ElencoFileSalvati::Colonna> colonne,
                                             int altezzaRiga, QSize minima, QWidget* parent);
+
+// The row of commands under such a list: "Apri" and "Elimina" with their pictures (object
+// names "CommApri" and "CommGestione", the latter with its tooltip), the closing button
+// ("ComChiudi", its caption given) and the help ("ImageHelp"), none a default button.
+struct PulsantiFileSalvati {
+    QPushButton* apri;
+    QPushButton* elimina;
+    QPushButton* chiudi;
+    QPushButton* aiuto;
+    QHBoxLayout* riga;
+};
+PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
+                                            const QString& suggerimentoElimina, QWidget* parent);
 
 } // namespace numelio

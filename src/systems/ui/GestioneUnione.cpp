@@ -38,26 +38,15 @@ GestioneUnione::GestioneUnione(StatoProgramma& stato, const CartellaProgramma& c
     elenco_ = riquadro.elenco;
     text1_ = riquadro.nome;
 
-    apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "Apri", this);
-    apri_->setObjectName("CommApri");
-    elimina_ = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), "Elimina", this);
-    elimina_->setObjectName("CommGestione");
-    elimina_->setToolTip(" Elimina Sistema Evidenziato ");
-    chiudi_ = new QPushButton("Annulla", this);
-    chiudi_->setObjectName("ComChiudi");
-    auto* aiuto = new QPushButton("?", this);
-    aiuto->setObjectName("ImageHelp");
-    aiuto->setFixedWidth(28);
-    for (QPushButton* b : {apri_, elimina_, chiudi_, aiuto})
-        b->setAutoDefault(false);
-    auto* comandi = new QHBoxLayout;
-    comandi->addWidget(apri_);
-    comandi->addWidget(elimina_);
-    comandi->addWidget(chiudi_);
-    comandi->addWidget(aiuto);
+    const PulsantiFileSalvati pulsanti =
+        CreaPulsantiFileSalvati("Annulla", " Elimina Sistema Evidenziato ", this);
+    apri_ = pulsanti.apri;
+    elimina_ = pulsanti.elimina;
+    chiudi_ = pulsanti.chiudi;
+    QPushButton* aiuto = pulsanti.aiuto;
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(frame2_);
-    tutto->addLayout(comandi);
+    tutto->addLayout(pulsanti.riga);
     tutto->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(apri_, &QPushButton::clicked, this, &GestioneUnione::Scegli);

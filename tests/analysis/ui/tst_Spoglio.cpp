@@ -3,18 +3,27 @@
 #include "analysis/ListatoDebug.h"
 #include "analysis/ui/DebuGG.h"
 #include "analysis/ui/GraficoBarre.h"
+#include "analysis/ui/ModelloRapporto.h"
 #include "analysis/ui/ModelloVincite.h"
 #include "analysis/ui/Spoglio.h"
 #include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
+#include "archive/RigaVincente.h"
 #include "common/Codifica.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "common/NomiFinestre.h"
+#include "conditions/ProfiloSomma.h"
+#include "conditions/ui/FinestraValori.h"
 #include "engine/Motore.h"
+#include "print/ui/ServizioStampanti.h"
+#include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoSpoglio.h"
+#include "support/FinestreDiProva.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -28,39 +37,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Avanzamento : public AvanzamentoSviluppo {
-public:
-    bool StopRichiesto() override { return false; }
-};
-
-void Fotografa(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
-    if (!cartella.isEmpty()) w->grab().save(QString::fromUtf8(cartella) + "/" + nome + ".png");
-}
-
-struct Banco {
-    test::CartellaTemporanea dir;
-    CartellaProgramma cartella{dir.Percorso()};
-    std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
-    MessaggiSilenziosi messaggi;
-    EsecutoreLavori lavori{messaggi};
-    Banco() {
-        fs::create_directories(dir / "zuv");
-        fs::create_directories(dir / "vosk");
-        stato->NumeroMassimo = 49;
-        stato->CapacitaColonne = 500;
-        stato->Memoria.Alloca(500);
-        stato->NomeSistema = "prova";
-    }
-    // Develops the forecast 1..10 without conditions: 210 columns.
-    void Sviluppa() {
-        for (int n = 1; n <= 10; ++n)
-            stato->NumeriPronostico[static_cast<size_t>(n)] = 1;
-        const IngressoSviluppo in = FotografiaSviluppo(*stato, dir / "zuv" / "zuv.zuv");
-        Avanzamento a;
-        ApplicaRisultatoSviluppo(*stato, SviluppaColonne(in, stato->Memoria, a));
-        QCOMPARE(stato->ColonneTotali, int64_t{210});
-    }
+// The bench of the checks, with the marks files of the two boards.
+struct Banco : test::BancoSpoglio {
+    void Sviluppa() { QCOMPARE(BancoSpoglio::Sviluppa(), int64_t{210}); }
     void Marche(const char* file, std::vector<int> numeri) {
         std::string s;
         for (int n = 1; n <= 49; ++n)
@@ -82,7 +61,43 @@ bool Attendi(Spoglio& w) {
     return QTest::qWaitFor([&] { return !w.InCorso(); }, 10000);
 }
 
+// Shown, active and done with the check its activation started.
+bool Pronta(Spoglio& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w) && Attendi(w);
+}
+
 const std::vector<QString> TotaliUnoASei = {"Vincite", "0", "15", "80", "90", "24", "1", "0"};
+
+// The report as shown: caption, value, mark of each row.
+std::vector<std::array<QString, 3>> Righe(const Spoglio& w) {
+    std::vector<std::array<QString, 3>> r;
+    ModelloRapporto* m = w.ModelloDelRapporto();
+    for (int i = 0; i < m->rowCount(); ++i)
+        r.push_back({m->TestoMostrato(i, 0), m->TestoMostrato(i, 1), m->TestoMostrato(i, 2)});
+    return r;
+}
+
+// The sum (21 to 60 allowed), the even count (0 to 3) and the smallest gap (only 2) in force.
+void Condizioni(StatoProgramma& s) {
+    TabelleCondizioni& t = s.Condizioni;
+    t.AttivazioneCondiz[111] = t.AttivazioneCondiz[1] = t.AttivazioneCondiz[116] = 1;
+    for (int v = 21; v <= 60; ++v)
+        t.ValoriSomma[1][static_cast<size_t>(v)] = 1;
+    for (int v = 0; v <= 3; ++v)
+        t.ValoriConteggio[1][static_cast<size_t>(v)] = 1;
+    t.ValoriDistanza[2][2] = 1;
+}
+
+// Draw k of an archive: the numbers k .. k + 5, the bonus 40 ("00" for the second), dated by k.
+std::string ArchivioDi(int quante) {
+    std::string testo;
+    for (int k = 1; k <= quante; ++k)
+        testo += ComponiRiga({k, k + 1, k + 2, k + 3, k + 4, k + 5}, k == 2 ? 0 : 40, k, 3, 2020) +
+                 "\r\n";
+    return testo;
+}
 
 } // namespace
 
@@ -113,17 +128,16 @@ private slots:
         QCOMPARE(h[0], 0.0);
         QVERIFY(h[6] > 79 && h[6] < 80);
         w.Pulsante(5)->click();
-        Fotografa(&w, "spoglio-grafico");
+        test::Fotografa(&w, "spoglio-grafico");
         w.Pulsante(6)->click();
-        Fotografa(&w, "spoglio-vincite");
+        test::Fotografa(&w, "spoglio-vincite");
     }
 
     void sixNumbersMarkedByKeysAndChecked() {
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         w.Pulsante(0)->click();
         QCOMPARE(ContaMarche(b.stato->NumeriEstratti, 49), 0);
         TabelloneNumeri* t = w.Tabellone();
@@ -150,8 +164,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         w.Pulsante(8)->click();
         QVERIFY(Attendi(w));
         const auto& m = b.stato->NumeriEstratti;
@@ -188,8 +201,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        QVERIFY(Pronta(w));
         b.stato->NumeriEstratti[40] = 1;
         fs::remove(b.dir / "vosk" / "colonnavincente.txt");
         w.IniziaSpoglio();
@@ -223,8 +235,8 @@ private slots:
         b.dir.Scrivi("zuv/prova.cna", " 1  2  3  4  5  6\r\n");
         b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
         Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
-        w.show();
-        QVERIFY(Attendi(w));
+        // The first activation starts a check of its own: wait for it before the walk.
+        QVERIFY(Pronta(w));
         w.Pulsante(4)->click();
         QVERIFY(Attendi(w));
         ModelloVincite* m = w.ModelloDelleVincite();
@@ -239,7 +251,208 @@ private slots:
         QCOMPARE(m->TestoMostrato(5, 4), QString(" 90"));
         QCOMPARE(m->TestoMostrato(5, 7), QString(" 210"));
         QVERIFY(w.isVisible());
-        Fotografa(&w, "spoglio-sistemi");
+        test::Fotografa(&w, "spoglio-sistemi");
+    }
+
+    void debugShowsTheReportAndTheErrorsOnly() {
+        Banco b;
+        b.Sviluppa();
+        Condizioni(*b.stato);
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
+        QVERIFY(Pronta(w));
+        QVERIFY(!w.Rapporto()->isVisible());
+        QVERIFY(!w.StampaDebug(0)->isEnabled());
+        QVERIFY(w.Pulsante(7)->isEnabled());
+        w.Pulsante(7)->click();
+        QVERIFY(w.RapportoVisibile());
+        const std::vector<std::array<QString, 3>> tutte = {{"Pronostico", " 6", ""},
+                                                            {"Numeri pari", " 3", ""},
+                                                            {"Somma Totale", " 21", ""},
+                                                            {"Distanza minima", " 1", "1"}};
+        QCOMPARE(Righe(w), tutte);
+        QVERIFY(w.StampaDebug(0)->isEnabled());
+        test::Fotografa(&w, "spoglio-rapporto");
+        w.Pulsante(9)->click();
+        QVERIFY(w.SoloErrori());
+        const std::vector<std::array<QString, 3>> errori = {
+            {"Pronostico", " 6", ""}, {"Distanza minima", " 1", ""}, {"", "", ""}};
+        QCOMPARE(Righe(w), errori);
+        QCOMPARE(w.ModelloDelRapporto()->CodiceRiga(1), 116);
+        QCOMPARE(w.ModelloDelRapporto()->data(w.ModelloDelRapporto()->index(1, 1),
+                                              Qt::BackgroundRole)
+                     .value<QColor>(),
+                 ColoreSegnato);
+        test::Fotografa(&w, "spoglio-rapporto-errori");
+        w.Pulsante(9)->click();
+        QCOMPARE(Righe(w), tutte);
+        // A check rebuilds the report: five numbers marked leave the forecast row alone.
+        b.stato->NumeriEstratti[6] = 0;
+        w.IniziaSpoglio();
+        QVERIFY(Attendi(w));
+        QCOMPARE(Righe(w), (std::vector<std::array<QString, 3>>{{"Pronostico", " 5", ""}}));
+        // "Debug" hides it again.
+        b.stato->NumeriEstratti[6] = 1;
+        w.Pulsante(7)->click();
+        QVERIFY(!w.RapportoVisibile());
+        QVERIFY(!w.Rapporto()->isVisible());
+    }
+
+    void aRightClickOnTheSumRowOpensItsEditorAndRecomputes() {
+        Banco b;
+        b.Sviluppa();
+        Condizioni(*b.stato);
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        std::vector<std::string> aperte;
+        ServiziSpoglio sv;
+        StatoProgramma& s = *b.stato;
+        sv.apri = [&](std::string_view nome) {
+            aperte.emplace_back(nome);
+            if (nome != NomiFinestre::CondizioneDue) return false;
+            ServiziFinestraValori servizi;
+            servizi.messaggi = &b.messaggi;
+            FinestraValori editore(s, b.cartella, ProfiloSomma(), std::move(servizi));
+            // The player takes 21 off the allowed sums and confirms.
+            test::SulModale([](QWidget* m) {
+                auto* f = qobject_cast<FinestraValori*>(m);
+                QVERIFY(f);
+                QCOMPARE(f->Editore().Selezionata(), 1);
+                EditoreValori& e = f->Editore();
+                for (int riga = 1; riga <= e.Profilo().righe; ++riga)
+                    for (int colonna = 1; colonna <= e.Profilo().colonne; ++colonna)
+                        if (e.ValoreCella(riga, colonna) == 21) e.Segna(riga, colonna, 2);
+                QTest::mouseClick(f->Cancella(1), Qt::LeftButton);
+            });
+            editore.exec();
+            return true;
+        };
+        Spoglio w(s, b.cartella, b.lavori, b.messaggi, nullptr, std::move(sv));
+        QVERIFY(Pronta(w));
+        w.Pulsante(7)->click();
+        QTableView* r = w.Rapporto();
+        auto clicca = [&](int riga, Qt::MouseButton pulsante) {
+            const QPoint p = r->visualRect(w.ModelloDelRapporto()->index(riga, 0)).center();
+            QTest::mouseMove(r->viewport(), p);
+            QTest::mouseClick(r->viewport(), pulsante, {}, p);
+        };
+        // A left click only moves the current cell; a click on the forecast row opens nothing.
+        clicca(2, Qt::LeftButton);
+        QVERIFY(aperte.empty());
+        QCOMPARE(w.InterazioneUtente(), int(Qt::LeftButton));
+        clicca(0, Qt::RightButton);
+        QVERIFY(aperte.empty());
+        QVERIFY(Attendi(w));
+        clicca(2, Qt::RightButton);
+        QCOMPARE(aperte, std::vector<std::string>{"CondizioneDue"});
+        QCOMPARE(s.TipoCondizione, 1);
+        QVERIFY(Attendi(w));
+        QCOMPARE(Righe(w)[2], (std::array<QString, 3>{"Somma Totale", " 21", "1"}));
+        QCOMPARE(r->currentIndex().row(), 2);
+        // A key released on a row opens its editor too: the even count's is not registered, so
+        // the check and the report only run again.
+        r->setCurrentIndex(w.ModelloDelRapporto()->index(1, 0));
+        QTest::keyClick(r, Qt::Key_Space);
+        QCOMPARE(aperte.back(), std::string("ConBuconero"));
+        QCOMPARE(s.TipoCondizione, 1);
+        QVERIFY(Attendi(w));
+        QCOMPARE(w.InterazioneUtente(), 2);
+    }
+
+    void theArchiveStepsTheDrawnColumnAndChecksIt() {
+        Banco b;
+        b.Sviluppa();
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        b.dir.Scrivi("vosk/archivio.cna", ArchivioDi(5));
+        Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
+        QVERIFY(Pronta(w));
+        QCOMPARE(w.EtichettaArchivio()->text(), QString("Del 05-03-2020"));
+        w.Pulsante(7)->click();
+        w.Archivio(2)->click(); // "<<"
+        QVERIFY(Attendi(w));
+        QCOMPARE(w.CorniceArchivio()->title(), QString("Archivio 1"));
+        QCOMPARE(w.EtichettaArchivio()->text(), QString("Del 01-03-2020"));
+        const auto& m = b.stato->NumeriEstratti;
+        QCOMPARE(ContaMarche(m, 49), 6);
+        QCOMPARE(m[1], 1);
+        QCOMPARE(m[6], 1);
+        QCOMPARE(m[40], 2);
+        QCOMPARE(m[0], 40);
+        QCOMPARE(RigaTotali(w), TotaliUnoASei);
+        QCOMPARE(Righe(w)[0][1], QString(" 6"));
+        w.Archivio(1)->click(); // "-->": 2 .. 7, bonus "00"
+        QVERIFY(Attendi(w));
+        QCOMPARE(w.CorniceArchivio()->title(), QString("Archivio 2"));
+        QCOMPARE(m[0], 0);
+        QCOMPARE(m[40], 0);
+        QCOMPARE(m[7], 1);
+        QCOMPARE(m[1], 0);
+        QCOMPARE(Righe(w)[0][1], QString(" 6")); // 2 .. 7, all in the forecast 1 .. 10
+        w.Archivio(3)->click();
+        QVERIFY(Attendi(w));
+        QCOMPARE(w.CorniceArchivio()->title(), QString("Archivio 5"));
+        QCOMPARE(m[10], 1);
+        QCOMPARE(Righe(w)[0][1], QString(" 6")); // 5 .. 10
+    }
+
+    void withoutAnArchiveTheNavigationSaysSoAndChangesNothing() {
+        Banco b;
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
+        const MarcheNumeri prima = b.stato->NumeriEstratti;
+        w.Archivio(1)->click();
+        QCOMPARE(b.messaggi.ultimoTitolo, std::string("Archivio colonne vincenti mancante:"));
+        QVERIFY(b.stato->NumeriEstratti == prima);
+        QCOMPARE(w.CorniceArchivio()->title(), QString("Archivio, Ultime 5000 Colonne:"));
+    }
+
+    void twoSortsKeepTheTotalsLast() {
+        Banco b;
+        b.Sviluppa();
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        Spoglio w(*b.stato, b.cartella, b.lavori, b.messaggi);
+        QVERIFY(Pronta(w));
+        auto* cornice = w.findChild<CorniceGriglia*>("MSFVincite");
+        QVERIFY(cornice);
+        ModelloVincite* m = w.ModelloDelleVincite();
+        for (int volte = 0; volte < 2; ++volte) {
+            cornice->ClicIntestazione(4);
+            QCOMPARE(m->TestoMostrato(m->rowCount() - 1, 0), QString("Vincite"));
+        }
+        // The second sort on the same column reverses the first.
+        QVERIFY(m->TestoMostrato(0, 4).toInt() <= m->TestoMostrato(m->rowCount() - 2, 4).toInt());
+    }
+
+    void theDebugPrintoutGoesToTheListingPrinter() {
+        Banco b;
+        b.Sviluppa();
+        Condizioni(*b.stato);
+        b.Marche("vosk/colonnavincente.txt", {1, 2, 3, 4, 5, 6});
+        MessaggiSilenziosi si(1);
+        Spoglio w(*b.stato, b.cartella, b.lavori, si);
+        QVERIFY(Pronta(w));
+        w.Pulsante(7)->click();
+        ServizioStampanti& stampanti = ServizioStampanti::Programma();
+        b.stato->StampanteTabulato = ServizioStampanti::NomePdf;
+        const fs::path pdf = b.dir / "debug.pdf";
+        stampanti.ImpostaFilePdf(QString::fromStdString(pdf.string()));
+        w.StampaDebug(0)->click();
+        QCOMPARE(si.ultimoModo, 105);
+        QCOMPARE(si.ultimoTitolo, std::string("Stampante in corso... PDF"));
+        QCOMPARE(si.ultimeRighe[2], std::string("è che la stampante sia accesa."));
+        QVERIFY(fs::exists(pdf));
+        QVERIFY(fs::file_size(pdf) > 500);
+        const QByteArray cartella = qgetenv("NUMELIO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            fs::copy_file(pdf, fs::path(cartella.toStdString()) / "spoglio-debug.pdf",
+                          fs::copy_options::overwrite_existing);
+        // "Annulla" prints nothing.
+        fs::remove(pdf);
+        MessaggiSilenziosi no(2);
+        Spoglio w2(*b.stato, b.cartella, b.lavori, no);
+        w2.Pulsante(7)->click();
+        w2.StampaDebug(1)->click();
+        QVERIFY(!fs::exists(pdf));
+        stampanti.ImpostaFilePdf({});
     }
 
     void theDebugWindowListsTheNinetyMeasures() {
@@ -256,7 +469,7 @@ private slots:
         QCOMPARE(l->item(51, 1)->text(), QString::number(7 + 14 + 22 + 23 + 35 + 49));
         QVERIFY(w->AvvisoRitardi()->isHidden());
         QVERIFY(w->Pulsante(2)->isEnabled() && w->Pulsante(3)->isEnabled());
-        Fotografa(w, "debugg");
+        test::Fotografa(w, "debugg");
 
         QVERIFY(w->SalvaListato(QString::fromStdString((b.dir / "listato.txt").string())));
         std::string atteso;

@@ -265,7 +265,7 @@ private slots:
         QTest::mouseMove(g->viewport(), centro(0, 4));
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centro(0, 4));
         QVERIFY(w.CellaScelta(0, 2) && w.CellaScelta(0, 4) && !w.CellaScelta(0, 3));
-        const auto m = MisureParita(AnalizzaRiga(Spedito("germania.cna").substr(0, 29))->numeri);
+        const auto m = ContaPariDispari(AnalizzaRiga(Spedito("germania.cna").substr(0, 29))->numeri);
         QCOMPARE(w.Segnata(0), m.pari == 2 || m.pari == 4);
         // A click toggles.
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(0, 4));
