@@ -3,6 +3,7 @@
 // kept table, and the text file and the workbook of the table.
 
 #include "analysis/DistribuzioneVincite.h"
+#include "analysis/CelleVincite.h"
 #include "analysis/RiferimentiVincite.h"
 #include "common/Codifica.h"
 #include "support/CartellaTemporanea.h"
@@ -18,6 +19,7 @@
 namespace numelio {
 namespace {
 
+using test::Celle;
 using test::Celle8;
 using test::Colonna6;
 
@@ -34,16 +36,6 @@ struct Sistema {
         in.conCapogiochi = conFisse;
     }
 };
-
-std::vector<Celle8> Celle(const RigheTabella& righe) {
-    std::vector<Celle8> v;
-    for (const RigaVincite& r : righe) {
-        Celle8 c = r.celle;
-        if (r.Separatore()) c[7] = "SEP";
-        v.push_back(c);
-    }
-    return v;
-}
 
 std::vector<Celle8> Blocco(const RigheTabella& righe, const std::string& parola) {
     std::vector<Celle8> v;

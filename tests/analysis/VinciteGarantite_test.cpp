@@ -3,6 +3,7 @@
 // systems against the plain table.
 
 #include "analysis/VinciteGarantite.h"
+#include "analysis/CelleVincite.h"
 #include "analysis/RiferimentiVincite.h"
 #include "support/Pronostici.h"
 
@@ -12,6 +13,7 @@
 namespace numelio {
 namespace {
 
+using test::Celle;
 using test::Celle8;
 using test::Colonna6;
 
@@ -24,17 +26,6 @@ IngressoGarantite Ingresso(const std::vector<Colonna6>& colonne, std::array<int3
     in.pronostico = pronostico;
     in.capogiochi = std::move(capogiochi);
     return in;
-}
-
-// The rows as the plain tables write them (a separator as "SEP" in cell 7).
-std::vector<Celle8> Celle(const RigheTabella& righe) {
-    std::vector<Celle8> v;
-    for (const RigaVincite& r : righe) {
-        Celle8 c = r.celle;
-        if (r.Separatore()) c[7] = "SEP";
-        v.push_back(c);
-    }
-    return v;
 }
 
 std::vector<Colonna6> SetteDiSette() {

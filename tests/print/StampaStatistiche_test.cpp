@@ -3,7 +3,7 @@
 
 #include "print/EasyPrint.h"
 #include "print/StampaStatistiche.h"
-#include "support/StampanteFinta.h"
+#include "support/BancoAnteprima.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,7 @@ using numelio::test::PaginaStampata;
 
 namespace {
 
-struct Banco {
-    test::StampanteFinta stampante;
-    MetrichePasso metriche;
-    test::MessaggiFinti messaggi;
-    struct Finestra : AnteprimaModale {
-        std::vector<PaginaStampata> pagine;
-        void Mostra(EasyPrint& e) override {
-            for (int32_t p = 1; p <= e.PagineTotAnteprima(); ++p) {
-                e.VisualizzaPaginaAnteprima(p, 100, 0, 0);
-                pagine.push_back(CopiaPagina(e.PaginaAnteprima(), 0));
-            }
-        }
-    } finestra;
-    EasyPrint ep{ServiziStampa{stampante, metriche, messaggi}, &finestra};
-};
+using Banco = test::BancoAnteprima;
 
 TabellaTesti Righe(int n) {
     TabellaTesti t;

@@ -3,7 +3,7 @@
 
 #include "print/EasyPrint.h"
 #include "print/StampaVincite.h"
-#include "support/StampanteFinta.h"
+#include "support/BancoAnteprima.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +13,15 @@ using numelio::test::PaginaStampata;
 
 namespace {
 
-struct Banco {
-    test::StampanteFinta stampante;
-    MetrichePasso metriche;
-    test::MessaggiFinti messaggi;
-    struct Finestra : AnteprimaModale {
-        std::vector<PaginaStampata> pagine;
-        void Mostra(EasyPrint& e) override {
-            for (int32_t p = 1; p <= e.PagineTotAnteprima(); ++p) {
-                e.VisualizzaPaginaAnteprima(p, 100, 0, 0);
-                pagine.push_back(CopiaPagina(e.PaginaAnteprima(), 0));
-            }
-        }
-    } finestra;
-    EasyPrint ep{ServiziStampa{stampante, metriche, messaggi}, &finestra};
-};
+using Banco = test::BancoAnteprima;
 
 TabellaTesti Tabella(int righe) {
     TabellaTesti t;
     t.intestazioni = {"Numeri Indovinati", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"};
     for (int r = 0; r < righe; ++r)
         t.righe.push_back(r % 4 == 3 ? std::vector<std::string>(8)
-                                     : std::vector<std::string>{"Tre", "", "", "", " 3-12", " 4", " 0", "100,000"});
+                                     : std::vector<std::string>{"Tre", "", "", "", " 3-12", " 4",
+                                                                " 0", "100,000"});
     return t;
 }
 
@@ -46,10 +33,14 @@ std::vector<std::string> Testi(const PaginaStampata& p) {
 }
 
 TEST(StampaVincite, RowLines) {
-    const std::string riga = RigaStampaVincite({"Numeri Indovinati", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"});
-    EXPECT_EQ(riga, "   |    Numeri     Sei         Cinque       Quattr       Tre          Due          Uno          Per%    |");
+    const std::string riga = RigaStampaVincite(
+        {"Numeri Indovinati", "Sei", "Cinque", "Quattro", "Tre", "Due", "Uno", "Per%"});
+    EXPECT_EQ(riga, "   |    Numeri     Sei         Cinque       Quattr       Tre          Due     "
+                    "     Uno          Per%    |");
     EXPECT_EQ(riga.size(), 105u);
-    EXPECT_EQ(RigaStampaVincite({"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"}).substr(96, 9), "100,00  |");
+    EXPECT_EQ(
+        RigaStampaVincite({"Sei", " 1", " 6", " 0", " 0", " 0", " 0", "100,000"}).substr(96, 9),
+        "100,00  |");
     const std::string separatore = RigaStampaVincite({"   ", "x"});
     EXPECT_EQ(separatore.size(), 105u);
     EXPECT_EQ(separatore.substr(0, 13), "   --  --  --");

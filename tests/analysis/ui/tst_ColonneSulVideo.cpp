@@ -3,18 +3,14 @@
 // draw checked, the charts, the wins table over rows 5 to 10, the save as a column system,
 // and the save question when closing.
 
-#include "analysis/VinciteGarantite.h"
 #include "analysis/RiferimentiVincite.h"
+#include "analysis/VinciteGarantite.h"
 #include "analysis/ui/ColonneSulVideo.h"
 #include "analysis/ui/GraficoBarre.h"
 #include "analysis/ui/ModelloTabellaVincite.h"
 #include "analysis/ui/TabelloneNumeri.h"
-#include "common/CartellaProgramma.h"
-#include "common/StatoProgramma.h"
-#include "engine/Motore.h"
 #include "forecast/ui/VistaGraficoSegni.h"
-#include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoSpoglio.h"
 #include "support/FinestreDiProva.h"
 #include "support/RisposteMessaggi.h"
 #include "systems/SistemiSalvati.h"
@@ -40,34 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Avanzamento : public AvanzamentoSviluppo {
-public:
-    bool StopRichiesto() override { return false; }
-};
-
-struct Banco {
-    test::CartellaTemporanea dir;
-    CartellaProgramma cartella{dir.Percorso()};
-    std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
-    test::RisposteMessaggi messaggi;
-    std::unique_ptr<EsecutoreLavori> lavori = std::make_unique<EsecutoreLavori>(messaggi);
-    Banco() {
-        fs::create_directories(dir / "zuv");
-        fs::create_directories(dir / "vosk");
-        stato->NumeroMassimo = 49;
-        stato->CapacitaColonne = 500;
-        stato->Memoria.Alloca(500);
-        stato->NomeSistema = "prova";
-    }
-    // Develops the forecast 1..10 without conditions: 210 columns.
-    void Sviluppa() {
-        for (int n = 1; n <= 10; ++n)
-            stato->NumeriPronostico[static_cast<size_t>(n)] = 1;
-        const IngressoSviluppo in = FotografiaSviluppo(*stato, dir / "zuv" / "zuv.zuv");
-        Avanzamento a;
-        ApplicaRisultatoSviluppo(*stato, SviluppaColonne(in, stato->Memoria, a));
-        QCOMPARE(stato->ColonneTotali, int64_t{210});
-    }
+struct Banco : test::BancoSistema<test::RisposteMessaggi> {
+    void Sviluppa() { QCOMPARE(BancoSistema::Sviluppa(), int64_t{210}); }
 };
 
 bool Attendi(ColonneSulVideo& w) {
@@ -99,8 +69,11 @@ void Segna(ColonneSulVideo& w, std::initializer_list<int> numeri) {
 int SegnatiSullaScheda(ColonneSulVideo& w) {
     int n = 0;
     for (int x = 1; x <= 49; ++x)
-        n += w.MSFCV()->Modello()->index((x - 1) / 7, (x - 1) % 7).data(Qt::BackgroundRole).value<QColor>() ==
-             ColoreSegnato;
+        n += w.MSFCV()
+                 ->Modello()
+                 ->index((x - 1) / 7, (x - 1) % 7)
+                 .data(Qt::BackgroundRole)
+                 .value<QColor>() == ColoreSegnato;
     return n;
 }
 
@@ -114,7 +87,7 @@ private slots:
     void theFirstActivationListsTheCurrentSystem() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         QCOMPARE(w.NomeElenco(), std::string("prova"));
         QCOMPARE(Intestazione(w, 0), QString(" 210"));
@@ -136,9 +109,10 @@ private slots:
         std::array<int, 50> segni{};
         for (int n = 3; n <= 12; ++n)
             segni[static_cast<size_t>(n)] = 1;
-        test::ScriviSistemaSalvato(b.dir, "salvato",
-                                   {{3, 4, 5, 6, 7, 8}, {3, 4, 9, 10, 11, 12}, {3, 5, 7, 9, 11, 21}}, segni);
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        test::ScriviSistemaSalvato(
+            b.dir, "salvato", {{3, 4, 5, 6, 7, 8}, {3, 4, 9, 10, 11, 12}, {3, 5, 7, 9, 11, 21}},
+            segni);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         SulModale([](QWidget* m) {
             auto* p = qobject_cast<GestioneUnione*>(m);
@@ -161,7 +135,7 @@ private slots:
     void aColumnIsEditedAndOneInserted() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         const uint8_t prima = b.stato->Memoria(1, 6);
         // Row 1 (1 2 3 4 5 6) becomes 1 2 3 4 5 7.
@@ -216,7 +190,7 @@ private slots:
     void rowsThreeToFiveOfTenAreDeleted() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         w.SelezionaRighe(3, 5);
         w.Comando(1);
@@ -232,7 +206,7 @@ private slots:
         b.Sviluppa();
         for (int n = 1; n <= 6; ++n)
             b.stato->NumeriEstratti[static_cast<size_t>(n)] = 1;
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         w.Comando(9);
         QVERIFY(Attendi(w));
@@ -266,7 +240,7 @@ private slots:
     void theChartsKeepTheirResultForTheSelection() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         w.Comando(3);
         QVERIFY(Attendi(w));
@@ -297,7 +271,7 @@ private slots:
     void theWinsTableOverRowsFiveToTen() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         w.Check1()->click(); // the capogiochi option off
         w.SelezionaRighe(5, 10);
@@ -315,13 +289,15 @@ private slots:
         }
         std::vector<test::Celle8> attese;
         for (int k = 3; k <= 6; ++k)
-            for (const auto& r : test::GarantitePiane(righe, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, k))
+            for (const auto& r :
+                 test::GarantitePiane(righe, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, k))
                 attese.push_back(r);
         ModelloTabellaVincite* m = w.Vincite();
         QCOMPARE(m->rowCount(), static_cast<int>(attese.size()));
         for (int r = 0; r < m->rowCount(); ++r)
             for (int c = 0; c < 7; ++c)
-                QCOMPARE(m->TestoMostrato(r, c).toStdString(), attese[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                QCOMPARE(m->TestoMostrato(r, c).toStdString(),
+                         attese[static_cast<size_t>(r)][static_cast<size_t>(c)]);
         QVERIFY(w.Frame2()->isVisible());
         Fotografa(&w, "colonnesulvideo-vincite");
     }
@@ -330,7 +306,7 @@ private slots:
         Banco b;
         b.Sviluppa();
         test::ScriviSistemaSalvato(b.dir, "vecchio", {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         SulModale([](QWidget* m) {
             auto* p = qobject_cast<GestioneUnione*>(m);
@@ -352,7 +328,8 @@ private slots:
         w.Comando(8);
         QCOMPARE(w.NomeElenco(), std::string("nuovo"));
         QCOMPARE(w.ElencoModificato(), 0);
-        QCOMPARE(test::ColonneDi(b.dir, "zuv/nuovo.cna"), (std::vector<Col>{{7, 8, 9, 10, 11, 12}}));
+        QCOMPARE(test::ColonneDi(b.dir, "zuv/nuovo.cna"),
+                 (std::vector<Col>{{7, 8, 9, 10, 11, 12}}));
         QCOMPARE(test::TotaleDi(b.dir, "zuv/nuovo.sse"), 1LL);
         QCOMPARE(test::RigaDi(b.dir, "zuv/nuovo.sse", 3), std::string("Sistema Colonnare"));
         QVERIFY(w.windowTitle().endsWith("Sistema colonnare = nuovo.cna"));
@@ -363,7 +340,7 @@ private slots:
     void closingAfterAnEditAsks() {
         Banco b;
         b.Sviluppa();
-        ColonneSulVideo w(*b.stato, b.cartella, *b.lavori, b.messaggi, nullptr);
+        ColonneSulVideo w(*b.stato, b.cartella, b.lavori, b.messaggi, nullptr);
         Apri(w, 210);
         w.SelezionaRighe(1, 1);
         w.Comando(1);

@@ -7,15 +7,11 @@
 #include "analysis/ui/Comfronto2.h"
 #include "analysis/ui/GraficoBarre.h"
 #include "analysis/ui/ModelloTabellaVincite.h"
-#include "common/CartellaProgramma.h"
-#include "common/StatoProgramma.h"
-#include "engine/Motore.h"
 #include "print/DocumentoStampa.h"
 #include "print/EasyPrint.h"
 #include "print/ui/F_Anteprima.h"
 #include "shell/ui/CorniceGriglia.h"
-#include "shell/ui/EsecutoreLavori.h"
-#include "support/CartellaTemporanea.h"
+#include "support/BancoSpoglio.h"
 #include "support/FinestreDiProva.h"
 #include "support/RisposteMessaggi.h"
 
@@ -34,35 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Avanzamento : public AvanzamentoSviluppo {
-public:
-    bool StopRichiesto() override { return false; }
-};
-
-struct Banco {
-    test::CartellaTemporanea dir;
-    CartellaProgramma cartella{dir.Percorso()};
-    std::unique_ptr<StatoProgramma> stato = std::make_unique<StatoProgramma>();
-    test::RisposteMessaggi messaggi;
-    std::unique_ptr<EsecutoreLavori> lavori = std::make_unique<EsecutoreLavori>(messaggi);
-    Banco() {
-        fs::create_directories(dir / "zuv");
-        stato->NumeroMassimo = 49;
-        stato->CapacitaColonne = 40000;
-        stato->Memoria.Alloca(40000);
-        stato->NomeSistema = "prova";
-    }
-    // The full development of the numbers 1..n, with these fixed.
-    void Sviluppa(int n, std::initializer_list<int> fissi = {}) {
-        for (int x = 1; x <= n; ++x)
-            stato->NumeriPronostico[static_cast<size_t>(x)] = 1;
-        for (int x : fissi)
-            stato->NumeriPronostico[static_cast<size_t>(x)] = 2;
-        stato->NumeriFissi = static_cast<int32_t>(fissi.size());
-        const IngressoSviluppo in = FotografiaSviluppo(*stato, dir / "zuv" / "zuv.zuv");
-        Avanzamento a;
-        ApplicaRisultatoSviluppo(*stato, SviluppaColonne(in, stato->Memoria, a));
-    }
+// A column store large enough for the full development of 20 numbers.
+struct Banco : test::BancoSistema<test::RisposteMessaggi> {
+    Banco() : BancoSistema(40000) {}
     std::vector<Colonna6> Colonne() const {
         std::vector<Colonna6> v;
         for (int r = 1; r <= stato->ColonneInMemoria; ++r)
@@ -97,12 +67,14 @@ private slots:
         b.Sviluppa(10);
         b.stato->ColonneIntegrali[49] = 13983816;
         {
-            Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+            Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
             Mostra(w);
-            QVERIFY(QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); },
+                                    20000));
             std::vector<test::Celle8> attese;
             for (int K = 1; K <= 6; ++K)
-                for (const auto& r : test::DistribuzionePiana(b.Colonne(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, K))
+                for (const auto& r :
+                     test::DistribuzionePiana(b.Colonne(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, K))
                     attese.push_back(r);
             ModelloTabellaVincite* m = w.Tabella();
             QCOMPARE(m->rowCount(), static_cast<int>(attese.size()));
@@ -121,7 +93,7 @@ private slots:
             QVERIFY(w.isHidden());
         }
         // Reopened for the same system: the kept table at once, row 1 labelled again.
-        Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
         QCOMPARE(w.DistribuzioneMostrata(), 1);
         Mostra(w);
         QVERIFY(!w.InCorso());
@@ -129,14 +101,14 @@ private slots:
         QVERIFY(w.Tabella()->Riga(w.Tabella()->rowCount() - 1).Separatore());
         // A change of the forecast empties the kept table.
         AzzeraRisultatiSistema(*b.stato);
-        Comfronto2 w2(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto2 w2(*b.stato, b.cartella, b.lavori, b.messaggi);
         QCOMPARE(w2.DistribuzioneMostrata(), 0);
     }
 
     void aStopKeepsWholePassesAndTheWindow() {
         Banco b;
         b.Sviluppa(20); // 38,760 columns
-        Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
         Mostra(w);
         QVERIFY(w.InCorso() || w.Tabella()->rowCount() > 0);
         w.ComandiF(5)->click(); // a stop, not a close
@@ -157,7 +129,7 @@ private slots:
         {
             // No column: nothing, no message.
             Banco b;
-            Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+            Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
             Mostra(w);
             QVERIFY(!w.InCorso());
             QCOMPARE(w.Tabella()->rowCount(), 0);
@@ -168,7 +140,7 @@ private slots:
             Banco b;
             b.Sviluppa(8);
             b.stato->ColonneTotali = b.stato->CapacitaColonne + 1;
-            Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+            Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
             w.show();
             w.activateWindow(); // its first activation refuses and closes it
             QVERIFY(QTest::qWaitFor([&] { return w.isHidden(); }, 5000));
@@ -183,12 +155,13 @@ private slots:
             b.Sviluppa(8);
             for (int x = 4; x <= 8; ++x)
                 b.stato->NumeriPronostico[static_cast<size_t>(x)] = 0;
-            Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+            Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
             Mostra(w);
             QVERIFY(QTest::qWaitFor([&] { return !b.messaggi.modi.empty(); }, 20000));
             QCOMPARE(b.messaggi.tutte.back()[0], std::string("Il pronostico ha 3 numeri:"));
             QVERIFY(w.isVisible());
-            QCOMPARE(w.Tabella()->TestoMostrato(w.Tabella()->rowCount() - 1, 0), QString("Di Fare.."));
+            QCOMPARE(w.Tabella()->TestoMostrato(w.Tabella()->rowCount() - 1, 0),
+                     QString("Di Fare.."));
             QCOMPARE(b.stato->RisultatiVincite[1][0], std::string());
         }
     }
@@ -196,11 +169,12 @@ private slots:
     void theFixedNumbersTickTheOption() {
         Banco b;
         b.Sviluppa(10, {2, 5});
-        Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
         QVERIFY(w.Check1()->isVisible() || !w.Check1()->isHidden());
         QVERIFY(w.Check1()->isChecked());
         Mostra(w);
-        QVERIFY(QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); }, 20000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); }, 20000));
         // K = 1 takes the smaller fixed number alone: held by every column.
         QCOMPARE(w.Tabella()->TestoMostrato(0, 6), QString(" 70"));
         QCOMPARE(w.Tabella()->TestoMostrato(0, 7), QString("100,000"));
@@ -209,9 +183,10 @@ private slots:
     void theExportsAndThePrintout() {
         Banco b;
         b.Sviluppa(7);
-        Comfronto2 w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto2 w(*b.stato, b.cartella, b.lavori, b.messaggi);
         Mostra(w);
-        QVERIFY(QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); }, 20000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return w.Tabella()->rowCount() > 0 && !w.InCorso(); }, 20000));
         for (int i : {0, 2, 3})
             QVERIFY(w.ComandiF(i)->isEnabled());
         QVERIFY(w.Cornice()->EsportaTesto(QString::fromStdString((b.dir / "d.txt").string())));
@@ -219,7 +194,8 @@ private slots:
         QVERIFY(fs::file_size(b.dir / "d.xlsx") > 0);
         QVERIFY(b.dir.Leggi("d.txt").rfind("ZUV-Pavilorn   Numelio   Versione: ", 0) == 0);
         // A file that cannot be written is said, and nothing else changes.
-        QVERIFY(!w.Cornice()->EsportaTesto(QString::fromStdString((b.dir / "manca/d.txt").string())));
+        QVERIFY(
+            !w.Cornice()->EsportaTesto(QString::fromStdString((b.dir / "manca/d.txt").string())));
         QCOMPARE(b.messaggi.tutte.back()[0], std::string("Il file non può essere scritto:"));
         std::vector<std::string> testi;
         QTimer::singleShot(0, [&] {
@@ -241,9 +217,10 @@ private slots:
         Banco b;
         b.Sviluppa(10);
         {
-            Comfronto w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+            Comfronto w(*b.stato, b.cartella, b.lavori, b.messaggi);
             Mostra(w);
-            QVERIFY(QTest::qWaitFor([&] { return !w.InCorso() && !b.stato->RisultatiGrafico[0][6].empty(); }, 20000));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return !w.InCorso() && !b.stato->RisultatiGrafico[0][6].empty(); }, 20000));
             QCOMPARE(w.Grafico()->Etichette()[6], QString("100,0000"));
             QCOMPARE(w.Grafico()->Etichette()[0], QString("000,0000"));
             QCOMPARE(w.Grafico()->Altezze()[6], 100.0);
@@ -267,7 +244,7 @@ private slots:
             QVERIFY(w.isHidden());
         }
         // Reopened: the kept graph, no run.
-        Comfronto w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto w(*b.stato, b.cartella, b.lavori, b.messaggi);
         QCOMPARE(w.GraficoMostrato(), 1);
         Mostra(w);
         QVERIFY(!w.InCorso());
@@ -278,10 +255,11 @@ private slots:
         Banco b;
         b.Sviluppa(10, {2, 5}); // the 70 columns that hold 2 and 5
         QCOMPARE(b.stato->ColonneTotali, int64_t{70});
-        Comfronto w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto w(*b.stato, b.cartella, b.lavori, b.messaggi);
         QVERIFY(w.Check1()->isChecked());
         Mostra(w);
-        QVERIFY(QTest::qWaitFor([&] { return !w.InCorso() && !b.stato->RisultatiGrafico[0][6].empty(); }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !w.InCorso() && !b.stato->RisultatiGrafico[0][6].empty(); }, 20000));
         // The 70 outcomes that hold both are the columns themselves.
         QCOMPARE(w.Grafico()->Etichette()[6], QString("100,0000"));
         // Without the option every outcome of the ten counts: 70 of 210 score six.
@@ -296,7 +274,7 @@ private slots:
         b.Sviluppa(8);
         for (int x = 6; x <= 8; ++x)
             b.stato->NumeriPronostico[static_cast<size_t>(x)] = 0;
-        Comfronto w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto w(*b.stato, b.cartella, b.lavori, b.messaggi);
         Mostra(w);
         QVERIFY(QTest::qWaitFor([&] { return !b.messaggi.modi.empty(); }, 5000));
         QCOMPARE(b.messaggi.tutte.back()[0], std::string("Il pronostico ha 5 numeri:"));
@@ -308,7 +286,7 @@ private slots:
     void aStopClosesTheGraph() {
         Banco b;
         b.Sviluppa(20);
-        Comfronto w(*b.stato, b.cartella, *b.lavori, b.messaggi);
+        Comfronto w(*b.stato, b.cartella, b.lavori, b.messaggi);
         Mostra(w);
         w.Esci(0)->click();
         QVERIFY(QTest::qWaitFor([&] { return w.isHidden(); }, 20000));
