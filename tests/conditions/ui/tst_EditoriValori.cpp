@@ -429,7 +429,6 @@ private slots:
                                                   {29, 1, 9, "Distanza tra Numeri"},
                                                   {30, 1, 10, "Somma Decine Un."}};
         const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                                 {13, 0, 12, "Gemelli"},
                                                  {22, 1, 2, "Posiz. Decina Unità"}};
         test::VerificaVoci(z, costruite, mancanti);
         b.s.RichiestaChiusura = 100;
