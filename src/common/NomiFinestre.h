@@ -163,7 +163,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PicchettoSomma,
     CondRitardiVari,
     RendimentoCondizioni,
-    InsCondizione,
     RendimentoCondizione,
     Links,
     LinksPunti,
