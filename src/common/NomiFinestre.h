@@ -168,7 +168,6 @@ inline constexpr std::string_view NonCostruite[] = {
     LinksPunti,
     livellazione,
     // Development
-    video,
     Cruciverba,
     Cruciverba3,
     PicchettoS,
