@@ -30,19 +30,18 @@ namespace {
 constexpr int SlotPosizione = 47; // CoordinateFinestre 47 and 48
 
 // The colours of the bars of 0 to 6 points.
-const std::vector<QColor> ColoriPunti = {QColor(255, 128, 128), QColor(255, 224, 192),
-                                         QColor(0, 192, 192),   QColor(0, 192, 0),
-                                         QColor(0, 192, 192),   QColor(255, 128, 0),
-                                         QColor(128, 255, 128)};
+const std::vector<QColor> ColoriPunti = {
+    QColor(255, 128, 128), QColor(255, 224, 192), QColor(0, 192, 192),  QColor(0, 192, 0),
+    QColor(0, 192, 192),   QColor(255, 128, 0),   QColor(128, 255, 128)};
 
 } // namespace
 
 Comfronto::Comfronto(StatoProgramma& stato, const CartellaProgramma& cartella,
                      EsecutoreLavori& lavori, Messaggi& messaggi, QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), lavori_(lavori), messaggi_(messaggi),
-      grafico_(new GraficoBarre({"Punti  0", "Punti  1", "Punti  2", "Punti  3", "Punti  4",
-                                 "Punti  5", "Punti  6"},
-                                this)),
+      grafico_(new GraficoBarre(
+          {"Punti  0", "Punti  1", "Punti  2", "Punti  3", "Punti  4", "Punti  5", "Punti  6"},
+          this)),
       comStampa_(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogInfoView), "", this)),
       frame1_(new QGroupBox(this)), PictCalcolo_(new QProgressBar(this)),
       check1_(new QCheckBox("Confronta il sistema con i capogiochi", this)) {
@@ -166,8 +165,8 @@ void Comfronto::Avvia() {
                           "ne servono almeno 6 per il grafico.", "", ""});
         return;
     }
-    const int64_t attesi = EsitiAttesi(static_cast<int>(in.numeri.size()),
-                                       static_cast<int>(in.richiesti.size()));
+    const int64_t attesi =
+        EsitiAttesi(static_cast<int>(in.numeri.size()), static_cast<int>(in.richiesti.size()));
     std::vector<double> piatte(7, 0);
     grafico_->ImpostaAltezze(piatte);
     grafico_->ImpostaEtichette({});
@@ -184,7 +183,8 @@ void Comfronto::Avvia() {
         std::vector<double> h;
         QStringList etichette;
         for (size_t k = 0; k < 7; ++k) {
-            const BarraGrafico b = BarraDelGrafico(inCorso->punti[k].load(std::memory_order_relaxed), attesi);
+            const BarraGrafico b =
+                BarraDelGrafico(inCorso->punti[k].load(std::memory_order_relaxed), attesi);
             h.push_back(b.percento);
             etichette << QString::fromStdString(b.quota);
         }
@@ -249,10 +249,9 @@ void Comfronto::Stampa() {
     const Immagine figura = CatturaForm(this);
     const QDate oggi = QDate::currentDate();
     auto ep = NuovoEasyPrint();
-    StampaDistribuzioneSegni(*ep, figura, stato_.NomeSistema,
-                             DataItalianaEstesa(oggi.year(), static_cast<unsigned>(oggi.month()),
-                                                static_cast<unsigned>(oggi.day())),
-                             30);
+    StampaGraficoVincite(*ep, figura, stato_.NomeSistema,
+                         DataItalianaEstesa(oggi.year(), static_cast<unsigned>(oggi.month()),
+                                            static_cast<unsigned>(oggi.day())));
     grafico_->Grafico()->setBackgroundBrush(sfondo);
     setPalette(prima);
     for (size_t i = 0; i < nascosti.size(); ++i)
