@@ -147,8 +147,8 @@ void FinestraGruppi::Costruisci() {
         v->verticalHeader()->hide();
         v->verticalHeader()->setDefaultSectionSize(20);
         v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        v->setColumnWidth(0, 192);
-        v->setColumnWidth(1, 30);
+        v->setColumnWidth(0, 180);
+        v->setColumnWidth(1, 42);
         v->setFixedSize(240, 258);
         v->installEventFilter(this);
         v->viewport()->installEventFilter(this);
