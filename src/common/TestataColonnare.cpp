@@ -22,12 +22,7 @@ std::string TestataSistema(const ValoriTestata& valori, std::string_view rigaPro
                            std::string_view titolo, bool zona) {
     ScrittoreTesto w;
     for (size_t i = 0; i < valori.size(); ++i) {
-        if (i == 10 && zona) {
-            // The eleventh value starts at the next print zone (columns 1, 15, 29, 43 ...).
-            const size_t colonna = w.Dimensione() + 1;
-            const size_t inizio = ((colonna - 1 + 13) / 14) * 14 + 1;
-            w.Grezzo(std::string(inizio - colonna, ' '));
-        }
+        if (i == 10 && zona) w.Zona(); // the eleventh value starts at the next print zone
         w.Numero(valori[i]);
     }
     w.FineRiga();
