@@ -6,7 +6,6 @@
 #include "analysis/ui/GraficoBarre.h"
 #include "analysis/ui/ModelloElenco.h"
 #include "analysis/ui/ModelloTabellaVincite.h"
-#include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Casuale.h"
 #include "common/FormatoNumeri.h"
@@ -16,6 +15,7 @@
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/EsecutoreLavori.h"
 #include "shell/ui/ServiziFinestre.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/FinestreSistema.h"
 #include "systems/NuovoSistemaColonnare.h"
@@ -166,7 +166,8 @@ ColonneSulVideo::ColonneSulVideo(StatoProgramma& stato, const CartellaProgramma&
     frame1_->hide();
 
     // The board and its buttons.
-    static const char* testiPron[7] = {"Inser.", "Inserisci", "Annulla", "Stop", "", "Can.", "Evidenzia"};
+    static const char* testiPron[7] = {"Inser.", "Inserisci", "Annulla",  "Stop",
+                                       "",       "Can.",      "Evidenzia"};
     for (size_t i = 0; i < pron_.size(); ++i) {
         if (i == 4) continue; // the panel's clearing has no button
         auto* b = new QPushButton(testiPron[i], this);
@@ -510,10 +511,9 @@ void ColonneSulVideo::SelezionaRighe(int64_t da, int64_t a) {
     da = std::clamp<int64_t>(da, 1, modello_->rowCount());
     a = std::clamp<int64_t>(a, da, modello_->rowCount());
     lista_->setCurrentIndex(modello_->index(static_cast<int>(da - 1), 1));
-    lista_->selectionModel()->select(
-        QItemSelection(modello_->index(static_cast<int>(da - 1), 0),
-                       modello_->index(static_cast<int>(a - 1), 1)),
-        QItemSelectionModel::ClearAndSelect);
+    lista_->selectionModel()->select(QItemSelection(modello_->index(static_cast<int>(da - 1), 0),
+                                                    modello_->index(static_cast<int>(a - 1), 1)),
+                                     QItemSelectionModel::ClearAndSelect);
 }
 
 void ColonneSulVideo::PreparaSelezione() {
@@ -544,15 +544,16 @@ void ColonneSulVideo::AggiornaIntervallo() {
 }
 
 void ColonneSulVideo::Evidenzia() {
-    const RigheScelte r = RigheEvidenziate(caselle_[0]->text().toStdString(),
-                                           caselle_[1]->text().toStdString());
+    const RigheScelte r =
+        RigheEvidenziate(caselle_[0]->text().toStdString(), caselle_[1]->text().toStdString());
     SelezionaRighe(r.prima, r.ultima);
 }
 
 void ColonneSulVideo::CambioCasella(int i) {
     if (TastoAccettato_ != 1) return;
     QLineEdit* e = caselle_[static_cast<size_t>(i)];
-    const QString t = QString::fromStdString(RegolaCasella(e->text().toStdString(), elenco_.Numero()));
+    const QString t =
+        QString::fromStdString(RegolaCasella(e->text().toStdString(), elenco_.Numero()));
     if (t != e->text()) e->setText(t);
 }
 
@@ -785,8 +786,8 @@ void ColonneSulVideo::StimaProbabilita() {
     in.quante = R;
     in.numeri = NumeriDelPronostico(PronosticoElenco_, stato_.NumeroMassimo);
     in.richiesti = capogiochi;
-    const int64_t previsti = EsitiAttesi(static_cast<int>(in.numeri.size()),
-                                         static_cast<int>(capogiochi.size()));
+    const int64_t previsti =
+        EsitiAttesi(static_cast<int>(in.numeri.size()), static_cast<int>(capogiochi.size()));
     frame3_->setEnabled(false);
     Occupato(true);
     puntiInCorso_ = std::make_shared<PuntiInCorso>();
@@ -798,7 +799,8 @@ void ColonneSulVideo::StimaProbabilita() {
             p[k] = inCorso->punti[k].load(std::memory_order_relaxed);
         std::vector<double> h;
         for (int64_t v : p)
-            h.push_back(previsti > 0 ? 100.0 * static_cast<double>(v) / static_cast<double>(previsti) : 0);
+            h.push_back(
+                previsti > 0 ? 100.0 * static_cast<double>(v) / static_cast<double>(previsti) : 0);
         probabilita_->ImpostaAltezze(h);
     };
     o.dopo = [this] {
@@ -865,7 +867,8 @@ void ColonneSulVideo::Spoglio() {
     stato_.JollySpoglio = stato_.NumeriEstratti[0];
     if (!framCV_->isVisible()) {
         for (int n = 1; n <= 90; ++n)
-            NumeriScheda_[static_cast<size_t>(n)] = stato_.NumeriEstratti[static_cast<size_t>(n)] > 0;
+            NumeriScheda_[static_cast<size_t>(n)] =
+                stato_.NumeriEstratti[static_cast<size_t>(n)] > 0;
         scheda_->Ridipingi();
         framCV_->show();
     }
@@ -944,8 +947,9 @@ void ColonneSulVideo::MostraSpoglio(const std::array<int64_t, 8>& conteggi, bool
     QStringList etichette;
     for (size_t k = 0; k < 8; ++k) {
         p.push_back(100.0 * h[k] / CentoSpoglio);
-        etichette << (k == 4 && !finale && conteggi[k] > 0 ? QString("0")
-                                                           : QString::fromStdString(Str(conteggi[k])).trimmed());
+        etichette << (k == 4 && !finale && conteggi[k] > 0
+                          ? QString("0")
+                          : QString::fromStdString(Str(conteggi[k])).trimmed());
     }
     grafSpoglio_->ImpostaAltezze(p);
     grafSpoglio_->ImpostaEtichette(etichette);
@@ -1166,8 +1170,8 @@ void ColonneSulVideo::SalvaColNome() {
             return;
         }
     }
-    const Esito e = SalvaElencoColNome(cartella_, nome, elenco_, PronosticoElenco_,
-                                       stato_.NumeroMassimo);
+    const Esito e =
+        SalvaElencoColNome(cartella_, nome, elenco_, PronosticoElenco_, stato_.NumeroMassimo);
     if (!e) {
         messaggi_.Avviso(113, "Nome sistema = " + nome + ".cna",
                          {"Le colonne non possono essere salvate:", e.messaggio, "", ""});
@@ -1176,7 +1180,8 @@ void ColonneSulVideo::SalvaColNome() {
     ElencoModificato_ = 0;
     NomeElenco_ = nome;
     TitoloElenco_ = TitoloColonnare;
-    setWindowTitle(QString::fromStdString("Colonne sul video   ...Sistema colonnare = " + nome + ".cna"));
+    setWindowTitle(
+        QString::fromStdString("Colonne sul video   ...Sistema colonnare = " + nome + ".cna"));
     StatoVideo_ = 0;
 }
 
