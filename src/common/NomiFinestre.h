@@ -156,18 +156,13 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    ColonneFiltro,
     ColAndOr,
     PicchettoSomma,
     RendimentoCondizioni,
     RendimentoCondizione,
-    Links,
-    LinksPunti,
-    livellazione,
     // Development
     Cruciverba,
     Cruciverba3,
-    PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
