@@ -32,16 +32,18 @@ Righe DaTesti(std::initializer_list<const char*> testi) {
     return r;
 }
 
-TabellaRidotta Cinque(int nn, const std::string& origine, Righe r,
+// A table of `codice` (ten characters) over nn positions serving `codici`.
+TabellaRidotta Cinque(const std::string& codice, int nn, const std::string& garanzia,
+                      std::vector<std::string> codici, const std::string& origine, Righe r,
                       const std::string& ordine = "crescente") {
     TabellaRidotta t;
-    t.codice = "O5N" + Due(nn) + "F0G22";
+    t.codice = codice;
     t.modulo = "MCinqueCinque";
-    t.codici = {t.codice + "V01", "O6N" + Due(nn) + "F1G33V01"};
+    t.codici = std::move(codici);
     t.nn = nn;
     t.k = 5;
     t.ordine = ordine;
-    t.garanzia = "coppie";
+    t.garanzia = garanzia;
     t.origine = origine;
     t.corto = true;
     for (auto& x : r)
@@ -50,6 +52,14 @@ TabellaRidotta Cinque(int nn, const std::string& origine, Righe r,
     t.righe = std::move(r);
     t.richieste = static_cast<int>(t.righe.size());
     return t;
+}
+
+// A pair table: its code and the six-number code with one fixed number.
+TabellaRidotta Cinque(int nn, const std::string& origine, Righe r,
+                      const std::string& ordine = "crescente") {
+    const std::string c = "O5N" + Due(nn) + "F0G22";
+    return Cinque(c, nn, "coppie", {c + "V01", "O6N" + Due(nn) + "F1G33V01"}, origine, std::move(r),
+                  ordine);
 }
 
 // Every position p of the row taken to su(p), the row written ascending again.
@@ -804,6 +814,212 @@ std::vector<TabellaRidotta> DaRegola() {
     return v;
 }
 
+// ------------------------------------------------------------------ 2 if 3
+
+// Any three positions meet a row in two; no row can be left out.
+std::vector<TabellaRidotta> DueDiTre() {
+    const std::vector<std::pair<int, const char*>> elenchi = {
+        {7, "1 2 3 4 5; 1 2 3 6 7"},
+        {8, "1 2 3 4 5; 1 2 6 7 8"},
+        {9, "1 2 6 7 8; 2 3 4 5 9"},
+        {10, "1 6 7 8 10; 2 3 4 5 9"},
+        {11, "1 2 3 10 11; 1 6 7 8 10; 1 6 7 8 11; 2 3 4 5 9"},
+        {12, "1 6 7 8 11; 1 6 8 10 12; 2 3 4 5 9; 2 7 10 11 12"},
+        {13, "1 2 7 11 12; 1 2 7 11 13; 1 8 10 12 13; 2 7 8 10 11; 3 4 5 6 9"},
+        {14, "1 7 11 13 14; 1 8 10 12 13; 2 3 6 12 14; 2 4 5 9 12; 3 4 5 6 9; 7 8 10 11 14"},
+        {15, "1 2 13 14 15; 1 7 11 13 15; 1 8 10 13 15; 2 3 6 12 14; 2 4 5 9 12; 3 4 5 6 9;"
+             "7 8 10 11 14"},
+        {16, "1 4 5 9 15; 1 7 13 14 16; 1 8 10 13 16; 1 11 13 15 16; 2 3 6 12 15; 2 4 5 9 12;"
+             "3 4 5 6 9; 7 8 10 11 14"},
+        {17, "1 2 3 6 12; 1 4 5 9 15; 1 11 13 16 17; 2 3 6 12 15; 2 4 5 9 12; 3 4 5 6 9;"
+             "7 8 10 11 14; 7 13 14 16 17; 8 10 13 16 17"},
+        {18, "1 2 3 6 14; 1 2 3 15 18; 1 4 12 14 18; 1 5 9 14 15; 2 4 5 9 12; 2 7 8 10 11;"
+             "3 4 6 12 15; 3 5 6 9 18; 7 11 13 16 17; 8 10 13 16 17"},
+        {19, "1 2 3 16 17; 1 3 6 14 19; 1 4 12 14 18; 1 5 9 14 15; 2 7 8 10 11; 2 13 15 18 19;"
+             "3 4 6 12 15; 3 5 6 9 18; 4 5 9 12 19; 7 11 13 16 17; 8 10 13 16 17"},
+        {20, "1 3 8 10 11; 1 4 6 12 15; 1 5 9 14 15; 1 15 18 19 20; 2 3 13 16 17; 2 7 8 10 11;"
+             "3 6 7 14 19; 4 5 9 12 19; 4 12 14 18 20; 5 6 9 18 20; 7 11 13 16 17;"
+             "8 10 13 16 17"}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        const std::string c = "O5N" + Due(nn) + "F0G23";
+        std::vector<std::string> codici = {c + "V01", "O6N" + Due(nn) + "F1G34V01"};
+        if (nn == 8) {
+            codici.push_back("R5N08F0G35V01");
+            codici.push_back("R6N08F1G46V01");
+        }
+        auto t = Cinque(c, nn, "2con3", codici, "elenco", Numeri(righe));
+        t.vincoli = "1con1";
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 4 if 4
+
+// Any four positions lie in a row; no row can be left out. The 9 table is the 7 table with 1
+// written as 8, then 1 and 9 with each line of a Fano plane on 2..8, then 1 and, apart, 9 with
+// the complement of each line.
+std::vector<TabellaRidotta> QuattroDiQuattro() {
+    const Righe sette = Numeri("1 2 3 4 5; 1 2 3 6 7; 1 4 5 6 7; 2 3 4 5 6; 2 3 4 5 7;"
+                               "1 2 4 6 7; 1 2 5 6 7; 1 3 4 6 7; 1 3 5 6 7");
+    Righe nove;
+    for (const auto& r : sette)
+        nove.push_back(Muovi(r, [](int p) { return p == 1 ? 8 : p; }));
+    const Righe fano = Numeri("2 3 4; 2 5 6; 2 7 8; 3 5 7; 3 6 8; 4 5 8; 4 6 7");
+    for (auto r : fano) {
+        r.insert(r.begin(), 1);
+        r.push_back(9);
+        nove.push_back(r);
+    }
+    Righe complementi;
+    for (const auto& l : fano) {
+        Riga c;
+        for (int p = 2; p <= 8; ++p)
+            if (std::find(l.begin(), l.end(), p) == l.end()) c.push_back(p);
+        complementi.push_back(c);
+    }
+    std::sort(complementi.begin(), complementi.end());
+    for (const auto& c : complementi) {
+        Riga a = c, b = c;
+        a.insert(a.begin(), 1);
+        b.push_back(9);
+        nove.push_back(a);
+        nove.push_back(b);
+    }
+    std::vector<TabellaRidotta> v;
+    auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
+        const std::string c = "O5N" + Due(nn) + "F0G44";
+        auto t = Cinque(c, nn, "4con4", {c + "V01", "O6N" + Due(nn) + "F1G55V01"}, origine,
+                        std::move(r), ordine);
+        t.irridondante = true;
+        v.push_back(t);
+    };
+    tabella(6, "elenco", Numeri("1 2 3 4 5; 1 2 3 4 6; 1 2 3 5 6; 1 2 4 5 6; 1 3 4 5 6"),
+            "crescente");
+    tabella(7, "elenco", sette, "propria");
+    tabella(9, "regola", nove, "propria");
+    return v;
+}
+
+// ------------------------------------------------------------------ 4 if 5
+
+// Any five positions meet a row in four; no row can be left out. Given as stored.
+std::vector<TabellaRidotta> QuattroDiCinque() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {7, {"1 3 4 5 6", "1 2 4 6 7", "2 3 4 5 7"}},
+        {8, {"1 2 6 7 8", "1 2 5 6 8", "3 4 5 6 7", "1 2 3 4 8", "1 2 5 7 8"}},
+        {9,
+         {"1 2 3 6 7", "1 3 4 5 8", "2 5 6 7 8", "1 5 6 8 9", "2 3 5 7 9", "2 3 4 8 9", "1 2 4 5 6",
+          "1 4 7 8 9", "3 4 6 7 9"}},
+        {10,
+         {"2 3 4 5 9", "3 4 6 8 9", "3 5 7 8 9", "1 2 5 7 9", "2 4 7 8 10", "2 5 6 8 10",
+          "1 3 4 7 10", "1 6 7 8 9", "4 5 6 7 9", "1 2 3 8 9", "2 3 6 7 10", "1 4 5 8 10",
+          "1 2 4 6 10", "1 3 5 6 10"}},
+        {11, {"1 3 5 7 8",  "3 4 8 9 10", "1 5 6 7 11", "1 2 3 6 8",  "1 6 8 9 11", "3 6 7 1011",
+              "2 7 8 9 11", "2 4 6 1011", "1 2 7 9 10", "1 4 5 6 10", "3 4 6 7 9",  "2 3 5 7 10",
+              "2 5 8 1011", "5 6 8 9 10", "1 3 9 1011", "2 4 6 7 8",  "3 4 5 8 11", "2 3 5 6 9",
+              "1 2 4 5 9",  "4 5 7 9 11", "1 2 3 4 11", "1 4 7 8 10"}},
+        {12, {"1 3 5 7 8",  "1 3 6 1112", "2 5 7 1011", "1 2 3 8 10", "1 4 5 6 10", "3 6 7 8 10",
+              "2 5 8 9 11", "1 4 7 1012", "1 6 7 9 11", "2 4 6 1011", "4 5 6 7 12", "2 6 9 1012",
+              "5 6 8 1011", "3 4 7 8 9",  "1 3 9 1011", "3 4 6 8 9",  "3 4 5 7 11", "1 3 4 6 12",
+              "2 4 7 9 10", "1 2 4 5 9",  "2 3 4 7 11", "5 7 8 9 10", "2 3 5 6 9",  "1 4 8 1011",
+              "1 2 5 1112", "2 3 7 9 12", "6 8 9 1012", "3 4 5 1012", "4 5 9 1112", "2 7 101112",
+              "1 2 6 7 8",  "1 5 8 9 12", "3 6 8 1112", "4 7 8 1112", "2 4 5 8 12"}}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        const std::string c = "R5N" + Due(nn) + "F0G45";
+        auto t = Cinque(c, nn, "4con5", {c + "V01", "R6N" + Due(nn) + "F1G56V01"}, "elenco", r,
+                        "propria");
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 5
+
+// Any five positions meet a row in three. Given as stored, with the variants of 15, 17 and 18.
+std::vector<TabellaRidotta> TreDiCinque() {
+    const std::vector<std::pair<std::string, std::vector<const char*>>> elenchi = {
+        {"R5N09F0G35", {"2 3 4 5 7", "1 6 7 8 9"}},
+        {"R5N10F0G35", {"1 5 6 7 9", "2 3 4 8 10"}},
+        {"R5N11F0G35", {"2 4 5 9 11", "2 6 8 9 11", "3 4 5 6 10", "4 5 6 7 8", "1 3 7 8 10"}},
+        {"R5N12F0G35",
+         {"2 4 6 1011", "6 8 9 1112", "1 3 5 7 9", "1 2 5 8 10", "3 4 7 8 12", "1 2 5 1012"}},
+        {"R5N13F0G35",
+         {"3 4 5 9 10", "6 8 9 1113", "2 4 5 1113", "4 6 7 1012", "2 3 7 8 12", "1 4 5 8 10",
+          "1 2 7 9 12", "1 3 6 1113"}},
+        {"R5N14F0G35",
+         {"5 6 111213", "1 2 6 1014", "2 3 4 8 11", "1 9 121314", "2 5 7 1213", "7 10111213",
+          "3 4 5 8 10", "3 4 6 7 8", "2 6 9 1014", "1 5 7 9 11"}},
+        {"R5N15F0G35",
+         {"3 7 8 9 11", "3 6 101415", "2 3 4 8 11", "4 6 7 8 12", "1 2 7 8 15", "2 9 101214",
+          "1 4 9 1315", "4 5 7 1014", "2 5 6 8 9", "1 6 101114", "5 11121315", "2 6 7 8 13",
+          "1 3 5 1213"}},
+        {"R5N15F0G35V08",
+         {"1 8 9 1315", "1 6 111215", "1 5 101415", "1 5 6 7 8",  "1 4 8 1012", "1 4 7 9 11",
+          "1 4 6 1314", "1 3 8 1114", "1 3 7 1013", "1 3 5 9 12", "1 2 7 1214", "1 2 6 9 10",
+          "1 2 5 1113", "1 2 3 4 15", "7 9 101215", "7 8 111213", "6 8 9 1214", "6 7 101114",
+          "5 8 9 1011", "5 7 9 1314", "5 6 101213", "4 10111315", "4 7 8 1415", "4 5 111214",
+          "4 5 6 9 15", "3 12131415", "3 6 8 1015", "3 5 7 1115", "3 4 9 1014", "3 4 6 7 12",
+          "3 4 5 8 13", "2 9 111415", "2 8 101314", "2 6 7 1315", "2 5 8 1215", "2 4 9 1213",
+          "2 4 6 8 11", "2 4 5 7 10", "2 3 101112", "2 3 7 8 9",  "2 3 5 6 14", "3 6 9 1113"}},
+        {"R5N16F0G35",
+         {"2 3 7 9 13", "3 6 121416", "3 4 5 1115", "2 6 101113", "7 8 111216", "1 2 4 1213",
+          "1 6 7 1516", "4 5 7 1014", "4 5 6 8 9", "1 9 111416", "1 3 8 1016", "2 8 131415",
+          "9 10121516", "1 2 5 1213"}},
+        {"R5N17F0G35",
+         {"1 2 4 5 14", "1 3 101216", "1 6 111617", "1 7 8 9 15", "1 11131417", "2 3 9 1114",
+          "2 6 8 1013", "2 6 101315", "2 7 121617", "3 4 8 1517", "3 4 141516", "3 5 6 7 13",
+          "4 6 9 1213", "4 7 101116", "5 8 9 1316", "5 8 111215", "5 9 101417", "6 7 8 1214"}},
+        {"R5N17F0G35V04",
+         {"1 10111213", "4 9 101417", "4 6 7 1314", "2 11131416", "3 7 101214", "4 6 101115",
+          "1 2 5 6 14", "2 7 9 1016", "4 5 101215", "1 3 101415", "2 3 7 1115", "2 5 6 8 10",
+          "2 5 121317", "5 9 111417", "6 8 101117", "3 4 5 9 16", "1 4 8 1216", "3 6 131617",
+          "1 4 7 8 11", "3 5 111214", "3 8 9 1214", "1 6 7 9 12", "5 6 101116", "1 6 7 1517",
+          "8 13141516", "2 6 8 1214", "3 4 6 9 13", "5 7 8 1317", "4 5 7 9 14", "2 9 111517",
+          "6 9 121516", "2 3 4 1217", "7 8 101617", "2 4 121517", "3 8 9 1315", "1 2 9 1013",
+          "7 11121316", "1 8 9 1115", "1 3 5 1617", "2 3 7 8 16", "5 8 101315", "1 14151617",
+          "1 5 7 1315", "3 4 5 6 11", "1 2 4 1317", "1 2 4 6 8",  "2 3 4 1015", "3 4 9 1117"}},
+        {"R5N18F0G35",
+         {"1 2 3 4 8",  "1 5 6 7 9",  "1 10111213", "3 6 8 1014", "2 5 111214", "4 7 9 1314",
+          "7 8 9 1115", "3 7 9 1215", "3 8 9 1116", "3 8 9 1216", "4 5 101516", "3 7 111516",
+          "7 8 121516", "2 6 131516", "2 7 101718", "2 9 101718", "4 6 111718", "4 6 121718",
+          "3 5 131718", "5 8 131718", "1 14151718", "1 14161718"}},
+        {"R5N18F0G35V02",
+         {"1 2 3 4 5", "1011121314", "1 2 3 6 9", "1011121518", "1 2 3 7 8", "1011121617",
+          "1 2 4 7 9", "1011131618", "1 2 5 6 8", "1011141517", "1 3 4 8 9", "1012131718",
+          "1 3 5 6 7", "1012141516", "1 4 5 6 9", "1013141518", "1 4 6 7 8", "1013151617",
+          "1 5 7 8 9", "1014161718", "2 3 4 6 7", "1112131516", "2 3 5 8 9", "1112141718",
+          "2 4 5 7 8", "1113141617", "2 4 6 8 9", "1113151718", "2 5 6 7 9", "1114151618",
+          "3 4 5 6 8", "1213141517", "3 4 5 7 9", "1213141618", "3 6 7 8 9", "1215161718"}},
+        {"R5N19F0G35",
+         {"1 2 3 1018", "1 2 3 1119", "1 4 7 1213", "1 5 9 1415", "1 6 8 1617", "2 4 9 1617",
+          "2 5 8 1213", "2 6 7 1415", "3 4 8 1415", "3 5 7 1617", "3 6 9 1213", "4 5 6 1011",
+          "4 5 6 1819", "4 5 101118", "4 5 101119", "6 10111819", "7 8 9 1019", "7 8 9 1118",
+          "1011121417", "1011121516", "1011131416", "1011131517", "1214161819", "1215171819",
+          "1314171819", "1315161819"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [codice, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        const int nn = std::stoi(codice.substr(3, 2));
+        const std::string variante = codice.size() > 10 ? codice.substr(10) : "V01";
+        auto t = Cinque(codice, nn, "3con5",
+                        {codice.substr(0, 10) + variante, "R6N" + Due(nn) + "F1G46" + variante},
+                        "elenco", r, "propria");
+        v.push_back(t);
+    }
+    return v;
+}
+
 std::vector<TabellaRidotta> Coppie() {
     std::vector<TabellaRidotta> v = Piccole();
     const auto r = DaRegola();
@@ -845,7 +1061,11 @@ std::vector<TabellaRidotta> Partizioni() {
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
 FamiglieCinque() {
     return {{"cinque-coppie.txt", [](const Dati&) { return Coppie(); }},
-            {"cinque-partizioni.txt", [](const Dati&) { return Partizioni(); }}};
+            {"cinque-partizioni.txt", [](const Dati&) { return Partizioni(); }},
+            {"cinque-duedi3.txt", [](const Dati&) { return DueDiTre(); }},
+            {"cinque-quattrodi4.txt", [](const Dati&) { return QuattroDiQuattro(); }},
+            {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
+            {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }}};
 }
 
 } // namespace numelio::tavole

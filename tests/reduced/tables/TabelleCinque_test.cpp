@@ -2,6 +2,8 @@
 // counts, first and last rows, the rows that stand where they must, and the pairs held once.
 #include "reduced/tables/TabelleIncorporate.h"
 
+#include <algorithm>
+#include <bit>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -269,4 +271,161 @@ TEST(TabelleCinque, RighePerPosizioneECoppieRipetute) {
     for (const auto& c : casi)
         EXPECT_EQ(righe(c.nn, c.coppia), c.volte)
             << c.nn << ": " << c.coppia[0] << "-" << c.coppia[1];
+}
+
+// Any three positions meet a row in two, and every row is the only one to do so for some
+// three: checked over every triple, plainly.
+TEST(TabelleCinque, DueDiTreIrridondanti) {
+    for (int nn = 7; nn <= 20; ++nn) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G23V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G34V01", nn), "MCinqueCinque"), t);
+        std::vector<std::vector<int>> righe;
+        for (const auto& s : Testi(*t))
+            righe.push_back(Posizioni(s));
+        std::vector<int> sola(righe.size());
+        for (int a = 1; a <= nn; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                for (int c = b + 1; c <= nn; ++c) {
+                    std::vector<size_t> chi;
+                    for (size_t i = 0; i < righe.size(); ++i) {
+                        const auto& r = righe[i];
+                        const int dentro = std::count(r.begin(), r.end(), a) +
+                                           std::count(r.begin(), r.end(), b) +
+                                           std::count(r.begin(), r.end(), c);
+                        if (dentro >= 2) chi.push_back(i);
+                    }
+                    EXPECT_FALSE(chi.empty()) << nn << ": " << a << " " << b << " " << c;
+                    if (chi.size() == 1) ++sola[chi[0]];
+                }
+        for (size_t i = 0; i < righe.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+    const auto* t8 = CercaTabellaIncorporata("O5N08F0G23V01", "MCinqueCinque");
+    EXPECT_EQ(CercaTabellaIncorporata("R5N08F0G35V01", "MCinqueCinque"), t8);
+    EXPECT_EQ(CercaTabellaIncorporata("R6N08F1G46V01", "MCinqueCinque"), t8);
+    EXPECT_EQ(Testi(*t8), (std::vector<std::string>{"1 2 3 4 5", "1 2 6 7 8"}));
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("O5N17F0G23V01", "MCinqueCinque")).back(),
+              "8 10131617");
+}
+
+// Every four positions in a row: the small tables of 4 if 4 as stored.
+TEST(TabelleCinque, QuattroDiQuattro) {
+    auto testi = [](const char* codice) {
+        const auto* t = CercaTabellaIncorporata(codice, "MCinqueCinque");
+        if (!t) throw std::runtime_error(codice);
+        return Testi(*t);
+    };
+    EXPECT_EQ(testi("O5N06F0G44V01"),
+              (std::vector<std::string>{"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6", "1 2 4 5 6",
+                                        "1 3 4 5 6"}));
+    EXPECT_EQ(testi("O6N06F1G55V01"), testi("O5N06F0G44V01"));
+    const auto t9 = testi("O5N09F0G44V01");
+    ASSERT_EQ(t9.size(), 30u);
+    EXPECT_EQ(t9[0], "2 3 4 5 8");
+    EXPECT_EQ(t9[9], "1 2 3 4 9");
+    EXPECT_EQ(t9[16], "1 2 3 5 8");
+    EXPECT_EQ(t9[17], "2 3 5 8 9");
+    EXPECT_EQ(t9[29], "5 6 7 8 9");
+    for (int nn : {6, 7, 9}) {
+        std::set<std::vector<int>> righe;
+        for (const auto& s : testi(Codice("O5N%02dF0G44V01", nn).c_str()))
+            righe.insert(Posizioni(s));
+        for (int a = 1; a <= nn; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                for (int c = b + 1; c <= nn; ++c)
+                    for (int d = c + 1; d <= nn; ++d) {
+                        const std::vector<int> q = {a, b, c, d};
+                        bool dentro = false;
+                        for (const auto& r : righe)
+                            dentro =
+                                dentro || std::includes(r.begin(), r.end(), q.begin(), q.end());
+                        EXPECT_TRUE(dentro) << nn << ": " << a << b << c << d;
+                    }
+    }
+}
+
+// Any five positions share four with a row, and each row is the only one to do so for some
+// five: counted plainly over every choice of five.
+TEST(TabelleCinque, QuattroDiCinqueIrridondanti) {
+    const std::map<int, int> righe = {{7, 3}, {8, 5}, {9, 9}, {10, 14}, {11, 22}, {12, 35}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G45V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G56V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        std::vector<unsigned> maschere;
+        for (const auto& s : Testi(*t)) {
+            unsigned m = 0;
+            for (int p : Posizioni(s))
+                m |= 1u << p;
+            maschere.push_back(m);
+        }
+        std::vector<int> sola(maschere.size());
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 5) continue;
+            int chi = -1, quante = 0;
+            for (size_t i = 0; i < maschere.size(); ++i)
+                if (std::popcount(maschere[i] & scelta) >= 4) {
+                    chi = static_cast<int>(i);
+                    ++quante;
+                }
+            EXPECT_GT(quante, 0) << nn << ": " << scelta;
+            if (quante == 1) ++sola[chi];
+        }
+        for (size_t i = 0; i < sola.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("R5N12F0G45V01", "MCinqueCinque")).back(),
+              "2 4 5 8 12");
+}
+
+// Any five positions share three with a row, counted plainly; counts, first and last rows.
+TEST(TabelleCinque, TreDiCinque) {
+    struct Caso {
+        const char *codice, *fisso;
+        int righe;
+        const char *prima, *ultima;
+    };
+    const Caso casi[] = {
+        {"R5N09F0G35V01", "R6N09F1G46V01", 2, "2 3 4 5 7", "1 6 7 8 9"},
+        {"R5N10F0G35V01", "R6N10F1G46V01", 2, "1 5 6 7 9", "2 3 4 8 10"},
+        {"R5N11F0G35V01", "R6N11F1G46V01", 5, "2 4 5 9 11", "1 3 7 8 10"},
+        {"R5N12F0G35V01", "R6N12F1G46V01", 6, "2 4 6 1011", "1 2 5 1012"},
+        {"R5N13F0G35V01", "R6N13F1G46V01", 8, "3 4 5 9 10", "1 3 6 1113"},
+        {"R5N14F0G35V01", "R6N14F1G46V01", 10, "5 6 111213", "1 5 7 9 11"},
+        {"R5N15F0G35V01", "R6N15F1G46V01", 13, "3 7 8 9 11", "1 3 5 1213"},
+        {"R5N15F0G35V08", "R6N15F1G46V08", 42, "1 8 9 1315", "3 6 9 1113"},
+        {"R5N16F0G35V01", "R6N16F1G46V01", 14, "2 3 7 9 13", "1 2 5 1213"},
+        {"R5N17F0G35V01", "R6N17F1G46V01", 18, "1 2 4 5 14", "6 7 8 1214"},
+        {"R5N17F0G35V04", "R6N17F1G46V04", 48, "1 10111213", "3 4 9 1117"},
+        {"R5N18F0G35V01", "R6N18F1G46V01", 22, "1 2 3 4 8", "1 14161718"},
+        {"R5N18F0G35V02", "R6N18F1G46V02", 36, "1 2 3 4 5", "1215161718"},
+        {"R5N19F0G35V01", "R6N19F1G46V01", 26, "1 2 3 1018", "1315161819"}};
+    for (const auto& c : casi) {
+        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << c.codice;
+        EXPECT_EQ(CercaTabellaIncorporata(c.fisso, "MCinqueCinque"), t) << c.fisso;
+        const auto testi = Testi(*t);
+        ASSERT_EQ(static_cast<int>(testi.size()), c.righe) << c.codice;
+        EXPECT_EQ(testi.front(), c.prima) << c.codice;
+        EXPECT_EQ(testi.back(), c.ultima) << c.codice;
+        std::vector<unsigned> maschere;
+        for (const auto& s : testi) {
+            unsigned m = 0;
+            for (int p : Posizioni(s))
+                m |= 1u << p;
+            maschere.push_back(m);
+        }
+        const int nn = t->nn;
+        int senza = 0;
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 5) continue;
+            bool ok = false;
+            for (unsigned m : maschere)
+                ok = ok || std::popcount(m & scelta) >= 3;
+            senza += !ok;
+        }
+        EXPECT_EQ(senza, 0) << c.codice;
+    }
 }
