@@ -41,6 +41,18 @@ std::vector<int> Posizioni(const std::string& s) {
     return r;
 }
 
+// Each row as the bits of its positions.
+std::vector<unsigned> Maschere(const std::vector<std::string>& testi) {
+    std::vector<unsigned> v;
+    for (const auto& s : testi) {
+        unsigned m = 0;
+        for (int p : Posizioni(s))
+            m |= 1u << p;
+        v.push_back(m);
+    }
+    return v;
+}
+
 std::set<std::vector<int>> Insieme(const TabellaIncorporata& t) {
     std::set<std::vector<int>> s;
     for (const auto& x : Testi(t))
@@ -354,13 +366,7 @@ TEST(TabelleCinque, QuattroDiCinqueIrridondanti) {
         ASSERT_NE(t, nullptr) << nn;
         EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G56V01", nn), "MCinqueCinque"), t);
         ASSERT_EQ(t->righe, R) << nn;
-        std::vector<unsigned> maschere;
-        for (const auto& s : Testi(*t)) {
-            unsigned m = 0;
-            for (int p : Posizioni(s))
-                m |= 1u << p;
-            maschere.push_back(m);
-        }
+        const auto maschere = Maschere(Testi(*t));
         std::vector<int> sola(maschere.size());
         for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
             if (std::popcount(scelta) != 5) continue;
@@ -410,13 +416,7 @@ TEST(TabelleCinque, TreDiCinque) {
         ASSERT_EQ(static_cast<int>(testi.size()), c.righe) << c.codice;
         EXPECT_EQ(testi.front(), c.prima) << c.codice;
         EXPECT_EQ(testi.back(), c.ultima) << c.codice;
-        std::vector<unsigned> maschere;
-        for (const auto& s : testi) {
-            unsigned m = 0;
-            for (int p : Posizioni(s))
-                m |= 1u << p;
-            maschere.push_back(m);
-        }
+        const auto maschere = Maschere(testi);
         const int nn = t->nn;
         int senza = 0;
         for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
