@@ -8,10 +8,7 @@
 
 namespace numelio {
 
-namespace {
-
-// The numbers of a numbers line: blank-separated numbers of one or two digits.
-bool LeggiNumeri(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::string& cosa) {
+bool LeggiNumeriFiltro(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::string& cosa) {
     size_t i = 0;
     while (true) {
         while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t'))
@@ -21,8 +18,8 @@ bool LeggiNumeri(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::s
         while (j < riga.size() && riga[j] != ' ' && riga[j] != '\t')
             ++j;
         const std::string_view parola = riga.substr(i, j - i);
-        if (parola.size() > 2 ||
-            !std::all_of(parola.begin(), parola.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (parola.size() > 2 || !std::all_of(parola.begin(), parola.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; })) {
             cosa = "\"" + std::string(parola) + "\" non e un numero";
             return false;
         }
@@ -45,6 +42,8 @@ bool LeggiNumeri(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::s
     return true;
 }
 
+namespace {
+
 bool LeggiCodici(std::string_view campo, std::array<uint8_t, 7>& codici, uint8_t codice,
                  std::string& cosa) {
     for (char c : campo) {
@@ -59,8 +58,8 @@ bool LeggiCodici(std::string_view campo, std::array<uint8_t, 7>& codici, uint8_t
 
 void LeggiLivelli(std::string_view campo, uint8_t* livelli) {
     for (size_t v = 0; v <= 6; ++v)
-        livelli[v] = static_cast<uint8_t>(
-            2 * v < campo.size() ? LivelloDelNome(campo.substr(2 * v, 2)) : 0);
+        livelli[v] =
+            static_cast<uint8_t>(2 * v < campo.size() ? LivelloDelNome(campo.substr(2 * v, 2)) : 0);
 }
 
 bool LeggiRigaCodici(std::string_view riga, RigaFiltro& r, std::string& cosa) {
@@ -111,8 +110,8 @@ std::string TestoMatriceFiltro(const ElencoFiltri& elenco, int32_t N,
     return w.Prendi();
 }
 
-Esito SalvaMatriceFiltro(const std::filesystem::path& file, const ElencoFiltri& elenco,
-                         int32_t N, const NomiDeiLivelli& NomiLivello) {
+Esito SalvaMatriceFiltro(const std::filesystem::path& file, const ElencoFiltri& elenco, int32_t N,
+                         const NomiDeiLivelli& NomiLivello) {
     if (elenco[1].SenzaNumeri()) return Esito::Errore("Non ci sono colonne filtro da salvare.");
     std::error_code e;
     std::filesystem::create_directories(file.parent_path(), e);
@@ -123,8 +122,8 @@ LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t N) {
     const auto righe = RigheDelTesto(testo);
     if (righe.empty()) return LetturaFiltri::Errore("Il file e vuoto.");
     if (righe.size() % 2 != 0)
-        return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(righe.size()) + 1,
-                                                "manca la riga dei codici"));
+        return LetturaFiltri::Errore(
+            RigaErrata(static_cast<int64_t>(righe.size()) + 1, "manca la riga dei codici"));
     const size_t filtri = righe.size() / 2;
     if (filtri > static_cast<size_t>(MassimoFiltri)) {
         LetturaFiltri l = LetturaFiltri::Errore("Troppe colonne filtro: Max 10000");
@@ -136,7 +135,7 @@ LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t N) {
     l.righe.resize(filtri);
     std::string cosa;
     for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiNumeri(righe[k], N, l.righe[k].numeri, cosa))
+        if (!LeggiNumeriFiltro(righe[k], N, l.righe[k].numeri, cosa))
             return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(k) + 1, cosa));
     for (size_t k = 0; k < filtri; ++k)
         if (!LeggiRigaCodici(righe[filtri + k], l.righe[k], cosa))
