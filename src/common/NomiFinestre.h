@@ -83,6 +83,8 @@ inline constexpr std::string_view PronosticoNuovoSistema = "PronosticoNuovoSiste
 inline constexpr std::string_view PronosticoRidottoApplicato = "PronosticoRidottoApplicato";
 inline constexpr std::string_view CondizioniRidottoApplicato = "CondizioniRidottoApplicato";
 inline constexpr std::string_view OpzioniPronostico = "OpzioniPronostico";
+// Puts the pointer on the forecast's develop button (windows call it when they close).
+inline constexpr std::string_view CursoreSuSviluppo = "CursoreSuSviluppo";
 inline constexpr std::string_view GestRidottiP = "GestRidottiP";
 inline constexpr std::string_view ImSuperStar = "ImSuperStar";
 inline constexpr std::string_view ChiudiProgramma = "ChiudiProgramma";
@@ -154,13 +156,9 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    CondizUguVerticale,
     CondizAmbo,
-    CondizSola,
     CondizCifrePerCasella,
     ColAndOr,
-    SequeleDue,
-    ConDecPiuUniDiff,
     PicchettoSomma,
     CondRitardiVari,
     RendimentoCondizioni,
@@ -173,7 +171,6 @@ inline constexpr std::string_view NonCostruite[] = {
     video,
     Cruciverba,
     Cruciverba3,
-    Sequele1,
     PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,

@@ -1,12 +1,17 @@
 #include "conditions/EditoreConteggi.h"
 
+#include "archive/FileArchivio.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
 #include "conditions/TastoSegno.h"
+#include "conditions/Sequele.h"
+#include "conditions/StatisticheConteggi.h"
 #include "conditions/TipiCondizione.h"
+#include "conditions/UltimeUscite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numelio {
 
@@ -21,21 +26,23 @@ bool ConValori(const RigaDiLavoro& r) {
     return std::any_of(r.valori.begin(), r.valori.end(), [](uint8_t v) { return v != 0; });
 }
 
-bool ConPosizioni(const RigaDiLavoro& r) {
+// A cell of a pattern below this code is defined: "D" and "P" for the odd/even positions,
+// "D", "P" and "PD" for the sequences.
+uint8_t PrimaNonDefinita(SchemiConteggi tipo) {
+    return tipo == SchemiConteggi::Sequele ? 3 : 2;
+}
+
+bool ConPosizioni(const RigaDiLavoro& r, SchemiConteggi tipo) {
     for (size_t p = 1; p <= 6; ++p)
-        if (r.posizioni[p] < 2) return true;
+        if (r.posizioni[p] < PrimaNonDefinita(tipo)) return true;
     return false;
 }
 
-bool InUso(const RigaDiLavoro& r) {
-    return ConValori(r) && ConPosizioni(r);
-}
-
-} // namespace
-
-void CompattaSchemi(std::vector<RigaDiLavoro>& schemi, bool inChiusura) {
+void Compatta(std::vector<RigaDiLavoro>& schemi, bool inChiusura, SchemiConteggi tipo) {
+    auto conPosizioni = [tipo](const RigaDiLavoro& r) { return ConPosizioni(r, tipo); };
+    auto inUso = [&](const RigaDiLavoro& r) { return ConValori(r) && conPosizioni(r); };
     for (RigaDiLavoro& r : schemi)
-        if (ConValori(r) && !ConPosizioni(r)) std::fill(r.valori.begin(), r.valori.end(), 0);
+        if (ConValori(r) && !conPosizioni(r)) std::fill(r.valori.begin(), r.valori.end(), 0);
     const size_t n = schemi.size();
     if (n < 2) return;
     // A pattern in use moves up into an unused slot with everything that makes it a condition;
@@ -43,7 +50,7 @@ void CompattaSchemi(std::vector<RigaDiLavoro>& schemi, bool inChiusura) {
     for (size_t giro = 0; giro < n; ++giro)
         for (size_t i = 0; i + 1 < n; ++i) {
             RigaDiLavoro &a = schemi[i], &b = schemi[i + 1];
-            if (InUso(a) || !InUso(b)) continue;
+            if (inUso(a) || !inUso(b)) continue;
             std::swap(a.posizioni, b.posizioni);
             std::swap(a.appartenenze, b.appartenenze);
             a.valori = b.valori;
@@ -54,38 +61,64 @@ void CompattaSchemi(std::vector<RigaDiLavoro>& schemi, bool inChiusura) {
             if (inChiusura) b.attivazione = 0;
         }
     size_t usati = 0;
-    while (usati < n && InUso(schemi[usati]))
+    while (usati < n && inUso(schemi[usati]))
         ++usati;
     for (size_t giro = 0; giro < n; ++giro)
         for (size_t i = usati; i + 1 < n; ++i) {
             RigaDiLavoro &a = schemi[i], &b = schemi[i + 1];
-            if (ConPosizioni(a) || !ConPosizioni(b)) continue;
+            if (conPosizioni(a) || !conPosizioni(b)) continue;
             std::swap(a.posizioni, b.posizioni);
             std::swap(a.appartenenze, b.appartenenze);
         }
 }
 
-EditoreConteggi::EditoreConteggi(StatoProgramma& s, const ProfiloConteggi& p)
-    : s_(s), profilo_(p), gruppo_(p.gruppo(s.TipoCondizione)) {
+// The row of the pattern tables a slot's pattern lives in.
+RigaSchema* SchemaDelloSlot(TabelleCondizioni& t, SchemiConteggi tipo, int slot) {
+    if (tipo == SchemiConteggi::PariDispari && slot >= 51 && slot <= 61)
+        return &t.SchemiPariDispari[static_cast<size_t>(slot - 50)];
+    if (tipo == SchemiConteggi::Sequele && slot >= 23 && slot <= 33)
+        return &t.SchemiSequele[static_cast<size_t>(slot - 22)];
+    return nullptr;
+}
+
+} // namespace
+
+void CompattaSchemi(std::vector<RigaDiLavoro>& schemi, bool inChiusura) {
+    Compatta(schemi, inChiusura, SchemiConteggi::PariDispari);
+}
+
+void CompattaSequele(std::vector<RigaDiLavoro>& sequele, bool inChiusura) {
+    Compatta(sequele, inChiusura, SchemiConteggi::Sequele);
+}
+
+EditoreConteggi::EditoreConteggi(StatoProgramma& s, const ProfiloConteggi& p,
+                                 const CartellaProgramma* cartella)
+    : s_(s), profilo_(p), cartella_(cartella), gruppo_(p.gruppo(s.TipoCondizione)) {
     Leggi(righe_);
     copia_ = righe_;
     toccata_.assign(righe_.size(), false);
     for (int r = 0; r < Righe(); ++r)
-        if (Vuota(r) && (!p.schemi || SenzaPosizioni(r)))
+        if (Vuota(r) && (p.schemi == SchemiConteggi::Nessuno || SenzaPosizioni(r)))
             righe_[static_cast<size_t>(r)].attivazione = 1;
     if (!p.copiaDiLavoro) Scrivi();
     corrente_ = std::clamp(gruppo_.corrente, 0, std::max(Righe() - 1, 0));
     if (p.tipoCondizione >= 0) s.TipoCondizione = p.tipoCondizione;
-    immediato_ = s.OpzioneImmediato == 1 && s.ModoOrtogonale == 0;
+    immediato_ = s.OpzioneImmediato == 1 && (s.ModoOrtogonale == 0 || p.immediatoOrtogonale);
+    if (p.ultimeUscite) {
+        copiaMarche_ = s.Condizioni.NumeriUltimeUscite;
+        ultimeColonne_ = UltimeColonneValide(s.Condizioni.UltimeColonne);
+        s.Condizioni.UltimeColonne = static_cast<int16_t>(ultimeColonne_);
+    }
 }
 
 void EditoreConteggi::Leggi(std::vector<RigaDiLavoro>& righe) const {
-    const TabelleCondizioni& t = s_.Condizioni;
+    TabelleCondizioni& t = s_.Condizioni;
     righe.assign(gruppo_.righe.size(), {});
     for (size_t r = 0; r < righe.size(); ++r) {
         const int slot = gruppo_.righe[r].slot;
         RigaDiLavoro& x = righe[r];
-        const std::span<const uint8_t> valori = ValoriDelloSlot(t, *TipoDelloSlot(slot), slot);
+        const std::span<const uint8_t> valori =
+            ValoriDelloSlot(std::as_const(t), *TipoDelloSlot(slot), slot);
         x.valori.assign(static_cast<size_t>(profilo_.celle), 0);
         for (size_t v = 0; v < x.valori.size() && v < valori.size(); ++v)
             x.valori[v] = valori[v];
@@ -94,12 +127,10 @@ void EditoreConteggi::Leggi(std::vector<RigaDiLavoro>& righe) const {
         for (size_t v = 0; v < x.livelli.size(); ++v)
             x.livelli[v] = profilo_.livello(t, slot, static_cast<int>(v));
         x.attivazione = t.AttivazioneCondiz[static_cast<size_t>(slot)];
-        if (!profilo_.schemi) continue;
-        // Pattern k is slot 50 + k.
-        const auto k = static_cast<size_t>(slot - 50);
+        const RigaSchema* schema = SchemaDelloSlot(t, profilo_.schemi, slot);
+        if (!schema) continue;
+        x.posizioni = *schema;
         const auto s = static_cast<size_t>(slot);
-        for (size_t p = 1; p <= 6; ++p)
-            x.posizioni[p] = t.SchemiPariDispari[k][p];
         x.appartenenze.link = t.LinkCondiz[s];
         x.appartenenze.punti = t.PuntiCondiz[s];
         for (size_t l = 0; l < 16; ++l) {
@@ -109,7 +140,7 @@ void EditoreConteggi::Leggi(std::vector<RigaDiLavoro>& righe) const {
     }
 }
 
-void EditoreConteggi::Scrivi() {
+void EditoreConteggi::Scrivi(bool attivazione) {
     TabelleCondizioni& t = s_.Condizioni;
     for (size_t r = 0; r < righe_.size(); ++r) {
         const int slot = gruppo_.righe[r].slot;
@@ -120,11 +151,14 @@ void EditoreConteggi::Scrivi() {
         for (size_t v = 0; v < x.livelli.size(); ++v)
             profilo_.impostaLivello(t, slot, static_cast<int>(v), x.livelli[v]);
         const auto s = static_cast<size_t>(slot);
-        t.AttivazioneCondiz[s] = x.attivazione;
-        if (!profilo_.schemi) continue;
-        const auto k = static_cast<size_t>(slot - 50);
-        for (size_t p = 1; p <= 6; ++p)
-            t.SchemiPariDispari[k][p] = x.posizioni[p];
+        if (attivazione) t.AttivazioneCondiz[s] = x.attivazione;
+        RigaSchema* schema = SchemaDelloSlot(t, profilo_.schemi, slot);
+        if (!schema) continue;
+        // The odd/even positions keep entry 0 of their table as it is.
+        if (profilo_.schemi == SchemiConteggi::Sequele)
+            *schema = x.posizioni;
+        else
+            std::copy(x.posizioni.begin() + 1, x.posizioni.end(), schema->begin() + 1);
         t.LinkCondiz[s] = x.appartenenze.link;
         t.PuntiCondiz[s] = x.appartenenze.punti;
         for (size_t l = 0; l < 16; ++l) {
@@ -134,9 +168,43 @@ void EditoreConteggi::Scrivi() {
     }
 }
 
+// The patterns in use first; a sequence's length is then its number of defined cells.
+void EditoreConteggi::Compatta(bool inChiusura) {
+    if (profilo_.schemi == SchemiConteggi::PariDispari) CompattaSchemi(righe_, inChiusura);
+    if (profilo_.schemi != SchemiConteggi::Sequele) return;
+    CompattaSequele(righe_, inChiusura);
+    for (RigaDiLavoro& x : righe_)
+        x.posizioni[0] = static_cast<uint8_t>(CelleDefinite(x.posizioni));
+}
+
+void EditoreConteggi::RicostruisciUltimeUscite() {
+    TabelleCondizioni& t = s_.Condizioni;
+    t.UltimeColonne = static_cast<int16_t>(ultimeColonne_);
+    std::shared_ptr<const ArchivioLetto> letto;
+    if (cartella_) letto = EstrazioniDi(*cartella_, FileArchivioInGioco);
+    const std::span<const Estrazione> estrazioni =
+        letto && letto->aperto ? std::span<const Estrazione>(letto->estrazioni)
+                               : std::span<const Estrazione>();
+    AggiornaUltimeUscite(t.NumeriUltimeUscite, ultimeColonne_, estrazioni, s_.EstrazioniInGioco,
+                         s_.NumeroMassimo);
+}
+
+void EditoreConteggi::ImpostaUltimeColonne(int k) {
+    const int nuovo = std::clamp(k, 1, 10);
+    if (nuovo == ultimeColonne_) return;
+    ultimeColonne_ = nuovo;
+    cambiata_ = true;
+}
+
+void EditoreConteggi::ImpostaIntervallo(int64_t da, int64_t a, int precedenti) {
+    confrontoDa_ = da;
+    confrontoA_ = a;
+    precedenti_ = precedenti;
+}
+
 void EditoreConteggi::Modificato() {
     cambiata_ = true;
-    if (!profilo_.copiaDiLavoro) Scrivi();
+    if (!profilo_.copiaDiLavoro) Scrivi(!profilo_.attivazioneDiLavoro);
 }
 
 bool EditoreConteggi::Vuota(int r) const {
@@ -144,7 +212,7 @@ bool EditoreConteggi::Vuota(int r) const {
 }
 
 bool EditoreConteggi::SenzaPosizioni(int r) const {
-    return !ConPosizioni(righe_[static_cast<size_t>(r)]);
+    return !ConPosizioni(righe_[static_cast<size_t>(r)], profilo_.schemi);
 }
 
 void EditoreConteggi::ImpostaCorrente(int r) {
@@ -180,6 +248,7 @@ uint8_t EditoreConteggi::Posizione(int r, int p) const {
 }
 
 std::string EditoreConteggi::TestoSchema(int r) const {
+    if (profilo_.schemi == SchemiConteggi::Sequele) return TestoSequela(Lavoro(r).posizioni);
     std::string t;
     for (int p = 1; p <= 6; ++p) {
         const uint8_t x = Posizione(r, p);
@@ -217,7 +286,8 @@ void EditoreConteggi::CambiaConteggio(int r, int v, int azione) {
         else
             nuovo = prima == 2 ? 0 : 2;
     } else {
-        AzzeraLivelloRecupero(r, v);
+        const bool forzata = azione == 1 || azione == 3;
+        if (!forzata || !profilo_.tastiTengonoLivello) AzzeraLivelloRecupero(r, v);
         const uint8_t prima = azione == 1 ? 0 : azione == 3 ? 1 : x;
         nuovo = prima == 1 ? 0 : 1;
     }
@@ -253,7 +323,12 @@ int EditoreConteggi::Tasto(char tasto, int r, int v) {
     constexpr int azioni[] = {0, 3, 1, 2};
     const int azione = azioni[static_cast<int>(SegnoDelTasto(tasto))];
     if (azione != 0) CambiaConteggio(r, v, azione);
-    // The cursor walks along the usable cells of the row.
+    // The cursor walks along the usable cells of the row, and onto its activation where the
+    // window lets it.
+    if (v + 1 == profilo_.celle)
+        return profilo_.tastiSuAttivazione && profilo_.attivazione == AttivazioneConteggi::Colonna
+                   ? v + 1
+                   : v;
     return v + 1 < profilo_.celle && Viva(r, v + 1) ? v + 1 : v;
 }
 
@@ -291,9 +366,12 @@ void EditoreConteggi::Azzera(int r) {
     RigaDiLavoro& x = righe_[static_cast<size_t>(r)];
     std::fill(x.valori.begin(), x.valori.end(), 0);
     std::fill(x.livelli.begin(), x.livelli.end(), 0);
-    if (profilo_.schemi)
+    if (profilo_.schemi != SchemiConteggi::Nessuno) {
+        const uint8_t vuota = PrimaNonDefinita(profilo_.schemi);
         for (size_t p = 1; p <= 6; ++p)
-            x.posizioni[p] = 2;
+            x.posizioni[p] = vuota;
+        if (profilo_.schemi == SchemiConteggi::Sequele) x.posizioni[0] = 0;
+    }
     x.attivazione = 1;
     Modificato();
 }
@@ -304,6 +382,15 @@ void EditoreConteggi::AzzeraTutte() {
 }
 
 void EditoreConteggi::ClicPosizione(int r, int p, bool destro) {
+    rifiutata_ = false;
+    if (profilo_.schemi == SchemiConteggi::Sequele) {
+        modoSchema_ = destro ? CasellaVuota : CicloCasella;
+        RigaSchema& celle = righe_[static_cast<size_t>(r)].posizioni;
+        const EsitoCasella esito = ModificaCasellaSequela(celle, p, modoSchema_);
+        rifiutata_ = esito == EsitoCasella::Rifiutata;
+        if (esito == EsitoCasella::Cambiata) Modificato();
+        return;
+    }
     modoSchema_ = destro ? 3 : 0;
     if (p < 1 || p > 6) return;
     uint8_t& x = righe_[static_cast<size_t>(r)].posizioni[static_cast<size_t>(p)];
@@ -315,6 +402,39 @@ void EditoreConteggi::ClicPosizione(int r, int p, bool destro) {
 }
 
 int EditoreConteggi::TastoPosizione(char tasto, int r, int p) {
+    rifiutata_ = false;
+    const int dopo = p < 6 ? p + 1 : p;
+    if (profilo_.schemi == SchemiConteggi::Sequele) {
+        switch (tasto) {
+        case 'P':
+        case 'p':
+            modoSchema_ = CasellaP;
+            break;
+        case 'D':
+        case 'd':
+            modoSchema_ = CasellaD;
+            break;
+        case 'T':
+        case 't':
+            modoSchema_ = CasellaPD;
+            break;
+        case '\b':
+        case 'C':
+        case 'c':
+            modoSchema_ = CasellaVuota;
+            break;
+        case 'F':
+        case 'f':
+            break; // the mode of the previous edit again
+        default:
+            return dopo;
+        }
+        RigaSchema& celle = righe_[static_cast<size_t>(r)].posizioni;
+        const EsitoCasella esito = ModificaCasellaSequela(celle, p, modoSchema_);
+        rifiutata_ = esito == EsitoCasella::Rifiutata;
+        if (esito == EsitoCasella::Cambiata) Modificato();
+        return dopo;
+    }
     switch (tasto) {
     case '\b':
     case 'C':
@@ -333,7 +453,7 @@ int EditoreConteggi::TastoPosizione(char tasto, int r, int p) {
     case 'f':
         break; // the mode of the previous key again
     default:
-        return p < 6 ? p + 1 : p;
+        return dopo;
     }
     if (p >= 1 && p <= 6) {
         uint8_t& x = righe_[static_cast<size_t>(r)].posizioni[static_cast<size_t>(p)];
@@ -353,7 +473,7 @@ int EditoreConteggi::TastoPosizione(char tasto, int r, int p) {
         }
         Modificato();
     }
-    return p < 6 ? p + 1 : p;
+    return dopo;
 }
 
 bool EditoreConteggi::Applica() {
@@ -363,18 +483,21 @@ bool EditoreConteggi::Applica() {
 }
 
 void EditoreConteggi::PrimaDelCalcolo() {
-    if (profilo_.schemi) CompattaSchemi(righe_, false);
+    Compatta(false);
     Scrivi();
     // An empty row, or a pattern without positions, is never developed.
+    const bool schemi = profilo_.schemi != SchemiConteggi::Nessuno;
     for (int r = 0; r < Righe(); ++r) {
         uint8_t& a = s_.Condizioni.AttivazioneCondiz[static_cast<size_t>(Riga(r).slot)];
-        if (a == 1 && (Vuota(r) || (profilo_.schemi && SenzaPosizioni(r)))) a = 0;
+        if (a == 1 && (Vuota(r) || (schemi && SenzaPosizioni(r)))) a = 0;
     }
+    if (profilo_.ultimeUscite) RicostruisciUltimeUscite();
     sviluppoEseguito_ = true;
 }
 
 void EditoreConteggi::DopoIlCalcolo() {
-    if (!profilo_.copiaDiLavoro) Scrivi();
+    // The activations as the rows show them; a working activation stays as the run had it.
+    if (!profilo_.copiaDiLavoro) Scrivi(!profilo_.attivazioneDiLavoro);
 }
 
 EditoreConteggi::EsitoConferma EditoreConteggi::Conferma(Messaggi& messaggi) {
@@ -382,7 +505,9 @@ EditoreConteggi::EsitoConferma EditoreConteggi::Conferma(Messaggi& messaggi) {
     auto senzaLivello = [this](int r, int v) {
         return Viva(r, v) && Valore(r, v) == 2 && Livello(r, v) == 0;
     };
-    if (profilo_.domande == DomandeConteggi::PerValore) {
+    if (profilo_.domande == DomandeConteggi::Nessuna) {
+        // No question: a recovery without a level stays so.
+    } else if (profilo_.domande == DomandeConteggi::PerValore) {
         bool basta = false;
         for (int v = 0; v < Celle() && !basta; ++v)
             for (int r = 0; r < Righe() && !basta; ++r) {
@@ -402,7 +527,7 @@ EditoreConteggi::EsitoConferma EditoreConteggi::Conferma(Messaggi& messaggi) {
                 if (risposta == 2) break;
             }
     }
-    if (profilo_.schemi) CompattaSchemi(righe_, true);
+    Compatta(true);
     for (int r = 0; r < Righe(); ++r) {
         RigaDiLavoro& x = righe_[static_cast<size_t>(r)];
         if (Vuota(r)) x.attivazione = 0;
@@ -415,7 +540,9 @@ EditoreConteggi::EsitoConferma EditoreConteggi::Conferma(Messaggi& messaggi) {
         }
     }
     Scrivi();
-    bool cambiata = false;
+    if (profilo_.ultimeUscite) RicostruisciUltimeUscite();
+    bool cambiata =
+        profilo_.ultimeUscite && s_.Condizioni.NumeriUltimeUscite != copiaMarche_;
     for (size_t r = 0; r < righe_.size(); ++r) {
         const RigaDiLavoro &x = righe_[r], &c = copia_[r];
         cambiata = cambiata || x.valori != c.valori || x.livelli != c.livelli ||
@@ -428,11 +555,20 @@ EditoreConteggi::EsitoConferma EditoreConteggi::Conferma(Messaggi& messaggi) {
 bool EditoreConteggi::Annulla() {
     righe_ = copia_;
     Scrivi();
+    if (profilo_.ultimeUscite) s_.Condizioni.NumeriUltimeUscite = copiaMarche_;
     return sviluppoEseguito_;
 }
 
 MisuraRiga EditoreConteggi::Misura(int r) const {
     return profilo_.misura(s_, *this, r);
+}
+
+StatisticheConteggio EditoreConteggi::Statistiche(int r, std::span<const Estrazione> estrazioni,
+                                                  int64_t inGioco) const {
+    if (profilo_.statistiche == StatisticheVariante::Blocchi)
+        return StatisticheConfronto(estrazioni, inGioco, confrontoDa_, confrontoA_, precedenti_,
+                                    Riga(r).slot == 47);
+    return CalcolaStatisticheConteggio(Misura(r), estrazioni, inGioco, profilo_.valoriStatistica);
 }
 
 std::vector<int64_t> EditoreConteggi::Distribuzione(int r) const {

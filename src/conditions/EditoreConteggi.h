@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ namespace numelio {
 
 struct StatoProgramma;
 struct TabelleCondizioni;
+struct Estrazione;
+struct StatisticheConteggio;
+class CartellaProgramma;
 class Messaggi;
 class EditoreConteggi;
 
@@ -70,8 +74,17 @@ enum class AzzeraConteggi { Nessuno, Tutte, Corrente, PerRiga };
 // and not allowed) and the key R makes a recovery.
 enum class RegoleConteggi { Conteggi, Resti };
 // The question about a recovery without a level on "OK": row by row, "No" going on with the
-// next row; or value by value over all rows, "No" ending the questions.
-enum class DomandeConteggi { PerRiga, PerValore };
+// next row; or value by value over all rows, "No" ending the questions; or none (the recovery
+// stays without a level).
+enum class DomandeConteggi { PerRiga, PerValore, Nessuna };
+// The patterns a row holds besides its counts: the odd/even positions of codes 51 to 61
+// (SchemiPariDispari: 0 "D", 1 "P", 2 "-") or the even/odd sequences of codes 23 to 33
+// (SchemiSequele: 0 "D", 1 "P", 2 "PD", 3 blank, the length in entry 0; conditions/Sequele.h).
+enum class SchemiConteggi { Nessuno, PariDispari, Sequele };
+// The statistics over the draws in play: every draw counted by the row's measure, or only the
+// last draw of each block of the comparison with the last winning columns, measured against the
+// draws before it (conditions/UltimeUscite.h).
+enum class StatisticheVariante { Comuni, Blocchi };
 
 // The measure of one row over a column.
 using MisuraRiga = std::function<int(Colonna)>;
@@ -90,14 +103,43 @@ struct ProfiloConteggi {
     std::array<std::string, 2> testiAttivazione{"Attiva", "Disattiva"};
     std::array<std::string, 2> testiAttivazioneIniziali{"Attiva", "Disattiva"};
     bool copiaDiLavoro = false;
-    bool schemi = false; // each row also holds a parity pattern (SchemiPariDispari)
+    // The activation of the rows reaches the tables only before each live development and on
+    // "OK"; meanwhile the tables keep what the window found.
+    bool attivazioneDiLavoro = false;
+    SchemiConteggi schemi = SchemiConteggi::Nessuno;
     RegoleConteggi regole = RegoleConteggi::Conteggi;
+    // The allow and exclude keys on a recovery make it allowed or not allowed and leave its
+    // level, which "OK" clears (a click and "R" clear it at once).
+    bool tastiTengonoLivello = false;
+    // The keys walk the cursor from the last count onto the activation column.
+    bool tastiSuAttivazione = false;
+    // The live development also runs in an orthogonal mode.
+    bool immediatoOrtogonale = false;
+    // The comparison with the last winning columns: the number K of draws compared and the
+    // marks NumeriUltimeUscite, rebuilt before each live development and on "OK", put back by
+    // "Annulla".
+    bool ultimeUscite = false;
+    // The statistics of row r leave r + 1 in TipoCondizione.
+    bool tipoCondizioneRiga = false;
+    // A completed close puts the pointer on the forecast's develop button.
+    bool cursoreSuSviluppo = false;
+    // The draws-in-play button stays usable while a live development runs.
+    bool ricercaDuranteCalcolo = true;
+    StatisticheVariante statistiche = StatisticheVariante::Comuni;
+    // The statistics' texts: appearances and developed columns with a leading blank, the share
+    // of the draws ("%").
+    bool uscitiConSegno = false;
+    bool distribuzioneConSegno = false;
+    bool colonnaPercentuale = false;
     AzzeraConteggi azzera = AzzeraConteggi::Tutte;
     DomandeConteggi domande = DomandeConteggi::PerRiga;
     bool listaSottocondizioni = false; // one row shown at a time, chosen in a list
     bool colonnaNomi = true;           // the value grid's first column names the rows
     bool livelliAccanto = false;       // the levels beside the rows, not under the cells
     std::string testoMorta = "--";     // the text of a dead cell
+    bool statisticheAccanto = false;   // the statistics beside the grids, not under them
+    std::string testoAnnulla;          // the caption of "Annulla"; empty: the frame's own
+    std::string suggerimentoStatistiche; // the statistics button's tool tip; empty: the frame's
     int codiceFinestra = 0;            // FinestraCalcolo
     int coordinate = 0;                // CoordinateFinestre entry of the window's left edge
     // TipoCondizione while the window is open; -1 leaves it as the caller stored it.
@@ -121,7 +163,7 @@ struct RigaDiLavoro {
     std::vector<uint8_t> valori;
     std::vector<int32_t> livelli; // one per cell, or one for the row
     uint8_t attivazione = 0;
-    RigaSchema posizioni{}; // patterns: [1..6] 0 "D", 1 "P", 2 "-"
+    RigaSchema posizioni{}; // the pattern, as SchemiConteggi says
     Appartenenze appartenenze;
     bool operator==(const RigaDiLavoro&) const = default;
 };
@@ -133,12 +175,16 @@ struct RigaDiLavoro {
 // positions but no counts move up past the empty ones. On "OK" a slot left behind by a pattern
 // in use is switched off; before a run it keeps its activation.
 void CompattaSchemi(std::vector<RigaDiLavoro>& schemi, bool inChiusura);
+// The same for the even/odd sequences, whose defined cells are "D", "P" and "PD".
+void CompattaSequele(std::vector<RigaDiLavoro>& sequele, bool inChiusura);
 
 class EditoreConteggi {
 public:
     // Opens the editor on the group TipoCondizione names: takes the snapshot and switches every
-    // empty row on.
-    EditoreConteggi(StatoProgramma& stato, const ProfiloConteggi& profilo);
+    // empty row on. The program's folder gives the draws in play to a profile that reads them
+    // (the last winning columns).
+    EditoreConteggi(StatoProgramma& stato, const ProfiloConteggi& profilo,
+                    const CartellaProgramma* cartella = nullptr);
 
     const ProfiloConteggi& Profilo() const { return profilo_; }
     const GruppoConteggi& Gruppo() const { return gruppo_; }
@@ -155,7 +201,7 @@ public:
     bool Attivazione(int r) const;
     bool AttivazioneToccata(int r) const;
     uint8_t Posizione(int r, int p) const;
-    // A pattern as text: "P", "D" or " - " for each position.
+    // A pattern as text: "P", "D" or " - " for each position; a sequence as TestoSequela.
     std::string TestoSchema(int r) const;
     const RigaDiLavoro& Lavoro(int r) const { return righe_[static_cast<size_t>(r)]; }
 
@@ -177,9 +223,17 @@ public:
     void Azzera(int r);
     void AzzeraTutte();
     // Patterns: a click (right: clear) or key on position p (1 to 6) of row r; the key returns
-    // the position the cursor moves to.
+    // the position the cursor moves to. A sequence's cell right of a blank one is refused:
+    // PosizioneRifiutata() then says so, for the window's message.
     void ClicPosizione(int r, int p, bool destro);
     int TastoPosizione(char tasto, int r, int p);
+    bool PosizioneRifiutata() const { return rifiutata_; }
+
+    // The comparison with the last winning columns: K as the window shows it (1 to 10), and
+    // the statistics' range of draws and number of draws compared with each measured one.
+    int UltimeColonne() const { return ultimeColonne_; }
+    void ImpostaUltimeColonne(int k);
+    void ImpostaIntervallo(int64_t da, int64_t a, int precedenti);
 
     // Whether a change waits for the live development; Applica clears it and says whether to
     // run (live development on and something changed).
@@ -202,15 +256,20 @@ public:
     // The snapshot back; true when a live development ran meanwhile.
     bool Annulla();
 
-    // The statistics of row r: its measure and how many developed columns took each value.
+    // The statistics of row r: its measure, the statistics over the first `inGioco` draws, and
+    // how many developed columns took each value.
     MisuraRiga Misura(int r) const;
+    StatisticheConteggio Statistiche(int r, std::span<const Estrazione> estrazioni,
+                                     int64_t inGioco) const;
     std::vector<int64_t> Distribuzione(int r) const;
     // The per-year sort: the first one descending, then ascending and descending in turn.
     bool ProssimoOrdineDiscendente();
 
 private:
     void Leggi(std::vector<RigaDiLavoro>& righe) const;
-    void Scrivi();
+    void Scrivi(bool attivazione = true);
+    void Compatta(bool inChiusura);
+    void RicostruisciUltimeUscite();
     void Modificato();
     bool Vuota(int r) const;
     bool SenzaPosizioni(int r) const;
@@ -220,6 +279,7 @@ private:
 
     StatoProgramma& s_;
     const ProfiloConteggi& profilo_;
+    const CartellaProgramma* cartella_;
     GruppoConteggi gruppo_;
     std::vector<RigaDiLavoro> righe_, copia_;
     std::vector<bool> toccata_;
@@ -227,7 +287,12 @@ private:
     int azione_ = 0;   // the pending cell action: 10 after a drag changed a cell
     int modoClic_ = 1; // the remainders' click: 1 allowed, 2 recovery
     int modoSchema_ = 0;
+    bool rifiutata_ = false;
     int ordineAnni_ = 0;
+    int ultimeColonne_ = 3;
+    std::array<int32_t, 92> copiaMarche_{};
+    int64_t confrontoDa_ = 0, confrontoA_ = 0;
+    int precedenti_ = 2;
     bool cambiata_ = false;
     bool immediato_ = false;
     bool sviluppoEseguito_ = false;

@@ -2,6 +2,7 @@
 
 #include "common/NomiFinestre.h"
 #include "common/TabelleCondizioni.h"
+#include "conditions/MisureConteggio.h"
 
 namespace numelio {
 
@@ -36,46 +37,6 @@ GruppoConteggi GruppoCoppie(int T) {
     return g;
 }
 
-int MisuraCoppia(int codice, Colonna c) {
-    const MisureParita& p = CalcolaPariDispari(c);
-    switch (codice) {
-    case 1:
-        return p.ContaPari;
-    case 2:
-        return p.PariConsecutivi;
-    case 3:
-        return 6 - p.ContaPari;
-    case 4:
-        return p.DispariConsecutivi;
-    case 13:
-        return CalcolaPonti(c).Ponti;
-    case 14:
-        return CalcolaPonti(c).PontiPassoN;
-    case 19:
-        return p.DistanzePari;
-    case 20:
-        return p.DistanzeDispari;
-    case 21:
-        return p.GruppiPari;
-    case 22:
-        return p.GruppiDispari;
-    case 34:
-        return p.VorticeDiretto;
-    case 35:
-        return p.BracciDiretto;
-    case 36:
-        return p.VorticeInverso;
-    case 37:
-        return p.BracciInverso;
-    case 63:
-        return CalcolaConsecutivi(c).ConsecutiviTot;
-    case 64:
-        return CalcolaConsecutivi(c).ConsecutiviMax;
-    default:
-        return 0;
-    }
-}
-
 int32_t LivelloDelConteggio(const TabelleCondizioni& t, int slot, int v) {
     return t.LivelliConteggio[static_cast<size_t>(slot)][static_cast<size_t>(v)];
 }
@@ -94,10 +55,7 @@ const ProfiloConteggi& ProfiloCoppie() {
         p.domande = DomandeConteggi::PerValore;
         p.codiceFinestra = 2;
         p.coordinate = 43;
-        p.misura = [](const StatoProgramma&, const EditoreConteggi& e, int r) -> MisuraRiga {
-            const int codice = e.Riga(r).slot;
-            return [codice](Colonna c) { return MisuraCoppia(codice, c); };
-        };
+        p.misura = MisuraDellaRiga;
         p.titoloStatistiche = [](const EditoreConteggi& e, int r) { return e.Riga(r).nome; };
         return p;
     }();

@@ -17,10 +17,6 @@ const ProfiloConteggi& ProfiloCoppie();
 // opens the first pair.
 GruppoConteggi GruppoCoppie(int TipoCondizione);
 
-// The measure of a pair code over a column; 0 for any other code. "Ponte Passo n" counts as the
-// development tests it: the first, third, fifth... bridge of each chain of bridges.
-int MisuraCoppia(int codice, Colonna c);
-
 // The levels of the shared count table.
 int32_t LivelloDelConteggio(const TabelleCondizioni& t, int slot, int v);
 void ImpostaLivelloDelConteggio(TabelleCondizioni& t, int slot, int v, int32_t livello);

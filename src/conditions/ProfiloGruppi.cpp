@@ -2,9 +2,8 @@
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
+#include "conditions/MisureConteggio.h"
 #include "conditions/ProfiloCoppie.h"
-
-#include <algorithm>
 
 namespace numelio {
 
@@ -58,54 +57,6 @@ GruppoConteggi GruppoSequenze(int T) {
     return r;
 }
 
-std::array<int32_t, 91> RanghiPronostico(const StatoProgramma& s) {
-    std::array<int32_t, 91> r{};
-    int32_t rango = 5;
-    for (int n = 1; n <= std::min(s.NumeroMassimo, 90); ++n)
-        if (s.NumeriPronostico[static_cast<size_t>(n)] > 0) r[static_cast<size_t>(n)] = ++rango;
-    return r;
-}
-
-int MisuraGruppo(int codice, Colonna c, const std::array<int32_t, 91>& ranghi) {
-    switch (codice) {
-    case 5:
-        return CalcolaConsecutivi(c).Consecutivi4;
-    case 6:
-        return CalcolaConsecutivi(c).Consecutivi3;
-    case 7:
-        return CalcolaConsecutivi(c).Consecutivi2;
-    case 8:
-        return CalcolaConsecutivi(c).Consecutivi2Pn;
-    case 9:
-        return CalcolaPariDispari(c).SimmetriaTotale;
-    case 10:
-        return CalcolaPariDispari(c).SimmetriaDiretta;
-    case 11:
-        return CalcolaPariDispari(c).SimmetriaInversa;
-    case 15:
-        return CalcolaPariDispari(c).Interruzioni;
-    case 16:
-        return CalcolaPariDispari(c).InterruzioniPari;
-    case 17:
-        return CalcolaPariDispari(c).InterruzioniDispari;
-    case 18:
-        return CalcolaPariDispari(c).InterruzioniConsecutive;
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-        return CalcolaConsecutivi(c).SequenzeColonna[static_cast<size_t>(codice - 37)];
-    case 48:
-        return CalcolaVicinePronostico(c, ranghi).Quaterne;
-    case 49:
-        return CalcolaVicinePronostico(c, ranghi).Terne;
-    case 50:
-        return CalcolaVicinePronostico(c, ranghi).Coppie;
-    default:
-        return 0;
-    }
-}
-
 const ProfiloConteggi& ProfiloGruppi() {
     static const ProfiloConteggi p = [] {
         ProfiloConteggi p;
@@ -118,12 +69,7 @@ const ProfiloConteggi& ProfiloGruppi() {
         p.colonnaNomi = false;
         p.codiceFinestra = 10;
         p.coordinate = 99;
-        p.misura = [](const StatoProgramma& s, const EditoreConteggi& e, int r) -> MisuraRiga {
-            const int codice = e.Riga(r).slot;
-            return [codice, ranghi = RanghiPronostico(s)](Colonna c) {
-                return MisuraGruppo(codice, c, ranghi);
-            };
-        };
+        p.misura = MisuraDellaRiga;
         return p;
     }();
     return p;

@@ -6,20 +6,11 @@
 
 #include "conditions/EditoreConteggi.h"
 
-#include <array>
-
 namespace numelio {
 
 const ProfiloConteggi& ProfiloGruppi();
 
 // The group of a code, with that code current; any other code opens the first group.
 GruppoConteggi GruppoSequenze(int TipoCondizione);
-
-// The place of each number in the forecast, as the codes 48 to 50 read it: 6 for the lowest
-// number of the forecast, 7 for the next..., 0 for a number outside it.
-std::array<int32_t, 91> RanghiPronostico(const StatoProgramma& stato);
-
-// The measure of a group code over a column; 0 for any other code.
-int MisuraGruppo(int codice, Colonna c, const std::array<int32_t, 91>& ranghi);
 
 } // namespace numelio

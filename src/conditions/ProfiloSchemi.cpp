@@ -24,7 +24,7 @@ const ProfiloConteggi& ProfiloSchemi() {
         p.impostaLivello = ImpostaLivelloDelConteggio;
         p.attivazione = AttivazioneConteggi::Colonna;
         p.copiaDiLavoro = true;
-        p.schemi = true;
+        p.schemi = SchemiConteggi::PariDispari;
         p.azzera = AzzeraConteggi::PerRiga;
         p.colonnaNomi = false;
         p.livelliAccanto = true;

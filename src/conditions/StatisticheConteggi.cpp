@@ -23,6 +23,8 @@ StatisticheConteggio CalcolaStatisticheConteggio(const MisuraRiga& misura,
 TestiConteggio TestiDelConteggio(const MisureUscite& m) {
     TestiConteggio t;
     t.usciti = std::to_string(m.Usciti);
+    t.uscitiConSegno = TestoConteggio(m.Usciti);
+    t.percentuale = QuattroCaratteri(DueDecimali(m.Percentuale.ComeDouble()));
     t.frequenza = DueDecimali(m.Frequenza.ComeDouble());
     t.ritardo = TestoConteggio(m.Ritardo);
     t.ritardoMassimo = TestoConteggio(m.RitardoMax);

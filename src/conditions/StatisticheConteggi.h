@@ -31,6 +31,8 @@ StatisticheConteggio CalcolaStatisticheConteggio(const MisuraRiga& misura,
 
 struct TestiConteggio {
     std::string usciti, frequenza, ritardo, ritardoMassimo, ciclo;
+    std::string uscitiConSegno; // the appearances with a leading blank
+    std::string percentuale;    // the share of the draws, cut to four characters
     ColoreCiclo colore = ColoreCiclo::Normale;
 };
 TestiConteggio TestiDelConteggio(const MisureUscite& m);

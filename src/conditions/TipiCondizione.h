@@ -65,9 +65,15 @@ const ProfiloConteggi& ProfiloSchemi();
 const ProfiloConteggi& ProfiloResti();
 const ProfiloConteggi& ProfiloPresenzaCifra();
 const ProfiloConteggi& ProfiloNumeroCifre();
+const ProfiloConteggi& ProfiloGemelli();
+const ProfiloConteggi& ProfiloSequele();
+const ProfiloConteggi& ProfiloConfronto();
+const ProfiloConteggi& ProfiloDecUniDiff();
+const ProfiloConteggi& ProfiloCondizioniUno();
 
 // The editors on the count frame (conditions/EditoreConteggi.h), by the window name of their
-// kinds' rows: every row of such a window takes its profile.
+// kinds' rows: every row of such a window takes its profile. The master table "Condizioni uno"
+// (Sequele1) edits kinds that have editors of their own, and is the editor of none.
 struct EditoreConteggio {
     std::string_view finestra;
     const ProfiloConteggi& (*profilo)();
@@ -79,6 +85,11 @@ inline constexpr EditoreConteggio EditoriConteggi[] = {
     {NomiFinestre::CondResti, ProfiloResti},
     {NomiFinestre::CondizCifre, ProfiloPresenzaCifra},
     {NomiFinestre::CondizCifree, ProfiloNumeroCifre},
+    {NomiFinestre::CondizSola, ProfiloGemelli},
+    {NomiFinestre::SequeleDue, ProfiloSequele},
+    {NomiFinestre::CondizUguVerticale, ProfiloConfronto},
+    {NomiFinestre::ConDecPiuUniDiff, ProfiloDecUniDiff},
+    {NomiFinestre::Sequele1, ProfiloCondizioniUno},
 };
 
 // The kinds, in slot order.

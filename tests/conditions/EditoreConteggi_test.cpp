@@ -2,7 +2,10 @@
 #include "common/StatoProgramma.h"
 #include "conditions/EditoreConteggi.h"
 #include "conditions/ProfiloCifre.h"
+#include "conditions/ProfiloCondizioniUno.h"
 #include "conditions/ProfiloCoppie.h"
+#include "conditions/ProfiloDecUniDiff.h"
+#include "conditions/ProfiloGemelli.h"
 #include "conditions/ProfiloGruppi.h"
 #include "conditions/ProfiloResti.h"
 #include "conditions/ProfiloSchemi.h"
@@ -498,6 +501,169 @@ TEST(EditoreConteggi, AroundALiveDevelopment) {
     EXPECT_FALSE(f.SviluppoImmediato());
     f.Clic(0, 4, 1);
     EXPECT_FALSE(f.Applica());
+}
+
+// The master table keeps its activation column to itself until "OK": the tables keep what the
+// window found (an empty row switched on), a live development writes the column with the empty
+// rows off, and "OK" commits it.
+TEST(EditoreConteggi, TheMasterTableKeepsItsActivationsUntilOk) {
+    StatoProgramma s;
+    Conteggio(s, 45)[3] = 1;
+    Attiva(s, 45) = 1;
+    Conteggio(s, 1)[2] = 1;
+    EditoreConteggi e(s, ProfiloCondizioniUno());
+    ASSERT_EQ(e.Righe(), 28);
+    EXPECT_EQ(e.Riga(22).slot, 45);
+    EXPECT_EQ(e.Riga(22).nome, "Decine differenti");
+    EXPECT_EQ(e.Riga(7).nome, "Consecutivi 2  P.n");
+    EXPECT_EQ(Attiva(s, 5), 1); // an empty row opens on
+    EXPECT_FALSE(e.Attivazione(0));
+    e.Tasto(' ', 22, 7);         // the activation column of "Decine differenti"
+    e.Clic(0, 7, 1);             // and of "Pari"
+    e.Clic(26, 4, 1);            // a count of "Consecutivi Totali", code 63
+    EXPECT_EQ(Conteggio(s, 63)[4], 1);
+    EXPECT_EQ(Attiva(s, 45), 1);
+    EXPECT_EQ(Attiva(s, 1), 0);
+    e.PrimaDelCalcolo();
+    EXPECT_EQ(Attiva(s, 45), 0);
+    EXPECT_EQ(Attiva(s, 1), 1);
+    EXPECT_EQ(Attiva(s, 5), 0); // empty, off for the run
+    e.DopoIlCalcolo();
+    EXPECT_EQ(Attiva(s, 5), 0); // as the run had it
+    Risposte nessuna({});
+    const auto esito = e.Conferma(nessuna);
+    ASSERT_TRUE(esito.chiudi);
+    EXPECT_TRUE(esito.cambiata);
+    EXPECT_EQ(Attiva(s, 45), 0);
+    EXPECT_EQ(Attiva(s, 1), 1);
+    EXPECT_EQ(Attiva(s, 63), 1);
+    EXPECT_EQ(Attiva(s, 64), 0);
+}
+
+// In the master table and the sequences the allow and exclude keys leave a recovery's level,
+// which "OK" clears; a click clears it at once. The other windows clear it on every change.
+TEST(EditoreConteggi, KeysOnARecoveryKeepItsLevelUntilOk) {
+    struct Caso {
+        const ProfiloConteggi& (*profilo)();
+        int tipo, riga, codice;
+        char tasto;
+        uint8_t stato;
+        int32_t livello;
+    };
+    const Caso casi[] = {
+        {ProfiloCondizioniUno, 0, 26, 63, ' ', 1, 5}, {ProfiloCondizioniUno, 0, 26, 63, '-', 0, 5},
+        {ProfiloCondizioniUno, 0, 26, 63, 'r', 1, 0}, {ProfiloCoppie, 63, 0, 63, ' ', 1, 0},
+        {ProfiloGemelli, 63, 0, 63, 'S', 1, 0},
+    };
+    for (const Caso& c : casi) {
+        StatoProgramma s;
+        s.TipoCondizione = c.tipo;
+        Conteggio(s, c.codice)[2] = 2;
+        Livelli(s, c.codice)[2] = 5;
+        EditoreConteggi e(s, c.profilo());
+        e.Tasto(c.tasto, c.riga, 2);
+        EXPECT_EQ(Conteggio(s, c.codice)[2], c.stato) << c.tasto;
+        EXPECT_EQ(Livelli(s, c.codice)[2], c.livello) << c.tasto;
+        Risposte nessuna({});
+        ASSERT_TRUE(e.Conferma(nessuna).chiudi);
+        EXPECT_EQ(Livelli(s, c.codice)[2], 0);
+        EditoreConteggi f(s, c.profilo());
+        f.Clic(c.riga, 3, 1);
+        EXPECT_EQ(Conteggio(s, c.codice)[3], 1);
+    }
+}
+
+// Two rows of the master table with recoveries without a level: "No" to the first row's
+// question skips its other value and the second row is still asked about.
+TEST(EditoreConteggi, TheMasterTableAsksOncePerRow) {
+    StatoProgramma s;
+    Conteggio(s, 3)[1] = 2;
+    Conteggio(s, 3)[4] = 2;
+    Conteggio(s, 50)[2] = 2;
+    Attiva(s, 50) = 1;
+    EditoreConteggi e(s, ProfiloCondizioniUno());
+    Risposte no({2, 2});
+    ASSERT_TRUE(e.Conferma(no).chiudi);
+    EXPECT_EQ(no.titoli.size(), 2u);
+    EXPECT_EQ(Conteggio(s, 50)[2], 2);
+    EXPECT_EQ(Attiva(s, 50), 1); // only recoveries: still on
+}
+
+// "Gemelli" edits the code it is opened with; a code whose values live elsewhere opens 12.
+TEST(EditoreConteggi, GemelliEditsTheCodeItIsOpenedWith) {
+    const std::pair<int, int> casi[] = {{12, 12}, {45, 45}, {62, 62}, {1, 1},
+                                        {79, 12}, {88, 12}, {0, 12},  {200, 12}};
+    for (auto [tipo, slot] : casi) {
+        StatoProgramma s;
+        s.TipoCondizione = tipo;
+        EditoreConteggi e(s, ProfiloGemelli());
+        EXPECT_EQ(e.Gruppo().caption, "Gemelli");
+        ASSERT_EQ(e.Righe(), 1);
+        EXPECT_EQ(e.Riga(0).slot, slot) << tipo;
+        EXPECT_EQ(s.TipoCondizione, tipo);
+    }
+    StatoProgramma s;
+    s.TipoCondizione = 62;
+    EditoreConteggi e(s, ProfiloGemelli());
+    e.Clic(0, 6, 1);
+    EXPECT_EQ(Conteggio(s, 62)[6], 1);
+    const std::array<uint8_t, 6> c{3, 14, 25, 36, 47, 49};
+    EXPECT_EQ(e.Misura(0)(Colonna(c)), 6);
+}
+
+// The tens plus units: three rows, the total's thirteen values on its own tables, dead cells
+// past the sixth count of the tens and the units, no question on "OK", a live development in
+// an orthogonal mode too.
+TEST(EditoreConteggi, TheTensPlusUnitsOnTheirOwnTables) {
+    StatoProgramma s;
+    s.OpzioneImmediato = 1;
+    s.ModoOrtogonale = 2;
+    s.Condizioni.ValoriDecUniDiff[5] = 2; // a recovery without a level
+    EditoreConteggi e(s, ProfiloDecUniDiff());
+    EXPECT_TRUE(e.SviluppoImmediato());
+    ASSERT_EQ(e.Righe(), 3);
+    EXPECT_EQ(e.Celle(), 13);
+    EXPECT_TRUE(e.Viva(2, 12));
+    EXPECT_FALSE(e.Viva(0, 7));
+    EXPECT_TRUE(e.Viva(1, 6));
+    e.Clic(2, 12, 1);
+    e.Clic(0, 9, 1); // dead: nothing
+    e.ScegliLivello(2, 11, 7);
+    e.ScegliLivello(1, 4, 3);
+    e.Tasto(' ', 0, 2);
+    EXPECT_EQ(e.Tasto(' ', 0, 6), 6); // the last count of the tens
+    EXPECT_EQ(e.Tasto(' ', 2, 11), 12);
+    const TabelleCondizioni& t = s.Condizioni;
+    EXPECT_EQ(t.ValoriDecUniDiff[12], 1);
+    EXPECT_EQ(t.ValoriDecUniDiff[11], 1);
+    EXPECT_EQ(t.LivelliDecUniDiff[11], 0); // "S" on the recovery
+    EXPECT_EQ(t.ValoriConteggio[62][4], 2);
+    EXPECT_EQ(t.LivelliConteggio[62][4], 3);
+    EXPECT_EQ(t.ValoriConteggio[45][2], 1);
+    Risposte nessuna({1});
+    const auto esito = e.Conferma(nessuna);
+    EXPECT_TRUE(esito.chiudi);
+    EXPECT_TRUE(nessuna.titoli.empty());
+    EXPECT_EQ(t.ValoriDecUniDiff[5], 2); // stays a recovery without a level
+    EXPECT_EQ(t.AttivazioneCondiz[79], 0); // as it was found
+    EXPECT_EQ(t.AttivazioneCondiz[62], 1);
+    EXPECT_EQ(t.AttivazioneCondiz[45], 1);
+}
+
+// A drag that changed a cell leaves a mark so that the click ending it changes nothing more; a
+// move without a button clears it, so the next click on a cell is a click.
+TEST(EditoreConteggi, AMoveWithoutAButtonEndsTheDrag) {
+    StatoProgramma s;
+    EditoreConteggi e(s, ProfiloDecUniDiff());
+    e.Trascina(2, 4, true, false);
+    e.Trascina(2, 5, true, false);
+    EXPECT_EQ(s.Condizioni.ValoriDecUniDiff[5], 1);
+    e.Trascina(2, -1, false, false); // off the cells, no button held
+    e.Clic(2, 8, 1);
+    EXPECT_EQ(s.Condizioni.ValoriDecUniDiff[8], 1);
+    e.Trascina(1, 3, true, false);
+    e.Clic(1, 3, 1); // the click that ends the drag
+    EXPECT_EQ(s.Condizioni.ValoriConteggio[62][3], 1);
 }
 
 TEST(EditoreConteggi, TheYearSortAlternates) {

@@ -6,6 +6,8 @@
 #include "common/StatoProgramma.h"
 #include "conditions/EditoreConteggi.h"
 #include "conditions/ProfiloCifre.h"
+#include "conditions/MisureConteggio.h"
+#include "conditions/ProfiloCondizioniUno.h"
 #include "conditions/ProfiloCoppie.h"
 #include "conditions/ProfiloGruppi.h"
 #include "conditions/ProfiloResti.h"
@@ -220,8 +222,10 @@ TEST(ProfiliConteggi, TheRowsAreTheKindsSlots) {
             EXPECT_TRUE(trovato) << "slot " << slot << " in " << p.finestra;
         }
     }
-    // 16 pairs, 18 groups, 11 patterns, 8 divisors, 10 digits and the number of digits.
-    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1));
+    // 16 pairs, 18 groups, 11 patterns, 8 divisors, 10 digits, the number of digits, "Gemelli",
+    // 11 sequences, the two comparisons with the winning columns, and the tens, the units and
+    // their total.
+    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 2 + 3));
 }
 
 // ---- Over a real archive: every measure, written plainly here, counted plainly ----
@@ -463,8 +467,53 @@ int MisuraPiana(int slot, const Sei& c, const StatoProgramma& s) {
         const auto d = Cifre(c);
         return static_cast<int>(std::set<int>(d.begin(), d.end()).size());
     }
+    case 12: {
+        std::set<int> distanze;
+        for (size_t i = 1; i < 6; ++i)
+            distanze.insert(c[i] - c[i - 1]);
+        return static_cast<int>(distanze.size());
+    }
+    case 45:
+    case 62:
+    case 79: {
+        std::set<int> decine, unita;
+        for (int n : c) {
+            decine.insert(n / 10);
+            unita.insert(n % 10);
+        }
+        const auto d = static_cast<int>(decine.size()), u = static_cast<int>(unita.size());
+        return slot == 45 ? d : slot == 62 ? u : d + u;
+    }
+    case 46:
+    case 47: {
+        const auto& marche = s.Condizioni.NumeriUltimeUscite;
+        int n = 0;
+        for (int x : c) {
+            const auto i = static_cast<size_t>(x);
+            n += slot == 46 ? marche[i] > 0 : marche[i - 1] > 0 || marche[i + 1] > 0;
+        }
+        return n;
+    }
     default:
         break;
+    }
+    if (slot >= 23 && slot <= 33) {
+        // Windows of consecutive positions that the cells match, "PD" (2) matching both.
+        const auto& celle = s.Condizioni.SchemiSequele[static_cast<size_t>(slot - 22)];
+        int lunghezza = 0;
+        while (lunghezza < 6 && celle[static_cast<size_t>(lunghezza + 1)] < 3)
+            ++lunghezza;
+        if (lunghezza == 0) return 0;
+        int n = 0;
+        for (int inizio = 1; inizio + lunghezza - 1 <= 6; ++inizio) {
+            bool tutte = true;
+            for (int k = 0; k < lunghezza; ++k) {
+                const int cella = celle[static_cast<size_t>(k + 1)];
+                tutte = tutte && (cella == 2 || cella == q[static_cast<size_t>(inizio + k)]);
+            }
+            n += tutte;
+        }
+        return n;
     }
     if (slot >= 51 && slot <= 61) {
         int n = 0;
@@ -504,58 +553,79 @@ TEST(ProfiliConteggi, StatisticsOverARealArchiveEqualAPlainCount) {
     for (size_t k = 0; k < 6; ++k)
         for (size_t p = 1; p <= 6; ++p)
             s.Condizioni.SchemiPariDispari[k + 1][p] = schemi[k][p];
+    // Sequences: P D, P P, P PD P, D D D D D D, PD, and none.
+    const RigaSchema sequele[6] = {{2, 1, 0, 3, 3, 3, 3}, {2, 1, 1, 3, 3, 3, 3},
+                                   {3, 1, 2, 1, 3, 3, 3}, {6, 0, 0, 0, 0, 0, 0},
+                                   {1, 2, 3, 3, 3, 3, 3}, {0, 3, 3, 3, 3, 3, 3}};
+    for (size_t k = 1; k <= 11; ++k)
+        s.Condizioni.SchemiSequele[k] = sequele[std::min<size_t>(k, 6) - 1];
 
+    // Every window's rows, and the rows of the master table.
+    struct Riga {
+        const ProfiloConteggi* profilo;
+        int tipo, riga, slot;
+    };
+    std::vector<Riga> righe;
     std::set<int> fatti;
     for (const DescrizioneTipo& d : TabellaTipi) {
-        if (!d.profiloConteggi) continue;
-        const ProfiloConteggi& p = d.profiloConteggi();
+        // The comparison with the winning columns is counted in blocks: a test of its own.
+        if (!d.profiloConteggi || d.tipo == Tipo::ConfrontoVincenti) continue;
         for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
             s.TipoCondizione = slot;
-            EditoreConteggi e(s, p);
-            for (int r = 0; r < e.Righe(); ++r) {
-                if (e.Riga(r).slot != slot || !fatti.insert(slot).second) continue;
-                const auto st = CalcolaStatisticheConteggio(e.Misura(r), a, N, p.valoriStatistica);
-                // The plain count.
-                const int V = p.valoriStatistica;
-                std::vector<int64_t> usciti(static_cast<size_t>(V)),
-                    ultima(static_cast<size_t>(V), -1), massima(static_cast<size_t>(V));
-                std::vector<std::pair<int32_t, std::vector<int64_t>>> anni;
-                for (int64_t i = 0; i < N; ++i) {
-                    const Estrazione& x = a[static_cast<size_t>(i)];
-                    Sei c{};
-                    for (size_t j = 0; j < 6; ++j)
-                        c[j] = x.numeri[j];
-                    const int v = MisuraPiana(slot, c, s);
-                    ASSERT_GE(v, 0);
-                    ASSERT_LT(v, V) << slot;
-                    const auto u = static_cast<size_t>(v);
-                    massima[u] = std::max(massima[u], i - ultima[u] - 1);
-                    ultima[u] = i;
-                    ++usciti[u];
-                    if (anni.empty() || anni.back().first != x.anno)
-                        anni.push_back({x.anno, std::vector<int64_t>(static_cast<size_t>(V))});
-                    ++anni.back().second[u];
-                }
-                for (size_t v = 0; v < static_cast<size_t>(V); ++v) {
-                    ASSERT_EQ(st.valori[v].Usciti, usciti[v]) << "slot " << slot << " value " << v;
-                    ASSERT_EQ(st.valori[v].Ritardo, usciti[v] ? N - 1 - ultima[v] : N)
-                        << "slot " << slot << " value " << v;
-                    ASSERT_EQ(st.valori[v].RitardoMax, massima[v]) << "slot " << slot;
-                }
-                ASSERT_EQ(st.anni.righe.size(), anni.size()) << slot;
-                for (size_t y = 0; y < anni.size(); ++y) {
-                    ASSERT_EQ(st.anni.righe[y].anno, anni[y].first);
-                    ASSERT_EQ(st.anni.righe[y].usciti, anni[y].second) << "slot " << slot;
-                }
-                for (size_t v = 0; v < static_cast<size_t>(V); ++v) {
-                    const float media =
-                        static_cast<float>(usciti[v]) / static_cast<float>(anni.size());
-                    ASSERT_NEAR(st.anni.media[v].ComeDouble(), media, 0.00005) << slot;
-                }
-            }
+            EditoreConteggi e(s, d.profiloConteggi());
+            for (int r = 0; r < e.Righe(); ++r)
+                if (e.Riga(r).slot == slot && fatti.insert(slot).second)
+                    righe.push_back({&d.profiloConteggi(), slot, r, slot});
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1));
+    for (int r = 0; r < 28; ++r)
+        righe.push_back({&ProfiloCondizioniUno(), 0, r, CodiceRiga(r + 1)});
+    for (const Riga& riga : righe) {
+        const ProfiloConteggi& p = *riga.profilo;
+        const int slot = riga.slot, r = riga.riga;
+        s.TipoCondizione = riga.tipo;
+        EditoreConteggi e(s, p);
+        ASSERT_EQ(e.Riga(r).slot, slot);
+        const auto st = e.Statistiche(r, a, N);
+        // The plain count.
+        const int V = p.valoriStatistica;
+        std::vector<int64_t> usciti(static_cast<size_t>(V)),
+            ultima(static_cast<size_t>(V), -1), massima(static_cast<size_t>(V));
+        std::vector<std::pair<int32_t, std::vector<int64_t>>> anni;
+        for (int64_t i = 0; i < N; ++i) {
+            const Estrazione& x = a[static_cast<size_t>(i)];
+            Sei c{};
+            for (size_t j = 0; j < 6; ++j)
+                c[j] = x.numeri[j];
+            const int v = MisuraPiana(slot, c, s);
+            ASSERT_GE(v, 0);
+            ASSERT_LT(v, V) << slot;
+            const auto u = static_cast<size_t>(v);
+            massima[u] = std::max(massima[u], i - ultima[u] - 1);
+            ultima[u] = i;
+            ++usciti[u];
+            if (anni.empty() || anni.back().first != x.anno)
+                anni.push_back({x.anno, std::vector<int64_t>(static_cast<size_t>(V))});
+            ++anni.back().second[u];
+        }
+        for (size_t v = 0; v < static_cast<size_t>(V); ++v) {
+            ASSERT_EQ(st.valori[v].Usciti, usciti[v]) << "slot " << slot << " value " << v;
+            ASSERT_EQ(st.valori[v].Ritardo, usciti[v] ? N - 1 - ultima[v] : N)
+                << "slot " << slot << " value " << v;
+            ASSERT_EQ(st.valori[v].RitardoMax, massima[v]) << "slot " << slot;
+        }
+        ASSERT_EQ(st.anni.righe.size(), anni.size()) << slot;
+        for (size_t y = 0; y < anni.size(); ++y) {
+            ASSERT_EQ(st.anni.righe[y].anno, anni[y].first);
+            ASSERT_EQ(st.anni.righe[y].usciti, anni[y].second) << "slot " << slot;
+        }
+        for (size_t v = 0; v < static_cast<size_t>(V); ++v) {
+            const float media =
+                static_cast<float>(usciti[v]) / static_cast<float>(anni.size());
+            ASSERT_NEAR(st.anni.media[v].ComeDouble(), media, 0.00005) << slot;
+        }
+    }
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 3));
 }
 
 // "Distr.Sistema" of every row reads the developed system's counters of its own measure: the
@@ -570,6 +640,11 @@ TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
     for (size_t k = 0; k < 3; ++k)
         for (size_t p = 1; p <= 6; ++p)
             s.Condizioni.SchemiPariDispari[k + 1][p] = schemi[k][p];
+    const RigaSchema sequele[2] = {{2, 1, 0, 3, 3, 3, 3}, {3, 2, 1, 2, 3, 3, 3}};
+    for (size_t k = 1; k <= 11; ++k)
+        s.Condizioni.SchemiSequele[k] = k <= 2 ? sequele[k - 1] : RigaSchema{0, 3, 3, 3, 3, 3, 3};
+    for (int n : {3, 9, 10, 22, 40})
+        s.Condizioni.NumeriUltimeUscite[static_cast<size_t>(n)] = n;
     std::vector<Sei> colonne;
     const size_t n = pronostico.size();
     for (size_t a = 0; a < n; ++a)
@@ -591,8 +666,8 @@ TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
     for (const DescrizioneTipo& d : TabellaTipi) {
         if (!d.profiloConteggi) continue;
         for (int slot = d.primoSlot; slot <= d.ultimoSlot; ++slot) {
-            // A pattern of six "-" is no pattern: nothing counts it.
-            if (slot > 53 && slot <= 61) continue;
+            // A pattern of six "-", or a sequence without cells, is no pattern: nothing counts it.
+            if ((slot > 53 && slot <= 61) || (slot > 24 && slot <= 33)) continue;
             s.TipoCondizione = slot;
             EditoreConteggi e(s, d.profiloConteggi());
             for (int r = 0; r < e.Righe(); ++r) {
@@ -609,7 +684,7 @@ TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
             }
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1));
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1 + 1 + 2 + 2 + 3));
 }
 
 } // namespace

@@ -58,6 +58,23 @@ TEST(StatisticheConteggi, RemaindersOfTenDraws) {
     EXPECT_EQ(TestoMedia(st.anni.media[2]), "0,00");
 }
 
+// Ten draws of one year whose measures are 2 3 2 2 5 2 3 2 2 3.
+TEST(StatisticheConteggi, TheTenDrawsOfTheWorkedExample) {
+    std::vector<Estrazione> e;
+    for (int v : {2, 3, 2, 2, 5, 2, 3, 2, 2, 3})
+        e.push_back(Estratta(v, 1999));
+    const auto st = CalcolaStatisticheConteggio(PrimoMenoUno, e, 10, 7);
+    Confronta(st.valori[0], {"0", "0,00", " 10", " 0", "0,00", ColoreCiclo::Normale}, "0");
+    Confronta(st.valori[2], {"6", "1,67", " 1", " 1", "0,60", ColoreCiclo::Normale}, "2");
+    Confronta(st.valori[3], {"3", "3,33", " 0", " 4", "0,00", ColoreCiclo::Normale}, "3");
+    Confronta(st.valori[5], {"1", "10,00", " 5", " 4", "0,50", ColoreCiclo::Normale}, "5");
+    ASSERT_EQ(st.anni.righe.size(), 1u);
+    EXPECT_EQ(st.anni.righe[0].usciti, (std::vector<int64_t>{0, 0, 6, 3, 0, 1, 0}));
+    const char* media[] = {"0,00", "0,00", "6,00", "3,00", "0,00", "1,00", "0,00"};
+    for (size_t v = 0; v < 7; ++v)
+        EXPECT_EQ(TestoMedia(st.anni.media[v]), media[v]);
+}
+
 // 1,000 draws in play: a value 250 times and last 12 draws ago, another 3 times and last 500
 // draws ago.
 TEST(StatisticheConteggi, CycleColoursOfTheWorkedExample) {

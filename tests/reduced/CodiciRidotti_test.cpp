@@ -221,7 +221,11 @@ TEST(CodiciRidotti, TheCodeTableAgreesWithTheData) {
         EXPECT_TRUE(codici.empty()) << "two tables named " << t.nome;
         while (!c.empty()) {
             const auto virgola = c.find(',');
-            codici.emplace(c.substr(0, virgola));
+            std::string_view codice = c.substr(0, virgola);
+            // a code answered by another module than the table's names that module first
+            if (const auto due = codice.find(':'); due != std::string_view::npos)
+                codice.remove_prefix(due + 1);
+            codici.emplace(codice);
             if (virgola == std::string_view::npos) break;
             c.remove_prefix(virgola + 1);
         }

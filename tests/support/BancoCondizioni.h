@@ -2,11 +2,13 @@
 // The bench of the condition editors' window tests: a program folder of its own, a state with
 // a column store and a forecast of twelve numbers, and the messages and the runner a
 // development needs; the columns of that forecast, a development waited for, and the check of
-// the overview's cells and of the condition menu's entries.
+// the overview's cells and of the condition menu's entries; the checks a count editor's "OK"
+// and the development after it share.
 
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/EditoreConteggi.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/EsecutoreLavori.h"
@@ -16,8 +18,10 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -68,6 +72,33 @@ inline bool SviluppaEAspetta(ControlloreCalcolo& controllore) {
         }))
         return false;
     return QTest::qWaitFor([&] { return finito; }, 30000) && esito == EsitoCalcolo::Completato;
+}
+
+// The real Polish archive as the game's archive of the bench's folder.
+inline void ArchivioPolonia(BancoCondizioni& b) {
+    std::filesystem::create_directories(b.tmp / "vosk");
+    std::filesystem::copy_file(std::filesystem::path(NUMELIO_SOURCE_DIR) /
+                                   "data/archivii/polonia.cna",
+                               b.tmp / "vosk/archivio2.cna");
+}
+
+// After "OK": the rows of the editor other than the one at `slot` are off.
+inline void AltreRigheSpente(const EditoreConteggi& e, const TabelleCondizioni& t, int slot) {
+    for (int r = 0; r < e.Righe(); ++r)
+        if (e.Riga(r).slot != slot)
+            QCOMPARE(t.AttivazioneCondiz[static_cast<size_t>(e.Riga(r).slot)], uint8_t(0));
+}
+
+// Every developed column's measure is among the allowed values.
+inline void MisureAmmesse(const StatoProgramma& s,
+                          const std::function<int(const std::array<int, 6>&)>& misura,
+                          std::span<const int> ammesse, const char* nome) {
+    for (int64_t r = 1; r <= s.ColonneInMemoria; ++r) {
+        std::array<int, 6> x{};
+        for (int k = 1; k <= 6; ++k)
+            x[static_cast<size_t>(k - 1)] = s.Memoria(static_cast<int32_t>(r), k);
+        QVERIFY2(std::find(ammesse.begin(), ammesse.end(), misura(x)) != ammesse.end(), nome);
+    }
 }
 
 // An entry of "&Condizioni" and its cell of "Condizioni:".

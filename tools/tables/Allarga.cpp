@@ -30,8 +30,6 @@ void TogliSuperflue(std::vector<Blocco>& righe, int nn) {
     }
 }
 
-namespace {
-
 Blocco Cambia(const Blocco& b, int via, int dentro) {
     Blocco r;
     for (int p : b)
@@ -40,6 +38,18 @@ Blocco Cambia(const Blocco& b, int via, int dentro) {
     std::sort(r.begin(), r.end());
     return r;
 }
+
+Blocco EntroNn(Blocco b, int nn) {
+    for (auto& p : b)
+        if (p > nn) p = 0;
+    for (auto& p : b)
+        for (int q = 1; p == 0 && q <= nn; ++q)
+            if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
+    std::sort(b.begin(), b.end());
+    return b;
+}
+
+namespace {
 
 // One split of one row, or false.
 bool Dividi(std::vector<Blocco>& righe, int nn) {

@@ -11,6 +11,12 @@
 
 namespace numelio::tavole {
 
+// Row b with `via` given way to `dentro`, ascending.
+Blocco Cambia(const Blocco& b, int via, int dentro);
+
+// Row b for nn positions: those above nn give way to the lowest positions the row lacks.
+Blocco EntroNn(Blocco b, int nn);
+
 // For each row, how many of its pairs no other row holds (positions 1..nn).
 std::vector<int> CoppieProprie(const std::vector<Blocco>& righe, int nn);
 

@@ -2,11 +2,15 @@
 
 #include "Allarga.h"
 #include "Catalogo.h"
+#include "Cercate.h"
 #include "Costruzioni.h"
+#include "CostruzioniSei.h"
 #include "LeggiFile.h"
+#include "Opzioni.h"
 #include "RicercaCopertura.h"
 #include "RicercaDifferenze.h"
 #include "RicercaTabu.h"
+#include "Ripeti.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -25,20 +29,23 @@ namespace {
 int Uso() {
     std::fprintf(
         stderr,
-        "uso: numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
-        "                     [--thread N] [--ciclo m c orbite] [--seme n]\n"
+        "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [opzioni]\n"
+        "     numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
+        "                     [--thread N] [--ciclo m c orbite] [--seme n] [--avvio n]\n"
         "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
         "     numelio-tabelle cerca-td-o6 <nn> <righe> <file> --q q --per-gruppo R[,R...]\n"
         "                     [--fino R] [--variante] [--secondi S] [--seme n] [--scambi]\n"
+        "                     [--avvii n1,...,n6]\n"
         "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
         "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
         "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
-        "                     [--secondi S] [--thread N] [--seme n] [--scambi]\n"
-        "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza> --obiettivo R\n"
+        "                     [--secondi S] [--thread N] [--seme n] [--scambi] [--avvio n]\n"
+        "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza|-> --obiettivo R\n"
         "                     [--numeri m] [--passi N] [--seme n] [--varia]\n"
         "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
         "[--tieni-migliore]\n"
         "                     [--scambi] [--tenuta T]\n"
+        "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
         "     numelio-tabelle controlla <cartella dati>\n"
@@ -85,59 +92,56 @@ std::vector<Blocco> Orbita(const Blocco& riga, int ciclo, int cicli) {
     return orbita;
 }
 
-// Numbers separated by commas, sorted unless told otherwise.
-std::vector<int> LeggiRiga(const std::string& testo, bool ordina = true) {
-    std::vector<int> riga;
-    std::istringstream campi(testo);
-    for (std::string campo; std::getline(campi, campo, ',');)
-        riga.push_back(std::atoi(campo.c_str()));
-    if (ordina) std::sort(riga.begin(), riga.end());
-    return riga;
-}
-
-// The command line that finds a table again, with the time it took.
-std::string Comando(const std::vector<std::string>& a, double secondi) {
+// The command line that finds a table again: the file written (argument 3) is the caller's
+// choice and is left out.
+std::string Comando(const std::vector<std::string>& a) {
     std::string comando = "numelio-tabelle";
     for (size_t i = 0; i < a.size(); ++i)
-        if (i != 3) comando += " " + a[i]; // the file written is the caller's choice
-    char tempo[64];
-    std::snprintf(tempo, sizeof tempo, " (%.0f s)", secondi);
-    return comando + tempo;
+        if (i != 3) comando += " " + a[i];
+    return comando;
 }
 
 // A six-number pair table for nn numbers: searched at the demanded count and, when that fails
-// within the time given, at one row more each time up to --fino.
+// within the time given, at one row more each time up to --fino. The restart that finds it is
+// recorded by its seed (--avvio), which runs it alone, bounded by its steps.
 int CercaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 4) return Uso();
-    const int nn = std::atoi(a[1].c_str());
-    const int richieste = std::atoi(a[2].c_str());
+    int nn = 0, richieste = 0;
+    if (!LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste)) return Uso();
     const std::string file = a[3];
     RichiestaCopertura r;
     r.k = 6;
     int fino = richieste, da = richieste;
-    std::vector<Blocco> fisse;
+    std::vector<std::vector<int>> fisse;
+    std::vector<std::string> forma; // the options that shape the search, kept in the record
+    std::string v;
     for (size_t i = 4; i < a.size(); ++i) {
-        if (a[i] == "--fino" && i + 1 < a.size())
-            fino = std::atoi(a[++i].c_str());
-        else if (a[i] == "--da" && i + 1 < a.size())
-            da = std::atoi(a[++i].c_str());
-        else if (a[i] == "--secondi" && i + 1 < a.size())
-            r.secondi = std::atof(a[++i].c_str());
-        else if (a[i] == "--thread" && i + 1 < a.size())
-            r.thread = std::atoi(a[++i].c_str());
-        else if (a[i] == "--seme" && i + 1 < a.size())
-            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
-        else if (a[i] == "--scambi")
+        if (a[i] == "--fino" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, fino)) {
+        } else if (a[i] == "--da" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, da)) {
+        } else if (a[i] == "--secondi" && Valore(a, i, v) && LeggiReale(v, 0.001, 1e7, r.secondi)) {
+        } else if (a[i] == "--thread" && Valore(a, i, v) && LeggiIntero(v, 1, 64, r.thread)) {
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, r.seme)) {
+        } else if (a[i] == "--avvio" && Valore(a, i, v) && LeggiSeme(v, r.avvio) && r.avvio) {
+        } else if (a[i] == "--scambi") {
             r.scambi = true;
-        else if (a[i] == "--ciclo" && i + 3 < a.size()) {
-            r.ciclo = std::atoi(a[++i].c_str());
-            r.cicli = std::atoi(a[++i].c_str());
-            r.orbite = std::atoi(a[++i].c_str());
-        } else if (a[i] == "--orbita-fissa" && i + 1 < a.size()) {
-            fisse.push_back(LeggiRiga(a[++i]));
-        } else
+            forma.push_back(a[i]);
+        } else if (a[i] == "--ciclo" && i + 3 < a.size() && LeggiIntero(a[i + 1], 1, 90, r.ciclo) &&
+                   LeggiIntero(a[i + 2], 1, 90, r.cicli) &&
+                   LeggiIntero(a[i + 3], 0, 1000, r.orbite)) {
+            forma.insert(forma.end(), a.begin() + static_cast<long>(i),
+                         a.begin() + static_cast<long>(i) + 4);
+            i += 3;
+        } else if (a[i] == "--orbita-fissa" && Valore(a, i, v)) {
+            std::vector<int> riga;
+            if (!LeggiLista(v, 1, nn, riga)) return Uso();
+            std::sort(riga.begin(), riga.end());
+            fisse.push_back(riga);
+            forma.insert(forma.end(), {"--orbita-fissa", v});
+        } else {
             return Uso();
+        }
     }
+    if (da > fino || r.ciclo * r.cicli > nn) return Uso();
     // pinned orbits (short ones, say, that the orbit search cannot make) come first
     for (const auto& riga : fisse)
         for (auto& b : Orbita(riga, r.ciclo, r.cicli))
@@ -156,15 +160,11 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             std::printf("non riesco a portarla a %d righe\n", richieste);
             return 1;
         }
-        // a single-thread run comes out the same every time: its command goes in the file
-        std::string comando;
-        if (r.thread == 1) {
-            auto argomenti = a;
-            if (std::find(a.begin(), a.end(), "--seme") == a.end())
-                argomenti.insert(argomenti.end(), {"--seme", "1"});
-            comando = Comando(argomenti, e.secondi);
-        }
-        return SalvaSeiCoppie(file, nn, richieste, std::move(righe), comando);
+        std::vector<std::string> argomenti = {
+            a[0], a[1], a[2], file, "--da", std::to_string(b), "--fino", std::to_string(b)};
+        argomenti.insert(argomenti.end(), forma.begin(), forma.end());
+        argomenti.insert(argomenti.end(), {"--avvio", std::to_string(e.avvio)});
+        return SalvaSeiCoppie(file, nn, richieste, std::move(righe), Comando(argomenti));
     }
     return 1;
 }
@@ -173,17 +173,8 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
 // row lacks; rows left without a pair of their own go.
 std::vector<Blocco> Restringi(const std::vector<Blocco>& sorgente, int nn) {
     std::vector<Blocco> r;
-    for (auto b : sorgente) {
-        for (auto& p : b)
-            if (p > nn) p = 0;
-        for (auto& p : b)
-            if (p == 0)
-                for (int q = 1; q <= nn; ++q)
-                    if (std::find(b.begin(), b.end(), q) == b.end()) {
-                        p = q;
-                        break;
-                    }
-        std::sort(b.begin(), b.end());
+    for (const auto& x : sorgente) {
+        const auto b = EntroNn(x, nn);
         if (std::find(r.begin(), r.end(), b) == r.end()) r.push_back(b);
     }
     TogliSuperflue(r, nn);
@@ -208,22 +199,24 @@ std::vector<Blocco> Estendi(const std::vector<Blocco>& sorgente, int nn, int k) 
 // positions above m; brought up to the demanded count by splitting rows.
 int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 4) return Uso();
-    const int nn = std::atoi(a[1].c_str());
-    const int richieste = std::atoi(a[2].c_str());
+    int nn = 0, richieste = 0;
+    if (!LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste)) return Uso();
     RichiestaCiclica r;
     r.nn = nn;
-    std::vector<Blocco> fisse;
+    std::vector<std::vector<int>> fisse;
+    std::string v;
     for (size_t i = 4; i < a.size(); ++i) {
-        if (a[i] == "--modulo" && i + 1 < a.size())
-            r.modulo = std::atoi(a[++i].c_str());
-        else if (a[i] == "--basi" && i + 1 < a.size())
-            r.basi = std::atoi(a[++i].c_str());
-        else if (a[i] == "--secondi" && i + 1 < a.size())
-            r.secondi = std::atof(a[++i].c_str());
-        else if (a[i] == "--orbita-fissa" && i + 1 < a.size())
-            fisse.push_back(LeggiRiga(a[++i]));
-        else
+        if (a[i] == "--modulo" && Valore(a, i, v) && LeggiIntero(v, 7, 90, r.modulo)) {
+        } else if (a[i] == "--basi" && Valore(a, i, v) && LeggiIntero(v, 1, 100, r.basi)) {
+        } else if (a[i] == "--secondi" && Valore(a, i, v) && LeggiReale(v, 0.001, 1e7, r.secondi)) {
+        } else if (a[i] == "--orbita-fissa" && Valore(a, i, v)) {
+            std::vector<int> riga;
+            if (!LeggiLista(v, 1, nn, riga)) return Uso();
+            std::sort(riga.begin(), riga.end());
+            fisse.push_back(riga);
+        } else {
             return Uso();
+        }
     }
     if (r.modulo < 7 || r.modulo > nn || r.basi < 1) return Uso();
     for (const auto& riga : fisse)
@@ -243,7 +236,7 @@ int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
         std::printf("non riesco a portarla a %d righe\n", richieste);
         return 1;
     }
-    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(a, e.secondi));
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(a));
 }
 
 // A six-number pair table from a transversal design: its q^2 rows hold every pair of positions
@@ -252,43 +245,54 @@ int CercaCiclicaSeiCoppie(const std::vector<std::string>& a) {
 // positions (the pairs among the added positions are shared out between the groups).
 int CercaTrasversaleSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 4) return Uso();
-    const int nn = std::atoi(a[1].c_str());
-    const int richieste = std::atoi(a[2].c_str());
+    int nn = 0, richieste = 0;
+    if (!LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste)) return Uso();
     int q = 0, fino = 0;
-    std::vector<int> perGruppo; // rows of each group, the last count for the groups after it
+    std::vector<int> perGruppo;  // rows of each group, the last count for the groups after it
+    std::vector<uint64_t> avvii; // the restart of each group's search, by its seed
     bool variante = false;
     RichiestaCopertura base;
     base.k = 6;
     base.thread = 1;
+    std::vector<std::string> forma = {a[0], a[1], a[2], a[3]};
+    std::string v;
     for (size_t i = 4; i < a.size(); ++i) {
-        if (a[i] == "--q" && i + 1 < a.size())
-            q = std::atoi(a[++i].c_str());
-        else if (a[i] == "--per-gruppo" && i + 1 < a.size())
-            perGruppo = LeggiRiga(a[++i], false);
-        else if (a[i] == "--fino" && i + 1 < a.size())
-            fino = std::atoi(a[++i].c_str());
-        else if (a[i] == "--variante")
+        if (a[i] == "--q" && Valore(a, i, v) && LeggiIntero(v, 5, 11, q)) {
+            forma.insert(forma.end(), {"--q", v});
+        } else if (a[i] == "--per-gruppo" && Valore(a, i, v) && LeggiLista(v, 1, 100, perGruppo)) {
+        } else if (a[i] == "--fino" && Valore(a, i, v) && LeggiIntero(v, 1, 100, fino)) {
+        } else if (a[i] == "--variante") {
             variante = true;
-        else if (a[i] == "--scambi")
+            forma.push_back(a[i]);
+        } else if (a[i] == "--scambi") {
             base.scambi = true;
-        else if (a[i] == "--secondi" && i + 1 < a.size())
-            base.secondi = std::atof(a[++i].c_str());
-        else if (a[i] == "--seme" && i + 1 < a.size())
-            base.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
-        else
+            forma.push_back(a[i]);
+        } else if (a[i] == "--secondi" && Valore(a, i, v) &&
+                   LeggiReale(v, 0.001, 1e7, base.secondi)) {
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, base.seme)) {
+        } else if (a[i] == "--avvii" && Valore(a, i, v)) {
+            std::istringstream in(v);
+            for (std::string x; std::getline(in, x, ',');) {
+                uint64_t n = 0;
+                if (!LeggiSeme(x, n) || n == 0) return Uso();
+                avvii.push_back(n);
+            }
+            if (avvii.size() != 6) return Uso();
+        } else {
             return Uso();
+        }
     }
-    if ((q != 5 && q != 7 && q != 8 && q != 9 && q != 11) || nn < 6 * q || perGruppo.empty() ||
-        *std::min_element(perGruppo.begin(), perGruppo.end()) < 1)
+    if ((q != 5 && q != 7 && q != 8 && q != 9 && q != 11) || nn < 6 * q || perGruppo.empty())
         return Uso();
     std::vector<Blocco> righe = RigheTrasversali(q, variante);
     std::vector<std::pair<int, int>> tra; // pairs among the added positions
     for (int x = 6 * q + 1; x <= nn; ++x)
         for (int y = x + 1; y <= nn; ++y)
             tra.emplace_back(x, y);
-    double secondi = 0;
+    std::string trovate, semi; // each group's rows and the seed of its restart, for the record
     for (int g = 0; g < 6; ++g) {
         RichiestaCopertura r = base;
+        if (!avvii.empty()) r.avvio = avvii[g];
         for (int p = g * q + 1; p <= g * q + q; ++p)
             r.punti.push_back(p);
         for (int x = 6 * q + 1; x <= nn; ++x)
@@ -300,10 +304,11 @@ int CercaTrasversaleSeiCoppie(const std::vector<std::string>& a) {
         for (r.blocchi = righeGruppo; r.blocchi <= std::max(fino, righeGruppo) && !e.trovato;
              ++r.blocchi)
             e = CercaCopertura(r);
-        secondi += e.secondi;
         std::printf("gruppo %d: %s con %zu righe in %.1f s\n", g + 1,
                     e.trovato ? "coperto" : "non coperto", e.blocchi.size(), e.secondi);
         if (!e.trovato) return 1;
+        trovate += (g ? "," : "") + std::to_string(e.blocchi.size());
+        semi += (g ? "," : "") + std::to_string(e.avvio);
         for (auto& b : e.blocchi)
             righe.push_back(std::move(b));
     }
@@ -312,35 +317,35 @@ int CercaTrasversaleSeiCoppie(const std::vector<std::string>& a) {
         std::printf("non riesco a portarla a %d righe\n", richieste);
         return 1;
     }
-    auto argomenti = a;
-    if (std::find(a.begin(), a.end(), "--seme") == a.end())
-        argomenti.insert(argomenti.end(), {"--seme", "1"});
-    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(argomenti, secondi));
+    forma.insert(forma.end(), {"--per-gruppo", trovate, "--avvii", semi});
+    return SalvaSeiCoppie(a[3], nn, richieste, std::move(righe), Comando(forma));
 }
 
 // Seeds a search with a table derived from the neighbouring ones in the data folder.
 int DerivaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 5) return Uso();
-    const int nn = std::atoi(a[1].c_str());
-    const int richieste = std::atoi(a[2].c_str());
+    int nn = 0, richieste = 0;
+    if (!LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste)) return Uso();
     const std::string file = a[3];
     const std::filesystem::path cartella = a[4];
     RichiestaCopertura r;
     r.k = 6;
     int obiettivo = richieste;
+    std::vector<std::string> forma = {a[0], a[1], a[2], a[3], a[4]};
+    std::string v;
     for (size_t i = 5; i < a.size(); ++i) {
-        if (a[i] == "--obiettivo" && i + 1 < a.size())
-            obiettivo = std::atoi(a[++i].c_str());
-        else if (a[i] == "--secondi" && i + 1 < a.size())
-            r.secondi = std::atof(a[++i].c_str());
-        else if (a[i] == "--thread" && i + 1 < a.size())
-            r.thread = std::atoi(a[++i].c_str());
-        else if (a[i] == "--seme" && i + 1 < a.size())
-            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
-        else if (a[i] == "--scambi")
+        if (a[i] == "--obiettivo" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, obiettivo)) {
+            forma.insert(forma.end(), {"--obiettivo", v});
+        } else if (a[i] == "--secondi" && Valore(a, i, v) && LeggiReale(v, 0.001, 1e7, r.secondi)) {
+        } else if (a[i] == "--thread" && Valore(a, i, v) && LeggiIntero(v, 1, 64, r.thread)) {
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, r.seme)) {
+        } else if (a[i] == "--avvio" && Valore(a, i, v) && LeggiSeme(v, r.avvio) && r.avvio) {
+        } else if (a[i] == "--scambi") {
             r.scambi = true;
-        else
+            forma.push_back(a[i]);
+        } else {
             return Uso();
+        }
     }
     std::map<int, std::vector<Blocco>> note;
     for (const auto& voce : std::filesystem::recursive_directory_iterator(cartella)) {
@@ -381,26 +386,24 @@ int DerivaSeiCoppie(const std::vector<std::string>& a) {
     for (size_t i = 0; i < ordine.size() && static_cast<int>(i) < r.blocchi; ++i)
         r.iniziali.push_back(migliore[ordine[i]]);
     std::vector<Blocco> esito = migliore;
-    double secondi = 0;
     if (static_cast<int>(migliore.size()) != r.blocchi) {
         const auto e = CercaCopertura(r);
-        secondi = e.secondi;
+        if (e.trovato) forma.insert(forma.end(), {"--avvio", std::to_string(e.avvio)});
         std::printf("nn %d righe %d dal seme di %zu: %s in %.1f s\n", nn, r.blocchi,
                     migliore.size(), e.trovato ? "trovata" : "non trovata", e.secondi);
         if (e.trovato) esito = e.blocchi;
     }
     if (static_cast<int>(esito.size()) < richieste && !AllargaCopertura(esito, nn, richieste))
         return 1;
-    // with one thread the run depends on the data folder alone
-    return SalvaSeiCoppie(file, nn, richieste, std::move(esito),
-                          r.thread == 1 ? Comando(a, secondi) : "");
+    return SalvaSeiCoppie(file, nn, richieste, std::move(esito), Comando(forma));
 }
 
 } // namespace
 
 // Time per free table: each search run afresh on the given threads, the fastest of three.
 int Misura(const std::vector<std::string>& a) {
-    int thread = a.size() > 1 ? std::atoi(a[1].c_str()) : 1;
+    int thread = 1;
+    if (a.size() > 2 || (a.size() == 2 && !LeggiIntero(a[1], 1, 64, thread))) return Uso();
     struct Caso {
         const char* nome;
         int v, k, b;
@@ -431,6 +434,8 @@ int Misura(const std::vector<std::string>& a) {
 
 int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
+    if (a[0] == "cerca") return CercaTabella(a);
+    if (a[0] == "ripeti") return RipetiCatene(a);
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);
     if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
@@ -439,18 +444,26 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "catalogo") return ComandoCatalogo(a);
     if (a[0] == "genera" || a[0] == "controlla") {
-        if (a.size() < 2) return Uso();
+        if (a.size() != 2) return Uso();
         const std::filesystem::path cartella = a[1];
         int diverse = 0;
         auto famiglie = TabelleDaRegola();
         if (a[0] == "genera")
             for (auto& f : TabelleCercate())
                 famiglie.push_back(std::move(f));
+        // the families built on other tables read them from the folder, where the ones above
+        // stand as they are built
+        for (auto& f : TabelleSeiGaranzie(TabelleNeiDati(cartella)))
+            famiglie.push_back(std::move(f));
         for (const auto& [nome, tabelle] : famiglie) {
             std::string testo = "# Tabelle costruite da numelio-tabelle genera: non modificare.\n";
             for (const auto& t : tabelle)
                 testo += ScriviTabella(t);
             const auto p = cartella / nome;
+            if (a[0] == "genera")
+                for (const auto& t : tabelle)
+                    for (const auto& g : VerificaTabella(t))
+                        std::fprintf(stderr, "%s\n", g.c_str());
             if (a[0] == "genera") {
                 if (!ScriviFile(p, testo)) {
                     std::fprintf(stderr, "non riesco a scrivere %s\n", p.c_str());

@@ -347,6 +347,15 @@ private:
 EsitoCopertura CercaCopertura(const RichiestaCopertura& richiesta) {
     EsitoCopertura esito;
     const auto inizio = Orologio::now();
+    if (richiesta.avvio) {
+        std::atomic<bool> mai{false};
+        Ricottura r(richiesta, richiesta.avvio);
+        esito.trovato = r.Esegui(mai, Orologio::time_point::max(), esito.blocchi);
+        esito.avvio = richiesta.avvio;
+        esito.tentativi = 1;
+        esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+        return esito;
+    }
     const auto scadenza =
         inizio + std::chrono::milliseconds(static_cast<long long>(richiesta.secondi * 1000));
     std::atomic<bool> basta{false};
@@ -355,8 +364,8 @@ EsitoCopertura CercaCopertura(const RichiestaCopertura& richiesta) {
     auto lavoro = [&](int quale) {
         for (uint64_t giro = 0; !basta.load(); ++giro) {
             if (Orologio::now() > scadenza) return;
-            Ricottura r(richiesta,
-                        richiesta.seme * 1000003ULL + quale * 7919ULL + giro * 104729ULL);
+            const uint64_t seme = richiesta.seme * 1000003ULL + quale * 7919ULL + giro * 104729ULL;
+            Ricottura r(richiesta, seme);
             std::vector<Blocco> trovati;
             ++tentativi;
             if (r.Esegui(basta, scadenza, trovati)) {
@@ -364,6 +373,7 @@ EsitoCopertura CercaCopertura(const RichiestaCopertura& richiesta) {
                 if (!esito.trovato) {
                     esito.trovato = true;
                     esito.blocchi = std::move(trovati);
+                    esito.avvio = seme;
                 }
                 basta = true;
             }

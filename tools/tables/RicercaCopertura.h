@@ -36,6 +36,9 @@ struct RichiestaCopertura {
     int thread = 4;
     double secondi = 60; // give up after this long
     uint64_t seme = 1;
+    // The one restart to run, by its own seed (as EsitoCopertura::avvio gives it): it ends by
+    // its steps alone, found or stuck, with no time limit, so it comes out the same anywhere.
+    uint64_t avvio = 0;
 };
 
 struct EsitoCopertura {
@@ -43,6 +46,7 @@ struct EsitoCopertura {
     std::vector<Blocco> blocchi; // pinned ones first, in their order; the rest in search order
     double secondi = 0;
     long long tentativi = 0; // restarts run
+    uint64_t avvio = 0;      // the seed of the restart that found it
 };
 
 EsitoCopertura CercaCopertura(const RichiestaCopertura& richiesta);

@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Costruzioni.h"
 #include "LeggiFile.h"
+#include "Opzioni.h"
 #include "common/Casuale.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -490,14 +491,8 @@ private:
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
 // positions the row lacks; each added position gets rows with five of the lower ones each.
 std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
-    for (auto& b : righe) {
-        for (auto& p : b)
-            if (p > nn) p = 0;
-        for (auto& p : b)
-            for (int q = 1; p == 0 && q <= nn; ++q)
-                if (std::find(b.begin(), b.end(), q) == b.end()) p = q;
-        std::sort(b.begin(), b.end());
-    }
+    for (auto& b : righe)
+        b = EntroNn(b, nn);
     for (int x = da + 1; x <= nn; ++x)
         for (int p = 1; p < x; p += 5) {
             Blocco b{x};
@@ -560,46 +555,38 @@ EsitoTabu CercaTabu(const RichiestaTabu& richiesta) {
 int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 5) return Uso();
     RichiestaTabu r;
-    r.nn = std::atoi(a[1].c_str());
-    const int richieste = std::atoi(a[2].c_str());
+    int richieste = 0;
+    if (!LeggiIntero(a[1], 7, 90, r.nn) || !LeggiIntero(a[2], 1, 1000, richieste)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     r.blocchi = richieste;
     int numeri = r.nn; // the numbers of the start table
     bool tieniMigliore = false;
+    std::string v;
     for (size_t i = 5; i < a.size(); ++i) {
-        if (a[i] == "--obiettivo" && i + 1 < a.size())
-            r.blocchi = std::atoi(a[++i].c_str());
-        else if (a[i] == "--passi" && i + 1 < a.size())
-            r.passi = std::atoll(a[++i].c_str());
-        else if (a[i] == "--seme" && i + 1 < a.size())
-            r.seme = std::strtoull(a[++i].c_str(), nullptr, 10);
-        else if (a[i] == "--numeri" && i + 1 < a.size())
-            numeri = std::atoi(a[++i].c_str());
-        else if (a[i] == "--tenuta" && i + 1 < a.size())
-            r.tenuta = std::atoi(a[++i].c_str());
-        else if (a[i] == "--scambi")
+        if (a[i] == "--obiettivo" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, r.blocchi)) {
+        } else if (a[i] == "--passi" && Valore(a, i, v) && LeggiIntero(v, 0, 1LL << 50, r.passi)) {
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, r.seme)) {
+        } else if (a[i] == "--numeri" && Valore(a, i, v) && LeggiIntero(v, 7, 90, numeri)) {
+        } else if (a[i] == "--tenuta" && Valore(a, i, v) && LeggiIntero(v, 2, 1000, r.tenuta)) {
+        } else if (a[i] == "--scambi") {
             r.scambi = true;
-        else if (a[i] == "--varia")
+        } else if (a[i] == "--varia") {
             r.varia = true;
-        else if (a[i] == "--tieni-migliore")
+        } else if (a[i] == "--tieni-migliore") {
             tieniMigliore = true;
-        else if (a[i] == "--fisse-a-parte")
+        } else if (a[i] == "--fisse-a-parte") {
             r.fisseAParte = true;
-        else if (a[i] == "--ciclo" && i + 2 < a.size()) {
-            r.ciclo = std::atoi(a[++i].c_str());
-            r.cicli = std::atoi(a[++i].c_str());
-        } else if (a[i] == "--cicli" && i + 1 < a.size()) {
+        } else if (a[i] == "--ciclo" && i + 2 < a.size() && LeggiIntero(a[i + 1], 2, 90, r.ciclo) &&
+                   LeggiIntero(a[i + 2], 1, 45, r.cicli)) {
+            i += 2;
+        } else if (a[i] == "--cicli" && Valore(a, i, v) && LeggiLista(v, 1, 90, r.lunghezze)) {
             // cycles of several lengths: the permutation's order is their least common multiple
-            std::istringstream l(a[++i]);
             r.ciclo = 1;
-            for (std::string x; std::getline(l, x, ',');) {
-                const int m = std::atoi(x.c_str());
-                if (m < 1) return Uso();
-                r.lunghezze.push_back(m);
+            for (int m : r.lunghezze)
                 r.ciclo = std::lcm(r.ciclo, m);
-            }
-        } else
+        } else {
             return Uso();
+        }
     }
     const int mosse = r.lunghezze.empty()
                           ? r.ciclo * r.cicli

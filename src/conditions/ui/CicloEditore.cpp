@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace numelio {
 
@@ -52,9 +53,19 @@ CalcoloImmediato* CreaCalcolo(QWidget* finestra, ControlloreCalcolo& controllore
     imp.segno = progresso.segno;
     imp.abilitaGriglia = std::move(abilita);
     auto* calcolo = new CalcoloImmediato(controllore, finestra, std::move(imp));
-    QObject::connect(&controllore, &ControlloreCalcolo::SviluppoFinito, finestra,
+    // Tied to the loop, a child of the window: gone with the window's children, before the
+    // editor the callback reads.
+    QObject::connect(&controllore, &ControlloreCalcolo::SviluppoFinito, calcolo,
                      [finito = std::move(finito)] { finito(); });
     return calcolo;
+}
+
+void SmontaFigli(QWidget* finestra) {
+    // The live loop first, which still names the progress widgets; then the widgets.
+    QObjectList figli = finestra->children();
+    std::stable_partition(figli.begin(), figli.end(),
+                          [](const QObject* o) { return !o->isWidgetType(); });
+    qDeleteAll(figli);
 }
 
 bool ChiusuraConsentita(QWidget* finestra, StatoProgramma& s, CalcoloImmediato* calcolo,

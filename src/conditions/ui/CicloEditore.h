@@ -45,6 +45,11 @@ CalcoloImmediato* CreaCalcolo(QWidget* finestra, ControlloreCalcolo& controllore
                               const ProgressoEditore& progresso, std::function<void(bool)> abilita,
                               std::function<void()> finito);
 
+// Deletes a window's children (its views, their models, the live loop) before the window's own
+// members go: the models read the editor the window owns, so the destructor of an editor
+// window calls this first.
+void SmontaFigli(QWidget* finestra);
+
 // The first steps of a close: false (the close refused) while a live run lasts, which is asked
 // to stop; otherwise the live loop is told to end and the window's position is stored.
 bool ChiusuraConsentita(QWidget* finestra, StatoProgramma& stato, CalcoloImmediato* calcolo,

@@ -4,6 +4,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
+#include "conditions/Sequele.h"
 #include "conditions/StatisticheConteggi.h"
 #include "conditions/ui/CicloEditore.h"
 #include "conditions/ui/ModelloAnniConteggi.h"
@@ -11,6 +12,7 @@
 #include "conditions/ui/ModelloLivelliConteggi.h"
 #include "conditions/ui/ModelloSchemi.h"
 #include "conditions/ui/ModelloStatisticheConteggi.h"
+#include "conditions/ui/PannelloConfronto.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/ServiziFinestre.h"
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace numelio {
 
@@ -58,7 +61,7 @@ FinestraConteggi::FinestraConteggi(StatoProgramma& stato, const CartellaProgramm
     : QDialog(parent), stato_(stato), cartella_(cartella), profilo_(profilo),
       servizi_(std::move(servizi)) {
     setModal(true);
-    editore_ = std::make_unique<EditoreConteggi>(stato_, profilo_);
+    editore_ = std::make_unique<EditoreConteggi>(stato_, profilo_, &cartella_);
     setWindowTitle(QString::fromStdString(editore_->Gruppo().caption));
     setObjectName(QString::fromStdString(profilo_.finestra));
     Costruisci();
@@ -77,6 +80,8 @@ FinestraConteggi::FinestraConteggi(StatoProgramma& stato, const CartellaProgramm
                 [this](bool si) {
                     // The list stays locked during a run, so the sub-condition cannot change.
                     if (lista_) lista_->setEnabled(si);
+                    if (!profilo_.ricercaDuranteCalcolo)
+                        pulsanti_[6]->setEnabled(si && static_cast<bool>(servizi_.ricerca));
                     if (si)
                         editore_->DopoIlCalcolo();
                     else
@@ -92,9 +97,8 @@ FinestraConteggi::FinestraConteggi(StatoProgramma& stato, const CartellaProgramm
 }
 
 FinestraConteggi::~FinestraConteggi() {
-    // The views read the editor: they go before it does.
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        delete w;
+    // The views and the live loop read the editor: they go before it does.
+    SmontaFigli(this);
 }
 
 QTableView* FinestraConteggi::NuovaGriglia(const char* nome, bool intestazioni) {
@@ -136,7 +140,9 @@ void FinestraConteggi::Adatta(QTableView* vista, int larghezzaPrima, int larghez
 void FinestraConteggi::Costruisci() {
     const ProfiloConteggi& p = profilo_;
     const bool colonnaAttivazione = p.attivazione == AttivazioneConteggi::Colonna;
-    auto* radice = new QVBoxLayout(this);
+    auto* esterno = new QHBoxLayout(this);
+    auto* radice = new QVBoxLayout;
+    esterno->addLayout(radice);
     auto* alto = new QHBoxLayout;
     radice->addLayout(alto);
 
@@ -192,7 +198,7 @@ void FinestraConteggi::Costruisci() {
     griglie->addLayout(riga);
     const bool intestazioni = p.livelliAccanto;
 
-    if (p.schemi) {
+    if (p.schemi != SchemiConteggi::Nessuno) {
         modelloSchemi_ = new ModelloSchemi(*editore_, this);
         schemi_ = NuovaGriglia("MSFColFil", intestazioni);
         schemi_->setModel(modelloSchemi_);
@@ -208,7 +214,13 @@ void FinestraConteggi::Costruisci() {
                                                            : "MSFColFilRis";
     griglia_ = NuovaGriglia(nome, intestazioni);
     griglia_->setModel(modello_);
-    Adatta(griglia_, p.colonnaNomi ? 120 : 0, colonnaAttivazione ? 80 : 0);
+    // The names column as wide as its longest name.
+    int larghezzaNomi = 120;
+    for (int r = 0; r < editore_->Righe(); ++r)
+        larghezzaNomi = std::max(larghezzaNomi, griglia_->fontMetrics().horizontalAdvance(
+                                                    QString::fromStdString(editore_->Riga(r).nome)) +
+                                                    16);
+    Adatta(griglia_, p.colonnaNomi ? larghezzaNomi : 0, colonnaAttivazione ? 80 : 0);
     griglia_->setMouseTracking(true);
     griglia_->viewport()->installEventFilter(this);
     griglia_->installEventFilter(this);
@@ -256,7 +268,8 @@ void FinestraConteggi::Costruisci() {
     livelli_ = NuovaGriglia("CombRec", intestazioni);
     livelli_->setModel(modelloLivelli_);
     const bool nomiLivelli = p.colonnaNomi && !p.livelliAccanto;
-    Adatta(livelli_, nomiLivelli ? 120 : (p.livelli == LivelliConteggi::PerRiga ? 60 : 0), 0);
+    Adatta(livelli_, nomiLivelli ? larghezzaNomi : (p.livelli == LivelliConteggi::PerRiga ? 60 : 0),
+           0);
     connect(livelli_, &QTableView::clicked, this, [this](const QModelIndex& i) { ClicLivelli(i); });
     combo_ = new QComboBox(livelli_->viewport());
     combo_->setObjectName("Combos");
@@ -278,7 +291,7 @@ void FinestraConteggi::Costruisci() {
     }
     riga->addStretch();
 
-    if (p.schemi) {
+    if (p.schemi != SchemiConteggi::Nessuno) {
         labSeg_ = new QLabel(this);
         labSeg_->setObjectName("LabSeg");
         griglie->addWidget(labSeg_);
@@ -307,6 +320,20 @@ void FinestraConteggi::Costruisci() {
         });
     alto->addStretch();
 
+    if (p.ultimeUscite) {
+        confronto_ = new PannelloConfronto(stato_, cartella_, editore_->UltimeColonne(), this);
+        confronto_->setObjectName("PannelloConfronto");
+        radice->addWidget(confronto_);
+        connect(confronto_, &PannelloConfronto::UltimeColonneCambiate, this, [this](int k) {
+            editore_->ImpostaUltimeColonne(k);
+            Applica();
+        });
+        connect(confronto_, &PannelloConfronto::Vai, this, [this] { CalcolaStatisticheArchivio(); });
+        connect(confronto_, &PannelloConfronto::ColonneCambiate, this, [this] {
+            if (!frame1_->isHidden()) CalcolaStatisticheArchivio();
+        });
+    }
+
     // Progress of a live development.
     const ProgressoEditore progresso = CreaProgresso(this);
     framSviluppo_ = progresso.frame;
@@ -320,7 +347,7 @@ void FinestraConteggi::Costruisci() {
     // The button array.
     const bool conAzzera =
         p.azzera == AzzeraConteggi::Tutte || p.azzera == AzzeraConteggi::Corrente;
-    const QString array = p.azzera == AzzeraConteggi::PerRiga && !p.schemi ? "Comm" : "Cancella";
+    const QString array = p.azzera == AzzeraConteggi::PerRiga && p.schemi == SchemiConteggi::Nessuno ? "Comm" : "Cancella";
     auto* basso = new QHBoxLayout;
     auto nuovo = [&](int i, const QString& testo) {
         auto* b = new QPushButton(testo, this);
@@ -328,12 +355,17 @@ void FinestraConteggi::Costruisci() {
         pulsanti_[static_cast<size_t>(i)] = b;
         return b;
     };
-    QPushButton* annulla = nuovo(conAzzera ? 3 : 0, conAzzera ? " Annulla " : "Annulla");
+    QPushButton* annulla =
+        nuovo(conAzzera ? 3 : 0, !p.testoAnnulla.empty()
+                                     ? QString::fromStdString(p.testoAnnulla)
+                                     : (conAzzera ? " Annulla " : "Annulla"));
     QPushButton* ok = nuovo(1, "OK");
     QPushButton* statistiche = nuovo(2, "");
     statistiche->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    statistiche->setToolTip(array == "Comm" ? " Statistiche sulle colonne vincenti "
-                                            : " Analisi statistica ");
+    statistiche->setToolTip(!p.suggerimentoStatistiche.empty()
+                                ? QString::fromStdString(p.suggerimentoStatistiche)
+                            : array == "Comm" ? " Statistiche sulle colonne vincenti "
+                                              : " Analisi statistica ");
     QPushButton* ricerca = nuovo(6, "");
     ricerca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ricerca->setToolTip("  Impostazione di ricerca dell'archivio  ");
@@ -371,16 +403,30 @@ void FinestraConteggi::Costruisci() {
     connect(statistiche, &QPushButton::clicked, this, [this] { PannelloStatistiche(); });
     connect(ricerca, &QPushButton::clicked, this, [this] {
         if (servizi_.ricerca) servizi_.ricerca();
+        if (confronto_) {
+            // Other draws in play: the range and the winning columns follow them.
+            confronto_->AggiornaLimite();
+            confronto_->MostraColonneVincenti();
+        }
         CalcolaStatisticheArchivio();
     });
 
-    // The statistics, hidden until asked for.
-    auto* pannello = new QHBoxLayout;
-    radice->addLayout(pannello, 1);
+    // The statistics, hidden until asked for: under the grids, or beside them one above the
+    // other.
+    QBoxLayout* pannello = nullptr;
+    if (p.statisticheAccanto) {
+        pannello = new QVBoxLayout;
+        esterno->addLayout(pannello, 1);
+    } else {
+        pannello = new QHBoxLayout;
+        radice->addLayout(pannello, 1);
+    }
     frame1_ = new QGroupBox("Statistiche sulle colonne in archivio", this);
     frame1_->setObjectName("Frame1");
     auto* f1 = new QVBoxLayout(frame1_);
-    modelloValori_ = new ModelloStatisticheConteggi(p.valoriStatistica, this);
+    modelloValori_ = new ModelloStatisticheConteggi(
+        p.valoriStatistica, {p.uscitiConSegno, p.distribuzioneConSegno, p.colonnaPercentuale},
+        this);
     grigliaValori_ = new QTableView(frame1_);
     grigliaValori_->setObjectName("MSFlexGrid2");
     grigliaValori_->setModel(modelloValori_);
@@ -388,9 +434,9 @@ void FinestraConteggi::Costruisci() {
     grigliaValori_->verticalHeader()->setDefaultSectionSize(22);
     grigliaValori_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grigliaValori_->setSelectionMode(QAbstractItemView::NoSelection);
-    const int larghezze[7] = {84, 40, 60, 66, 56, 56, 44};
+    const int larghezze[8] = {84, 40, 60, 66, 56, 56, 44, 44};
     int totale = 0;
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < modelloValori_->columnCount(); ++c) {
         grigliaValori_->setColumnWidth(c, larghezze[c]);
         totale += larghezze[c];
     }
@@ -420,6 +466,7 @@ void FinestraConteggi::Costruisci() {
             [this](int c) { OrdinaAnni(c); });
     f3->addWidget(grigliaAnni_);
     pannello->addWidget(frame3_, 1);
+    if (p.statisticheAccanto) pannello->addStretch();
     frame1_->hide();
     frame3_->hide();
 
@@ -490,7 +537,7 @@ void FinestraConteggi::Applica() {
     Ridisegna();
     if (editore_->Applica() && calcolo_) calcolo_->Cambiato();
     // The measure of a pattern follows its positions.
-    if (profilo_.schemi) AggiornaStatistiche();
+    if (profilo_.schemi != SchemiConteggi::Nessuno) AggiornaStatistiche();
 }
 
 void FinestraConteggi::Azzera() {
@@ -602,6 +649,7 @@ bool FinestraConteggi::EventoSchemi(QEvent* evento) {
         if (!i.isValid() || b == Qt::NoButton) return true;
         schemi_->setCurrentIndex(i);
         editore_->ClicPosizione(i.row(), i.column(), b != Qt::LeftButton);
+        AvvisaSeRifiutata();
         RigaCorrente(i.row());
         Applica();
         return true;
@@ -610,7 +658,11 @@ bool FinestraConteggi::EventoSchemi(QEvent* evento) {
         const char tasto = TastoDi(static_cast<QKeyEvent*>(evento));
         const QModelIndex i = schemi_->currentIndex();
         if (!tasto || !i.isValid()) return false;
-        const int dopo = editore_->TastoPosizione(tasto, i.row(), std::max(i.column(), 1));
+        // A sequence's marker column takes no edit; a pattern's edits its first position.
+        const int colonna = profilo_.schemi == SchemiConteggi::Sequele ? i.column()
+                                                                        : std::max(i.column(), 1);
+        const int dopo = editore_->TastoPosizione(tasto, i.row(), colonna);
+        AvvisaSeRifiutata();
         schemi_->setCurrentIndex(modelloSchemi_->index(i.row(), dopo));
         RigaCorrente(i.row());
         Applica();
@@ -635,8 +687,16 @@ bool FinestraConteggi::eventFilter(QObject* oggetto, QEvent* evento) {
     return QDialog::eventFilter(oggetto, evento);
 }
 
+void FinestraConteggi::AvvisaSeRifiutata() {
+    if (editore_->PosizioneRifiutata() && servizi_.messaggi)
+        AvvisoSequeleProgressive(stato_, *servizi_.messaggi);
+}
+
 void FinestraConteggi::done(int risultato) {
     if (!ChiusuraConsentita(this, stato_, calcolo_, profilo_.coordinate)) return;
+    const auto chiusa = [this] {
+        if (profilo_.cursoreSuSviluppo && servizi_.cursoreSuSviluppo) servizi_.cursoreSuSviluppo();
+    };
     if (confermato_) {
         MessaggiSilenziosi nessuno(2);
         const auto esito = editore_->Conferma(servizi_.messaggi ? *servizi_.messaggi : nessuno);
@@ -650,12 +710,17 @@ void FinestraConteggi::done(int risultato) {
             livelli_->setFocus();
             return;
         }
+        if (confronto_ && !confronto_->SalvaColonne() && servizi_.messaggi)
+            servizi_.messaggi->Avviso(ModoErrore, "Errore:",
+                                      RigheFallimento("Non si puo scrivere vosk/DistInVert.txt"));
         if (esito.cambiata && servizi_.condizioniModificate) servizi_.condizioniModificate();
         QDialog::done(Accepted);
+        chiusa();
         return;
     }
     if (editore_->Annulla() && servizi_.azzeraColonne) servizi_.azzeraColonne();
     QDialog::done(risultato == Accepted ? Rejected : risultato);
+    chiusa();
 }
 
 // ---- statistics ----
@@ -682,6 +747,7 @@ void FinestraConteggi::PannelloStatistiche() {
 }
 
 void FinestraConteggi::MostraDistribSistema() {
+    if (profilo_.tipoCondizioneRiga) stato_.TipoCondizione = editore_->Corrente() + 1;
     modelloValori_->ImpostaDistribuzione(editore_->Distribuzione(editore_->Corrente()));
 }
 
@@ -691,15 +757,20 @@ void FinestraConteggi::CalcolaStatisticheArchivio() {
         const std::string titolo = profilo_.titoloStatistiche(*editore_, r);
         if (!titolo.empty()) frame1_->setTitle(QString::fromStdString(titolo));
     }
+    if (profilo_.tipoCondizioneRiga) stato_.TipoCondizione = r + 1;
+    if (confronto_) {
+        // The range as the boxes hold it.
+        stato_.ConfrontoDa = static_cast<int32_t>(std::min<int64_t>(confronto_->Da(), INT32_MAX));
+        stato_.ConfrontoA = static_cast<int32_t>(std::min<int64_t>(confronto_->A(), INT32_MAX));
+        editore_->ImpostaIntervallo(confronto_->Da(), confronto_->A(), confronto_->Precedenti());
+    }
     const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     if (!letto || !letto->aperto) {
         // No draws in play: the year table empties, the values stay as they were.
         modelloAnni_->Imposta({});
         return;
     }
-    StatisticheConteggio st =
-        CalcolaStatisticheConteggio(editore_->Misura(r), letto->estrazioni,
-                                    stato_.EstrazioniInGioco, profilo_.valoriStatistica);
+    StatisticheConteggio st = editore_->Statistiche(r, letto->estrazioni, stato_.EstrazioniInGioco);
     modelloValori_->ImpostaStatistiche(st.valori);
     modelloAnni_->Imposta(std::move(st.anni));
     // "Media" in sight and current.

@@ -36,6 +36,7 @@ class ModelloGrigliaConteggi;
 class ModelloLivelliConteggi;
 class ModelloSchemi;
 class ModelloStatisticheConteggi;
+class PannelloConfronto;
 
 // The same services as the value-set windows.
 using ServiziFinestraConteggi = ServiziFinestraValori;
@@ -69,6 +70,8 @@ public:
     QLabel* LabSeg() const { return labSeg_; }
     QTableView* MSFlexGrid2() const { return grigliaValori_; }
     QTableView* MSFlexGrid1() const { return grigliaAnni_; }
+    // The comparison with the last winning columns, in the window that has it.
+    PannelloConfronto* Confronto() const { return confronto_; }
 
     // A level chosen for cell (r, v) of the editor, as the level combo chooses it.
     void ScegliLivello(int r, int v, int livello);
@@ -96,6 +99,7 @@ private:
     void AggiornaStatistiche();
     void PannelloStatistiche();
     void Azzera();
+    void AvvisaSeRifiutata();
 
     StatoProgramma& stato_;
     const CartellaProgramma& cartella_;
@@ -130,6 +134,7 @@ private:
     QGroupBox* frame3_ = nullptr;
     QTableView* grigliaValori_ = nullptr;
     QTableView* grigliaAnni_ = nullptr;
+    PannelloConfronto* confronto_ = nullptr;
 };
 
 } // namespace numelio

@@ -88,7 +88,10 @@ FinestraValori::FinestraValori(StatoProgramma& stato, const CartellaProgramma& c
     }
 }
 
-FinestraValori::~FinestraValori() = default;
+FinestraValori::~FinestraValori() {
+    // The views and the live loop read the editor: they go before it does.
+    SmontaFigli(this);
+}
 
 void FinestraValori::Costruisci() {
     auto* radice = new QHBoxLayout(this);

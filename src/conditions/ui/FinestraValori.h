@@ -39,6 +39,7 @@ struct ServiziFinestraValori {
     std::function<void()> condizioniModificate;
     std::function<void()> azzeraColonne;
     std::function<void()> ricerca; // the draws-in-play selection; none: button disabled
+    std::function<void()> cursoreSuSviluppo; // the pointer onto the forecast's develop button
 };
 
 class FinestraValori : public QDialog {

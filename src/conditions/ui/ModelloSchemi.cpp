@@ -15,6 +15,7 @@ int ModelloSchemi::Righe() const {
 QString ModelloSchemi::Testo(int riga, int colonna) const {
     if (colonna == 0) return {};
     const uint8_t p = e_.Posizione(riga, colonna);
+    if (p == 2 && e_.Profilo().schemi == SchemiConteggi::Sequele) return "PD";
     return p == 0 ? "D" : p == 1 ? "P" : QString();
 }
 

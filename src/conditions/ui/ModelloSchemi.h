@@ -1,6 +1,8 @@
 #pragma once
-// The parity patterns of the window "Pari e dispari:" as a table model: one row per pattern, a
-// narrow coloured strip, then its six positions reading "P", "D" or nothing for "-".
+// The patterns of a count window as a table model: one row per pattern, a narrow coloured
+// strip, then its six cells: the odd/even positions of "Pari e dispari:" read "P", "D" or
+// nothing for "-"; the even/odd sequences of "Sequele pari dispari" read "D", "P", "PD" or
+// nothing for a blank.
 
 #include "shell/ui/ModelloTabella.h"
 

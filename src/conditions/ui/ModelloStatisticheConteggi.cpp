@@ -2,8 +2,8 @@
 
 namespace numelio {
 
-ModelloStatisticheConteggi::ModelloStatisticheConteggi(int valori, QObject* parent)
-    : ModelloTabella(parent), valori_(valori) {}
+ModelloStatisticheConteggi::ModelloStatisticheConteggi(int valori, Testi testi, QObject* parent)
+    : ModelloTabella(parent), valori_(valori), testi_(testi) {}
 
 void ModelloStatisticheConteggi::ImpostaDistribuzione(std::vector<int64_t> conteggi) {
     distribuzione_ = std::move(conteggi);
@@ -24,18 +24,26 @@ const TestiConteggio* ModelloStatisticheConteggi::Statistica(int riga) const {
 
 QString ModelloStatisticheConteggi::Testo(int riga, int colonna) const {
     const auto v = static_cast<size_t>(riga);
-    if (colonna == 0) return v < distribuzione_.size() ? QString::number(distribuzione_[v]) : "";
+    if (colonna == 0) {
+        if (v >= distribuzione_.size()) return {};
+        const QString n = QString::number(distribuzione_[v]);
+        return testi_.distribuzioneConSegno && distribuzione_[v] >= 0 ? " " + n : n;
+    }
     if (colonna == 1) return QString::number(riga);
     const TestiConteggio* t = Statistica(riga);
     if (!t) return {};
-    const std::string* testi[5] = {&t->usciti, &t->frequenza, &t->ritardo, &t->ritardoMassimo,
-                                   &t->ciclo};
+    const std::string* testi[6] = {testi_.uscitiConSegno ? &t->uscitiConSegno : &t->usciti,
+                                   &t->frequenza,
+                                   &t->ritardo,
+                                   &t->ritardoMassimo,
+                                   &t->ciclo,
+                                   &t->percentuale};
     return QString::fromStdString(*testi[colonna - 2]);
 }
 
 QString ModelloStatisticheConteggi::Intestazione(int colonna) const {
-    static const char* const intestazioni[7] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
-                                                "Ritardo",       "Rit.Max", "Ciclo"};
+    static const char* const intestazioni[8] = {"Distr.Sistema", "Val.",    "Usciti", "Frequenza",
+                                                "Ritardo",       "Rit.Max", "Ciclo",  "%"};
     return QString::fromLatin1(intestazioni[colonna]);
 }
 

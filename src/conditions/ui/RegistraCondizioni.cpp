@@ -48,6 +48,9 @@ ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma&
     };
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    sv.cursoreSuSviluppo = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::CursoreSuSviluppo, s, c, z);
+    };
     return sv;
 }
 

@@ -69,9 +69,8 @@ void ImpostaSistema(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
     comandi.soloCalcolo = [&z](bool si) { z.ImpostaAbilitato("SoloCalcolo", si); };
     comandi.aiuto = [&c] { ApriAiuto(c, QStringLiteral("Sviluppatore")); };
     // Closing, the window leaves the pointer on the forecast's develop button.
-    comandi.cursoreSuSviluppo = [&z] {
-        if (QWidget* p = FinestraPronostico(z))
-            CursoreSuBottone(p->findChild<QPushButton*>(QStringLiteral("CalcSviluppo0")));
+    comandi.cursoreSuSviluppo = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::CursoreSuSviluppo, s, c, z);
     };
     Sviluppatore finestra(s, z.Avvisi(), comandi, &z);
     finestra.exec();

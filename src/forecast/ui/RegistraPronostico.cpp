@@ -13,10 +13,12 @@
 #include "forecast/ui/SviluppoPronostico.h"
 #include "forecast/ui/Tortaa.h"
 #include "shell/ui/RegistroFinestre.h"
+#include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
 #include "systems/FileColonne.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace numelio {
 
@@ -84,6 +86,13 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PronosticoNuovoSistema,
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ChiudiProgramma,
                           [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
                               z.close();
+                          });
+
+// Windows leave the pointer on the first develop button when they close; where the platform
+// lets no program move the pointer, it stays where it is.
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CursoreSuSviluppo,
+                          [](StatoProgramma&, const CartellaProgramma&, ZUVNumelio& z) {
+                              if (Pronostico* p = PronosticoDi(z)) CursoreSuBottone(p->Comando(0));
                           });
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::StatComputer,

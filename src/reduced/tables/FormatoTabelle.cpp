@@ -25,7 +25,15 @@ std::string ScriviTabella(const TabellaRidotta& t) {
     o << "tabella codice=" << t.codice << " modulo=" << t.modulo << " nn=" << t.nn << " k=" << t.k
       << " righe=" << t.righe.size() << " richieste=" << t.richieste << " ordine=" << t.ordine
       << " garanzia=" << t.garanzia << " irridondante=" << (t.irridondante ? 1 : 0)
-      << " testo=" << (t.corto ? "corto" : "pieno") << " origine=" << t.origine << " codici=";
+      << " testo=" << (t.corto ? "corto" : "pieno") << " origine=" << t.origine;
+    if (t.volte != 1) o << " volte=" << t.volte;
+    if (t.esatte) o << " esatte=1";
+    if (!t.vincoli.empty()) o << " vincoli=" << t.vincoli;
+    if (!t.profilo.empty()) o << " profilo=" << t.profilo;
+    if (!t.gruppi.empty()) o << " gruppi=" << t.gruppi;
+    if (!t.scambiate.empty()) o << " scambiate=" << t.scambiate;
+    if (t.doppie) o << " doppie=1";
+    o << " codici=";
     for (size_t i = 0; i < t.codici.size(); ++i)
         o << (i ? "," : "") << t.codici[i];
     o << '\n';
@@ -113,6 +121,20 @@ bool LeggiTabelle(std::string_view testo, std::vector<TabellaRidotta>& uscita,
                     t.corto = valore == "corto";
                 else if (chiave == "origine")
                     t.origine = valore;
+                else if (chiave == "volte")
+                    ok = Intero(valore, t.volte) && t.volte >= 1;
+                else if (chiave == "esatte")
+                    t.esatte = valore == "1";
+                else if (chiave == "vincoli")
+                    t.vincoli = valore;
+                else if (chiave == "profilo")
+                    t.profilo = valore;
+                else if (chiave == "gruppi")
+                    t.gruppi = valore;
+                else if (chiave == "scambiate")
+                    t.scambiate = valore;
+                else if (chiave == "doppie")
+                    t.doppie = valore == "1";
                 else if (chiave == "codici") {
                     size_t a = 0;
                     while (a <= valore.size()) {

@@ -38,8 +38,13 @@ const Registro& RegistroCodici() {
             std::string_view c = t.codici;
             while (!c.empty()) {
                 const auto virgola = c.find(',');
-                const auto codice = c.substr(0, virgola);
-                r.emplace(std::make_pair(std::string(t.modulo), std::string(codice)), &t);
+                auto codice = c.substr(0, virgola);
+                std::string modulo = t.modulo;
+                if (const auto due = codice.find(':'); due != std::string_view::npos) {
+                    modulo = codice.substr(0, due);
+                    codice.remove_prefix(due + 1);
+                }
+                r.emplace(std::make_pair(modulo, std::string(codice)), &t);
                 if (virgola == std::string_view::npos) break;
                 c.remove_prefix(virgola + 1);
             }
@@ -82,6 +87,13 @@ TabellaRidotta Espandi(const TabellaIncorporata& t) {
     e.irridondante = t.irridondante;
     e.corto = t.corto;
     e.origine = t.origine;
+    e.vincoli = t.vincoli;
+    e.profilo = t.profilo;
+    e.gruppi = t.gruppi;
+    e.scambiate = t.scambiate;
+    e.volte = t.volte;
+    e.esatte = t.esatte;
+    e.doppie = t.doppie;
     for (int i = 1; i <= t.righe; ++i) {
         const uint8_t* p = PosizioniRiga(t, i);
         e.righe.emplace_back(p, p + t.k);

@@ -179,25 +179,14 @@ private slots:
             QVERIFY2(modificate, c.nome);
             QCOMPARE(b.s.Condizioni.AttivazioneCondiz[static_cast<size_t>(c.slot)], uint8_t(1));
             // The other rows, empty, are off again.
-            for (int r = 0; r < w.Editore().Righe(); ++r)
-                if (w.Editore().Riga(r).slot != c.slot)
-                    QCOMPARE(b.s.Condizioni
-                                 .AttivazioneCondiz[static_cast<size_t>(w.Editore().Riga(r).slot)],
-                             uint8_t(0));
+            test::AltreRigheSpente(w.Editore(), b.s.Condizioni, c.slot);
 
             ControlloreCalcolo controllore(b.s, b.cartella, b.messaggi, b.lavori);
             QVERIFY2(test::SviluppaEAspetta(controllore), c.nome);
             const int64_t attese = Attese(c);
             QVERIFY2(attese > 0 && attese < 924, c.nome);
             QCOMPARE(b.s.ColonneInMemoria, attese);
-            for (int64_t r = 1; r <= b.s.ColonneInMemoria; ++r) {
-                Colonna6 x{};
-                for (int k = 1; k <= 6; ++k)
-                    x[static_cast<size_t>(k - 1)] = b.s.Memoria(static_cast<int32_t>(r), k);
-                const int m = c.misura(x);
-                QVERIFY2(std::find(c.conteggi.begin(), c.conteggi.end(), m) != c.conteggi.end(),
-                         c.nome);
-            }
+            test::MisureAmmesse(b.s, c.misura, c.conteggi, c.nome);
         }
     }
 
@@ -429,10 +418,7 @@ private slots:
                                                   {32, 1, 12, "Vortice Diretto"},
                                                   {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(17));
-        const test::VoceCondizioni mancanti[] = {{4, 0, 3, "Confronta Col.Vin."},
-                                                 {13, 0, 12, "Gemelli"},
-                                                 {22, 1, 2, "Posiz. Decina Unità"},
-                                                 {27, 1, 7, "Sequele pari disp."}};
+        const test::VoceCondizioni mancanti[] = {{22, 1, 2, "Posiz. Decina Unità"}};
         test::VerificaVoci(z, costruite, mancanti);
     }
 
@@ -441,10 +427,7 @@ private slots:
         const QString cartella = qEnvironmentVariable("NUMELIO_SCREENSHOT");
         if (cartella.isEmpty()) QSKIP("NUMELIO_SCREENSHOT names no folder");
         test::BancoCondizioni b;
-        std::filesystem::create_directories(b.tmp / "vosk");
-        std::filesystem::copy_file(std::filesystem::path(NUMELIO_SOURCE_DIR) /
-                                       "data/archivii/polonia.cna",
-                                   b.tmp / "vosk/archivio2.cna");
+        test::ArchivioPolonia(b);
         b.s.EstrazioniInGioco = 7007;
         b.s.Condizioni.SchemiPariDispari[1][1] = 1;
         b.s.Condizioni.SchemiPariDispari[1][2] = 0;

@@ -527,8 +527,8 @@ private slots:
             QCOMPARE(b.risposte.titoli.back(), std::string("Errore:"));
             u->Massimo(0, 1)->setText("3");
             QTest::keyRelease(u->Massimo(0, 1), Qt::Key_3);
-            u->Massimo(0, 0)->setText("2");
-            QTest::keyRelease(u->Massimo(0, 0), Qt::Key_2);
+            u->Massimo(0, 2)->setText("1");
+            QTest::keyRelease(u->Massimo(0, 2), Qt::Key_1);
             Fotografa(u, "ColonneFiltroUguali");
             QTest::mouseClick(u->Command1(0), Qt::LeftButton);
             QVERIFY(!u->isVisible());
@@ -536,8 +536,8 @@ private slots:
         QTest::mouseClick(w.Cancella(16), Qt::LeftButton);
         QCOMPARE(b.s.PuntiUgualiMin[1], 2);
         QCOMPARE(b.s.PuntiUgualiMax[1], 3);
-        QCOMPARE(b.s.PuntiUgualiMax[0], 2);
-        QCOMPARE(b.s.PuntiUgualiMax[2], 11111);
+        QCOMPARE(b.s.PuntiUgualiMax[2], 1);
+        QCOMPARE(b.s.PuntiUgualiMax[0], 11111);
         QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
 
         QVERIFY(test::SviluppaEAspetta(b.controllore));
@@ -550,10 +550,11 @@ private slots:
                 ++uguali[static_cast<size_t>(p)];
                 accettata = accettata && p <= 4;
             }
-            if (accettata && uguali[1] <= 3 && uguali[0] <= 2)
+            if (accettata && uguali[1] >= 2 && uguali[1] <= 3 && uguali[2] <= 1)
                 attese.push_back(c);
         }
-        QVERIFY(attese.size() > 20 && attese.size() < 900);
+        // Both bounds take columns away: the minimum alone keeps 216, the maximum alone 348.
+        QCOMPARE(attese.size(), size_t(192));
         QCOMPARE(Sviluppate(b.s), attese);
     }
 

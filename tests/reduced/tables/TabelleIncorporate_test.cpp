@@ -25,22 +25,31 @@ std::vector<std::string> Testi(const TabellaIncorporata& t) {
 
 } // namespace
 
-// Every table in the data passes the verifier, at its demanded count.
+// Every table in the data passes the verifier, at its demanded count or, marked incomplete,
+// with more rows than that.
 TEST(TabelleIncorporate, OgniTabellaPassaLaVerifica) {
     ASSERT_FALSE(TabelleIncorporate().empty());
     for (const auto& t : TabelleIncorporate()) {
-        EXPECT_NE(std::string(t.origine), "incompleta") << t.codice;
         const auto guasti = VerificaTabella(Espandi(t));
         EXPECT_TRUE(guasti.empty()) << t.codice << ": " << guasti.front();
+        if (std::string(t.origine) == "incompleta") {
+            EXPECT_GT(t.righe, t.richieste) << t.codice;
+        }
     }
 }
 
 TEST(TabelleIncorporate, OgniCodiceServeUnaSolaTabellaPerModulo) {
     std::set<std::pair<std::string, std::string>> visti;
     for (const auto& t : TabelleIncorporate()) {
-        for (const auto& c : Espandi(t).codici) {
+        for (auto c : Espandi(t).codici) {
+            std::string modulo = t.modulo;
+            if (const auto due = c.find(':'); due != std::string::npos) {
+                modulo = c.substr(0, due);
+                c = c.substr(due + 1);
+            }
             EXPECT_EQ(c.size(), 13u) << c;
-            EXPECT_TRUE(visti.insert({t.modulo, c}).second) << c;
+            EXPECT_TRUE(visti.insert({modulo, c}).second) << c;
+            EXPECT_EQ(CercaTabellaIncorporata(c, modulo), &t) << c;
         }
     }
 }
@@ -64,7 +73,9 @@ TEST(TabelleIncorporate, SeiCoppieHannoIConteggiRichiesti) {
         EXPECT_EQ(t->richieste, r) << codice;
         EXPECT_EQ(t->nn, nn);
     }
-    EXPECT_EQ(CercaTabellaIncorporata("O6N08F0G22V01", "MSeiSei"), nullptr);
+    // 8 and 9 numbers are served by the tables of the 4 if 5 family
+    EXPECT_EQ(Tabella("O6N08F0G22V01", "MSeiSei").righe, 3);
+    EXPECT_EQ(Tabella("O6N09F0G22V01", "MSeiSei").righe, 3);
     EXPECT_EQ(CercaTabellaIncorporata("O6N07F0G22", "MSeiSei"), nullptr);
 }
 
@@ -164,6 +175,36 @@ TEST(FormatoTabelle, ScritturaELetturaCoincidono) {
     EXPECT_EQ(ScriviTabella(letti[0]), testo);
     EXPECT_FALSE(LeggiTabelle(testo.substr(0, testo.size() - 5), letti, errore));
     EXPECT_NE(errore.find("riga"), std::string::npos);
+    // the further fields, and a code answered by another module
+    TabellaRidotta u;
+    u.codice = "O6N10F0G25";
+    u.modulo = "MSeiSei";
+    u.codici = {"O6N10F0G25V01", "MSeiSei2:R6N11F0G26V01"};
+    u.nn = 10;
+    u.k = 6;
+    u.richieste = 2;
+    u.ordine = "crescente";
+    u.garanzia = "2con5";
+    u.origine = "elenco";
+    u.volte = 2;
+    u.esatte = true;
+    u.vincoli = "1con1:2,3con3";
+    u.profilo = "3:1,4:1,5:2,6:2";
+    u.gruppi = "1-8:2";
+    u.scambiate = "1";
+    u.doppie = true;
+    u.corto = false;
+    u.righe = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}};
+    const std::string testoU = ScriviTabella(u);
+    letti.clear();
+    ASSERT_TRUE(LeggiTabelle(testoU, letti, errore)) << errore;
+    ASSERT_EQ(letti.size(), 1u);
+    EXPECT_EQ(ScriviTabella(letti[0]), testoU);
+    EXPECT_EQ(letti[0].vincoli, u.vincoli);
+    EXPECT_EQ(letti[0].volte, 2);
+    EXPECT_TRUE(letti[0].doppie);
+    EXPECT_FALSE(LeggiTabelle("tabella codice=X nn=7 k=6 righe=0 richieste=0 volte=0\nfine\n",
+                              letti, errore));
     const int p[] = {1, 3, 4, 5, 6, 7};
     EXPECT_EQ(TestoRiga(p, 6, true), "1 3 4 5 6 7");
     EXPECT_EQ(TestoRiga(p, 6, false), "1 3 4 5 6 7 ");

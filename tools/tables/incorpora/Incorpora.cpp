@@ -56,9 +56,11 @@ int main(int argc, char** argv) {
         for (const auto& c : t.codici)
             codici += (codici.empty() ? "" : ",") + c;
         o << "    {\"" << t.codice << "\", \"" << t.modulo << "\", \"" << codici << "\", \""
-          << t.ordine << "\", \"" << t.garanzia << "\", \"" << t.origine << "\", " << t.nn << ", "
-          << t.k << ", " << t.righe.size() << ", " << t.richieste << ", "
-          << (t.irridondante ? "true" : "false") << ", " << (t.corto ? "true" : "false") << ", "
+          << t.ordine << "\", \"" << t.garanzia << "\", \"" << t.origine << "\", \"" << t.vincoli
+          << "\", \"" << t.profilo << "\", \"" << t.gruppi << "\", \"" << t.scambiate << "\", "
+          << t.nn << ", " << t.k << ", " << t.righe.size() << ", " << t.richieste << ", " << t.volte
+          << ", " << (t.esatte ? "true" : "false") << ", " << (t.irridondante ? "true" : "false")
+          << ", " << (t.corto ? "true" : "false") << ", " << (t.doppie ? "true" : "false") << ", "
           << inizi[i] << "},\n";
     }
     if (tutte.empty()) o << "    {}\n";

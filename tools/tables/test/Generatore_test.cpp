@@ -17,12 +17,6 @@
 namespace numelio::tavole {
 namespace {
 
-// A written table with the time its search took left out, the one part that may differ.
-std::string SenzaTempo(std::string s) {
-    const auto da = s.find(" (");
-    return s.erase(da, s.find('\n') - da);
-}
-
 // Rows 1..v of the cyclic plane of order 5 (31 points, every pair exactly once).
 std::vector<Blocco> Piano31() {
     std::vector<Blocco> r;
@@ -80,22 +74,23 @@ TEST(AllargaCopertura, PortaAlConteggioSenzaRigheSuperflue) {
     }
 }
 
-TEST(CercaSeiCoppie, UnSoloThreadDaSempreLaStessaTabella) {
+// A search on several threads records the seed of the restart that found the table: its
+// chain gives the same file again.
+TEST(CercaSeiCoppie, LaCatenaRegistraLAvvioVincente) {
     test::CartellaTemporanea cartella;
     // a pinned orbit of five rows on three cycles of five, the rest searched
-    auto cerca = [&](const std::string& nome) {
-        return EseguiComando({"cerca-o6", "15", "10", (cartella / nome).string(), "--ciclo", "5",
-                              "3", "0", "--orbita-fissa", "1,2,6,7,11,12", "--thread", "1",
-                              "--secondi", "60", "--seme", "3"});
-    };
-    ASSERT_EQ(cerca("a.txt"), 0);
-    ASSERT_EQ(cerca("b.txt"), 0);
-    const std::string a = LeggiFile(cartella / "a.txt");
-    EXPECT_EQ(SenzaTempo(a), SenzaTempo(LeggiFile(cartella / "b.txt")));
-    EXPECT_EQ(a.rfind("# trovata da: numelio-tabelle cerca-o6 15 10 --ciclo 5 3 0 --orbita-fissa "
-                      "1,2,6,7,11,12 --thread 1 --secondi 60 --seme 3",
-                      0),
-              0u);
+    const auto file = (cartella / "O6N15F0G22.txt").string();
+    ASSERT_EQ(
+        EseguiComando({"cerca-o6", "15", "10", file, "--ciclo", "5", "3", "0", "--orbita-fissa",
+                       "1,2,6,7,11,12", "--thread", "3", "--secondi", "60", "--seme", "3"}),
+        0);
+    const std::string a = LeggiFile(file);
+    EXPECT_EQ(
+        a.rfind("# trovata da: numelio-tabelle cerca-o6 15 10 --da 10 --fino 10 --ciclo 5 3 0 "
+                "--orbita-fissa 1,2,6,7,11,12 --avvio ",
+                0),
+        0u);
+    EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     std::vector<TabellaRidotta> t;
     std::string errore;
     ASSERT_TRUE(LeggiTabelle(a, t, errore)) << errore;
@@ -150,9 +145,9 @@ TEST(CercaCiclica, ComandoRiproducibile) {
               0);
     ASSERT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "31", b, "--modulo", "31", "--basi", "1"}),
               0);
-    EXPECT_EQ(SenzaTempo(LeggiFile(a)), SenzaTempo(LeggiFile(b)));
+    EXPECT_EQ(LeggiFile(a), LeggiFile(b));
     EXPECT_EQ(LeggiFile(a).rfind("# trovata da: numelio-tabelle cerca-ciclica-o6 31 31 --modulo 31 "
-                                 "--basi 1 (",
+                                 "--basi 1\n",
                                  0),
               0u);
     EXPECT_EQ(EseguiComando({"cerca-ciclica-o6", "31", "32", (cartella / "c.txt").string(),

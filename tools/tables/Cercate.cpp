@@ -1,0 +1,347 @@
+#include "Cercate.h"
+
+#include "Allarga.h"
+#include "LeggiFile.h"
+#include "Opzioni.h"
+#include "reduced/tables/FormatoTabelle.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace numelio::tavole {
+
+namespace {
+
+struct Voce {
+    const char* codice; // 13 characters
+    int nn, righe;
+    const char* garanzia;
+    int volte;
+    const char* vincoli;
+    const char* profilo;
+    bool irridondante, corto;
+};
+
+// The tables, as their families describe them: guarantee, profile, whether a row may be left
+// out and how a last position below 10 is written.
+const Voce voci[] = {
+    {"O6N12F0G33V01", 12, 15, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N13F0G33V01", 13, 21, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N13F0G33V02", 13, 34, "3con3", 2, "", "2:2,3:3,4:3,5:4,6:4", false, true},
+    {"O6N14F0G33V01", 14, 25, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N15F0G33V01", 15, 31, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N16F0G33V01", 16, 38, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:3", false, true},
+    {"O6N16F0G33V02", 16, 69, "3con3", 2, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N17F0G33V01", 17, 44, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:4", false, true},
+    {"O6N20F0G33V01", 20, 71, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:3", false, false},
+    {"O6N28F0G33V01", 28, 185, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:3", false, false},
+    {"O6N29F0G33V01", 29, 217, "3con3", 1, "", "2:2,3:3,4:3,5:3,6:3", false, false},
+    {"O6N15F0G34V01", 15, 14, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N16F0G34V01", 16, 16, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N17F0G34V01", 17, 20, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N18F0G34V01", 18, 24, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N19F0G34V01", 19, 30, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N20F0G34V01", 20, 35, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N21F0G34V01", 21, 40, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N22F0G34V01", 22, 46, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N23F0G34V01", 23, 54, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N24F0G34V01", 24, 61, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N25F0G34V01", 25, 68, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N26F0G34V01", 26, 76, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N27F0G34V01", 27, 86, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N28F0G34V01", 28, 97, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N29F0G34V01", 29, 109, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N30F0G34V01", 30, 123, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N31F0G34V01", 31, 139, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N32F0G34V01", 32, 153, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N36F0G34V01", 36, 219, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N37F0G34V01", 37, 239, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N38F0G34V01", 38, 255, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N39F0G34V01", 39, 264, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
+    {"O6N10F0G44V01", 10, 20, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N11F0G44V01", 11, 32, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N11F0G44V02", 11, 55, "4con4", 2, "", "2:2,3:3,4:4,5:4,6:5", false, true},
+    {"O6N12F0G44V01", 12, 41, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N12F0G44V02", 12, 76, "4con4", 2, "", "2:2,3:3,4:4,5:4,6:4", false, true},
+    {"O6N13F0G44V01", 13, 66, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N14F0G44V01", 14, 80, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N15F0G44V01", 15, 117, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
+    {"O6N11F0G45V02", 11, 17, "4con5", 2, "", "2:2,3:2,4:3,5:4,6:4", false, true},
+    {"O6N12F0G45V01", 12, 14, "4con5", 1, "", "2:2,3:2,4:3,5:4,6:4", true, true},
+    {"O6N13F0G45V01", 13, 21, "4con5", 1, "", "2:2,3:2,4:3,5:4,6:4", true, true},
+    {"O6N14F0G45V01", 14, 29, "4con5", 1, "", "2:2,3:2,4:3,5:4,6:4", true, true},
+    {"O6N15F0G45V01", 15, 40, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
+    {"O6N15F0G45V02", 15, 68, "4con5", 1, "3con4:4", "2:2,3:3,4:3,5:4,6:4", false, true},
+    {"O6N16F0G45V01", 16, 52, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, true},
+    {"O6N17F0G45V01", 17, 66, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
+    {"O6N19F0G45V01", 19, 111, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
+    {"O6N20F0G45V01", 20, 139, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
+    {"O6N21F0G45V01", 21, 169, "4con5", 1, "", "2:2,3:3,4:3,5:4,6:4", true, false},
+    {"O6N11F0G55V01", 11, 100, "5con5", 1, "", "2:2,3:3,4:4,5:5,6:5", true, true},
+};
+
+Vincolo LeggiVincolo(const std::string& s) {
+    Vincolo v;
+    std::string t = s;
+    if (!t.empty() && t.back() == '=') t.pop_back();
+    if (const auto due = t.find(':'); due != std::string::npos) {
+        v.volte = std::stoi(t.substr(due + 1));
+        t = t.substr(0, due);
+    }
+    const auto con = t.find("con");
+    v.k = std::stoi(t.substr(0, con));
+    v.m = std::stoi(t.substr(con + 3));
+    return v;
+}
+
+// Whether "k with m" follows from "k2 with m2": of any m positions, any m2 of them hold k2 in
+// a row, and for more positions the same k2.
+bool Segue(const Vincolo& a, const Vincolo& da) {
+    return a.volte <= da.volte && a.k <= da.k - std::max(0, da.m - a.m);
+}
+
+std::vector<TabellaDaCercare> Costruisci() {
+    std::vector<TabellaDaCercare> v;
+    for (const auto& x : voci) {
+        TabellaDaCercare d;
+        auto& t = d.intestazione;
+        const std::string c = x.codice;
+        const std::string variante = c.substr(11, 2);
+        t.codice = c.substr(0, 10) + (variante == "01" ? "" : "V" + variante);
+        t.modulo = "MSeiSei";
+        t.codici = {c};
+        t.nn = x.nn;
+        t.k = 6;
+        t.richieste = x.righe;
+        t.ordine = "crescente";
+        t.garanzia = x.garanzia;
+        t.irridondante = x.irridondante;
+        t.corto = x.corto;
+        t.origine = "ricerca";
+        t.volte = x.volte;
+        t.vincoli = x.vincoli;
+        t.profilo = x.profilo;
+        d.file = t.codice + ".txt";
+        Vincolo g = LeggiVincolo(x.garanzia);
+        g.volte = x.volte;
+        std::vector<Vincolo> tutti = {g};
+        std::istringstream vv(x.vincoli);
+        for (std::string s; std::getline(vv, s, ',');)
+            tutti.push_back(LeggiVincolo(s));
+        std::istringstream pp(x.profilo);
+        for (std::string s; std::getline(pp, s, ',');) {
+            Vincolo p;
+            p.m = std::stoi(s.substr(0, s.find(':')));
+            p.k = std::stoi(s.substr(s.find(':') + 1));
+            tutti.push_back(p);
+        }
+        // the search needs only what no other guarantee already gives
+        d.vincoli.push_back(tutti[0]);
+        for (size_t i = 1; i < tutti.size(); ++i) {
+            bool segue = false;
+            for (size_t j = 0; j < tutti.size() && !segue; ++j)
+                segue =
+                    j != i && Segue(tutti[i], tutti[j]) && !(Segue(tutti[j], tutti[i]) && j > i);
+            if (!segue) d.vincoli.push_back(tutti[i]);
+        }
+        v.push_back(std::move(d));
+    }
+    return v;
+}
+
+int Uso() {
+    std::fprintf(
+        stderr,
+        "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
+        "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
+        "                     [--ricottura T0]\n"
+        "                     [--cicli l1,l2,... --basi b] [--thread N] "
+        "[--tieni-migliore] [--togli]\n");
+    return 2;
+}
+
+// The rows of the start table: the one of `codice` in the file (or the file's only table),
+// positions above nn given way to the lowest the row lacks.
+bool Partenza(const std::filesystem::path& file, const std::string& codice, int nn,
+              std::vector<Blocco>& righe) {
+    std::vector<TabellaRidotta> tabelle;
+    std::string errore;
+    if (!LeggiTabelle(LeggiFile(file), tabelle, errore)) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), errore.c_str());
+        return false;
+    }
+    const TabellaRidotta* scelta = tabelle.size() == 1 ? &tabelle[0] : nullptr;
+    for (const auto& t : tabelle)
+        if (std::find(t.codici.begin(), t.codici.end(), codice) != t.codici.end()) scelta = &t;
+    if (!scelta || scelta->k != 6) {
+        std::fprintf(stderr, "%s: nessuna tabella %s\n", file.c_str(), codice.c_str());
+        return false;
+    }
+    righe.clear();
+    for (const auto& x : scelta->righe) {
+        const auto b = EntroNn(x, nn);
+        if (std::find(righe.begin(), righe.end(), b) == righe.end()) righe.push_back(b);
+    }
+    return true;
+}
+
+} // namespace
+
+const std::vector<TabellaDaCercare>& TabelleDaCercare() {
+    static const std::vector<TabellaDaCercare> v = Costruisci();
+    return v;
+}
+
+const TabellaDaCercare* TabellaDaCercareDi(const std::string& codice) {
+    for (const auto& d : TabelleDaCercare())
+        if (d.intestazione.codici[0] == codice) return &d;
+    return nullptr;
+}
+
+int CercaTabella(const std::vector<std::string>& a) {
+    if (a.size() < 5) return Uso();
+    const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
+    if (!d) {
+        std::fprintf(stderr, "nessuna tabella da cercare per %s\n", a[1].c_str());
+        return Uso();
+    }
+    const int richieste = d->intestazione.richieste;
+    RichiestaGaranzia r;
+    r.nn = d->intestazione.nn;
+    r.vincoli = d->vincoli;
+    r.irridondante = d->intestazione.irridondante;
+    int righe = 0;
+    if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
+    const std::filesystem::path file = a[3], partenza = a[4];
+    std::string tabella = a[1], opzioni, v;
+    int thread = 1, basi = 0;
+    bool tieni = false, togli = false;
+    uint64_t seme = 1;
+    for (size_t i = 5; i < a.size(); ++i) {
+        if (a[i] == "--tabella" && Valore(a, i, v) && v.size() == 13) {
+            tabella = v;
+            opzioni += " --tabella " + v;
+        } else if (a[i] == "--passi" && Valore(a, i, v) && LeggiIntero(v, 0, 1LL << 50, r.passi)) {
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme)) {
+        } else if (a[i] == "--tenuta" && Valore(a, i, v) && LeggiIntero(v, 2, 1000, r.tenuta)) {
+        } else if (a[i] == "--thread" && Valore(a, i, v) && LeggiIntero(v, 1, 64, thread)) {
+        } else if (a[i] == "--basi" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, basi)) {
+        } else if (a[i] == "--cicli" && Valore(a, i, v) && LeggiLista(v, 1, 64, r.cicli)) {
+            opzioni += " --cicli " + v;
+        } else if (a[i] == "--varia") {
+            r.varia = true;
+        } else if (a[i] == "--pesi") {
+            r.pesi = true;
+        } else if (a[i] == "--ricottura" && Valore(a, i, v) &&
+                   LeggiReale(v, 0.01, 100, r.temperatura)) {
+            opzioni += " --ricottura " + v;
+        } else if (a[i] == "--tieni-migliore") {
+            tieni = true;
+        } else if (a[i] == "--togli") {
+            togli = true;
+        } else {
+            return Uso();
+        }
+    }
+    if (!r.cicli.empty() && basi == 0) return Uso();
+    // --togli: the search asks coverage alone, and the rows that can be left out go after
+    const bool irridondante = r.irridondante;
+    if (togli) r.irridondante = false;
+    r.righe = r.cicli.empty() ? righe : basi;
+    if (!r.cicli.empty()) opzioni += " --basi " + std::to_string(basi);
+    std::string testoPartenza;
+    if (partenza != "-") {
+        testoPartenza = LeggiFile(partenza);
+        if (!Partenza(partenza, tabella, r.nn, r.inizio)) return 1;
+    }
+    // several seeds at once: the first found wins, and its seed is the one recorded
+    std::vector<EsitoGaranzia> esiti(thread);
+    std::atomic<bool> basta{false};
+    r.basta = &basta;
+    {
+        std::vector<std::thread> fili;
+        for (int t = 0; t < thread; ++t)
+            fili.emplace_back([&, t] {
+                RichiestaGaranzia q = r;
+                q.seme = seme + static_cast<uint64_t>(t);
+                esiti[t] = CercaGaranzia(q);
+                if (esiti[t].trovato) basta = true;
+            });
+        for (auto& f : fili)
+            f.join();
+    }
+    // a covering with rows that can be left out: those rows go (rows are split back up to
+    // the demanded count only when fewer are left)
+    for (auto& e : esiti)
+        if (!e.trovato && e.copre) {
+            auto tenute = e.righe;
+            TogliSuperflueGaranzia(tenute, r.nn, r.vincoli);
+            if (static_cast<int>(tenute.size()) >= richieste ||
+                AllargaGaranzia(tenute, r.nn, r.vincoli, richieste)) {
+                e.righe = std::move(tenute);
+                e.trovato = true;
+                e.migliore = 0;
+            }
+        }
+    int vinto = -1;
+    for (int t = 0; t < thread && vinto < 0; ++t)
+        if (esiti[t].trovato) vinto = t;
+    long long meglio = -1;
+    for (const auto& e : esiti)
+        meglio = meglio < 0 ? e.migliore : std::min(meglio, e.migliore);
+    if (vinto < 0) {
+        std::printf("%s: %d righe non trovate (meglio %lld)\n", a[1].c_str(), righe, meglio);
+        if (!tieni) return 1;
+        vinto = 0;
+        for (int t = 0; t < thread; ++t)
+            if (esiti[t].migliore < esiti[vinto].migliore) vinto = t;
+    }
+    const auto& e = esiti[vinto];
+    auto trovate = e.righe;
+    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
+        !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    std::sort(trovate.begin(), trovate.end());
+    const int b = static_cast<int>(trovate.size());
+    std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
+                e.trovato ? "trovate" : "quasi", b, e.passi,
+                static_cast<unsigned long long>(seme + static_cast<uint64_t>(vinto)));
+    std::ostringstream o;
+    if (!e.trovato)
+        o << "# " << e.migliore << " insiemi senza le loro righe: una partenza, non una tabella\n";
+    else if (b > richieste)
+        o << "# " << b << " righe al posto di " << richieste
+          << ": il conteggio richiesto non e' stato raggiunto\n";
+    std::error_code ec;
+    const bool stesso = partenza != "-" && std::filesystem::equivalent(file, partenza, ec);
+    if (stesso) {
+        std::istringstream prima(testoPartenza);
+        for (std::string l; std::getline(prima, l);)
+            if (l.rfind("# trovata da:", 0) == 0) o << l << "\n";
+    }
+    o << "# trovata da: numelio-tabelle cerca " << a[1] << " " << righe << " "
+      << (stesso ? "<la tabella precedente>" : partenza.string()) << opzioni << " --passi "
+      << e.passi << " --seme " << seme + static_cast<uint64_t>(vinto)
+      << (r.tenuta != 6 ? " --tenuta " + std::to_string(r.tenuta) : "")
+      << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
+      << (tieni ? " --tieni-migliore" : "") << "\n";
+    TabellaRidotta t = d->intestazione;
+    t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
+    t.righe = std::move(trovate);
+    o << ScriviTabella(t);
+    if (!ScriviFile(file, o.str())) {
+        std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());
+        return 1;
+    }
+    return e.trovato ? 0 : 3;
+}
+
+} // namespace numelio::tavole

@@ -1,0 +1,32 @@
+#pragma once
+// The six-number tables of guarantees above two that no rule gives: each is found by the
+// search of RicercaGaranzie.h and kept in a file of its own under data/tabelle-ridotti/libere/,
+// with the chain of commands that finds it again. Here each such table is described once: its
+// header as the data holds it and the guarantees the search must meet.
+
+#include "RicercaGaranzie.h"
+#include "reduced/tables/FormatoTabelle.h"
+
+#include <string>
+#include <vector>
+
+namespace numelio::tavole {
+
+struct TabellaDaCercare {
+    TabellaRidotta intestazione;  // header fields, no rows
+    std::vector<Vincolo> vincoli; // the first is the table's own guarantee
+    std::string file;             // name under libere/
+};
+
+// Every such table, in order of code.
+const std::vector<TabellaDaCercare>& TabelleDaCercare();
+
+// The table of a 13-character code, or nullptr.
+const TabellaDaCercare* TabellaDaCercareDi(const std::string& codice);
+
+// numelio-tabelle cerca <codice> <righe> <file> <partenza> [opzioni]: searches the table of the
+// code with the rows given (brought to its demanded count when fewer) and writes it to the
+// file with the chain of commands that finds it.
+int CercaTabella(const std::vector<std::string>& argomenti);
+
+} // namespace numelio::tavole
