@@ -158,7 +158,6 @@ inline constexpr std::string_view NonCostruite[] = {
     // The condition editors and tools of the condition menu and of the overview
     CondizAmbo,
     CondizCifrePerCasella,
-    ColAndOr,
     PicchettoSomma,
     CondRitardiVari,
     RendimentoCondizioni,

@@ -1,5 +1,6 @@
 #include "filters/ui/ColAndOr.h"
 
+#include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
@@ -22,7 +23,6 @@
 #include "shell/ui/TabelloneNumeri.h"
 #include "systems/ElencoSistemi.h"
 #include "systems/ui/GestioneSalva.h"
-#include "archive/FileArchivio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,9 +112,9 @@ ColAndOr::ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella,
             imp.barra = pictCalcolo_;
             imp.segno = labSegno_;
             imp.prima = [this] {
-                attivazioniRun_ = PrimaDelRicalcoloQuadro(elenco_, editore_.UltimaRiga(), quadro_,
-                                                          LogicaScelta(), stato_,
-                                                          stato_.NumeroMassimo);
+                attivazioniRun_ =
+                    PrimaDelRicalcoloQuadro(elenco_, editore_.UltimaRiga(), quadro_, LogicaScelta(),
+                                            stato_, stato_.NumeroMassimo);
                 sviluppoEseguito_ = true;
                 return true;
             };
@@ -185,7 +185,7 @@ void ColAndOr::Costruisci() {
         [this](int n) {
             if (editore_.Lavoro().numeri[static_cast<size_t>(n)]) return ColoreSegnato;
             return stato_.NumeriPronostico[static_cast<size_t>(n)] >= 1 ? ColorePronostico
-                                                                          : ColoreLibero;
+                                                                        : ColoreLibero;
         },
         superficie_);
     quadrante_->setObjectName("MSFQuadrante");
@@ -343,7 +343,9 @@ void ColAndOr::Costruisci() {
 void ColAndOr::CostruisciQuadriOr(QWidget* genitore) {
     modelloQuadri_ = new ModelloRigaQuadri(
         NumeroQuadri,
-        [this](int c) { return QString::fromStdString(stato_.LettereQuadro[static_cast<size_t>(c + 1)]); },
+        [this](int c) {
+            return QString::fromStdString(stato_.LettereQuadro[static_cast<size_t>(c + 1)]);
+        },
         [this](int c) {
             const size_t k = static_cast<size_t>(c + 1);
             if (c + 1 == quadro_) return Rosso;
@@ -425,7 +427,8 @@ void ColAndOr::Scrivi(bool completo) {
     modello_->Cambiate(r, r);
     if (r != prima) {
         saltaCambioRiga_ = true;
-        grande_->setCurrentIndex(modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
+        grande_->setCurrentIndex(
+            modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
         saltaCambioRiga_ = false;
     }
     MostraRigaCorrente();
@@ -691,9 +694,9 @@ void ColAndOr::ImportaTesto() {
     if (servizi_.scegliTesto) {
         file = servizi_.scegliTesto();
     } else {
-        const QString scelto = ScegliFileFiltro(
-            this, stato_, 1, "Apri ", QString(), FiltroDialogo("File testo (*.txt)", "*.txt"),
-            QString::fromStdString(cartella_("zuv").string()));
+        const QString scelto = ScegliFileFiltro(this, stato_, 1, "Apri ", QString(),
+                                                FiltroDialogo("File testo (*.txt)", "*.txt"),
+                                                QString::fromStdString(cartella_("zuv").string()));
         file = scelto.toStdString();
     }
     if (file.empty()) return;
@@ -735,9 +738,9 @@ void ColAndOr::Salva() {
     const std::string file = scelto + EstensioneQuadro;
     const std::filesystem::path percorso = cartella / FileNellaCartella(cartella, file);
     if (std::filesystem::exists(percorso) && servizi_.messaggi &&
-        servizi_.messaggi->Avviso(100, "Nome sistema = " + file,
-                                  {"", "File gia esistente  = " + file, "Sostituire il file?",
-                                   ""}) != 1)
+        servizi_.messaggi->Avviso(
+            100, "Nome sistema = " + file,
+            {"", "File gia esistente  = " + file, "Sostituire il file?", ""}) != 1)
         return;
     const Esito e = SalvaFileQuadro(percorso, elenco_, stato_.NumeroMassimo);
     if (!e) Avvisa(servizi_.messaggi, ModoErrore, "Errore:", RigheFallimento(e.messaggio));
@@ -760,11 +763,9 @@ void ColAndOr::CambiaPunteggi() {
 
 void ColAndOr::ApriIntervallo(bool elimina) {
     MessaggiSilenziosi nessuno;
-    ColonneFiltroIntervallo w(stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                              editore_.UltimaRiga(),
-                              elimina ? OperazioneIntervallo::Elimina
-                                      : OperazioneIntervallo::Sostituisci,
-                              this);
+    ColonneFiltroIntervallo w(
+        stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_, editore_.UltimaRiga(),
+        elimina ? OperazioneIntervallo::Elimina : OperazioneIntervallo::Sostituisci, this);
     if (w.exec() != Accepted) return;
     modello_->Cambiate();
     const int32_t ultima = elenco_.UltimaConNumeri();
@@ -781,6 +782,8 @@ void ColAndOr::ApriIntervallo(bool elimina) {
 // ---- events and closing ----
 
 bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
+    // Events reach the filter while the window is still being built.
+    if (!quadriOr_ || !pannelli_) return QDialog::eventFilter(o, e);
     if (o == grande_ && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         EliminaRigheSelezionate();
@@ -808,7 +811,9 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
         const auto* m = static_cast<QMouseEvent*>(e);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-            trascinaOr_ = m->button() == Qt::LeftButton ? 1 : m->button() == Qt::RightButton ? 2 : 0;
+            trascinaOr_ = m->button() == Qt::LeftButton    ? 1
+                          : m->button() == Qt::RightButton ? 2
+                                                           : 0;
             trascinatoOr_ = false;
             ultimaOr_ = quadriOr_->indexAt(m->position().toPoint()).column();
             return true;
@@ -839,10 +844,12 @@ bool ColAndOr::eventFilter(QObject* o, QEvent* e) {
             AggiornaQuadro();
             return true;
         }
-        default: break;
+        default:
+            break;
         }
     }
-    if ((o == superficie_ || o == this) && e->type() == QEvent::MouseButtonPress) pannelli_->Nascondi();
+    if ((o == superficie_ || o == this) && e->type() == QEvent::MouseButtonPress)
+        pannelli_->Nascondi();
     return QDialog::eventFilter(o, e);
 }
 

@@ -20,6 +20,7 @@
 #include "filters/EditoreFiltri.h"
 #include "filters/ElencoFiltri.h"
 #include "filters/QuadriAndOr.h"
+#include "filters/ui/ColonneFiltro.h"
 #include "systems/BloccoAndOr.h"
 
 #include <QDialog>
@@ -51,15 +52,8 @@ class PannelliStatisticheFiltro;
 class PresenzeFiltro;
 class TabelloneNumeri;
 
-struct ServiziColAndOr {
-    Messaggi* messaggi = nullptr;
-    ControlloreCalcolo* controllore = nullptr; // the live development; none: no live run
-    std::function<void()> condizioniModificate;
-    std::function<void()> azzeraColonne;
-    std::function<void()> ricerca; // the draws-in-play selection; none: button disabled
-    // The text file of an import; by default the open dialog (empty: none chosen).
-    std::function<std::filesystem::path()> scegliTesto;
-};
+// The same services as the filter-column editor's.
+using ServiziColAndOr = ServiziColonneFiltro;
 
 class ColAndOr : public QDialog {
     Q_OBJECT

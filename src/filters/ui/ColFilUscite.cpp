@@ -39,19 +39,19 @@ struct TestiColFil {
 };
 const TestiColFil TestiFiltri = {
     {"ColFilUscite", "ColFilUsciteSistem"},
-    {"Importazione colonne vincenti:", "Modifica Punteggi", "Importa Sistemi:",
-     "Inserire i punti per le colonne di Testo:"},
-    {"Importa colonne sistemi:", "Modifica dalla colonna alla ..", "Importa colonne sistemi:",
-     "Importa colonne sistemi:"},
+    {"Importazione colonne vincenti:", "Modifica Punteggi",
+     "Importa Sistemi:", "Inserire i punti per le colonne di Testo:"},
+    {"Importa colonne sistemi:", "Modifica dalla colonna alla ..",
+     "Importa colonne sistemi:", "Importa colonne sistemi:"},
     "Colonne filtro And:",
     {"", "Inserisci le presenze da voler conseguire  grazie..!", "", ""},
 };
 const TestiColFil TestiQuadro = {
     {"ColAndOrUscite", "ColAndOrUsciteSist"},
-    {"Importazione colonne vincenti:", "Modifica Punteggi", "Importa sistemi:",
-     "Inserire i punti per le colonne di Testo:"},
-    {"Importa colonne vincenti", "Modifica dalla colonna alla ..", "Importa colonne sistemi:",
-     "Importa colonne sistemi:"},
+    {"Importazione colonne vincenti:", "Modifica Punteggi",
+     "Importa sistemi:", "Inserire i punti per le colonne di Testo:"},
+    {"Importa colonne vincenti", "Modifica dalla colonna alla ..",
+     "Importa colonne sistemi:", "Importa colonne sistemi:"},
     "Colonne filtro:",
     {"Inserisci le Colonne filtro da voler", "conseguire  grazie..!", "", ""},
 };
@@ -123,7 +123,8 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
     annulla_->setObjectName("Command11");
     ricerca_ = new QPushButton(this);
     ricerca_->setObjectName("Command13");
-    ricerca_->setIcon(QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    ricerca_->setIcon(
+        QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     ricerca_->setToolTip("  Impostazione di ricerca dell'archivio  ");
     ricerca_->setVisible(fonte_.modo == ModoColFil::Vincenti && fonte_.ricerca);
     auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", this);
@@ -171,17 +172,18 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
         } else {
             colonneSistema_ = letto.lettura.righe;
             if (letto.oltre && quadro)
-                messaggi_.Avviso(113, "Troppe Colonne :",
-                                 {"", "Sistema con troppe colonne" +
-                                          Str(RigheDelFile(fonte_.fileColonne)),
-                                  "Verranno Caricate le prime = 1000 Colonne", ""});
+                messaggi_.Avviso(
+                    113, "Troppe Colonne :",
+                    {"", "Sistema con troppe colonne" + Str(RigheDelFile(fonte_.fileColonne)),
+                     "Verranno Caricate le prime = 1000 Colonne", ""});
             else if (letto.oltre)
-                messaggi_.Avviso(113, "Troppe Colonne :",
-                                 {"", "Sistema con troppe colonne oltre le " +
-                                          std::to_string(elenco_.Capienza()),
-                                  "Verranno Caricate le prime = " +
-                                      std::to_string(elenco_.Capienza()) + " Colonne",
-                                  ""});
+                messaggi_.Avviso(
+                    113, "Troppe Colonne :",
+                    {"",
+                     "Sistema con troppe colonne oltre le " + std::to_string(elenco_.Capienza()),
+                     "Verranno Caricate le prime = " + std::to_string(elenco_.Capienza()) +
+                         " Colonne",
+                     ""});
         }
     }
     PreparaIntervallo();
@@ -203,10 +205,18 @@ QLabel* ColFilUscite::Label1(int i) const {
 
 void ColFilUscite::PreparaIntervallo() {
     switch (fonte_.modo) {
-    case ModoColFil::Vincenti: disponibili_ = static_cast<int32_t>(fonte_.estrazioni.size()); break;
-    case ModoColFil::CambiaPunteggio: disponibili_ = fonte_.righe; break;
-    case ModoColFil::Sistemi: disponibili_ = static_cast<int32_t>(colonneSistema_.size()); break;
-    case ModoColFil::Testo: disponibili_ = 0; break;
+    case ModoColFil::Vincenti:
+        disponibili_ = static_cast<int32_t>(fonte_.estrazioni.size());
+        break;
+    case ModoColFil::CambiaPunteggio:
+        disponibili_ = fonte_.righe;
+        break;
+    case ModoColFil::Sistemi:
+        disponibili_ = static_cast<int32_t>(colonneSistema_.size());
+        break;
+    case ModoColFil::Testo:
+        disponibili_ = 0;
+        break;
     }
     ultimaImportata_ = 0;
     massimo_->setText(QString::number(disponibili_));

@@ -39,11 +39,12 @@ enum class ModoColFil { Vincenti, CambiaPunteggio, Sistemi, Testo };
 struct FonteColFil {
     ModoColFil modo = ModoColFil::Vincenti;
     std::vector<Estrazione> estrazioni; // Vincenti: the draws in play
-    std::function<std::vector<Estrazione>()> ricerca; // Vincenti: the draws chosen anew; none: no button
+    std::function<std::vector<Estrazione>()>
+        ricerca;                       // Vincenti: the draws chosen anew; none: no button
     std::filesystem::path fileColonne; // Sistemi
-    int32_t righe = 0;   // CambiaPunteggio: the filter columns of the list
-    int32_t primaRiga = 0; // Testo: the rows after this one are the new ones
-    int32_t ultimaRiga = 0; // Testo: the last new row
+    int32_t righe = 0;                 // CambiaPunteggio: the filter columns of the list
+    int32_t primaRiga = 0;             // Testo: the rows after this one are the new ones
+    int32_t ultimaRiga = 0;            // Testo: the last new row
 };
 
 class ColFilUscite : public QDialog {

@@ -12,15 +12,18 @@ ModelloRigaQuadri::ModelloRigaQuadri(int colonne, Testo testo, Colore colore, QO
 QVariant ModelloRigaQuadri::data(const QModelIndex& i, int ruolo) const {
     if (!i.isValid()) return {};
     switch (ruolo) {
-    case Qt::DisplayRole: return testo_(i.column());
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    case Qt::DisplayRole:
+        return testo_(i.column());
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
     case Qt::BackgroundRole: {
         const QColor c = colore_(i.column());
         return c.isValid() ? QVariant(c) : QVariant();
     }
-    case Qt::ForegroundRole: return colore_(i.column()).isValid() ? QVariant(QColor(Qt::black))
-                                                                   : QVariant();
-    default: return {};
+    case Qt::ForegroundRole:
+        return colore_(i.column()).isValid() ? QVariant(QColor(Qt::black)) : QVariant();
+    default:
+        return {};
     }
 }
 

@@ -81,8 +81,8 @@ PannelliStatisticheFiltro::PannelliStatisticheFiltro(StatoProgramma& stato,
     frame1_->hide();
 }
 
-bool PannelliStatisticheFiltro::StatisticheColonna(const InsiemeNumeri& filtro,
-                                                   MisuraFiltro misura, bool perAnno) {
+bool PannelliStatisticheFiltro::StatisticheColonna(const InsiemeNumeri& filtro, MisuraFiltro misura,
+                                                   bool perAnno) {
     const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     if (!letto || !letto->aperto) {
         // Old figures would pass for the draws in play: nothing is shown.
