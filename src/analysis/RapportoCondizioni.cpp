@@ -14,7 +14,6 @@ namespace numelio {
 namespace {
 
 constexpr int32_t CodiceFiltri = 250;
-constexpr int32_t CodiceQuadri = 241;
 constexpr int32_t CodiceLivelli = 141;
 constexpr int32_t CodiceLink = 142;
 constexpr int32_t CodiceQuadriPunti = 143;

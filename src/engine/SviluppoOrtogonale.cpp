@@ -36,7 +36,7 @@ constexpr int MassimoFallimenti = 20;
 class Costruzione {
 public:
     Costruzione(const IngressoOrtogonale& in, MemoriaColonne& memoria, AvanzamentoOrtogonale& av)
-        : in_(in), memoria_(memoria), av_(av) {
+        : memoria_(memoria), av_(av) {
         const DescrizioneModoOrtogonale& m = ModiOrtogonali[in.ModoOrtogonale - 1];
         g_ = m.garanzia;
         membro_ = MembroDelModo(in.ModoOrtogonale);
@@ -334,7 +334,6 @@ private:
         }
     }
 
-    const IngressoOrtogonale& in_;
     MemoriaColonne& memoria_;
     AvanzamentoOrtogonale& av_;
     RisultatoCostruzione r_;

@@ -39,8 +39,8 @@ void AvvisoColonnaMancante(Messaggi& messaggi, int32_t riga);
 
 struct EsitoControllo {
     bool riuscito = true;
-    int32_t riga = 0;    // the row that failed
-    int livello = -1;    // a level to choose: 0 to 6 a points value's, 7 to 13 a consecutive's
+    int32_t riga = 0; // the row that failed
+    int livello = -1; // a level to choose: 0 to 6 a points value's, 7 to 13 a consecutive's
 };
 
 // The validation and, when it passes, the final commit.

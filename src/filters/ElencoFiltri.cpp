@@ -21,7 +21,7 @@ void RigaFiltro::TogliLivelliSenzaRecupero() {
 ElencoFiltri::ElencoFiltri(ProfiloElenco profilo)
     : profilo_(profilo),
       righe_(static_cast<size_t>(profilo == ProfiloElenco::Filtri ? MassimoFiltri
-                                                                    : MassimoFiltriQuadro) +
+                                                                  : MassimoFiltriQuadro) +
              1) {}
 
 void ElencoFiltri::Svuota() {
@@ -29,8 +29,8 @@ void ElencoFiltri::Svuota() {
 }
 
 int32_t ElencoFiltri::RigheConNumeri() const {
-    return static_cast<int32_t>(std::count_if(righe_.begin() + 1, righe_.end(),
-                                              [](const RigaFiltro& r) { return !r.SenzaNumeri(); }));
+    return static_cast<int32_t>(std::count_if(
+        righe_.begin() + 1, righe_.end(), [](const RigaFiltro& r) { return !r.SenzaNumeri(); }));
 }
 
 int32_t ElencoFiltri::UltimaConNumeri() const {
@@ -120,13 +120,20 @@ std::string TestoRigaFiltro(const RigaFiltro& r, ProfiloElenco profilo, int colo
     if (colonna == 1) return TestoNumeri(r.numeri, N);
     if (profilo == ProfiloElenco::Quadro) return colonna == 2 ? TestoCodici(r.punti, 1) : "";
     switch (colonna) {
-    case 2: return TestoCodici(r.punti, 1);
-    case 3: return TestoCodici(r.punti, 2);
-    case 4: return livelli(r.punti, 0);
-    case 5: return TestoCodici(r.consecutivi, 1);
-    case 6: return TestoCodici(r.consecutivi, 2);
-    case 7: return livelli(r.consecutivi, 7);
-    default: return {};
+    case 2:
+        return TestoCodici(r.punti, 1);
+    case 3:
+        return TestoCodici(r.punti, 2);
+    case 4:
+        return livelli(r.punti, 0);
+    case 5:
+        return TestoCodici(r.consecutivi, 1);
+    case 6:
+        return TestoCodici(r.consecutivi, 2);
+    case 7:
+        return livelli(r.consecutivi, 7);
+    default:
+        return {};
     }
 }
 

@@ -63,7 +63,9 @@ std::string TestoFiltroLavoro(const TabelleFiltri& t, int32_t M) {
     for (int32_t i = 1; i <= N; ++i) {
         const auto r = static_cast<size_t>(i);
         for (size_t v = 0; v <= 6; ++v)
-            w.Numero(Valore(t.PuntiFiltro, r, v)).Numero(Valore(t.ConsecutiviFiltro, r, v)).FineRiga();
+            w.Numero(Valore(t.PuntiFiltro, r, v))
+                .Numero(Valore(t.ConsecutiviFiltro, r, v))
+                .FineRiga();
         w.Numero(7).Numero(7).FineRiga();
     }
     return w.Prendi();

@@ -25,8 +25,7 @@ int VerificaLimitiUguali(const StatoFiltri& f, const ColonneAmmesse& a) {
         return minimo > ammesse || minimo > MassimoMostrato(massimo);
     };
     for (size_t v = 0; v <= 6; ++v)
-        if (fuori(f.PuntiUgualiMin[v], f.PuntiUgualiMax[v], a.punti[v]))
-            return static_cast<int>(v);
+        if (fuori(f.PuntiUgualiMin[v], f.PuntiUgualiMax[v], a.punti[v])) return static_cast<int>(v);
     for (size_t v = 0; v <= 6; ++v)
         if (fuori(f.ConsecUgualiMin[v], f.ConsecUgualiMax[v], a.consecutivi[v]))
             return 7 + static_cast<int>(v);

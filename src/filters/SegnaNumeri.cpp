@@ -6,9 +6,20 @@ bool SegnaNumeri::Tasto(InsiemeNumeri& numeri, int numero, char tasto, int& pros
     if (numero < 1 || numero > 49) return false;
     bool metti;
     switch (tasto) {
-    case '-': case 'C': case 'c': case '\b': metti = false; break;
-    case ' ': case '+': case 'S': case 's': metti = true; break;
-    default: return false;
+    case '-':
+    case 'C':
+    case 'c':
+    case '\b':
+        metti = false;
+        break;
+    case ' ':
+    case '+':
+    case 'S':
+    case 's':
+        metti = true;
+        break;
+    default:
+        return false;
     }
     numeri.set(static_cast<size_t>(numero), metti);
     prossimo = numero % 49 + 1;

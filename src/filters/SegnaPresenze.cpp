@@ -40,12 +40,24 @@ int SegnaPresenze::Tasto(RigaFiltro& r, int misura, int valore, char tasto) {
             Clic(r, misura, valore);
         } else {
             switch (tasto) {
-            case '\b': case '-': case 'C': case 'c': Imposta(r, misura, valore, 0); break;
-            case ' ': case '+': case 'S': case 's': Imposta(r, misura, valore, 1); break;
-            case 'R': case 'r':
+            case '\b':
+            case '-':
+            case 'C':
+            case 'c':
+                Imposta(r, misura, valore, 0);
+                break;
+            case ' ':
+            case '+':
+            case 'S':
+            case 's':
+                Imposta(r, misura, valore, 1);
+                break;
+            case 'R':
+            case 'r':
                 if (profilo_.recupero) Clic(r, misura, valore);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }

@@ -1,9 +1,8 @@
-#include "filters/CommitFiltri.h"
-
 #include "common/FileTesto.h"
 #include "common/MemoriaColonne.h"
 #include "common/StatoProgramma.h"
 #include "engine/Motore.h"
+#include "filters/CommitFiltri.h"
 #include "support/CartellaTemporanea.h"
 #include "support/Pronostici.h"
 #include "systems/FileSistema.h"
@@ -84,7 +83,8 @@ TEST_F(CommitFiltriTest, TheCodesAndOnlyTheRecoveryLevelsReachTheTables) {
     ASSERT_EQ(s->NumColonneFiltro, 1);
     EXPECT_GE(s->NumeriFiltro.Colonne(), 91u);
     for (int n = 1; n <= 49; ++n)
-        EXPECT_EQ(s->NumeriFiltro(1, static_cast<size_t>(n)), n == 3 || n == 7 || n == 12 || n == 45);
+        EXPECT_EQ(s->NumeriFiltro(1, static_cast<size_t>(n)),
+                  n == 3 || n == 7 || n == 12 || n == 45);
     EXPECT_EQ(s->PuntiFiltro(1, 0), 1);
     EXPECT_EQ(s->PuntiFiltro(1, 3), 2);
     EXPECT_EQ(s->ConsecutiviFiltro(1, 1), 2);
@@ -131,16 +131,47 @@ TEST_F(CommitFiltriTest, Validation) {
     RigaFiltro senzaCodici = Riga({4}, {});
     senzaCodici.livelli[2] = 1; // a level alone is no code
     const std::vector<Caso> casi = {
-        {"gap", {Riga({1}), Riga({2}), Riga({3}), RigaFiltro{}, {}, {}, Riga({7})}, {}, false, 4, -1,
-         "Colonna filtro mancante:", 0},
+        {"gap",
+         {Riga({1}), Riga({2}), Riga({3}), RigaFiltro{}, {}, {}, Riga({7})},
+         {},
+         false,
+         4,
+         -1,
+         "Colonna filtro mancante:",
+         0},
         {"list of two", {Riga({1}), Riga({2})}, {}, true, 0, -1, "", 3},
-        {"recovery, yes", {Riga({1}), recuperoSenzaLivello}, {1}, false, 2, 2,
-         "Recupero Senza Livello:", 0},
-        {"recovery, no", {Riga({1}), recuperoSenzaLivello}, {2}, true, 0, -1,
-         "Recupero Senza Livello:", 3},
-        {"consecutive recovery", {consecutivoSenzaLivello}, {1}, false, 1, 12,
-         "Recupero Senza Livello:", 0},
-        {"no codes", {Riga({1}), senzaCodici}, {}, false, 2, -1, "Punti o consecutivi mancanti:", 0},
+        {"recovery, yes",
+         {Riga({1}), recuperoSenzaLivello},
+         {1},
+         false,
+         2,
+         2,
+         "Recupero Senza Livello:",
+         0},
+        {"recovery, no",
+         {Riga({1}), recuperoSenzaLivello},
+         {2},
+         true,
+         0,
+         -1,
+         "Recupero Senza Livello:",
+         3},
+        {"consecutive recovery",
+         {consecutivoSenzaLivello},
+         {1},
+         false,
+         1,
+         12,
+         "Recupero Senza Livello:",
+         0},
+        {"no codes",
+         {Riga({1}), senzaCodici},
+         {},
+         false,
+         2,
+         -1,
+         "Punti o consecutivi mancanti:",
+         0},
     };
     for (const Caso& c : casi) {
         ElencoFiltri e;

@@ -1,6 +1,5 @@
-#include "filters/ElencoFiltri.h"
-
 #include "common/Nomi.h"
+#include "filters/ElencoFiltri.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +96,7 @@ TEST(ElencoFiltri, TheGridTexts) {
     r.punti = {1, 1, 1, 0, 0, 0, 2};
     r.livelli[6] = 1;
     r.consecutivi = {1, 1, 0, 0, 0, 0, 0};
-    const char* attesi[] = {"", " 3    7    12  45  ", "012", "6", "------------A ", "01", "",
-                            ""};
+    const char* attesi[] = {"", " 3    7    12  45  ", "012", "6", "------------A ", "01", "", ""};
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(TestoRigaFiltro(r, ProfiloElenco::Filtri, c, 49, nomi), attesi[c]) << c;
     // A board's row: its numbers and its presences.

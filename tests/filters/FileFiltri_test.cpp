@@ -167,7 +167,8 @@ TEST_F(MatriceTest, DamagedFilesAreRefusedByTheirLine) {
         const char* motivo;
     } casi[] = {
         {"number above 49", "3    50  \r\n1ZZZZZZ\r\n", "Riga N°= 1: il numero 50"},
-        {"number 0", "1    2    \r\n0    7    \r\n1ZZZZZZ\r\n1ZZZZZZ\r\n", "Riga N°= 2: il numero 0"},
+        {"number 0", "1    2    \r\n0    7    \r\n1ZZZZZZ\r\n1ZZZZZZ\r\n",
+         "Riga N°= 2: il numero 0"},
         {"repeated", "3    3    \r\n1ZZZZZZ\r\n", "Riga N°= 1: il numero 3 e ripetuto"},
         {"not a number", "3    x    \r\n1ZZZZZZ\r\n", "Riga N°= 1: \"x\""},
         {"no number", "   \r\n1ZZZZZZ\r\n", "Riga N°= 1: la colonna filtro non ha numeri"},

@@ -18,7 +18,7 @@ TEST(SegnaNumeri, KeysMarkAndMoveOn) {
         int numero;
         bool segnato; // the number afterwards
         int prossimo; // 0: the key does nothing
-    } casi[] = {{' ', 49, true, 1},  {'+', 7, true, 8},  {'S', 8, true, 9}, {'s', 1, true, 2},
+    } casi[] = {{' ', 49, true, 1},  {'+', 7, true, 8},  {'S', 8, true, 9},  {'s', 1, true, 2},
                 {'-', 49, false, 1}, {'C', 7, false, 8}, {'c', 3, false, 4}, {'\b', 3, false, 4},
                 {'x', 5, false, 0},  {'R', 5, false, 0}};
     for (const auto& c : casi) {
@@ -99,7 +99,7 @@ TEST(SegnaPresenze, ClicksLevelsAndKeys) {
         char tasto;
         uint8_t prima, dopo;
     } tasti[] = {{' ', 0, 1}, {'+', 2, 1}, {'S', 1, 1}, {'s', 0, 1}, {'\b', 1, 0}, {'-', 2, 0},
-                 {'C', 0, 0}, {'c', 1, 0}, {'R', 0, 1}, {'r', 1, 0}, {'R', 2, 1}, {'x', 1, 1}};
+                 {'C', 0, 0}, {'c', 1, 0}, {'R', 0, 1}, {'r', 1, 0}, {'R', 2, 1},  {'x', 1, 1}};
     for (const auto& t : tasti) {
         RigaFiltro q = Codici({});
         q.consecutivi[3] = t.prima;

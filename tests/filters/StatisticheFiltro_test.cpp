@@ -1,10 +1,9 @@
-#include "filters/StatisticheFiltro.h"
-
 #include "archive/FileArchivio.h"
 #include "common/MemoriaColonne.h"
 #include "common/StatoFiltri.h"
 #include "conditions/StatisticheConteggi.h"
 #include "filters/LimitiUguali.h"
+#include "filters/StatisticheFiltro.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -59,7 +58,8 @@ TEST(StatisticheFiltro, TheTwoMeasures) {
         EXPECT_EQ(p.Punti, c.punti);
         EXPECT_EQ(p.ConsecutiviMassimi, c.consecutivi);
         EXPECT_EQ(MisuraDelFiltro(c.filtro, MisuraFiltro::Punti)(Colonna(sei)), c.punti);
-        EXPECT_EQ(MisuraDelFiltro(c.filtro, MisuraFiltro::Consecutivi)(Colonna(sei)), c.consecutivi);
+        EXPECT_EQ(MisuraDelFiltro(c.filtro, MisuraFiltro::Consecutivi)(Colonna(sei)),
+                  c.consecutivi);
     }
 }
 
@@ -93,7 +93,8 @@ TEST(StatisticheFiltro, TheRanksAgreeWithTheDefinitionOnRandomColumns) {
 TEST(StatisticheFiltro, TheDistributionOfTheStoredColumns) {
     MemoriaColonne m;
     m.Alloca(10);
-    const uint8_t colonne[3][6] = {{1, 2, 3, 4, 5, 6}, {1, 3, 5, 20, 30, 40}, {7, 8, 9, 10, 11, 12}};
+    const uint8_t colonne[3][6] = {
+        {1, 2, 3, 4, 5, 6}, {1, 3, 5, 20, 30, 40}, {7, 8, 9, 10, 11, 12}};
     for (int r = 0; r < 3; ++r)
         for (int k = 1; k <= 6; ++k)
             m(r + 1, k) = colonne[r][k - 1];
@@ -205,13 +206,11 @@ TEST(LimitiUguali, TheMinimaThatOkRefuses) {
         int32_t minimo, massimo;
         int fallito;
     } casi[] = {
-        {3, 2, SenzaLimite, 3}, // a minimum without a maximum
-        {3, 2, 3, -1},
-        {3, 3, 3, 3},           // above the two that accept it
-        {5, 5, 6, 5},           // above the four
-        {5, 4, 4, -1},
-        {3, 0, 1, -1},          // a maximum alone
-        {13, 2, 1, 13},         // above its maximum
+        {3, 2, SenzaLimite, 3},                // a minimum without a maximum
+        {3, 2, 3, -1},          {3, 3, 3, 3},  // above the two that accept it
+        {5, 5, 6, 5},                          // above the four
+        {5, 4, 4, -1},          {3, 0, 1, -1}, // a maximum alone
+        {13, 2, 1, 13},                        // above its maximum
         {13, 4, 5, -1},
     };
     for (const auto& c : casi) {

@@ -1,6 +1,5 @@
-#include "filters/TestiFiltro.h"
-
 #include "common/Nomi.h"
+#include "filters/TestiFiltro.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +36,16 @@ TEST(TestiFiltro, LevelNamesReadBack) {
     const struct {
         const char* nome;
         int livello;
-    } casi[] = {{"B ", 2},  {"L ", 10}, {"AA", 21}, {"VV", 40}, {"J ", 0},  {"--", 0},
-                {"", 0},    {"  ", 0},  {"I", 9},   {"II", 29}, {"LL", 30}, {"AB", 0},
-                {" A", 1},  {"KK", 0},  {"V ", 20}};
+    } casi[] = {{"B ", 2},  {"L ", 10}, {"AA", 21}, {"VV", 40}, {"J ", 0},
+                {"--", 0},  {"", 0},    {"  ", 0},  {"I", 9},   {"II", 29},
+                {"LL", 30}, {"AB", 0},  {" A", 1},  {"KK", 0},  {"V ", 20}};
     for (const auto& c : casi)
         EXPECT_EQ(LivelloDelNome(c.nome), c.livello) << '"' << c.nome << '"';
 }
 
 TEST(TestiFiltro, RowHeightFollowsTheNumbers) {
-    const int casi[][2] = {{0, 230},  {16, 230},  {17, 420},  {20, 420}, {32, 420},
-                           {33, 630}, {48, 630},  {49, 840},  {64, 840}, {65, 1050},
+    const int casi[][2] = {{0, 230},   {16, 230},  {17, 420}, {20, 420}, {32, 420},
+                           {33, 630},  {48, 630},  {49, 840}, {64, 840}, {65, 1050},
                            {80, 1050}, {81, 1250}, {90, 1250}};
     for (const auto& c : casi)
         EXPECT_EQ(AltezzaRigaFiltro(c[0]), c[1]) << c[0];

@@ -177,7 +177,8 @@ TEST(Cedolina, CostTextsTakeTheirSizeByLength) {
         DatiCedolina d = Dati(0, 1);
         d.ColonneInMemoria = c.colonne;
         DisegnaCedolina(b.p, d);
-        const auto* t = Trova(test::Scritte(b.p, 0), c.costo);
+        const auto scritte = test::Scritte(b.p, 0);
+        const auto* t = Trova(scritte, c.costo);
         ASSERT_TRUE(t) << c.costo;
         EXPECT_EQ(t->x, c.x);
         EXPECT_NEAR(t->altezzaMm, c.punti * 25.4 / 72, 0.2);

@@ -11,7 +11,8 @@
 namespace numelio {
 
 CampoIntervallo::CampoIntervallo(const QString& nome, QWidget* parent)
-    : QWidget(parent), testo_(new QLineEdit("0", this)), barra_(new QScrollBar(Qt::Horizontal, this)) {
+    : QWidget(parent), testo_(new QLineEdit("0", this)),
+      barra_(new QScrollBar(Qt::Horizontal, this)) {
     testo_->setObjectName("TextColUsc" + nome);
     barra_->setObjectName("Scrol1" + nome);
     testo_->setAlignment(Qt::AlignCenter);
@@ -22,6 +23,9 @@ CampoIntervallo::CampoIntervallo(const QString& nome, QWidget* parent)
     l->addWidget(testo_);
     l->addWidget(barra_);
     barra_->setRange(0, 0);
+    // One row per step either way: with Qt's page of ten a short range draws the handle as
+    // nearly the whole bar, and a click beside it would jump ten rows.
+    barra_->setPageStep(1);
     testo_->installEventFilter(this);
     barra_->installEventFilter(this);
     connect(testo_, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -53,27 +53,29 @@ const QColor Rosso(255, 0, 0);
 const QColor Grigio(159, 159, 159);
 const QColor Bianco(255, 255, 255);
 
-// The command buttons: index, picture (freedesktop name), caption, tool tip.
+// The command buttons: index, picture (freedesktop name), caption, tool tip, and the caption
+// a button whose picture the desktop lacks shows instead.
 struct Pulsante {
     int indice;
     const char* icona;
     const char* testo;
     const char* suggerimento;
+    const char* senzaIcona;
 };
 constexpr Pulsante Pulsanti[] = {
-    {0, "edit-delete", "", " Elimina la colonnina evidenziata "},
-    {2, "x-office-spreadsheet", "", " Statistiche sulla colonna evidenziata "},
-    {9, "x-office-calendar", "", " Analisi statistica per Anno  "},
-    {3, "edit-find", "", "  Impostazione di ricerca dell'archivio  "},
-    {5, "view-statistics", "", "  Distribuzione ò previsioni sul sistema in corso  "},
-    {8, "format-justify-fill", "", "  Frequenza Numeri  "},
-    {6, "document-open", "", " Apri "},
-    {7, "document-save", "", "Salva le colonne del quadro "},
-    {12, "document-properties", "", "  Modifica Punteggio  "},
-    {13, "edit-cut", "", "Elimina colonne dalla alla.."},
-    {14, "edit-find-replace", "", "  Sostituzione dei Segni  "},
-    {1, nullptr, "OK", ""},
-    {4, nullptr, "Annulla ", ""},
+    {0, "edit-delete", "", " Elimina la colonnina evidenziata ", "Elimina"},
+    {2, "x-office-spreadsheet", "", " Statistiche sulla colonna evidenziata ", "Statistiche"},
+    {9, "x-office-calendar", "", " Analisi statistica per Anno  ", "Per anno"},
+    {3, "edit-find", "", "  Impostazione di ricerca dell'archivio  ", "Ricerca"},
+    {5, "view-statistics", "", "  Distribuzione ò previsioni sul sistema in corso  ", "Sistema"},
+    {8, "format-justify-fill", "", "  Frequenza Numeri  ", "Frequenza"},
+    {6, "document-open", "", " Apri ", "Apri"},
+    {7, "document-save", "", "Salva le colonne del quadro ", "Salva"},
+    {12, "document-properties", "", "  Modifica Punteggio  ", "Punteggio"},
+    {13, "edit-cut", "", "Elimina colonne dalla alla..", "Da.. a.."},
+    {14, "edit-find-replace", "", "  Sostituzione dei Segni  ", "Sostituisci"},
+    {1, nullptr, "OK", "", ""},
+    {4, nullptr, "Annulla ", "", ""},
 };
 
 void Avvisa(Messaggi* m, int modo, const std::string& titolo, const RigheAvviso& righe) {
@@ -286,11 +288,12 @@ void ColAndOr::Costruisci() {
         b->setObjectName(QString("Cancella%1").arg(d.indice));
         if (*d.suggerimento) b->setToolTip(d.suggerimento);
         b->setAutoDefault(false);
-        if (d.icona) b->setFixedSize(36, 32);
+        if (d.icona && b->icon().isNull()) b->setText(QString::fromUtf8(d.senzaIcona));
+        else if (d.icona) b->setFixedSize(36, 32);
         cancella_[d.indice] = b;
         const int indice = d.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Comando(indice); });
-        comandi->addWidget(b, posto / 7, posto % 7);
+        comandi->addWidget(b, posto / 5, posto % 5);
         ++posto;
     }
     Cancella(1)->setDefault(true);
@@ -299,9 +302,10 @@ void ColAndOr::Costruisci() {
     auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", superficie_);
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
+    if (aiuto->icon().isNull()) aiuto->setText("?");
     aiuto->setAutoDefault(false);
     connect(aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(cartella_, "ColAndOr"); });
-    comandi->addWidget(aiuto, posto / 7, posto % 7);
+    comandi->addWidget(aiuto, posto / 5, posto % 5);
     destra->addLayout(comandi);
 
     framSviluppo_ = new QGroupBox(superficie_);

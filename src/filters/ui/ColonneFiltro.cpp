@@ -7,6 +7,7 @@
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
 #include "conditions/StatisticheConteggi.h"
+#include "conditions/ui/CicloEditore.h"
 #include "conditions/ui/ModelloAnniConteggi.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -183,7 +184,7 @@ void ColonneFiltro::Costruisci() {
         [this](int n) {
             if (editore_.Lavoro().numeri[static_cast<size_t>(n)]) return ColoreSegnato;
             return stato_.NumeriPronostico[static_cast<size_t>(n)] >= 1 ? ColorePronostico
-                                                                          : ColoreLibero;
+                                                                        : ColoreLibero;
         },
         framCol);
     quadrante_->setObjectName("MSFQuadrante");
@@ -271,27 +272,16 @@ void ColonneFiltro::Costruisci() {
     aiuto->setObjectName("ImageHelp");
     aiuto->setToolTip(" Help ");
     aiuto->setAutoDefault(false);
-    connect(aiuto, &QPushButton::clicked, this,
-            [this] { ApriAiuto(cartella_, "ColonneFiltro"); });
+    connect(aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(cartella_, "ColonneFiltro"); });
     comandi->addWidget(aiuto);
     comandi->addStretch();
     centro->addLayout(comandi);
     centro->addLayout(finali);
 
-    framSviluppo_ = new QGroupBox(framCol);
-    framSviluppo_->setObjectName("FramSviluppo");
-    auto* sv = new QHBoxLayout(framSviluppo_);
-    pictCalcolo_ = new QProgressBar(framSviluppo_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setTextVisible(false);
-    labSegno_ = new QLabel(framSviluppo_);
-    labSegno_->setObjectName("LabSegno");
-    auto* labelCalcolo = new QLabel(framSviluppo_);
-    labelCalcolo->setObjectName("LabelCalcolo");
-    sv->addWidget(pictCalcolo_, 1);
-    sv->addWidget(labSegno_);
-    sv->addWidget(labelCalcolo);
-    framSviluppo_->hide();
+    const ProgressoEditore progresso = CreaProgresso(framCol);
+    framSviluppo_ = progresso.frame;
+    pictCalcolo_ = progresso.barra;
+    labSegno_ = progresso.segno;
     centro->addWidget(framSviluppo_);
     centro->addStretch();
     fc->addLayout(centro, 1);
@@ -309,22 +299,23 @@ void ColonneFiltro::Costruisci() {
     fram_->setObjectName("Fram");
     auto* ff = new QVBoxLayout(fram_);
     modelloStatistiche_ = new ModelloStatisticheFiltro(TabellaFiltro::Valori, 7, this);
+    // Each statistics grid: its name, column widths (the first, then the others), row height.
+    const auto prepara = [](CorniceGriglia* g, const char* nome,
+                            std::initializer_list<int> larghezze, int altezza) {
+        g->Vista()->setObjectName(nome);
+        g->Vista()->verticalHeader()->hide();
+        g->Vista()->verticalHeader()->setDefaultSectionSize(altezza);
+        int c = 0;
+        for (int l : larghezze)
+            g->Vista()->setColumnWidth(c++, l);
+    };
     statistiche_ = new CorniceGriglia(modelloStatistiche_, sg, fram_);
-    statistiche_->Vista()->setObjectName("MSFLStatistiche");
-    statistiche_->Vista()->verticalHeader()->hide();
-    const int larghezzeStatistiche[6] = {46, 50, 66, 52, 52, 44};
-    for (int c = 0; c < 6; ++c)
-        statistiche_->Vista()->setColumnWidth(c, larghezzeStatistiche[c]);
-    statistiche_->Vista()->verticalHeader()->setDefaultSectionSize(20);
+    prepara(statistiche_, "MSFLStatistiche", {46, 50, 66, 52, 52, 44}, 20);
     statistiche_->setMinimumSize(330, 190);
     modelloAnni_ = new ModelloAnniConteggi(7, this, "Anno");
     anni_ = new CorniceGriglia(modelloAnni_, sg, fram_);
     anni_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
-    anni_->Vista()->setObjectName("MSFlexGrid2");
-    anni_->Vista()->verticalHeader()->hide();
-    for (int c = 0; c < 8; ++c)
-        anni_->Vista()->setColumnWidth(c, c == 0 ? 46 : 36);
-    anni_->Vista()->verticalHeader()->setDefaultSectionSize(20);
+    prepara(anni_, "MSFlexGrid2", {46, 36, 36, 36, 36, 36, 36, 36}, 20);
     anni_->setMinimumSize(330, 300);
     ff->addWidget(statistiche_);
     ff->addWidget(anni_);
@@ -338,11 +329,7 @@ void ColonneFiltro::Costruisci() {
         new ModelloStatisticheFiltro(TabellaFiltro::Numeri, stato_.NumeroMassimo, this);
     frequenza_ = new CorniceGriglia(modelloFrequenza_, sg, framFrequenza_);
     frequenza_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
-    frequenza_->Vista()->setObjectName("MSFrequenza");
-    frequenza_->Vista()->verticalHeader()->hide();
-    frequenza_->Vista()->verticalHeader()->setDefaultSectionSize(18);
-    for (int c = 0; c < 6; ++c)
-        frequenza_->Vista()->setColumnWidth(c, larghezzeStatistiche[c]);
+    prepara(frequenza_, "MSFrequenza", {46, 50, 66, 52, 52, 44}, 18);
     frequenza_->setMinimumSize(330, 420);
     fq->addWidget(frequenza_);
     framFrequenza_->hide();
@@ -406,7 +393,8 @@ void ColonneFiltro::Scrivi(bool completo) {
     modello_->Cambiate(r, r);
     if (r != prima) {
         saltaCambioRiga_ = true;
-        grande_->setCurrentIndex(modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
+        grande_->setCurrentIndex(
+            modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
         saltaCambioRiga_ = false;
     }
     MostraRigaCorrente();
@@ -479,8 +467,9 @@ void ColonneFiltro::CalcolaFrequenzaNumeri() {
         if (servizi_.messaggi) AvvisoEstrazioniInGiocoMancanti(*servizi_.messaggi);
         return;
     }
-    const size_t prese = std::min(letto->estrazioni.size(),
-                                  static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
+    const size_t prese =
+        std::min(letto->estrazioni.size(),
+                 static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
     std::vector<NumeriEstrazione> numeri;
     numeri.reserve(prese);
     for (size_t i = 0; i < prese; ++i)
@@ -675,7 +664,8 @@ void ColonneFiltro::CaricaMatrice(const std::filesystem::path& file) {
     if (!l) {
         Avvisa(servizi_.messaggi, 113, "Matrice manomessa:",
                {l.motivo, "La matrice in questione deve essere",
-                "stata manomessa sara meglio che venga", "Eliminata = " + file.filename().string()});
+                "stata manomessa sara meglio che venga",
+                "Eliminata = " + file.filename().string()});
         return;
     }
     if (TroppeColonne(ultima + static_cast<int64_t>(l.righe.size()))) return;
@@ -687,9 +677,9 @@ void ColonneFiltro::ImportaTesto() {
     if (servizi_.scegliTesto) {
         file = servizi_.scegliTesto();
     } else {
-        const QString scelto =
-            ScegliFileFiltro(this, stato_, 1, "Apri ", QString(), FiltroDialogo("File testo (*.txt)", "*.txt"),
-                             QString::fromStdString(cartella_("zuv").string()));
+        const QString scelto = ScegliFileFiltro(this, stato_, 1, "Apri ", QString(),
+                                                FiltroDialogo("File testo (*.txt)", "*.txt"),
+                                                QString::fromStdString(cartella_("zuv").string()));
         file = scelto.toStdString();
     }
     if (file.empty()) return;
@@ -703,8 +693,8 @@ void ColonneFiltro::ImportaTesto() {
     const int32_t prima = elenco_.UltimaConNumeri();
     if (TroppeColonne(prima + l.conteggio)) return;
     if (l.righe.empty())
-        return rifiuta("Nel file non ci sono numeri da 1 a " + std::to_string(stato_.NumeroMassimo) +
-                       ".");
+        return rifiuta("Nel file non ci sono numeri da 1 a " +
+                       std::to_string(stato_.NumeroMassimo) + ".");
     // Every line is counted against the room; only those with numbers become rows.
     const int32_t ultima = elenco_.Accoda(l.righe);
     editore_.Adotta(ultima);
@@ -741,9 +731,9 @@ void ColonneFiltro::Salva() {
     const std::string file = scelto + EstensioneMatrice;
     const std::filesystem::path percorso = cartella / FileNellaCartella(cartella, file);
     if (std::filesystem::exists(percorso) && servizi_.messaggi &&
-        servizi_.messaggi->Avviso(100, "Nome sistema = " + file,
-                                  {"", "File gia esistente  = " + file, "Sostituire il file?",
-                                   ""}) != 1)
+        servizi_.messaggi->Avviso(
+            100, "Nome sistema = " + file,
+            {"", "File gia esistente  = " + file, "Sostituire il file?", ""}) != 1)
         return;
     const Esito e = SalvaMatriceFiltro(percorso, elenco_, stato_.NumeroMassimo, stato_.NomiLivello);
     if (!e) Avvisa(servizi_.messaggi, ModoErrore, "Errore:", RigheFallimento(e.messaggio));
@@ -767,11 +757,9 @@ void ColonneFiltro::CambiaPunteggi() {
 void ColonneFiltro::ApriIntervallo(bool elimina) {
     CommitDiLavoro();
     MessaggiSilenziosi nessuno;
-    ColonneFiltroIntervallo w(stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                              stato_.NumColonneFiltro,
-                              elimina ? OperazioneIntervallo::Elimina
-                                      : OperazioneIntervallo::Sostituisci,
-                              this);
+    ColonneFiltroIntervallo w(
+        stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_, stato_.NumColonneFiltro,
+        elimina ? OperazioneIntervallo::Elimina : OperazioneIntervallo::Sostituisci, this);
     if (w.exec() != Accepted) return;
     modello_->Cambiate();
     MostraRigaCorrente();
@@ -819,8 +807,8 @@ void ColonneFiltro::done(int risultato) {
     stato_.RichiestaChiusura = 200;
     if (confermato_) {
         MessaggiSilenziosi nessuno(2);
-        const EsitoControllo esito =
-            ControllaColonneFiltro(elenco_, stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno);
+        const EsitoControllo esito = ControllaColonneFiltro(
+            elenco_, stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno);
         modello_->Cambiate();
         if (!esito.riuscito) {
             confermato_ = false;

@@ -34,7 +34,8 @@ ColonneFiltroIntervallo::ColonneFiltroIntervallo(StatoProgramma& stato, Messaggi
     setWindowTitle(elimina ? "Elimina Colonne:" : "Sostituzione di Segni:");
     setModal(true);
 
-    auto* frame = new QGroupBox(elimina ? "Elimina dalla alla..." : "Sostituisci dalla alla...", this);
+    auto* frame =
+        new QGroupBox(elimina ? "Elimina dalla alla..." : "Sostituisci dalla alla...", this);
     frame->setObjectName("Frame1");
     auto* f = new QGridLayout(frame);
     da_ = new CampoIntervallo("0", frame);

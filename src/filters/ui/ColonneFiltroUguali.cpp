@@ -4,6 +4,7 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
+#include "conditions/ui/CicloEditore.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "filters/LimitiUguali.h"
@@ -66,8 +67,9 @@ ColonneFiltroUguali::ColonneFiltroUguali(StatoProgramma& stato, const CartellaPr
         g->addWidget(new QLabel("Da:", frame), 1, 3, Qt::AlignCenter);
         g->addWidget(new QLabel("A:", frame), 1, 4, Qt::AlignCenter);
         for (int v = 0; v <= 6; ++v) {
-            auto* nome = new QLabel(
-                misura == 0 ? QString("Punti %1").arg(v) : QString("Consecutivi  %1").arg(v), frame);
+            auto* nome = new QLabel(misura == 0 ? QString("Punti %1").arg(v)
+                                                : QString("Consecutivi  %1").arg(v),
+                                    frame);
             g->addWidget(nome, v + 2, 0);
             for (int k = 0; k < 2; ++k) {
                 const size_t i = static_cast<size_t>(misura * 2 + k);
@@ -82,10 +84,10 @@ ColonneFiltroUguali::ColonneFiltroUguali(StatoProgramma& stato, const CartellaPr
             }
             auto* da = new QLabel("0", frame);
             da->setObjectName(QString(misura == 0 ? "LabIns%1" : "LabCons%1").arg(v));
-            auto* a = new QLabel(QString::fromStdString(
-                                     Str((misura == 0 ? ammesse.punti : ammesse.consecutivi)
-                                             [static_cast<size_t>(v)])),
-                                 frame);
+            auto* a = new QLabel(
+                QString::fromStdString(Str(
+                    (misura == 0 ? ammesse.punti : ammesse.consecutivi)[static_cast<size_t>(v)])),
+                frame);
             a->setObjectName(QString(misura == 0 ? "LabIn2%1" : "LabCon2%1").arg(v));
             ammesse_[static_cast<size_t>(misura)][static_cast<size_t>(v)] = a;
             g->addWidget(da, v + 2, 3, Qt::AlignCenter);
@@ -103,20 +105,10 @@ ColonneFiltroUguali::ColonneFiltroUguali(StatoProgramma& stato, const CartellaPr
         frames->addWidget(frame);
     }
 
-    framSviluppo_ = new QGroupBox(this);
-    framSviluppo_->setObjectName("FramSviluppo");
-    auto* sv = new QHBoxLayout(framSviluppo_);
-    pictCalcolo_ = new QProgressBar(framSviluppo_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setTextVisible(false);
-    labSegno_ = new QLabel(framSviluppo_);
-    labSegno_->setObjectName("LabSegno");
-    auto* labelCalcolo = new QLabel(framSviluppo_);
-    labelCalcolo->setObjectName("LabelCalcolo");
-    sv->addWidget(pictCalcolo_, 1);
-    sv->addWidget(labSegno_);
-    sv->addWidget(labelCalcolo);
-    framSviluppo_->hide();
+    const ProgressoEditore progresso = CreaProgresso(this);
+    framSviluppo_ = progresso.frame;
+    pictCalcolo_ = progresso.barra;
+    labSegno_ = progresso.segno;
     radice->addWidget(framSviluppo_);
 
     auto* basso = new QHBoxLayout;

@@ -28,10 +28,9 @@ GestioneColFiltro::GestioneColFiltro(StatoProgramma& stato, const CartellaProgra
     setObjectName("GestioneColFiltro");
     setWindowTitle("Gestione matrici   ...Colonne filtro:");
     setModal(true);
-    const RiquadroFileSalvati r =
-        CreaRiquadroFileSalvati("Inserisci  matrici + sistemi:",
-                                {{80, Qt::AlignCenter}, {125, Qt::AlignCenter}}, 23,
-                                QSize(230, 260), this);
+    const RiquadroFileSalvati r = CreaRiquadroFileSalvati(
+        "Inserisci  matrici + sistemi:", {{80, Qt::AlignCenter}, {125, Qt::AlignCenter}}, 23,
+        QSize(230, 260), this);
     elenco_ = r.elenco;
     text1_ = r.nome;
     apri_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton), "", this);

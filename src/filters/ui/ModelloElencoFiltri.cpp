@@ -42,8 +42,8 @@ QVariant ModelloElencoFiltri::data(const QModelIndex& i, int ruolo) const {
 QVariant ModelloElencoFiltri::headerData(int sezione, Qt::Orientation o, int ruolo) const {
     if (o != Qt::Horizontal || ruolo != Qt::DisplayRole) return {};
     if (elenco_.Profilo() == ProfiloElenco::Quadro) return sezione == 2 ? " Presenze" : "";
-    static const char* const titoli[8] = {"",        "",          " Punti",     "  Recupero",
-                                          "Livello", "Consecutivi", "  Recupero", "Livello"};
+    static const char* const titoli[8] = {
+        "", "", " Punti", "  Recupero", "Livello", "Consecutivi", "  Recupero", "Livello"};
     return sezione >= 0 && sezione < 8 ? QString::fromLatin1(titoli[sezione]) : QVariant();
 }
 

@@ -24,8 +24,8 @@ void ModelloStatisticheFiltro::ImpostaDistribuzione(
         for (size_t v = 0; v < 7; ++v)
             distribuzione_[v] = QString::number((*conteggi)[v]);
     } else {
-        const QString troppe[4] = {"Troppe", "Colonne", "Max:",
-                                   QString::number(MassimoColonneDistribuzione)};
+        const QString troppe[4] = {"Troppe", "Colonne",
+                                   "Max:", QString::number(MassimoColonneDistribuzione)};
         for (size_t v = 0; v < 4; ++v)
             distribuzione_[v] = troppe[v];
     }
@@ -46,9 +46,12 @@ const TestiConteggio* ModelloStatisticheFiltro::Statistica(int riga) const {
 QString ModelloStatisticheFiltro::Testo(int riga, int colonna) const {
     if (colonna == 0) {
         switch (tabella_) {
-        case TabellaFiltro::Valori: return QString::number(riga) + " =";
-        case TabellaFiltro::Numeri: return QString::number(riga + 1);
-        case TabellaFiltro::Sistema: return " " + QString::number(riga) + " =";
+        case TabellaFiltro::Valori:
+            return QString::number(riga) + " =";
+        case TabellaFiltro::Numeri:
+            return QString::number(riga + 1);
+        case TabellaFiltro::Sistema:
+            return " " + QString::number(riga) + " =";
         }
     }
     if (tabella_ == TabellaFiltro::Sistema) {

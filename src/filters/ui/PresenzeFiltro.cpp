@@ -31,15 +31,19 @@ public:
         if (!i.isValid()) return {};
         const int v = i.column() - 1;
         if (ruolo == Qt::DisplayRole)
-            return i.column() == 0 ? (quadro_ ? "Presenze" : i.row() == 0 ? "Punti" : "Consecutivi")
+            return i.column() == 0 ? (quadro_        ? "Presenze"
+                                      : i.row() == 0 ? "Punti"
+                                                     : "Consecutivi")
                                    : " " + QString::number(v);
         if (ruolo == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         const uint8_t c = riga_ && v >= 0 ? SegnaPresenze::Codice(*riga_, i.row(), v) : 0;
         if (ruolo == Qt::BackgroundRole) {
-            if (i.column() == 0) return i.row() == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192);
+            if (i.column() == 0)
+                return i.row() == 0 ? QColor(255, 192, 192) : QColor(255, 224, 192);
             return c == 1 ? Ciano : c == 2 ? Rosso : Nero;
         }
-        if (ruolo == Qt::ForegroundRole && i.column() > 0) return c == 0 ? QColor(Qt::white) : QColor(Qt::black);
+        if (ruolo == Qt::ForegroundRole && i.column() > 0)
+            return c == 0 ? QColor(Qt::white) : QColor(Qt::black);
         return {};
     }
     void Lega(const RigaFiltro* r) { riga_ = r; }
@@ -113,8 +117,7 @@ protected:
     }
 };
 
-PresenzeFiltro::PresenzeFiltro(ProfiloPresenze profilo, const NomiDeiLivelli& nomi,
-                               QWidget* parent)
+PresenzeFiltro::PresenzeFiltro(ProfiloPresenze profilo, const NomiDeiLivelli& nomi, QWidget* parent)
     : QWidget(parent), profilo_(profilo), segni_(profilo),
       griglia_(new GrigliaPresenze(profilo.righe, !profilo.recupero, this)) {
     griglia_->setObjectName("MSFColFilRis");
@@ -131,7 +134,8 @@ PresenzeFiltro::PresenzeFiltro(ProfiloPresenze profilo, const NomiDeiLivelli& no
             c->setFixedWidth(LarghezzaValore);
             c->addItem("----");
             for (int livello = 1; livello <= 40; ++livello)
-                c->addItem(" " + QString::fromStdString(nomi[static_cast<size_t>(livello)]).trimmed());
+                c->addItem(" " +
+                           QString::fromStdString(nomi[static_cast<size_t>(livello)]).trimmed());
             c->setToolTip(misura == 0 ? " Livello di recupero dei punti "
                                       : " Livello di recupero dei consecutivi ");
             connect(c, qOverload<int>(&QComboBox::activated), this,

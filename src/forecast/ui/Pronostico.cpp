@@ -978,8 +978,22 @@ void Pronostico::OrdinaFrequenza(int colonna) {
 
 // ---- keys and closing ----
 
+// A function key acts when it is released, and only when its press reached this window: a press
+// that a menu shortcut of the main window took has already done its work there.
+void Pronostico::keyPressEvent(QKeyEvent* e) {
+    if (Tasto(e->key())) {
+        if (!e->isAutoRepeat()) tastoPremuto_ = e->key();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void Pronostico::keyReleaseEvent(QKeyEvent* e) {
     if (QAction* a = Tasto(e->key())) {
+        if (e->isAutoRepeat()) return;
+        const bool premuto = tastoPremuto_ == e->key();
+        tastoPremuto_ = 0;
+        if (!premuto) return;
         AggiornaComandi();
         if (a->isEnabled()) a->trigger();
         return;

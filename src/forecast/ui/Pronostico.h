@@ -144,6 +144,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
@@ -182,6 +183,7 @@ private:
     std::array<QLabel*, 11> labba_{};
     std::array<QPushButton*, 15> comandi_{};
     std::map<int, QAction*> tasti_;
+    int tastoPremuto_ = 0; // the function key whose press reached this window
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* tempoStimato_ = nullptr;
     QLabel* tempoTrascorso_ = nullptr;

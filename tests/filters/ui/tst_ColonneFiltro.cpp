@@ -93,7 +93,8 @@ struct Banco : test::BancoCondizioni {
         for (int k = 1; k <= n; ++k) {
             char riga[40];
             std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d-%02d%02d01-01-%04d\r\n", k,
-                          k + 1, k + 2, k + 3, k + 4, k + 5, k + 6 <= 49 ? k + 6 : 0, 2019 + k / 10);
+                          k + 1, k + 2, k + 3, k + 4, k + 5, k + 6 <= 49 ? k + 6 : 0,
+                          2019 + k / 10);
             t += riga;
         }
         tmp.Scrivi("vosk/archivio2.cna", t);
@@ -502,8 +503,8 @@ private slots:
     void LimitsOnEqualScores() {
         Banco b;
         ElencoFiltri e;
-        const std::vector<std::set<int>> filtri = {{3, 7, 11, 15}, {19, 22, 26, 30}, {3, 19, 34, 38},
-                                                   {42, 47, 7, 22}};
+        const std::vector<std::set<int>> filtri = {
+            {3, 7, 11, 15}, {19, 22, 26, 30}, {3, 19, 34, 38}, {42, 47, 7, 22}};
         for (size_t i = 0; i < filtri.size(); ++i) {
             for (int n : filtri[i])
                 e[static_cast<int32_t>(i) + 1].numeri.set(static_cast<size_t>(n));

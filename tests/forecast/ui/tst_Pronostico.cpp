@@ -376,6 +376,39 @@ private slots:
     }
 
     // After a rework, a new system opens the board and its two buttons again.
+    // A function key that a shortcut of the enclosing window takes acts there only; one that no
+    // shortcut takes acts in the forecast when it is released.
+    void aKeyTakenByAShortcutActsOnlyThere() {
+        std::vector<std::string> aperte;
+        ServiziPronostico servizi;
+        servizi.ApriFinestra = [&](std::string_view k) {
+            aperte.emplace_back(k);
+            return true;
+        };
+        servizi.Disponibile = [](std::string_view) { return true; };
+        QWidget principale;
+        auto* menu = new QAction(&principale);
+        menu->setShortcut(Qt::Key_F9);
+        principale.addAction(menu);
+        int dalMenu = 0;
+        connect(menu, &QAction::triggered, [&] { ++dalMenu; });
+        stato_->RichiestaChiusura = 100;
+        finestra_ = std::make_unique<Pronostico>(*stato_, *programma_, servizi);
+        finestra_->setParent(&principale);
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        finestra_->setFocus();
+        stato_->RichiestaChiusura = 0;
+        QTest::keyClick(finestra_.get(), Qt::Key_F9);
+        QCOMPARE(dalMenu, 1);
+        QVERIFY(aperte.empty());
+        QTest::keyClick(finestra_.get(), Qt::Key_F10);
+        QCOMPARE(aperte, std::vector<std::string>{"livellazione"});
+        QTest::keyRelease(finestra_.get(), Qt::Key_F10);
+        QCOMPARE(aperte.size(), size_t(1));
+        finestra_.reset();
+    }
+
     void aNewSystemLeavesTheRework() {
         stato_->ModoRielaborazione = 1;
         stato_->GaranziaSistema = 3;
