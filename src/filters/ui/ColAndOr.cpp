@@ -288,8 +288,10 @@ void ColAndOr::Costruisci() {
         b->setObjectName(QString("Cancella%1").arg(d.indice));
         if (*d.suggerimento) b->setToolTip(d.suggerimento);
         b->setAutoDefault(false);
-        if (d.icona && b->icon().isNull()) b->setText(QString::fromUtf8(d.senzaIcona));
-        else if (d.icona) b->setFixedSize(36, 32);
+        if (d.icona && b->icon().isNull())
+            b->setText(QString::fromUtf8(d.senzaIcona));
+        else if (d.icona)
+            b->setFixedSize(36, 32);
         cancella_[d.indice] = b;
         const int indice = d.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Comando(indice); });
