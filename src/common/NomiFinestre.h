@@ -161,13 +161,11 @@ inline constexpr std::string_view NonCostruite[] = {
     PicchettoSomma,
     CondRitardiVari,
     RendimentoCondizioni,
-    InsCondizione,
     RendimentoCondizione,
     Links,
     LinksPunti,
     livellazione,
     // Development
-    video,
     Cruciverba,
     Cruciverba3,
     PicchettoS,

@@ -17,6 +17,12 @@ struct StatoCalcolo {
     std::chrono::steady_clock::time_point InizioCalcolo{};
     std::atomic<int64_t> AvanzamentoCalcolo{0};
     int64_t LarghezzaAvanzamento = 0;
+    // How the last development ended: stopped, or ended by a failure. Whether a system was
+    // developed is judged on this, not on InterrompiCalcolo, which every window's stop sets.
+    bool UltimoSviluppoInterrotto = false;
+    // A window asks the tally of the next development for itself, whatever the statistics
+    // option says; the option stays as the player saved it (OpzioniDelCalcolo).
+    bool DistribuzioneRichiesta = false;
 };
 
 } // namespace numelio

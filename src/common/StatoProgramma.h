@@ -36,6 +36,12 @@ struct StatoProgramma : StatoPronostico,
     StatoProgramma& operator=(const StatoProgramma&) = delete;
 };
 
+// The development options a run goes by: the saved ones, or, for a run whose tally a window
+// asked for (DistribuzioneRichiesta), the tally alone without the statistics window (2).
+inline int32_t OpzioniDelCalcolo(const StatoProgramma& s) {
+    return s.DistribuzioneRichiesta ? 2 : s.OpzioniSviluppo;
+}
+
 // The start values the main window's load step gives the shared tables, before any window
 // reads them: the game's highest number, coverage and shares, the "no limit" of the equal-score
 // tables, integral development, the empty filter tables and boards, the board letters, the

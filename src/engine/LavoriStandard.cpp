@@ -109,7 +109,7 @@ void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool 
         r = ConcludiSviluppo(ingresso, c, stato_.Memoria, interrotto);
         AzzeraRisultatiCondizioni(stato_);
         // The statistics of the stored columns, with the option on.
-        if (!interrotto && statistiche && stato_.OpzioniSviluppo >= 1) {
+        if (!interrotto && statistiche && OpzioniDelCalcolo(stato_) >= 1) {
             const ContestoDistribuzioni contesto = PreparaContestoDistribuzioni(stato_);
             auto d = std::make_shared<DistribSistema>();
             for (int64_t k = 1; k <= c.ColonneInMemoria; ++k)

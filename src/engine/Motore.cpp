@@ -240,7 +240,7 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.DifferenzaColonne = s.DifferenzaColonne;
     i.GaranziaSistema = s.GaranziaSistema;
     i.ModoOrtogonale = s.ModoOrtogonale;
-    i.OpzioniSviluppo = s.OpzioniSviluppo;
+    i.OpzioniSviluppo = OpzioniDelCalcolo(s);
     i.ModoSoloCalcolo = s.ModoSoloCalcolo;
     i.TipoSistema = s.TipoSistema;
     i.CapacitaColonne = s.CapacitaColonne;

@@ -465,7 +465,7 @@ IngressoRiduzione AvvioRiduzione(StatoProgramma& s) {
     in.CoperturaSistema = s.CoperturaSistema;
     in.CapacitaColonne = s.CapacitaColonne;
     in.FinestraCalcolo = s.FinestraCalcolo;
-    in.OpzioniSviluppo = s.OpzioniSviluppo;
+    in.OpzioniSviluppo = OpzioniDelCalcolo(s);
     in.IndirizzoEmail = s.IndirizzoEmail;
     return in;
 }

@@ -59,7 +59,7 @@ EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, Lavori
 
         avvio.ortogonale = s.ModoOrtogonale > 0;
         avvio.rielabora = s.ModoRielaborazione != 0;
-        avvio.statistiche = s.OpzioniSviluppo == 1 || s.OpzioniSviluppo == 3;
+        avvio.statistiche = OpzioniDelCalcolo(s) == 1 || OpzioniDelCalcolo(s) == 3;
         avvio.condizioni = CondizioniOQuadriInVigore(s);
     });
     if (avvio.esito) return *avvio.esito;
@@ -94,6 +94,7 @@ EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, Lavori
     bool interrotto = false;
     schermo.SulThreadFinestra([&] {
         interrotto = s.InterrompiCalcolo;
+        s.UltimoSviluppoInterrotto = interrotto;
         s.SviluppoInCorso = false;
         s.FinestraCalcolo = 0;
         if (s.ModoSoloCalcolo != 0 || interrotto)

@@ -54,6 +54,20 @@ TEST_F(LavoriStandardTest, DevelopsTheForecast) {
     EXPECT_FALSE(s.SviluppoInCorso);
 }
 
+// A window asks the tally of its own run: it is taken with the option off, and the option
+// stays as it was; the next run goes by the option again.
+TEST_F(LavoriStandardTest, ATallyAskedForOneRun) {
+    s.OpzioniSviluppo = 0;
+    s.DistribuzioneRichiesta = true;
+    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
+    EXPECT_EQ(s.OpzioniSviluppo, 0);
+    const auto& pari = s.DistribSistema.DistribConteggi[1];
+    EXPECT_EQ(std::accumulate(pari.begin(), pari.end(), int64_t{0}), 210);
+    s.DistribuzioneRichiesta = false;
+    EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato);
+    EXPECT_EQ(std::accumulate(pari.begin(), pari.end(), int64_t{0}), 0);
+}
+
 // The rework, not built yet, leaves the system as it was, but never silently.
 TEST_F(LavoriStandardTest, TheReworkSaysItIsNotBuiltYet) {
     s.ModoRielaborazione = 1;

@@ -226,6 +226,31 @@ TEST_F(DriverTest, StatisticsCommandDuringTheEngineOnly) {
     EXPECT_EQ(std::find(reg.voci.begin(), reg.voci.end(), "stat+"), reg.voci.end());
 }
 
+// A run whose tally a window asked for opens no statistics window, whatever the option.
+TEST_F(DriverTest, ATallyAskedForOneRunShowsNoStatistics) {
+    s.OpzioniSviluppo = 3;
+    s.DistribuzioneRichiesta = true;
+    Esegui();
+    EXPECT_EQ(std::find(reg.voci.begin(), reg.voci.end(), "stat+"), reg.voci.end());
+    EXPECT_EQ(s.OpzioniSviluppo, 3);
+}
+
+// The outcome of the last run is kept apart from the stop request, which other windows set.
+TEST_F(DriverTest, TheLastOutcomeIsKept) {
+    lavori.fermaSviluppo = true;
+    Esegui();
+    EXPECT_TRUE(s.UltimoSviluppoInterrotto);
+    lavori.fermaSviluppo = false;
+    s.InterrompiCalcolo = false; // as the real steps clear it when they start
+    Esegui();
+    EXPECT_FALSE(s.UltimoSviluppoInterrotto);
+    for (int n = 6; n <= 10; ++n)
+        s.NumeriPronostico[n] = 0;
+    s.InterrompiCalcolo = true;
+    EXPECT_EQ(Esegui(), EsitoCalcolo::PochiNumeri);
+    EXPECT_FALSE(s.UltimoSviluppoInterrotto);
+}
+
 // The board window edits the limits while its runs go on: the driver leaves them as they are
 // (the run's own copy stands for a maximum of 0 as none).
 TEST_F(DriverTest, BoardMaximaStayAsTheStateHoldsThem) {

@@ -9,6 +9,7 @@
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
+#include "conditions/ui/InsCondizione.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -134,5 +135,24 @@ bool RegistraEditoriConteggi() {
 [[maybe_unused]] const bool EditoriConteggiRegistrati = RegistraEditoriConteggi();
 
 } // namespace
+
+namespace {
+
+// "Nati stanchi:", from the condition menu, the development menu and the overview's cell.
+void ApriNatiStanchi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziInsCondizione sv;
+    sv.messaggi = &z.Avvisi();
+    sv.controllore = &ControlloreCalcolo::Di(z);
+    sv.aggiornaGriglia = [&s, &c, &z] {
+        z.Registro().Esegui(NomiFinestre::AggiornaGrigliaCondizioni, s, c, z);
+    };
+    if (z.Registro().Registrata(NomiFinestre::Ricerca))
+        sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
+    ApriInsCondizione(s, c, std::move(sv), &z);
+}
+
+} // namespace
+
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::InsCondizione, ApriNatiStanchi);
 
 } // namespace numelio

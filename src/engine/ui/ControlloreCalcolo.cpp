@@ -113,6 +113,7 @@ void ControlloreCalcolo::Finito(EsitoCalcolo esito, const std::function<void(Esi
 // The driver failed before its end (the runner has told the user): the run is over and the
 // commands come back, as after a stopped run.
 void ControlloreCalcolo::DopoUnGuasto() {
+    stato_.UltimoSviluppoInterrotto = true;
     stato_.SviluppoInCorso = false;
     stato_.FinestraCalcolo = 0;
     schermo_->AbilitaMenuSistema(false);
