@@ -156,19 +156,12 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    CondizAmbo,
-    CondizCifrePerCasella,
     PicchettoSomma,
-    CondRitardiVari,
     RendimentoCondizioni,
     RendimentoCondizione,
-    Links,
-    LinksPunti,
-    livellazione,
     // Development
     Cruciverba,
     Cruciverba3,
-    PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,

@@ -1,15 +1,17 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
 // repaint routine other windows call after changing the condition tables, and the editors of
-// the condition kinds built on the value-set and count frames (conditions/TipiCondizione.h),
+// the condition kinds built on the value-set, count and range frames (conditions/TipiCondizione.h),
 // opened from the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
+#include "conditions/ui/FinestraIntervalli.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
 #include "conditions/ui/InsCondizione.h"
+#include "conditions/ui/ServiziCondizioni.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -33,9 +35,10 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
                                  : nullptr;
 }
 
-// What a condition editor calls of the program.
-ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-    ServiziFinestraValori sv;
+} // namespace
+
+ServiziModifica ServiziModificaDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziModifica sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
     sv.condizioniModificate = [&s, &z] {
@@ -47,6 +50,21 @@ ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma&
         z.DisabilitaMenuSistema();
         if (CondizioniInGioco* p = PanoramicaDi(z)) p->MostraCondizioniModificate(false);
     };
+    sv.apri = [&s, &c, &z](std::string_view nome) { return z.Registro().Esegui(nome, s, c, z); };
+    sv.registrata = [&z](std::string_view nome) { return z.Registro().Registrata(nome); };
+    return sv;
+}
+
+namespace {
+
+// What a condition editor calls of the program.
+ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    const ServiziModifica comuni = ServiziModificaDi(s, c, z);
+    ServiziFinestraValori sv;
+    sv.messaggi = comuni.messaggi;
+    sv.controllore = comuni.controllore;
+    sv.condizioniModificate = comuni.condizioniModificate;
+    sv.azzeraColonne = comuni.azzeraColonne;
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
     sv.cursoreSuSviluppo = [&s, &c, &z] {
@@ -133,6 +151,21 @@ bool RegistraEditoriConteggi() {
 }
 
 [[maybe_unused]] const bool EditoriConteggiRegistrati = RegistraEditoriConteggi();
+
+// Every window built on the range frame, under its name.
+bool RegistraEditoriIntervalli() {
+    for (const EditoreIntervallo& e : EditoriIntervalli) {
+        const auto profilo = e.profilo;
+        RegistraFinestra(e.finestra,
+                         [profilo](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                             FinestraIntervalli w(s, c, profilo(), ServiziEditore(s, c, z), &z);
+                             w.exec();
+                         });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriIntervalliRegistrati = RegistraEditoriIntervalli();
 
 } // namespace
 
