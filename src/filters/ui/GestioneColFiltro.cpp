@@ -109,9 +109,16 @@ void GestioneColFiltro::Elimina() {
     if (messaggi_.Avviso(103, "Nome colonne filtro = " + file,
                          {"", "", "Eliminare le colonne filtro   = " + file, ""}) != 1)
         return;
-    SuonoCestino(cartella_);
     std::error_code e;
-    std::filesystem::remove(Cartella() / FileNellaCartella(Cartella(), file), e);
+    if (!std::filesystem::remove(Cartella() / FileNellaCartella(Cartella(), file), e)) {
+        // Gone already, or refused by the folder: the list keeps the row and says why.
+        messaggi_.Avviso(
+            113, "Eliminazione non riuscita:",
+            {"", file, e ? "Il file non si puo eliminare." : "Il file non esiste piu.", ""});
+        Elenca();
+        return;
+    }
+    SuonoCestino(cartella_);
     elenco_->TogliRigaCorrente();
 }
 

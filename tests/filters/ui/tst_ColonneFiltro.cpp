@@ -593,6 +593,30 @@ private slots:
         QCOMPARE(b.s.ColonneInMemoria, int64_t(0));
     }
 
+    // Delete in the matrix manager asks, then deletes the highlighted matrix; a matrix that
+    // could not be deleted is told and the list shows what the folder holds.
+    void DeletingAMatrix() {
+        Banco b;
+        b.tmp.Scrivi("andor/Alfa.cac", "1    2    \r\n1ZZZZZZZ\r\n");
+        b.tmp.Scrivi("andor/beta.cac", "3    4    \r\n1ZZZZZZZ\r\n");
+        GestioneColFiltro g(b.s, b.cartella, b.risposte, FileFiltri::Matrici);
+        g.show();
+        QCOMPARE(g.MSFGestioneS()->Nome(), QString("alfa")); // shown in lower case
+        b.risposte.risposte = {2};
+        QTest::keyClick(g.MSFGestioneS(), Qt::Key_Delete);
+        QVERIFY(std::filesystem::exists(b.tmp / "andor/Alfa.cac"));
+        b.risposte.risposte = {1};
+        QTest::keyClick(g.MSFGestioneS(), Qt::Key_Delete);
+        QVERIFY(!std::filesystem::exists(b.tmp / "andor/Alfa.cac")); // by its real name
+        QCOMPARE(g.MSFGestioneS()->Nome(), QString("beta"));
+
+        std::filesystem::remove(b.tmp / "andor/beta.cac");
+        b.risposte.risposte = {1};
+        QTest::mouseClick(g.CommGestione(), Qt::LeftButton);
+        QCOMPARE(b.risposte.titoli.back(), std::string("Eliminazione non riuscita:"));
+        QCOMPARE(g.MSFGestioneS()->Nome(), QString());
+    }
+
     // "OK" on a list with a gap names the empty row and keeps the window open; deleting the
     // selected rows asks first.
     void AGapAndTheDeletionOfSelectedRows() {
