@@ -25,7 +25,7 @@ Riga DaTesto(const std::string& s) {
     return r;
 }
 
-Righe DaTesti(std::initializer_list<const char*> testi) {
+Righe DaTesti(const std::vector<const char*>& testi) {
     Righe r;
     for (const char* t : testi)
         r.push_back(DaTesto(t));
@@ -175,9 +175,7 @@ std::vector<TabellaRidotta> Piccole() {
     v.push_back(Cinque(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6"})));
     v.push_back(Cinque(7, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 6 7", "3 4 5 6 7"})));
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         v.push_back(Cinque(nn, "elenco", r, "propria"));
     }
     return v;
@@ -929,9 +927,7 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
               "1 2 6 7 8",  "1 5 8 9 12", "3 6 8 1112", "4 7 8 1112", "2 4 5 8 12"}}};
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "R5N" + Due(nn) + "F0G45";
         auto t = Cinque(c, nn, "4con5", {c + "V01", "R6N" + Due(nn) + "F1G56V01"}, "elenco", r,
                         "propria");
@@ -1007,9 +1003,7 @@ std::vector<TabellaRidotta> TreDiCinque() {
     };
     std::vector<TabellaRidotta> v;
     for (const auto& [codice, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const int nn = std::stoi(codice.substr(3, 2));
         const std::string variante = codice.size() > 10 ? codice.substr(10) : "V01";
         auto t = Cinque(codice, nn, "3con5",
@@ -1166,9 +1160,7 @@ std::vector<TabellaRidotta> TreDiQuattro() {
           "2 5 8 1011", "2 7 9 1012", "3 5 7 1112", "3 6 8 1012", "4 5 6 7 8", "4 8 9 1112"}}};
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "O5N" + Due(nn) + "F0G34";
         auto t = Cinque(c, nn, "3con4", {c + "V01", "O6N" + Due(nn) + "F1G45V01"}, "elenco", r);
         t.irridondante = true;
@@ -1213,9 +1205,7 @@ std::vector<TabellaRidotta> DueDiQuattro() {
     };
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "O5N" + Due(nn) + "F0G24";
         std::vector<std::string> codici = {c + "V01", "O6N" + Due(nn) + "F1G35V01"};
         if (nn == 8) {
