@@ -66,6 +66,7 @@ void DistribSistema::Aggiungi(const DistribSistema& a) {
     Somma(DistribCifre, a.DistribCifre);
     Somma(DistribAmbata, a.DistribAmbata);
     Somma(DistribAmbo, a.DistribAmbo);
+    Somma(DistribCifraPosizione, a.DistribCifraPosizione);
 }
 
 } // namespace numelio

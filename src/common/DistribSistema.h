@@ -41,6 +41,9 @@ struct DistribSistema {
     Tabella2<int32_t, 11, 11> DistribCifre{}; // rows 0..9 a digit's occurrences, 10 the digits
     std::array<int32_t, 301> DistribAmbata{};
     Tabella2<int32_t, 16, 5001> DistribAmbo{}; // rows 1..15
+    // (sub-condition j, digit): the tens digit of the (j / 2 + 1)th number for even j, its units
+    // digit for odd j, the column's numbers taken in ascending order.
+    Tabella2<int32_t, 12, 10> DistribCifraPosizione{};
 
     // Remainder table of divisor d (2 to 9), element r at [r].
     int32_t* Resti(int d);

@@ -157,11 +157,8 @@ inline constexpr std::string_view NonCostruite[] = {
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
-    CondizAmbo,
-    CondizCifrePerCasella,
     ColAndOr,
     PicchettoSomma,
-    CondRitardiVari,
     RendimentoCondizioni,
     RendimentoCondizione,
     Links,

@@ -70,6 +70,7 @@ const ProfiloConteggi& ProfiloSequele();
 const ProfiloConteggi& ProfiloConfronto();
 const ProfiloConteggi& ProfiloDecUniDiff();
 const ProfiloConteggi& ProfiloCondizioniUno();
+const ProfiloConteggi& ProfiloCifrePerCasella();
 
 // The editors on the count frame (conditions/EditoreConteggi.h), by the window name of their
 // kinds' rows: every row of such a window takes its profile. The master table "Condizioni uno"
@@ -90,6 +91,20 @@ inline constexpr EditoreConteggio EditoriConteggi[] = {
     {NomiFinestre::CondizUguVerticale, ProfiloConfronto},
     {NomiFinestre::ConDecPiuUniDiff, ProfiloDecUniDiff},
     {NomiFinestre::Sequele1, ProfiloCondizioniUno},
+    {NomiFinestre::CondizCifrePerCasella, ProfiloCifrePerCasella},
+};
+
+// The editors on the range frame (conditions/delays/EditoreIntervalli.h), by window name.
+struct ProfiloIntervalli;
+const ProfiloIntervalli& ProfiloAmbo();
+const ProfiloIntervalli& ProfiloRitardiVari();
+struct EditoreIntervallo {
+    std::string_view finestra;
+    const ProfiloIntervalli& (*profilo)();
+};
+inline constexpr EditoreIntervallo EditoriIntervalli[] = {
+    {NomiFinestre::CondizAmbo, ProfiloAmbo},
+    {NomiFinestre::CondRitardiVari, ProfiloRitardiVari},
 };
 
 // The kinds, in slot order.
@@ -633,7 +648,10 @@ inline constexpr std::array<DescrizioneTipo, NumeroTipi> Righe = ConProfiliConte
               .righe = {0, 11},
               .valori = {0, 9},
               .disposizione = Disposizione::RigaPerLinea,
-              .cosa = "cifra per posizione"}},
+              .cosa = "cifra per posizione"},
+     .distribuzione = [](const DistribSistema& x, int s) -> std::span<const int32_t> {
+         return x.DistribCifraPosizione[static_cast<size_t>(s - 88)];
+     }},
     PerSlot(
         {.tipo = Tipo::Resti,
          .primoSlot = 100,

@@ -201,6 +201,10 @@ inline void ContaColonna(DistribSistema& d, const ContestoDistribuzioni& x, Colo
     Conta(d.DistribAmbata, SommaSuiNumeri(c, x.RitardoAmbata));
     for (int m = 1; m <= 15; ++m)
         Conta(d.DistribAmbo[static_cast<size_t>(m)], RitardoCoppia(c, m, x.RitardoAmbi));
+    for (size_t q = 0; q < 6; ++q) {
+        Conta(d.DistribCifraPosizione[2 * q], c[q] / 10);
+        Conta(d.DistribCifraPosizione[2 * q + 1], c[q] % 10);
+    }
 }
 
 inline void ContaVincenti(DistribSistema& d, const ContestoDistribuzioni& x, Colonna c) {

@@ -223,9 +223,9 @@ TEST(ProfiliConteggi, TheRowsAreTheKindsSlots) {
         }
     }
     // 16 pairs, 18 groups, 11 patterns, 8 divisors, 10 digits, the number of digits, "Gemelli",
-    // 11 sequences, the two comparisons with the winning columns, and the tens, the units and
-    // their total.
-    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 2 + 3));
+    // 11 sequences, the two comparisons with the winning columns, the tens, the units and
+    // their total, and the 12 digits per position.
+    EXPECT_EQ(slots.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 2 + 3 + 12));
 }
 
 // ---- Over a real archive: every measure, written plainly here, counted plainly ----
@@ -521,6 +521,11 @@ int MisuraPiana(int slot, const Sei& c, const StatoProgramma& s) {
             n += s.Condizioni.SchemiPariDispari[static_cast<size_t>(slot - 50)][p] == q[p];
         return n;
     }
+    if (slot >= 88 && slot <= 99) {
+        // The tens or the units of a number, the numbers in ascending order.
+        const int numero = c[static_cast<size_t>((slot - 88) / 2)];
+        return (slot - 88) % 2 == 0 ? numero / 10 : numero % 10;
+    }
     if (slot >= 100 && slot <= 107) {
         int somma = 0;
         for (int x : c)
@@ -625,7 +630,7 @@ TEST(ProfiliConteggi, StatisticsOverARealArchiveEqualAPlainCount) {
             ASSERT_NEAR(st.anni.media[v].ComeDouble(), media, 0.00005) << slot;
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 3));
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 11 + 8 + 10 + 1 + 1 + 11 + 3 + 12));
 }
 
 // "Distr.Sistema" of every row reads the developed system's counters of its own measure: the
@@ -684,7 +689,7 @@ TEST(ProfiliConteggi, TheSystemColumnOfEveryRowCountsItsMeasure) {
             }
         }
     }
-    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1 + 1 + 2 + 2 + 3));
+    EXPECT_EQ(fatti.size(), size_t(16 + 18 + 3 + 8 + 10 + 1 + 1 + 2 + 2 + 3 + 12));
 }
 
 } // namespace

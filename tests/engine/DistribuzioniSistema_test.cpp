@@ -70,6 +70,10 @@ TEST(ContaDistribuzioni, WorkedColumn2_4_5_7_9_11) {
     EXPECT_TRUE(UnaAl(d.DistribDecineUnita[1], 28));
     EXPECT_TRUE(UnaAl(d.DistribDecineUnita[2], 29));
     EXPECT_TRUE(UnaAl(d.DistribDecUniDiff, 8));
+    // Tens and units of 2, 4, 5, 7, 9, 11 in turn.
+    const int cifre[12] = {0, 2, 0, 4, 0, 5, 0, 7, 0, 9, 1, 1};
+    for (size_t j = 0; j < 12; ++j)
+        EXPECT_TRUE(UnaAl(d.DistribCifraPosizione[j], cifre[j])) << "cifra " << j;
 }
 
 TEST(ContaDistribuzioni, WorkedColumn1_2_3_4_5_6) {
@@ -398,6 +402,8 @@ void VerificaTotali(const DistribSistema& d, int64_t n, int64_t vincenti,
     EXPECT_EQ(Totale(d.DistribAmbata), n);
     for (size_t r = 1; r <= 15; ++r)
         EXPECT_EQ(Totale(d.DistribAmbo[r]), n) << "DistribAmbo riga " << r;
+    for (size_t j = 0; j < 12; ++j)
+        EXPECT_EQ(Totale(d.DistribCifraPosizione[j]), n) << "DistribCifraPosizione " << j;
 }
 
 TEST_F(DistribuzioniMotore, EveryRowAddsUpToTheStoredColumns) {
@@ -583,6 +589,10 @@ TEST_F(DistribuzioniMotore, AgreesWithAPlainRecountOfRandomSystems) {
                           in.Condizioni.NumeriUltimeUscite[static_cast<size_t>(n + 1)] > 0;
                 ++attese.DistribValori[0][static_cast<size_t>(n)];
                 ++attese.DistribValori[static_cast<size_t>(4 + i)][static_cast<size_t>(n)];
+                ++attese.DistribCifraPosizione[static_cast<size_t>(2 * i)]
+                                              [static_cast<size_t>(n / 10)];
+                ++attese.DistribCifraPosizione[static_cast<size_t>(2 * i + 1)]
+                                              [static_cast<size_t>(n % 10)];
                 if (i == 0) continue;
                 const int g = n - c[static_cast<size_t>(i - 1)];
                 gap1 += g == 1;
@@ -626,6 +636,7 @@ TEST_F(DistribuzioniMotore, AgreesWithAPlainRecountOfRandomSystems) {
         EXPECT_EQ(d.DistribSomme, attese.DistribSomme);
         EXPECT_EQ(d.DistribAmbata, attese.DistribAmbata);
         EXPECT_EQ(d.DistribAmbo, attese.DistribAmbo);
+        EXPECT_EQ(d.DistribCifraPosizione, attese.DistribCifraPosizione);
         for (int divisore = 2; divisore <= 9; ++divisore)
             EXPECT_TRUE(std::equal(d.Resti(divisore), d.Resti(divisore) + divisore,
                                    attese.Resti(divisore)));

@@ -1,11 +1,12 @@
 // The conditions windows in the main window: the permanent overview "Condizioni:", the
 // repaint routine other windows call after changing the condition tables, and the editors of
-// the condition kinds built on the value-set and count frames (conditions/TipiCondizione.h),
+// the condition kinds built on the value-set, count and range frames (conditions/TipiCondizione.h),
 // opened from the condition menu and the overview.
 
 #include "common/NomiFinestre.h"
 #include "common/StatoProgramma.h"
 #include "conditions/TipiCondizione.h"
+#include "conditions/ui/FinestraIntervalli.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
@@ -133,6 +134,21 @@ bool RegistraEditoriConteggi() {
 }
 
 [[maybe_unused]] const bool EditoriConteggiRegistrati = RegistraEditoriConteggi();
+
+// Every window built on the range frame, under its name.
+bool RegistraEditoriIntervalli() {
+    for (const EditoreIntervallo& e : EditoriIntervalli) {
+        const auto profilo = e.profilo;
+        RegistraFinestra(e.finestra,
+                         [profilo](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                             FinestraIntervalli w(s, c, profilo(), ServiziEditore(s, c, z), &z);
+                             w.exec();
+                         });
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool EditoriIntervalliRegistrati = RegistraEditoriIntervalli();
 
 } // namespace
 

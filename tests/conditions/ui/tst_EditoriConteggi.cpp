@@ -11,6 +11,7 @@
 #include "conditions/ProfiloGruppi.h"
 #include "conditions/ProfiloResti.h"
 #include "conditions/ProfiloSchemi.h"
+#include "conditions/positional/ProfiloCifrePerCasella.h"
 #include "conditions/ui/CondizioniInGioco.h"
 #include "conditions/ui/FinestraConteggi.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -118,6 +119,14 @@ const std::vector<Caso>& Casi() {
                  n += Digits(c, d) > 0;
              return n;
          }},
+        // The units of the second number.
+        {"Posizione Unita e Decina:",
+         ProfiloCifrePerCasella,
+         88,
+         3,
+         {1, 2},
+         91,
+         [](const Colonna6& c) { return c[1] % 10; }},
     };
     return casi;
 }
@@ -412,14 +421,14 @@ private slots:
                                                   {18, 0, 17, "Pari dispari"},
                                                   {20, 1, 0, "Ponte"},
                                                   {21, 1, 1, "Presenza Cifra"},
+                                                  {22, 1, 2, "Posiz. Decina Unità"},
                                                   {23, 1, 3, "Resto"},
                                                   {25, 1, 5, "Simmetrie"},
                                                   {26, 1, 6, "Sequenze"},
                                                   {32, 1, 12, "Vortice Diretto"},
                                                   {33, 1, 13, "Vortice Inverso"}};
-        QCOMPARE(std::size(costruite), size_t(17));
-        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"},
-                                                 {22, 1, 2, "Posiz. Decina Unità"}};
+        QCOMPARE(std::size(costruite), size_t(18));
+        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"}};
         test::VerificaVoci(z, costruite, mancanti);
     }
 

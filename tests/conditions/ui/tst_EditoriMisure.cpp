@@ -14,6 +14,7 @@
 #include "conditions/ProfiloSequele.h"
 #include "conditions/TipiCondizione.h"
 #include "conditions/ui/FinestraConteggi.h"
+#include "conditions/ui/FinestraIntervalli.h"
 #include "conditions/ui/FinestraValori.h"
 #include "conditions/ui/PannelloConfronto.h"
 #include "engine/ui/ControlloreCalcolo.h"
@@ -471,7 +472,7 @@ private slots:
         QCOMPARE(b.s.Condizioni.ValoriDecUniDiff[7], uint8_t(2));
     }
 
-    // Every condition window of both frames opens, shows its statistics with a developed
+    // Every condition window of the three frames opens, shows its statistics with a developed
     // system's column, and goes again, by each way out.
     void EveryConditionWindowOpensAndCloses() {
         std::vector<const ProfiloValori*> valori;
@@ -483,7 +484,7 @@ private slots:
         for (const EditoreConteggio& e : EditoriConteggi)
             conteggi.push_back(&e.profilo());
         QVERIFY(valori.size() >= 8);
-        QCOMPARE(conteggi.size(), size_t(11));
+        QCOMPARE(conteggi.size(), size_t(12));
         for (int uscita = 0; uscita < 3; ++uscita) {
             for (const ProfiloValori* p : valori) {
                 test::BancoCondizioni b;
@@ -513,6 +514,20 @@ private slots:
                 w->show();
                 QVERIFY2(w->Frame1()->isVisible(), p->finestra.c_str());
                 if (uscita == 0) QTest::mouseClick(w->Pulsante(1), Qt::LeftButton);
+                if (uscita == 1) w->close();
+                w.reset();
+            }
+            for (const EditoreIntervallo& e : EditoriIntervalli) {
+                test::BancoCondizioni b;
+                b.tmp.Scrivi("vosk/archivio2.cna", UltimeTre);
+                b.s.EstrazioniInGioco = 4;
+                b.s.ColonneInMemoria = 5;
+                b.s.OpzioniSviluppo = 1;
+                auto w = std::make_unique<FinestraIntervalli>(b.s, b.cartella, e.profilo(),
+                                                              ServiziFinestraIntervalli{});
+                w->show();
+                QVERIFY2(w->Frame1()->isVisible(), e.profilo().finestra.c_str());
+                if (uscita == 0) QTest::mouseClick(w->Cancella(1), Qt::LeftButton);
                 if (uscita == 1) w->close();
                 w.reset();
             }
