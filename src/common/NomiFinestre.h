@@ -161,13 +161,9 @@ inline constexpr std::string_view NonCostruite[] = {
     PicchettoSomma,
     RendimentoCondizioni,
     RendimentoCondizione,
-    Links,
-    LinksPunti,
-    livellazione,
     // Development
     Cruciverba,
     Cruciverba3,
-    PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,

@@ -80,15 +80,30 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {
            Mesi[mese - 1] + "  " + std::to_string(anno);
 }
 
-void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
-                              const std::string& data) {
+namespace {
+
+// A window's picture on one A4 page under the system's name and the date.
+void StampaFiguraConNome(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                         const std::string& data, float xFigura) {
     Impagina(ep);
     ep.FontSize(8);
     ep.FontBold(true);
     ep.PrintLeft(30, 13, "Nome Sistema = " + NomeSistema);
     ep.PrintLeft(100, 14, data);
-    ep.PrintPicture(20, 20, figura);
+    ep.PrintPicture(xFigura, 20, figura);
     ep.EndDoc();
+}
+
+} // namespace
+
+void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                              const std::string& data) {
+    StampaFiguraConNome(ep, figura, NomeSistema, data, 20);
+}
+
+void StampaCondizioniSistema(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                             const std::string& data) {
+    StampaFiguraConNome(ep, figura, NomeSistema, data, -2);
 }
 
 } // namespace numelio

@@ -1,6 +1,7 @@
 #pragma once
 // The printouts the windows make through EasyPrint: the statistics table of a value-set
-// condition editor, and the picture of the distribution chart ("Distribuzione segni:").
+// condition editor, the picture of the distribution chart ("Distribuzione segni:") and the
+// picture of the developed system's condition statistics ("Condizioni sul sistema in corso:").
 
 #include "common/TabellaTesti.h"
 #include "print/DocumentoStampa.h"
@@ -27,5 +28,10 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno);
 // document.
 void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
                               const std::string& data);
+
+// Records the captured statistics window of the developed system with the system's name and
+// the date over it, and ends the document.
+void StampaCondizioniSistema(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                             const std::string& data);
 
 } // namespace numelio

@@ -122,28 +122,39 @@ TEST(StampaStatistiche, ItalianDate) {
     EXPECT_EQ(DataItalianaEstesa(2024, 2, 30), "");
 }
 
-TEST(StampaStatistiche, ChartPicture) {
-    Banco b;
-    Immagine figura;
-    figura.larghezza = figura.altezza = 1;
-    figura.pixel = {0xFF000000u};
-    figura.larghezzaMm = 168.3;
-    figura.altezzaMm = 96.3;
-    StampaDistribuzioneSegni(b.ep, figura, "Prova", "martedì 5 marzo  2024");
-    ASSERT_EQ(b.finestra.pagine.size(), 1u);
-    const PaginaStampata& p = b.finestra.pagine[0];
-    ASSERT_EQ(p.testi.size(), 2u);
-    EXPECT_EQ(p.testi[0].testo, "Nome Sistema = Prova");
-    EXPECT_NEAR(p.testi[0].x, 30, 1e-4);
-    EXPECT_NEAR(p.testi[0].y, 13, 1e-4);
-    EXPECT_NEAR(p.testi[1].x, 100, 1e-4);
-    EXPECT_NEAR(p.testi[1].y, 14, 1e-4);
-    EXPECT_NEAR(p.testi[0].font.altezzaMm, 8 * 25.4 / 72, 1e-4);
-    const ComandoDisegno& k = p.comandi.back();
-    EXPECT_EQ(k.tipo, TipoComando::Immagine);
-    EXPECT_NEAR(k.x1, 20, 1e-4);
-    EXPECT_NEAR(k.x2, 20 + 168.3, 1e-3);
-    EXPECT_NEAR(k.y2, 20 + 96.3, 1e-3);
+// The two window pictures: the chart's at x 20 mm, the developed system's statistics at
+// x -2 mm, both 20 mm down under the name at (30, 13) and the date at (100, 14), 8 points bold.
+TEST(StampaStatistiche, WindowPictures) {
+    using Stampa = void (*)(EasyPrint&, const Immagine&, const std::string&, const std::string&);
+    const struct {
+        Stampa stampa;
+        double x;
+    } casi[] = {{StampaDistribuzioneSegni, 20}, {StampaCondizioniSistema, -2}};
+    for (const auto& c : casi) {
+        Banco b;
+        Immagine figura;
+        figura.larghezza = figura.altezza = 1;
+        figura.pixel = {0xFF000000u};
+        figura.larghezzaMm = 168.3;
+        figura.altezzaMm = 96.3;
+        c.stampa(b.ep, figura, "Prova", "martedì 5 marzo  2024");
+        ASSERT_EQ(b.finestra.pagine.size(), 1u);
+        const PaginaStampata& p = b.finestra.pagine[0];
+        ASSERT_EQ(p.testi.size(), 2u);
+        EXPECT_EQ(p.testi[0].testo, "Nome Sistema = Prova");
+        EXPECT_NEAR(p.testi[0].x, 30, 1e-4);
+        EXPECT_NEAR(p.testi[0].y, 13, 1e-4);
+        EXPECT_EQ(p.testi[1].testo, "martedì 5 marzo  2024");
+        EXPECT_NEAR(p.testi[1].x, 100, 1e-4);
+        EXPECT_NEAR(p.testi[1].y, 14, 1e-4);
+        EXPECT_NEAR(p.testi[0].font.altezzaMm, 8 * 25.4 / 72, 1e-4);
+        const ComandoDisegno& k = p.comandi.back();
+        EXPECT_EQ(k.tipo, TipoComando::Immagine);
+        EXPECT_NEAR(k.x1, c.x, 1e-4);
+        EXPECT_NEAR(k.y1, 20, 1e-4);
+        EXPECT_NEAR(k.x2, c.x + 168.3, 1e-3);
+        EXPECT_NEAR(k.y2, 20 + 96.3, 1e-3);
+    }
 }
 
 } // namespace

@@ -59,10 +59,8 @@ const Voce voci[] = {
     {"O6N30F0G34V01", 30, 123, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
     {"O6N31F0G34V01", 31, 139, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
     {"O6N32F0G34V01", 32, 153, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
-    {"O6N36F0G34V01", 36, 219, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
     {"O6N37F0G34V01", 37, 239, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
     {"O6N38F0G34V01", 38, 255, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
-    {"O6N39F0G34V01", 39, 264, "3con4", 1, "", "2:2,3:2,4:3,5:3,6:3", true, false},
     {"O6N10F0G44V01", 10, 20, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
     {"O6N11F0G44V01", 11, 32, "4con4", 1, "", "2:2,3:3,4:4,5:4,6:4", true, true},
     {"O6N11F0G44V02", 11, 55, "4con4", 2, "", "2:2,3:3,4:4,5:4,6:5", false, true},
@@ -332,7 +330,7 @@ int CercaTabella(const std::vector<std::string>& a) {
       << e.passi << " --seme " << seme + static_cast<uint64_t>(vinto)
       << (r.tenuta != 6 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
-      << (tieni ? " --tieni-migliore" : "") << "\n";
+      << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
     TabellaRidotta t = d->intestazione;
     t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
     t.righe = std::move(trovate);

@@ -9,6 +9,7 @@
 #include "common/Casuale.h"
 #include "reduced/tables/VerificaTabella.h"
 
+#include <numeric>
 #include <set>
 
 namespace numelio::tavole {
@@ -665,6 +666,245 @@ std::vector<Righe> PianiPer35() {
     return piani;
 }
 
+// The tables 3 if 4 for 36 and 39 numbers lie on three groups of positions taken in a ring.
+// A row holds four positions of a group and a pair of the next group; for 39 numbers also five
+// positions of a group and the single position of the next. Four positions spread over two or
+// three groups then have three together in a row as soon as the four-position parts that go with
+// each pair join every two positions of their group, and the five-position parts every two
+// positions that are not a pair (a pair of the group may miss the parts of one pair of the next
+// group, and the five-position parts, where a triple of the group saves it). Four positions within
+// a group, or three with one of the group before, need a triple of the group on one part: every
+// triple that holds no pair, and one triple of every two pairs. A row cannot be left out when two
+// of its positions of the group, not a pair, lie on no other part of its kind: the same parts and
+// the same pair. The parts of the first group are found by a seeded walk on that group alone,
+// accepting a step one fault worse ever more rarely; the other groups are its shifts.
+namespace anello {
+
+struct Gruppo {
+    int n;                                 // positions of a group
+    std::vector<int> compagno;             // 1..n: the position paired with it, 0 if single
+    int Terna(int a, int b, int c) const { // index of a triple of the group
+        int x[3] = {a, b, c};
+        std::sort(x, x + 3);
+        return (x[0] * (n + 1) + x[1]) * (n + 1) + x[2];
+    }
+};
+
+// The faults of the parts of one group: `famiglie[j]` the four-position parts that go with the
+// j-th pair of the next group, `cinque` the five-position parts that go with its single.
+long long Guasti(const Gruppo& g, const std::vector<Righe>& famiglie, const Righe& cinque) {
+    const int n = g.n, m = n + 1;
+    std::vector<int> volte(m * m * m, 0);
+    auto conta = [&](const Riga& l, std::vector<int>& coppie) {
+        for (size_t a = 0; a < l.size(); ++a)
+            for (size_t b = a + 1; b < l.size(); ++b) {
+                ++coppie[l[a] * m + l[b]];
+                ++coppie[l[b] * m + l[a]];
+                for (size_t c = b + 1; c < l.size(); ++c)
+                    ++volte[g.Terna(l[a], l[b], l[c])];
+            }
+    };
+    std::vector<std::vector<int>> coppie(famiglie.size() + 1, std::vector<int>(m * m, 0));
+    for (size_t j = 0; j < famiglie.size(); ++j)
+        for (const auto& l : famiglie[j])
+            conta(l, coppie[j]);
+    for (const auto& l : cinque)
+        conta(l, coppie.back());
+    const size_t giri = cinque.empty() ? famiglie.size() : famiglie.size() + 1;
+    long long guasti = 0;
+    std::vector<int> saltata(m, 0); // families that leave out the pair of a position
+    for (size_t j = 0; j < giri; ++j)
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) {
+                if (coppie[j][a * m + b]) continue;
+                if (g.compagno[a] != b) {
+                    ++guasti;
+                    continue;
+                }
+                if (j < famiglie.size() && ++saltata[a] > 1) ++guasti;
+                for (int w = 1; w <= n; ++w)
+                    guasti += w != a && w != b && !volte[g.Terna(a, b, w)] &&
+                              !coppie[j][a * m + w] && !coppie[j][b * m + w];
+            }
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            for (int c = b + 1; c <= n; ++c)
+                guasti += g.compagno[a] != b && g.compagno[a] != c && g.compagno[b] != c &&
+                          !volte[g.Terna(a, b, c)];
+    for (int a = 1; a <= n; ++a)
+        for (int c = a + 1; c <= n; ++c) {
+            const int b = g.compagno[a], d = g.compagno[c];
+            if (b < a || d < c || c == b) continue;
+            guasti += !volte[g.Terna(a, b, c)] && !volte[g.Terna(a, b, d)] &&
+                      !volte[g.Terna(a, c, d)] && !volte[g.Terna(b, c, d)];
+        }
+    auto propria = [&](const Riga& l, const std::vector<int>& c) {
+        for (size_t a = 0; a < l.size(); ++a)
+            for (size_t b = a + 1; b < l.size(); ++b)
+                if (g.compagno[l[a]] != l[b] && c[l[a] * m + l[b]] == 1) return true;
+        return false;
+    };
+    for (size_t j = 0; j < famiglie.size(); ++j)
+        for (const auto& l : famiglie[j])
+            guasti += !propria(l, coppie[j]);
+    for (const auto& l : cinque)
+        guasti += !propria(l, coppie.back());
+    return guasti;
+}
+
+// The walk: each step moves one position of one part (for planes, exchanges two positions of
+// one plane's numbering); a step that adds one fault is taken once in 20 + s / 2000 tries.
+struct Parti {
+    std::vector<Righe> famiglie;
+    Righe cinque;
+};
+
+template <class Muovi>
+bool Cammina(const Gruppo& g, Parti& p, Casuale& caso, long long passi, Muovi muovi) {
+    long long costo = Guasti(g, p.famiglie, p.cinque);
+    for (long long s = 0; s < passi && costo > 0; ++s) {
+        Parti prima = p;
+        if (!muovi(p)) continue;
+        const long long nuovo = Guasti(g, p.famiglie, p.cinque);
+        if (nuovo <= costo ||
+            (nuovo == costo + 1 && caso.Intero(20 + static_cast<uint64_t>(s) / 2000) == 0))
+            costo = nuovo;
+        else
+            p = std::move(prima);
+    }
+    return costo == 0;
+}
+
+// 1..n in a random order.
+Riga Permutazione(Casuale& caso, int n) {
+    Riga p(n);
+    std::iota(p.begin(), p.end(), 1);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(p[i], p[caso.Intero(static_cast<uint64_t>(i) + 1)]);
+    return p;
+}
+
+// k of 1..n drawn at random, ascending.
+Riga Casuali(Casuale& caso, int n, int k) {
+    Riga p = Permutazione(caso, n);
+    p.resize(k);
+    return Ordinata(p);
+}
+
+// Moves one position of a part to one it lacks.
+bool Sposta(Riga& l, Casuale& caso, int n) {
+    const int v = 1 + static_cast<int>(caso.Intero(n));
+    if (std::find(l.begin(), l.end(), v) != l.end()) return false;
+    l[caso.Intero(l.size())] = v;
+    l = Ordinata(l);
+    return true;
+}
+
+// The rows of the ring: group g's position c is g * n + c; the parts of group g go with the
+// pairs (and the single) of group g + 1, the last group's with the first's.
+Righe Anello(const Gruppo& g, const Parti& p, const std::vector<std::pair<int, int>>& coppie,
+             int singola) {
+    Righe r;
+    const int tot = 3 * g.n;
+    for (int gr = 0; gr < 3; ++gr) {
+        const int qui = gr * g.n, dopo = (gr + 1) % 3 * g.n;
+        auto porta = [&](const Riga& l, const Riga& piu) {
+            Riga x;
+            for (int c : l)
+                x.push_back(qui + c);
+            for (int c : piu)
+                x.push_back(dopo + c);
+            for (int c : x)
+                if (c < 1 || c > tot) throw std::logic_error("anello");
+            return Ordinata(x);
+        };
+        for (size_t j = 0; j < p.famiglie.size(); ++j)
+            for (const auto& l : p.famiglie[j])
+                r.push_back(porta(l, {coppie[j].first, coppie[j].second}));
+        for (const auto& l : p.cinque)
+            r.push_back(porta(l, {singola}));
+    }
+    return r;
+}
+
+// 36 numbers: groups of twelve with the pairs 1-10, 2-9, 3-7, 4-12, 5-8, 6-11; twelve parts for
+// each pair, thirteen for 2-9.
+Righe Trentasei() {
+    const std::vector<std::pair<int, int>> coppie = {{1, 10}, {2, 9}, {3, 7},
+                                                     {4, 12}, {5, 8}, {6, 11}};
+    Gruppo g{12, std::vector<int>(13, 0)};
+    for (auto [a, b] : coppie) {
+        g.compagno[a] = b;
+        g.compagno[b] = a;
+    }
+    for (int seme = 1; seme <= 16; ++seme) {
+        Casuale caso(seme);
+        Parti p;
+        for (size_t j = 0; j < coppie.size(); ++j) {
+            p.famiglie.emplace_back();
+            for (int i = 0; i < (j == 1 ? 13 : 12); ++i)
+                p.famiglie.back().push_back(Casuali(caso, 12, 4));
+        }
+        const bool fatto = Cammina(g, p, caso, 1500000, [&](Parti& q) {
+            auto& f = q.famiglie[caso.Intero(q.famiglie.size())];
+            return Sposta(f[caso.Intero(f.size())], caso, 12);
+        });
+        if (fatto) return Anello(g, p, coppie, 0);
+    }
+    throw std::logic_error("anello per 36 numeri");
+}
+
+// 39 numbers: groups of thirteen, each position of 1..6 paired with the one six above it, 13
+// single. The parts of each pair are the lines of a plane of order 3 renumbered; ten parts of
+// five positions go with the single.
+Righe Trentanove() {
+    std::vector<std::pair<int, int>> coppie;
+    Gruppo g{13, std::vector<int>(14, 0)};
+    for (int a = 1; a <= 6; ++a) {
+        coppie.push_back({a, a + 6});
+        g.compagno[a] = a + 6;
+        g.compagno[a + 6] = a;
+    }
+    const Righe piano = PianoDiOrdine3();
+    for (int seme = 1; seme <= 8; ++seme) {
+        Casuale caso(seme);
+        Parti p;
+        for (int j = 0; j < 6; ++j) {
+            const Riga numeri = Permutazione(caso, 13);
+            Righe r;
+            for (const auto& l : piano) {
+                Riga x;
+                for (int c : l)
+                    x.push_back(numeri[c - 1]);
+                r.push_back(Ordinata(x));
+            }
+            p.famiglie.push_back(r);
+        }
+        for (int i = 0; i < 10; ++i)
+            p.cinque.push_back(Casuali(caso, 13, 5));
+        const bool fatto = Cammina(g, p, caso, 3000000, [&](Parti& q) {
+            if (caso.Intero(2) == 0) {
+                // two positions of one plane exchanged in all its lines
+                auto& f = q.famiglie[caso.Intero(6)];
+                const int a = 1 + static_cast<int>(caso.Intero(13));
+                const int b = 1 + static_cast<int>(caso.Intero(13));
+                if (a == b) return false;
+                for (auto& l : f) {
+                    for (int& c : l)
+                        c = c == a ? b : c == b ? a : c;
+                    l = Ordinata(l);
+                }
+                return true;
+            }
+            return Sposta(q.cinque[caso.Intero(q.cinque.size())], caso, 13);
+        });
+        if (fatto) return Anello(g, p, coppie, 13);
+    }
+    throw std::logic_error("anello per 39 numeri");
+}
+
+} // namespace anello
+
 std::vector<TabellaRidotta> TreDiQuattro() {
     std::vector<TabellaRidotta> v;
     const char* p34 = "2:2,3:2,4:3,5:3,6:3";
@@ -767,6 +1007,12 @@ std::vector<TabellaRidotta> TreDiQuattro() {
         auto t = Tabella(Codice13(35, "34"), 35, "3con4", "regola", false, p34);
         t.irridondante = true;
         v.push_back(Righe_(t, r));
+    }
+    for (const auto& [nn, righe] :
+         {std::pair{36, anello::Trentasei()}, std::pair{39, anello::Trentanove()}}) {
+        auto t = Tabella(Codice13(nn, "34"), nn, "3con4", "composta", false, p34);
+        t.irridondante = true;
+        v.push_back(Righe_(t, righe));
     }
     return v;
 }

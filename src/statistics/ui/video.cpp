@@ -1,6 +1,9 @@
 #include "statistics/ui/video.h"
 
 #include "common/StatoProgramma.h"
+#include "print/StampaStatistiche.h"
+#include "print/ui/PerAnteprima.h"
+#include "print/ui/StampaProgramma.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "statistics/ui/ModelloVideo.h"
 
@@ -10,6 +13,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,14 +120,16 @@ video::video(StatoProgramma& stato, ServiziVideo servizi, QWidget* parent)
     statvideo_[PulsanteChiudiVideo] = chiudi;
     connect(chiudi, &QPushButton::clicked, this, [this] { Famiglia(PulsanteChiudiVideo); });
     colonna->addWidget(chiudi);
-    // The printout of the window is not built yet.
     comStampa_ = new QPushButton(frame1);
     comStampa_->setObjectName("ComStampa");
     comStampa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    if (comStampa_->icon().isNull()) comStampa_->setText("Stampa");
+    comStampa_->setToolTip("Stampa");
     comStampa_->setFixedSize(124, 36);
-    comStampa_->setEnabled(false);
+    connect(comStampa_, &QPushButton::clicked, this, &video::Stampa);
     colonna->addWidget(comStampa_);
     radice->addWidget(frame1);
+    frame1_ = frame1;
 
     auto* destra = new QVBoxLayout;
     radice->addLayout(destra, 1);
@@ -442,6 +448,62 @@ bool video::eventFilter(QObject* oggetto, QEvent* evento) {
                 return true;
             }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+// The printout: the window in its print look (white grids and background, without the buttons,
+// the sub-table buttons and the check box), captured, under the system's name and the date on
+// an A4 page in the preview; the window then looks as it did.
+void video::Stampa() {
+    struct Aspetto {
+        QWidget* w;
+        QString foglio;
+        QPalette tavolozza;
+        bool riempi;
+    };
+    std::vector<Aspetto> prima;
+    const auto ricorda = [&prima](QWidget* w) {
+        prima.push_back({w, w->styleSheet(), w->palette(), w->autoFillBackground()});
+    };
+    for (QTableView* v : griglie_)
+        if (v) {
+            ricorda(v);
+            v->setStyleSheet("QTableView { background-color: white; }"
+                             "QHeaderView::section { background-color: white; }");
+        }
+    for (QWidget* w : std::initializer_list<QWidget*>{this, label1_, label2_, label5_, label6_}) {
+        ricorda(w);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    const QBrush sfondoGrafico = grafico_->backgroundBrush();
+    grafico_->setBackgroundBrush(Qt::white);
+    std::vector<QWidget*> nascosti;
+    for (QPushButton* b : commvid_)
+        if (b && b->isVisible()) nascosti.push_back(b);
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, check1_})
+        if (w->isVisible()) nascosti.push_back(w);
+    for (QWidget* w : nascosti) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+        w->hide();
+    }
+    const Immagine figura = CatturaForm(this);
+    for (auto it = prima.rbegin(); it != prima.rend(); ++it) {
+        it->w->setStyleSheet(it->foglio);
+        it->w->setPalette(it->tavolozza);
+        it->w->setAutoFillBackground(it->riempi);
+    }
+    grafico_->setBackgroundBrush(sfondoGrafico);
+    for (QWidget* w : nascosti)
+        w->show();
+    const QDate oggi = QDate::currentDate();
+    auto ep = NuovoEasyPrint();
+    StampaCondizioniSistema(*ep, figura, stato_.NomeSistema,
+                            DataItalianaEstesa(oggi.year(), static_cast<unsigned>(oggi.month()),
+                                               static_cast<unsigned>(oggi.day())));
 }
 
 void video::closeEvent(QCloseEvent* e) {

@@ -4,7 +4,8 @@
 // measure (statistics/VisteSistema.h holds the views and makes their texts). The family buttons
 // switch views, the sub-table buttons the table of a family, a right click on a grid opens the
 // editor of the condition shown and draws the view again when it closes, and the check box
-// switches the development's statistics option. The counts are read only when a view is drawn;
+// switches the development's statistics option; the print button shows the window's picture in
+// the print preview. The counts are read only when a view is drawn;
 // the callers open the window anew after a development.
 
 #include "statistics/VisteSistema.h"
@@ -49,6 +50,8 @@ public:
     void SottoTabella(int k);
     // A right click on grid MSFlex(g).
     void ClicDestro(int griglia);
+    // ComStampa: the window's picture in the print preview.
+    void Stampa();
 
     QPushButton* Statvideo(int indice) const { return statvideo_[size_t(indice)]; }
     QPushButton* Commvid(int k) const { return commvid_[size_t(k)]; }
@@ -81,6 +84,7 @@ private:
     std::array<QPushButton*, 12> statvideo_{};
     std::array<QPushButton*, 16> commvid_{};
     QPushButton* comStampa_;
+    QWidget* frame1_;
     std::array<QTableView*, 36> griglie_{};
     std::array<ModelloVideo*, 36> modelli_{};
     QScrollBar* scrol_;

@@ -309,3 +309,76 @@ TEST(TabelleSei, Disegni) {
     for (const auto& [s, n] : Volte(R(Codice(11, "33", 8)), 3))
         EXPECT_EQ(n, 8);
 }
+
+// The 3 if 4 tables for 36 and 39 numbers lie on three groups in a ring: a row holds four
+// positions of a group and a pair of the next group, or (39 numbers) five positions of a group
+// and the single position of the next.
+TEST(TabelleSei, AnelliTreConQuattro) {
+    struct Caso {
+        int nn, gruppo;
+        std::vector<std::pair<int, int>> coppie;  // of the first group
+        int singola;                              // 0: none
+        std::map<std::pair<int, int>, int> righe; // rows of each pair (of any group)
+        int cinque;                               // rows of five positions, per group
+        bool piani;                               // a pair's parts form a plane of order 3
+    };
+    std::vector<Caso> casi = {
+        {36, 12, {{1, 10}, {2, 9}, {3, 7}, {4, 12}, {5, 8}, {6, 11}}, 0, {}, 0, false},
+        {39, 13, {{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}}, 13, {}, 10, true}};
+    for (auto& c : casi)
+        for (int g = 0; g < 3; ++g)
+            for (auto [a, b] : c.coppie)
+                c.righe[{a + g * c.gruppo, b + g * c.gruppo}] = c.nn == 36 && a == 2 ? 13
+                                                                : c.nn == 36         ? 12
+                                                                                     : 13;
+    for (const auto& c : casi) {
+        const Righe righe = R(Codice(c.nn, "34"));
+        auto gruppo = [&](int p) { return (p - 1) / c.gruppo; };
+        std::map<std::pair<int, int>, int> perCoppia;
+        std::map<std::pair<int, int>, std::map<std::pair<int, int>, int>> coppieDelPiano;
+        std::map<int, int> cinque;
+        for (const auto& r : righe) {
+            std::map<int, std::vector<int>> per;
+            for (int p : r)
+                per[gruppo(p)].push_back(p);
+            ASSERT_EQ(per.size(), 2u) << c.nn;
+            int g1 = per.begin()->first, g2 = per.rbegin()->first;
+            std::vector<int> parte = per.begin()->second, altra = per.rbegin()->second;
+            if (parte.size() < altra.size()) {
+                std::swap(g1, g2);
+                std::swap(parte, altra);
+            }
+            EXPECT_EQ(g2, (g1 + 1) % 3) << c.nn;
+            if (altra.size() == 1) {
+                EXPECT_EQ(altra[0], c.singola + g2 * c.gruppo) << c.nn;
+                ++cinque[g1];
+                continue;
+            }
+            ASSERT_EQ(altra.size(), 2u) << c.nn;
+            const std::pair<int, int> coppia = {altra[0], altra[1]};
+            EXPECT_TRUE(c.righe.count(coppia)) << c.nn << " " << altra[0] << "-" << altra[1];
+            ++perCoppia[coppia];
+            for (size_t i = 0; i < parte.size(); ++i)
+                for (size_t j = i + 1; j < parte.size(); ++j)
+                    ++coppieDelPiano[coppia][{parte[i], parte[j]}];
+        }
+        EXPECT_EQ(perCoppia, c.righe) << c.nn;
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(cinque[g], c.cinque) << c.nn;
+        if (c.piani)
+            for (const auto& [coppia, v] : coppieDelPiano) {
+                EXPECT_EQ(v.size(), 78u) << c.nn;
+                for (const auto& [s, n] : v)
+                    EXPECT_EQ(n, 1) << c.nn;
+            }
+    }
+    // adding 12 to every position (less 36 above 36) maps the 36-number table onto itself
+    const Righe r36 = R(Codice(36, "34"));
+    const std::set<std::vector<int>> tutte(r36.begin(), r36.end());
+    for (auto x : r36) {
+        for (int& p : x)
+            p = p + 12 > 36 ? p - 24 : p + 12;
+        std::sort(x.begin(), x.end());
+        EXPECT_TRUE(tutte.count(x));
+    }
+}

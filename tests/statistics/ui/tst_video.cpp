@@ -1,9 +1,14 @@
 // "Condizioni sul sistema in corso:": the view it opens on, the family buttons switching views,
-// the editor a right click opens with its code, and the statistics option of the check box.
+// the editor a right click opens with its code, the statistics option of the check box and the
+// printout of the window's picture.
 
 #include "common/StatoProgramma.h"
+#include "print/EasyPrint.h"
+#include "print/ui/F_Anteprima.h"
 #include "statistics/ui/video.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
@@ -66,7 +71,6 @@ private slots:
                  QString("Consecutivi 2  P.n"));
         QVERIFY(!w.MSFlex(23)->isVisible());
         QVERIFY(!w.Commvid(1)->isVisible());
-        QVERIFY(!w.ComStampa()->isEnabled());
     }
 
     void ButtonsSwitchViews() {
@@ -149,6 +153,60 @@ private slots:
         const size_t prima = b.aperti.size();
         ClicDestro(w.MSFlex(0));
         QCOMPARE(b.aperti.size(), prima);
+    }
+
+    // The print: the window's picture under the system's name in the preview, taken without
+    // the buttons and the check box; afterwards the window looks as before, and a sub-table
+    // button hidden before the print stays hidden.
+    void PrintsTheWindowsPicture() {
+        Banco b;
+        b.s.NomeSistema = "prova";
+        video w(b.s, b.Servizi());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Statvideo(5), Qt::LeftButton);
+        QVERIFY(w.Commvid(1)->isVisible() && !w.Commvid(15)->isVisible());
+        const QString foglio = w.MSFlex(0)->styleSheet();
+        // The grid's light grey (224) on the screen, and what of it is left in the picture.
+        const QImage schermo = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int grigiSchermo = 0;
+        for (int y = 0; y < schermo.height(); ++y)
+            for (int x = 0; x < schermo.width(); ++x)
+                grigiSchermo += (schermo.pixel(x, y) & 0xFFFFFFu) == 0xE0E0E0u;
+        std::vector<std::string> testi;
+        int figure = 0, grigi = -1, bianchi = 0;
+        bool nascosti = false, bianco = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* f = qobject_cast<F_Anteprima*>(QApplication::activeModalWidget())) {
+                const DocumentoStampa& d = f->Motore()->PaginaAnteprima();
+                for (const auto& c : d.pagine.at(0).comandi) {
+                    if (c.tipo == TipoComando::Testo) testi.push_back(d.testi[c.dato]);
+                    if (c.tipo == TipoComando::Immagine) {
+                        ++figure;
+                        grigi = 0;
+                        for (uint32_t px : d.immagini[c.dato]->pixel) {
+                            grigi += (px & 0xFFFFFFu) == 0xE0E0E0u;
+                            bianchi += (px & 0xFFFFFFu) == 0xFFFFFFu;
+                        }
+                    }
+                }
+                nascosti = w.Commvid(1)->isHidden() || w.Check1()->isHidden();
+                bianco = w.MSFlex(0)->styleSheet() != foglio;
+                f->Comando("Chiudi");
+            }
+        });
+        w.ComStampa()->click();
+        QCOMPARE(testi.size(), size_t(2));
+        QCOMPARE(testi[0], std::string("Nome Sistema = prova"));
+        QCOMPARE(figure, 1);
+        QVERIFY(grigiSchermo > 1000);
+        QVERIFY2(grigi >= 0 && grigi * 100 < grigiSchermo, qPrintable(QString::number(grigi)));
+        QVERIFY(bianchi > 0);
+        // The preview opens after the picture is taken, with the window already back.
+        QVERIFY(!nascosti && !bianco);
+        QVERIFY(w.Commvid(1)->isVisible() && w.Check1()->isVisible() && w.ComStampa()->isVisible());
+        QVERIFY(!w.Commvid(15)->isVisible());
+        QCOMPARE(w.MSFlex(0)->styleSheet(), foglio);
     }
 
     void CheckBoxFlipsTheOption() {
