@@ -16,12 +16,7 @@ std::string TestataSistemaColonnare(int64_t n, std::string_view rigaPronostico,
     ScrittoreTesto w;
     const int64_t valori[20] = {0, 0, 0, 0, 0, n, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 20; ++i) {
-        if (i == 10) {
-            // The eleventh value starts at the next print zone (columns 1, 15, 29, 43 ...).
-            const size_t colonna = w.Dimensione() + 1;
-            const size_t zona = ((colonna - 1 + 13) / 14) * 14 + 1;
-            w.Grezzo(std::string(zona - colonna, ' '));
-        }
+        if (i == 10) w.Zona(); // the eleventh value starts at the next print zone
         w.Numero(valori[i]);
     }
     w.FineRiga();
