@@ -167,10 +167,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    // Analysis of the system
-    ColonneSulVideo,
-    Comfronto,
-    Comfronto2,
     // Statistics
     StatAnalisi,
     StatAnalisi2,

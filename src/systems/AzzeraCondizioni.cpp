@@ -53,7 +53,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
     s.ConsecUgualiMax.fill(11111);
 
     s.CoperturaSistema = 100;
-    s.RisultatiSegni = {};
+    AzzeraRisultatiSistema(s);
     AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.ColonneInMemoria = 0;
