@@ -429,3 +429,99 @@ TEST(TabelleCinque, TreDiCinque) {
         EXPECT_EQ(senza, 0) << c.codice;
     }
 }
+
+// Any five positions hold two that share a row, over every five of 1..nn (Gosper's walk of
+// the sets of five bits).
+TEST(TabelleCinque, DueDiCinque) {
+    const std::map<int, int> righe = {{9, 2},   {10, 2},  {11, 2},  {12, 2},  {13, 3},  {14, 3},
+                                      {15, 3},  {16, 3},  {17, 4},  {18, 4},  {19, 4},  {20, 4},
+                                      {21, 6},  {22, 6},  {23, 7},  {24, 8},  {25, 9},  {26, 10},
+                                      {27, 11}, {28, 12}, {29, 13}, {30, 14}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G25V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G36V01", nn), "MCinqueCinque"), t);
+        EXPECT_EQ(t->righe, R) << nn;
+        std::vector<uint64_t> maschere;
+        for (const auto& s : Testi(*t)) {
+            uint64_t m = 0;
+            for (int p : Posizioni(s))
+                m |= uint64_t{1} << (p - 1);
+            maschere.push_back(m);
+        }
+        int senza = 0;
+        for (uint64_t x = 0b11111; x < (uint64_t{1} << nn);) {
+            bool ok = false;
+            for (uint64_t m : maschere)
+                ok = ok || std::popcount(m & x) >= 2;
+            senza += !ok;
+            const uint64_t c = x & -x, r = x + c;
+            x = (((r ^ x) >> 2) / c) | r;
+        }
+        EXPECT_EQ(senza, 0) << nn;
+    }
+    // 12 numbers have their own two rows, not the table of 11 with 12 in no row
+    const auto* t12 = CercaTabellaIncorporata("R5N12F0G25V01", "MCinqueCinque");
+    EXPECT_NE(t12, CercaTabellaIncorporata("R5N11F0G25V01", "MCinqueCinque"));
+    EXPECT_EQ(Testi(*t12), (std::vector<std::string>{"1 2 3 4 5", "6 7 8 9 10"}));
+    EXPECT_EQ(CercaTabellaIncorporata("R6N12F1G36V01", "MCinqueCinque"), t12);
+}
+
+// Every three positions in a row, counted plainly; the tables of 17 and 26 hold each three
+// exactly once.
+TEST(TabelleCinque, TreDiTre) {
+    const std::map<int, int> righe = {{6, 4},   {7, 5},   {8, 8},    {9, 12},
+                                      {17, 68}, {20, 133}, {23, 187}, {26, 260}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G33V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G44V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        std::map<std::vector<int>, int> volte;
+        for (const auto& s : Testi(*t)) {
+            const auto r = Posizioni(s);
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b)
+                    for (int c = b + 1; c < 5; ++c)
+                        ++volte[{r[a], r[b], r[c]}];
+        }
+        EXPECT_EQ(static_cast<int>(volte.size()), nn * (nn - 1) * (nn - 2) / 6) << nn;
+        if (nn == 17 || nn == 26) {
+            for (const auto& [tripla, n] : volte)
+                EXPECT_EQ(n, 1) << nn;
+        }
+    }
+    const auto t23 = Testi(*CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t23[132], "2 3 131423");
+    EXPECT_EQ(t23[176], "2 7 131823");
+    const auto t17 = Testi(*CercaTabellaIncorporata("O5N17F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t17[0], "1 2 3 7 14");
+    EXPECT_EQ(t17[17], "1 2 4 1016");
+}
+
+// Among any four positions three stand in a row, and each row is the only one to hold three
+// of some four: counted plainly.
+TEST(TabelleCinque, TreDiQuattroIrridondanti) {
+    const std::map<int, int> righe = {{7, 3}, {8, 3}, {9, 5}, {10, 7}, {11, 9}, {12, 12}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G34V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G45V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        std::vector<int> sola(maschere.size());
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            int chi = -1, quante = 0;
+            for (size_t i = 0; i < maschere.size(); ++i)
+                if (std::popcount(maschere[i] & scelta) >= 3) {
+                    chi = static_cast<int>(i);
+                    ++quante;
+                }
+            EXPECT_GT(quante, 0) << nn << ": " << scelta;
+            if (quante == 1) ++sola[chi];
+        }
+        for (size_t i = 0; i < sola.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+}
