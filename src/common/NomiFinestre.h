@@ -156,26 +156,17 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    ColonneFiltro,
     ColAndOr,
     PicchettoSomma,
     RendimentoCondizioni,
     RendimentoCondizione,
-    Links,
-    LinksPunti,
-    livellazione,
     // Development
     Cruciverba,
     Cruciverba3,
-    PicchettoS,
     // The forecast window's routines and companions
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    // Analysis of the system
-    ColonneSulVideo,
-    Comfronto,
-    Comfronto2,
     // Statistics
     StatAnalisi,
     StatAnalisi2,

@@ -485,11 +485,13 @@ inline bool ProvaQuadri(const PianoSviluppo& p, ColonnaInEsame& x) {
     return p.SondaQuadri ? ProvaQuadriCon<true>(p, x) : ProvaQuadriCon<false>(p, x);
 }
 
-inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k) {
+// `prove`, when given, learns whether the column got through the tests of the conditions.
+inline bool Esamina(const PianoSviluppo& p, ColonnaInEsame& x, Conti& k, bool* prove = nullptr) {
     x.cifre = false;
     x.distanze = false;
     k.Azzera();
     if (!Prove(p, x, k)) return false;
+    if (prove) *prove = true;
     if (p.verdetto && !Verdetto(p, k)) return false;
     return p.quadri.empty() || ProvaQuadri(p, x);
 }
@@ -757,8 +759,9 @@ std::unique_ptr<PianoSviluppo> PreparaPiano(const IngressoSviluppo& in) {
     for (int s = 0; s <= 200; ++s) {
         ComeRegistrare& r = p.registra[static_cast<size_t>(s)];
         r.slot = static_cast<int16_t>(s);
-        r.link = p.t.LinkCondiz[static_cast<size_t>(s)] == 1;
-        r.punti = p.t.PuntiCondiz[static_cast<size_t>(s)] == 1;
+        // LinkCondiz holds the (highest) number of the link that holds the slot.
+        r.link = p.t.LinkCondiz[static_cast<size_t>(s)] != 0;
+        r.punti = p.t.PuntiCondiz[static_cast<size_t>(s)] != 0;
     }
     PreparaProve(p);
     bool livelliLimitati = false;
@@ -1022,7 +1025,7 @@ NUMELIO_CLONI void EsaminaBlocco(const PianoSviluppo& p, BloccoColonne& b) {
     b.numAccettate = (scrivi - inizio) / 6;
 }
 
-bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {
+EsameColonna EsaminaColonna(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {
     ColonnaInEsame x;
     Conti k;
     k.usati = true;
@@ -1030,7 +1033,14 @@ bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colo
     for (int pos = 1; pos <= 6; ++pos)
         Entra(p, x, q, pos, colonna[static_cast<size_t>(pos)]);
     x.Prendi(q);
-    return Esamina(p, x, k);
+    EsameColonna e;
+    e.accettata = Esamina(p, x, k, &e.prove);
+    e.conti = k;
+    return e;
+}
+
+bool ColonnaAccettata(const PianoSviluppo& p, const std::array<int32_t, 7>& colonna) {
+    return EsaminaColonna(p, colonna).accettata;
 }
 
 } // namespace numelio

@@ -186,6 +186,20 @@ struct BloccoColonne {
 
 void EsaminaBlocco(const PianoSviluppo& piano, BloccoColonne& blocco);
 
+// One column examined by the plan, with what the verdict weighs: the accounts of the column
+// (hits per recovery level, failed conditions per link, points per point board) and whether it
+// got through the tests of the conditions (a failure of a linked condition is counted, not
+// rejected) and through the whole verdict. A rejected column's accounts stop where the test
+// that rejected it stood. The drawn-column tests (the condition report, the statistics of a
+// link or a point board over the draws in play) judge a column by this, so that a drawn column
+// is judged by the very code that judges a developed one.
+struct EsameColonna {
+    ContiColonna conti;     // RecuperiPerLivello, ErroriPerLink, PuntiPerQuadro
+    bool prove = false;     // every condition test passed
+    bool accettata = false; // and the levels, links, point boards and AND/OR boards
+};
+EsameColonna EsaminaColonna(const PianoSviluppo& piano, const std::array<int32_t, 7>& colonna);
+
 // The outcome of one column, for a test or a caller with a single column in hand (false when
 // the board test saw the stop).
 bool ColonnaAccettata(const PianoSviluppo& piano, const std::array<int32_t, 7>& colonna);

@@ -3,8 +3,8 @@
 // of 8 to 16 numbers (up to two fixed) and one to five families of conditions drawn from every
 // kind there is (value sets, counts, patterns, sequences, ranges, weighted sums, filter columns
 // with their equal-score limits, AND/OR boards), each cell mostly allowed, some not, a few
-// recoveries; recovery levels with limits and level sums; now and then a link or a point board
-// over some of the conditions drawn. The same seed gives the same set.
+// recoveries; recovery levels with limits and level sums; now and then up to three links and
+// two point boards over some of the conditions drawn. The same seed gives the same set.
 
 #include "common/Currency.h"
 #include "engine/Motore.h"
@@ -18,7 +18,7 @@ namespace numelio::test {
 
 class CondizioniACaso {
 public:
-    explicit CondizioniACaso(uint32_t seme) : g_(seme) {}
+    explicit CondizioniACaso(uint32_t seme) : g_(seme), altri_(seme ^ 0x9E3779B9u) {}
 
     int Tra(int da, int a) {
         return da + static_cast<int>(g_() % static_cast<uint32_t>(a - da + 1));
@@ -306,10 +306,50 @@ public:
             t.QuadriSbagliatiMin = 0;
             t.QuadriSbagliatiMax = Tra(0, 1);
         }
+        AltriGruppi(t, slotInUso);
         return in;
     }
 
 private:
+    // Now and then a second and a third link and a second point board over the conditions in
+    // force, drawn apart so that the sets above stay as they are: a slot may stand in two links
+    // (its LinkCondiz is the highest link that holds it) or in two boards.
+    void AltriGruppi(TabelleCondizioni& t, const std::vector<int>& slotInUso) {
+        auto tra = [this](int da, int a) {
+            return da + static_cast<int>(altri_() % static_cast<uint32_t>(a - da + 1));
+        };
+        if (slotInUso.empty()) return;
+        if (t.LinkUsato[1] == 1 && tra(1, 100) <= 40) {
+            const int ultimo = tra(2, 3);
+            for (int k = 2; k <= ultimo; ++k) {
+                t.LinkUsato[k] = tra(1, 100) <= 85 ? 1 : 0;
+                for (int s : slotInUso)
+                    if (tra(1, 100) <= 35) {
+                        t.LinkCondiz[s] = static_cast<uint8_t>(k);
+                        t.PosizioneLink[k][s] = static_cast<int16_t>(s);
+                    }
+                t.ErroriLink[0][k] = static_cast<int16_t>(tra(0, 1));
+                t.ErroriLink[1][k] = static_cast<int16_t>(tra(0, 3));
+            }
+            t.ErroriTotaliMax += tra(0, 1);
+            t.LinkSbagliatiMax += tra(0, 1);
+        }
+        int primo = 0;
+        for (int b = 1; b <= 2; ++b)
+            if (t.QuadroPuntiUsato[b] == 1) primo = b;
+        if (primo == 1 && tra(1, 100) <= 40) {
+            t.QuadroPuntiUsato[2] = 1;
+            for (int s : slotInUso)
+                if (tra(1, 100) <= 50) {
+                    t.PuntiCondiz[s] = 1;
+                    t.PosizionePunti[2][s] = static_cast<int16_t>(s);
+                }
+            t.PuntiIndovinati[0][2] = static_cast<int16_t>(tra(0, 100));
+            t.PuntiIndovinati[1][2] = static_cast<int16_t>(tra(100, 400));
+            t.QuadriSbagliatiMax += tra(0, 1);
+        }
+    }
+
     void QuadriACaso(IngressoSviluppo& in) {
         for (int k = Tra(1, 3); k > 0; --k) {
             const int b = Tra(1, 20);
@@ -362,6 +402,7 @@ private:
     }
 
     std::mt19937 g_;
+    std::mt19937 altri_;
 };
 
 } // namespace numelio::test

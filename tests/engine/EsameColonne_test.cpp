@@ -1,9 +1,11 @@
 #include "common/Nomi.h"
 #include "engine/EsameColonne.h"
+#include "engine/CondizioniACaso.h"
 #include "engine/RiferimentoSviluppo.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace numelio {
 namespace {
@@ -581,6 +583,91 @@ TEST(EsameColonne, DelaySumBeyondItsTableIsNotAllowed) {
     for (int v = 0; v <= 280; ++v)
         in.Condizioni.ValoriSomma[4][v] = 1;
     EXPECT_FALSE(ColonnaAccettata(*PreparaPiano(in), Colonna({1, 2, 3, 4, 5, 6}))); // 281
+}
+
+TEST(EsameColonne, ASlotOfALinkAfterTheFirstIsLinked) {
+    // The slot's LinkCondiz names the highest link that holds it: 2 for a slot of link 2 alone.
+    IngressoSviluppo in = Base();
+    TabelleCondizioni& t = in.Condizioni;
+    t.AttivazioneCondiz[111] = 1;
+    t.ValoriSomma[1][141] = 1;
+    t.LinkUsato[1] = t.LinkUsato[2] = 1;
+    t.PosizioneLink[1][5] = 5; // link 1 holds a slot not in force
+    t.PosizioneLink[2][111] = 111;
+    t.LinkCondiz[5] = 1;
+    t.LinkCondiz[111] = 2;
+    t.ErroriLink[1][2] = 1; // link 2 tolerates one failure
+    const EsameColonna e = EsaminaColonna(*PreparaPiano(in), Colonna({10, 20, 21, 22, 33, 37}));
+    EXPECT_TRUE(e.prove);
+    EXPECT_TRUE(e.accettata);
+    EXPECT_EQ(e.conti.errori[2], 1);
+    EXPECT_EQ(e.conti.errori[1], 0);
+}
+
+TEST(EsameColonne, AccountsOfOneColumnAgreeWithThePlainDevelopment) {
+    // On random condition sets with links and point boards, and on columns the engine meets as
+    // well as drawn columns outside the forecast: the single-column examination, the engine's
+    // verdict on the column and the plain reference agree, and so do the accounts of every
+    // column that passes the tests of its conditions.
+    int accettate = 0, rifiutate = 0, conConti = 0;
+    for (uint32_t seme = 1; seme <= 1200; ++seme) {
+        test::CondizioniACaso caso(seme);
+        const IngressoSviluppo in = caso.Ingresso();
+        const auto piano = PreparaPiano(in);
+        test::Riferimento riferimento(in);
+        std::vector<int> fissi, liberi;
+        for (int x = 1; x <= 49; ++x) {
+            if (in.NumeriPronostico[static_cast<size_t>(x)] == 2) fissi.push_back(x);
+            if (in.NumeriPronostico[static_cast<size_t>(x)] == 1) liberi.push_back(x);
+        }
+        std::mt19937 g(seme);
+        std::vector<int> tutti(49);
+        for (int x = 1; x <= 49; ++x)
+            tutti[static_cast<size_t>(x - 1)] = x;
+        for (int k = 0; k < 30; ++k) {
+            std::vector<int> sei;
+            if (k % 3 == 2) {
+                std::shuffle(tutti.begin(), tutti.end(), g);
+                sei.assign(tutti.begin(), tutti.begin() + 6);
+            } else {
+                std::shuffle(liberi.begin(), liberi.end(), g);
+                sei = fissi;
+                sei.insert(sei.end(), liberi.begin(),
+                           liberi.begin() + (6 - static_cast<int>(fissi.size())));
+            }
+            std::sort(sei.begin(), sei.end());
+            std::array<int, 6> c{};
+            std::copy(sei.begin(), sei.end(), c.begin());
+            const EsameColonna e = EsaminaColonna(*piano, Colonna(c));
+            const test::ColonnaRiferimento r = riferimento.Esamina(c);
+            const std::string dove = "seme " + std::to_string(seme) + ", colonna " +
+                                     std::to_string(c[0]) + " " + std::to_string(c[1]) + " " +
+                                     std::to_string(c[2]) + " " + std::to_string(c[3]) + " " +
+                                     std::to_string(c[4]) + " " + std::to_string(c[5]);
+            ASSERT_EQ(e.accettata, ColonnaAccettata(*piano, Colonna(c))) << dove;
+            ASSERT_EQ(e.accettata, r.accettata) << dove;
+            ASSERT_EQ(e.prove, r.prove) << dove;
+            (e.accettata ? accettate : rifiutate)++;
+            if (!e.prove) continue;
+            ++conConti;
+            for (int L = 1; L <= 40; ++L)
+                ASSERT_EQ(e.conti.recuperi[static_cast<size_t>(L)], r.recuperi[static_cast<size_t>(L)])
+                    << dove << ", livello " << L;
+            for (int k = 1; k <= 15; ++k) {
+                const size_t i = static_cast<size_t>(k);
+                if (in.Condizioni.LinkUsato[i] == 1) {
+                    ASSERT_EQ(e.conti.errori[i], r.errori[i]) << dove << ", link " << k;
+                }
+                if (in.Condizioni.QuadroPuntiUsato[i] == 1) {
+                    ASSERT_EQ(e.conti.punti[i], r.punti[i]) << dove << ", quadro " << k;
+                }
+            }
+        }
+    }
+    // Both outcomes must be common, or the comparison proves little.
+    EXPECT_GT(accettate, 3000);
+    EXPECT_GT(rifiutate, 3000);
+    EXPECT_GT(conConti, 6000);
 }
 
 } // namespace

@@ -32,6 +32,17 @@ inline IngressoSviluppo IngressoVuoto() {
     return in;
 }
 
+// One column with its accounts, as the plain development sees it: the hits per recovery level,
+// the failures per link and the points per point board, whether it got through the tests of
+// the conditions and through the whole verdict.
+struct ColonnaRiferimento {
+    std::array<int, 41> recuperi{};
+    std::array<int, 16> errori{};
+    std::array<int, 16> punti{};
+    bool prove = false;
+    bool accettata = false;
+};
+
 struct EsitoRiferimento {
     int64_t esaminate = 0;
     std::vector<std::array<int, 6>> accettate;
@@ -45,6 +56,16 @@ public:
             quadriPuntiInUso_ = quadriPuntiInUso_ || t_.QuadroPuntiUsato[k] == 1;
         }
         LivelliInUso();
+    }
+
+    ColonnaRiferimento Esamina(const std::array<int, 6>& c) {
+        ColonnaRiferimento r;
+        r.prove = Prove(c);
+        r.accettata = r.prove && Verdetto() && Quadri(c);
+        r.recuperi = recuperi_;
+        r.errori = errori_;
+        r.punti = punti_;
+        return r;
     }
 
     EsitoRiferimento Sviluppa() {
@@ -74,13 +95,13 @@ private:
     bool Registra(int slot, int v, int cella, int livello) {
         if (cella == 0) {
             // Without any link in use no condition belongs to one.
-            if (!linkInUso_ || t_.LinkCondiz[slot] != 1) return false;
+            if (!linkInUso_ || t_.LinkCondiz[slot] == 0) return false;
             for (int k = 1; k <= 15; ++k)
                 if (t_.PosizioneLink[k][slot] >= 1) ++errori_[k];
             return true;
         }
         if (cella == 2 && livello >= 0 && livello <= 40) ++recuperi_[livello];
-        if (quadriPuntiInUso_ && t_.PuntiCondiz[slot] == 1)
+        if (quadriPuntiInUso_ && t_.PuntiCondiz[slot] != 0)
             for (int b = 1; b <= 15; ++b)
                 if (t_.PosizionePunti[b][slot] >= 1) punti_[b] += v;
         return true;
@@ -251,7 +272,11 @@ private:
                 if (t_.SommaLivelloMembri[L][g] == 1) sommaPiuAlta_ = g;
     }
 
-    bool Accetta(const std::array<int, 6>& c) {
+    bool Accetta(const std::array<int, 6>& c) { return Prove(c) && Verdetto() && Quadri(c); }
+
+    // Every test of the conditions, in order, feeding the accounts; false at the first failure
+    // that rejects.
+    bool Prove(const std::array<int, 6>& c) {
         recuperi_.fill(0);
         errori_.fill(0);
         punti_.fill(0);
@@ -423,8 +448,7 @@ private:
                 return false;
         }
 
-        if (!AltriConteggi(c, P, somma, presenze)) return false;
-        return Verdetto() && Quadri(c);
+        return AltriConteggi(c, P, somma, presenze);
     }
 
     // The AND/OR boards, board by board in ascending order.

@@ -11,6 +11,7 @@
 #include "conditions/ui/FinestraConteggi.h"
 #include "conditions/ui/FinestraValori.h"
 #include "conditions/ui/InsCondizione.h"
+#include "conditions/ui/ServiziCondizioni.h"
 #include "engine/CondizioniModificate.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "engine/ui/SchermoFinestre.h"
@@ -34,9 +35,10 @@ CondizioniInGioco* PanoramicaDi(ZUVNumelio& z) {
                                  : nullptr;
 }
 
-// What a condition editor calls of the program.
-ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
-    ServiziFinestraValori sv;
+} // namespace
+
+ServiziModifica ServiziModificaDi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    ServiziModifica sv;
     sv.messaggi = &z.Avvisi();
     sv.controllore = &ControlloreCalcolo::Di(z);
     sv.condizioniModificate = [&s, &z] {
@@ -48,6 +50,21 @@ ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma&
         z.DisabilitaMenuSistema();
         if (CondizioniInGioco* p = PanoramicaDi(z)) p->MostraCondizioniModificate(false);
     };
+    sv.apri = [&s, &c, &z](std::string_view nome) { return z.Registro().Esegui(nome, s, c, z); };
+    sv.registrata = [&z](std::string_view nome) { return z.Registro().Registrata(nome); };
+    return sv;
+}
+
+namespace {
+
+// What a condition editor calls of the program.
+ServiziFinestraValori ServiziEditore(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    const ServiziModifica comuni = ServiziModificaDi(s, c, z);
+    ServiziFinestraValori sv;
+    sv.messaggi = comuni.messaggi;
+    sv.controllore = comuni.controllore;
+    sv.condizioniModificate = comuni.condizioniModificate;
+    sv.azzeraColonne = comuni.azzeraColonne;
     if (z.Registro().Registrata(NomiFinestre::Ricerca))
         sv.ricerca = [&s, &c, &z] { z.Registro().Esegui(NomiFinestre::Ricerca, s, c, z); };
     sv.cursoreSuSviluppo = [&s, &c, &z] {
