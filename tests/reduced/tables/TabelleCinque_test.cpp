@@ -525,3 +525,31 @@ TEST(TabelleCinque, TreDiQuattroIrridondanti) {
             EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
     }
 }
+
+// Among any four positions two share a row, counted plainly; the table of 8 serves 9 too.
+TEST(TabelleCinque, DueDiQuattro) {
+    const std::map<int, int> righe = {{8, 2},   {9, 2},   {10, 2},  {11, 2},  {12, 3},
+                                      {13, 3},  {14, 3},  {15, 3},  {16, 5},  {17, 5},
+                                      {18, 6},  {19, 7},  {20, 8},  {21, 9},  {22, 10},
+                                      {23, 11}, {24, 12}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G24V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G35V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        int senza = 0;
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            bool ok = false;
+            for (unsigned m : maschere)
+                ok = ok || std::popcount(m & scelta) >= 2;
+            senza += !ok;
+        }
+        EXPECT_EQ(senza, 0) << nn;
+    }
+    EXPECT_EQ(CercaTabellaIncorporata("O5N09F0G24V01", "MCinqueCinque"),
+              CercaTabellaIncorporata("O5N08F0G24V01", "MCinqueCinque"));
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("O5N09F0G24V01", "MCinqueCinque")),
+              (std::vector<std::string>{"1 2 3 6 7", "2 3 4 5 8"}));
+}
