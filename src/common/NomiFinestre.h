@@ -158,7 +158,6 @@ inline constexpr std::string_view NonCostruite[] = {
     // The condition editors and tools of the condition menu and of the overview
     ColonneFiltro,
     ColAndOr,
-    PicchettoSomma,
     RendimentoCondizioni,
     RendimentoCondizione,
     // Development

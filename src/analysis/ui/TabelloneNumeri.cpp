@@ -80,6 +80,26 @@ void TabelloneNumeri::keyPressEvent(QKeyEvent* e) {
     emit Tasto(NumeroCorrente(), e->text());
 }
 
+void TabelloneNumeri::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    numeroSotto_ = i.isValid() ? NumeroDellaCella(i.row(), i.column()) : 0;
+    trascinato_ = false;
+    QTableView::mousePressEvent(e);
+}
+
+void TabelloneNumeri::mouseMoveEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    const Qt::MouseButtons b = e->buttons() & (Qt::LeftButton | Qt::RightButton);
+    if (!i.isValid() || b == Qt::NoButton) return;
+    const int n = NumeroDellaCella(i.row(), i.column());
+    if (n == numeroSotto_) return;
+    if (!trascinato_ && numeroSotto_ > 0) emit Passaggio(numeroSotto_, b);
+    trascinato_ = true;
+    numeroSotto_ = n;
+    setCurrentIndex(i);
+    emit Passaggio(n, b);
+}
+
 void TabelloneNumeri::mouseReleaseEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
     if (!i.isValid()) return;

@@ -40,19 +40,28 @@ public:
     // One cell on in reading order, from 49 back to 1.
     void Avanza();
     QSize sizeHint() const override;
+    // Whether the pointer went over another cell between the last press and its release.
+    bool Trascinato() const { return trascinato_; }
 
 signals:
     // A character typed on the board (its text, one character) while `numero` was current.
     void Tasto(int numero, QString testo);
     // A mouse button released over number `numero`, which is now current.
     void Rilascio(int numero, Qt::MouseButton pulsante);
+    // The pointer, with `pulsanti` held since a press on the board, entered the cell of
+    // `numero`; the cell of the press is told first, as the drag leaves it.
+    void Passaggio(int numero, Qt::MouseButtons pulsanti);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     ModelloTabellone* modello_;
+    int numeroSotto_ = 0;
+    bool trascinato_ = false;
 };
 
 // The board's colours: a marked number light red, a number of the forecast grey, any other
