@@ -163,7 +163,7 @@ void FinestraPicchettoSomma::Costruisci() {
             [this](const QModelIndex& i, const QModelIndex&) {
                 modelloGrande_->Ridipingi();
                 if (ignoraCambioRiga_ || !i.isValid()) return;
-                editore_->Chiudi();
+                ChiudiEditore();
                 lista_->Seleziona(i.row() + 1);
                 Mostra();
                 Richiedi();
@@ -291,7 +291,7 @@ void FinestraPicchettoSomma::Costruisci() {
     cancella_[7]->setToolTip("Salva le colonne del quadro ");
     connect(cancella_[0], &QPushButton::clicked, this, [this] { EliminaFiltri(); });
     connect(cancella_[1], &QPushButton::clicked, this, [this] {
-        editore_->Chiudi();
+        ChiudiEditore();
         lista_->Registra();
         if (lista_->ControllaIntervalli(Avvisi())) {
             Mostra();
@@ -393,6 +393,7 @@ void FinestraPicchettoSomma::CostruisciIntervalli() {
         Richiedi();
     });
     connect(editore_, &EditoreInCella::Chiuso, this, [this](const QModelIndex&) {
+        if (chiusuraEditore_) return;
         modificaInSospeso_ = true;
         Richiedi();
     });
@@ -453,8 +454,16 @@ void FinestraPicchettoSomma::Richiedi() {
     Cambiato();
 }
 
-void FinestraPicchettoSomma::ApriCasella(const QModelIndex& cella) {
+void FinestraPicchettoSomma::ChiudiEditore() {
+    // The commands that hide the box request a development themselves, or close the window.
+    if (!editore_->Aperto()) return;
+    chiusuraEditore_ = true;
     editore_->Chiudi();
+    chiusuraEditore_ = false;
+}
+
+void FinestraPicchettoSomma::ApriCasella(const QModelIndex& cella) {
+    ChiudiEditore();
     if (!cella.isValid() || cella.row() < 1 || PianoDellaColonna(cella.column()) == 0) return;
     editore_->Apri(cella, modelloPunti_->data(cella).toString(), true);
 }
@@ -470,7 +479,7 @@ void FinestraPicchettoSomma::ApplicaIntervallo(const QString& testo) {
 }
 
 void FinestraPicchettoSomma::EliminaFiltri() {
-    editore_->Chiudi();
+    ChiudiEditore();
     int primo = grande_->currentIndex().row() + 1, ultimo = primo;
     for (const QModelIndex& i : grande_->selectionModel()->selectedRows()) {
         primo = std::min(primo, i.row() + 1);
@@ -486,7 +495,7 @@ void FinestraPicchettoSomma::EliminaFiltri() {
 }
 
 void FinestraPicchettoSomma::ModificaPicchetti() {
-    editore_->Chiudi();
+    ChiudiEditore();
     FinestraPesi pesi(stato_, cartella_, servizi_, this);
     if (pesi.exec() == QDialog::Accepted) lista_->RinumeraTabelle(pesi.NuoviNumeri());
     Mostra();
@@ -495,7 +504,7 @@ void FinestraPicchettoSomma::ModificaPicchetti() {
 }
 
 void FinestraPicchettoSomma::ImportaColonne() {
-    editore_->Chiudi();
+    ChiudiEditore();
     stato_.NomeRidotto = NomeElencoPicchetto;
     {
         GestioneUnione scelta(stato_, cartella_, Avvisi(), this);
@@ -526,7 +535,7 @@ void FinestraPicchettoSomma::ImportaColonne() {
 }
 
 void FinestraPicchettoSomma::SalvaColonne() {
-    editore_->Chiudi();
+    ChiudiEditore();
     if (!lista_->Riga(1).HaNumeri()) {
         Avvisi().Avviso(ModoSoloOk, "Colonne filtro mancante:",
                         {"Non ci sono colonne filtro", "inserite nel quadro da salvare!", "", ""});

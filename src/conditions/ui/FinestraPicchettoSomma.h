@@ -71,6 +71,7 @@ private:
     void CostruisciIntervalli();
     // The list's current row, the board, the kind, the ranges and the reachable sums again.
     void Mostra();
+    void ChiudiEditore();
     void ApriCasella(const QModelIndex& cella);
     void ApplicaIntervallo(const QString& testo);
     // A change waits for the immediate development; a request starts it.
@@ -82,6 +83,7 @@ private:
     bool modificaInSospeso_ = false;
     bool ignoraCambioRiga_ = false;
     bool riempimento_ = false;
+    bool chiusuraEditore_ = false;
     uint8_t attivazione_ = 0;
     QTableView* grande_ = nullptr;
     ModelloCelle* modelloGrande_ = nullptr;

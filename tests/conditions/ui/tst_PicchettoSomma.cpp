@@ -87,7 +87,7 @@ private slots:
 
         // From row 30 the set goes into the first row.
         w.MSFGrande()->setCurrentIndex(w.MSFGrande()->model()->index(29, 1));
-        QTest::mouseClick(w.Option1(1), Qt::LeftButton);
+        QTest::mouseClick(w.Option1(1), Qt::LeftButton, {}, QPoint(8, w.Option1(1)->height() / 2));
         QVERIFY(!w.FramePicchetto()->isVisible());
         for (int n : {3, 7, 11})
             Clic(w.MSFQuadrante(), n);
@@ -110,7 +110,10 @@ private slots:
             QVERIFY2(somma >= 5 && somma <= 10, qPrintable(QString::number(r)));
         }
 
+        // "OK" during a development only stops it; the player closes again.
         QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.s.RicalcoloInCorso, 30000);
+        if (w.isVisible()) QTest::mouseClick(w.Cancella(1), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 30000);
         QCOMPARE(modificate, 1);
         const auto& t = b.s.Condizioni;
