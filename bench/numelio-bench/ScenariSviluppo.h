@@ -1,5 +1,6 @@
 #pragma once
-// The numelio-bench scenarios of the development driver and its reduction.
+// The numelio-bench scenarios of the development driver and its reduction, and of the win
+// tables.
 
 namespace numelio::bench {
 
@@ -7,5 +8,7 @@ namespace numelio::bench {
 int ScenarioF(int argc, char* argv[]);
 // develop H [--modo M] [--numeri N] [--repeat R].
 int ScenarioH(int argc, char* argv[]);
+// wins G|W|P [--threads N] [--stop-after S] [--columns C].
+int ScenarioVincite(int argc, char* argv[]);
 
 } // namespace numelio::bench

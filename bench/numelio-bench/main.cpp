@@ -2,6 +2,7 @@
 // prints one line per scenario. It links the core alone.
 //
 //   numelio-bench develop SCENARIO [--threads N] [--plain] [--repeat R] [--stats]
+//   numelio-bench wins G|W|P [--threads N] [--stop-after S] [--columns C]
 //
 // runs a development of the 49 numbers on the engine (or, with --plain, on a deliberately plain
 // single-thread loop that computes every measure from scratch, the yardstick of the engine's
@@ -45,7 +46,9 @@ int Uso() {
         "               D 1..20 garanzia 5 (--out FILE), E quadri AND/OR,\n"
         "               F riduzione a garanzia, G molte condizioni in vigore,\n"
         "               H sviluppo ortogonale costruito (modo 5)\n"
-        "     numelio-bench slips [--repeat R]\n");
+        "     numelio-bench slips [--repeat R]\n"
+        "     numelio-bench wins G|W|P [--threads N] [--stop-after S] [--columns C]\n"
+        "     G vincite garantite, W distribuzione vincite, P grafico vincite\n");
     return 2;
 }
 
@@ -326,6 +329,7 @@ int main(int argc, char* argv[]) {
         return bench::ScenarioH(argc, argv);
     if (comando == "develop") return Sviluppa(argc, argv);
     if (comando == "slips") return bench::ScenarioSchedine(argc, argv);
+    if (comando == "wins") return bench::ScenarioVincite(argc, argv);
     if (comando == "state") {
         StatoProgramma stato;
         std::printf("C(49,6) = %d\n", stato.ColonneIntegrali[49]);

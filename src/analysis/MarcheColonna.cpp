@@ -112,6 +112,29 @@ void SegnaNumeroSpoglio(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca
         v = 1;
 }
 
+void SegnaNumeroVisore(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
+    if (!NelTabellone(n, NumeroMassimo)) return;
+    int32_t& v = m[static_cast<size_t>(n)];
+    const bool pieno = ContaMarche(m, NumeroMassimo) >= 6;
+    const bool bonus = v == 2;
+    if (modo == ModoMarca::Alterna)
+        v = v > 0 ? 0 : (pieno ? v : 1);
+    else if (modo == ModoMarca::Segna)
+        v = v == 1 || pieno ? v : 1;
+    else
+        v = 0;
+    if (bonus && v != 2 && m[0] == n) m[0] = 0;
+}
+
+void SegnaNumeroColonna(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
+    if (!NelTabellone(n, NumeroMassimo) || modo == ModoMarca::Togli) return;
+    int32_t& v = m[static_cast<size_t>(n)];
+    if (v != 0)
+        v = 0;
+    else if (ContaMarche(m, NumeroMassimo) < 6)
+        v = 1;
+}
+
 void SegnaNumeroDebug(MarcheNumeri& m, int32_t NumeroMassimo, int n, ModoMarca modo) {
     if (!NelTabellone(n, NumeroMassimo)) return;
     int32_t& v = m[static_cast<size_t>(n)];

@@ -59,6 +59,15 @@ void SegnaNumeroSpoglio(MarcheNumeri& marche, int32_t NumeroMassimo, int n, Modo
 // marked; a mark needs fewer than six marked; an unmark always clears.
 void SegnaNumeroDebug(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
 
+// The column viewer's quick check: a toggle clears a drawn number or the bonus, or marks one
+// while fewer than six are drawn; a mark makes n drawn while fewer than six are (a bonus on n
+// included); an unmark clears n. Entry 0 is cleared with the bonus it names.
+void SegnaNumeroVisore(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
+
+// The column viewer's editor of one column: a toggle and a mark both unmark a marked number or
+// mark one while fewer than six are marked; an unmark does nothing.
+void SegnaNumeroColonna(MarcheNumeri& marche, int32_t NumeroMassimo, int n, ModoMarca modo);
+
 // "<P>": clears the drawn column, then with `conFisse` marks every fixed number of the forecast
 // (NumeriPronostico 2), each lowering the picks by one; picks min(6, forecast size,
 // NumeriSpoglio) in all, each a forecast number not yet marked drawn at random (uniformly from

@@ -2,6 +2,7 @@
 
 #include "common/CartellaProgramma.h"
 #include "common/FileTesto.h"
+#include "common/Messaggi.h"
 
 #include <algorithm>
 #include <fstream>
@@ -94,6 +95,12 @@ Esito CopiaFile(const std::filesystem::path& da, const std::filesystem::path& a)
     const std::string byte((std::istreambuf_iterator<char>(f)), {});
     if (f.bad()) return Esito::Errore("Lettura non riuscita: " + da.filename().string());
     return ScriviFileAtomico(a, byte);
+}
+
+void AvvisoEstrazioniInGiocoMancanti(Messaggi& messaggi) {
+    messaggi.Avviso(ModoErrore, "Errore:",
+                    {"", "Il file delle estrazioni in gioco non esiste:", FileArchivioInGioco,
+                     "scegliere le estrazioni con l'impostazione di ricerca."});
 }
 
 } // namespace numelio

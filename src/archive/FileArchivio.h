@@ -97,6 +97,11 @@ class CartellaProgramma;
 std::shared_ptr<const ArchivioLetto> EstrazioniDi(const CartellaProgramma& cartella,
                                                   const char* relativo);
 
+// The notice of a statistic over the draws in play when their file is missing: nothing is
+// shown in place of the figures.
+class Messaggi;
+void AvvisoEstrazioniInGiocoMancanti(Messaggi& messaggi);
+
 // Copies a file whole: written to a temporary name beside the target and renamed into place.
 Esito CopiaFile(const std::filesystem::path& da, const std::filesystem::path& a);
 

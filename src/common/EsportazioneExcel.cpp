@@ -1,5 +1,6 @@
 #include "common/EsportazioneExcel.h"
 
+#include "common/EsportazioneTesto.h"
 #include "common/FileTesto.h"
 
 #include <algorithm>
@@ -98,8 +99,14 @@ Esito ScriviEsportazioneExcel(const fs::path& percorso, const TabellaTesti& t,
     for (size_t r = 1; r <= std::max(corpo, ultima); ++r) {
         lxw_format* f = r <= ultima ? cella : nullptr;
         if (f) worksheet_set_row(foglio, static_cast<lxw_row_t>(r), p.altezzaRighe, nullptr);
+        const bool separatore = !p.celleSeparatore.empty() && r <= corpo &&
+                                r - 1 < t.righe.size() && RigaSeparatore(t.righe[r - 1]);
         for (size_t c = 0; c < colonne.size(); ++c)
-            scrivi(r, c, r <= corpo ? t.Cella(r - 1, colonne[c]) : std::string(), f);
+            scrivi(r, c,
+                   separatore ? p.celleSeparatore
+                   : r <= corpo ? t.Cella(r - 1, colonne[c])
+                                : std::string(),
+                   f);
     }
     if (colonne.size() > 1)
         worksheet_set_column(foglio, 1, static_cast<lxw_col_t>(colonne.size() - 1), p.larghezza,

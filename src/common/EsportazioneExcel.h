@@ -17,6 +17,7 @@
 #include "common/TabellaTesti.h"
 
 #include <cstdint>
+#include <string>
 #include <filesystem>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct ProfiloFoglio {
     double dimensioneCorpo = 8;
     const char* carattere = "MS Sans Serif";
     uint32_t coloreIntestazioni = 0x00FFFF; // RGB
+    // When not empty, a separator row of the grid (its first cell holds only blanks) fills
+    // every column with this text.
+    std::string celleSeparatore;
 };
 
 Esito ScriviEsportazioneExcel(const std::filesystem::path& percorso, const TabellaTesti& tabella,

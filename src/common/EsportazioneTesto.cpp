@@ -60,8 +60,13 @@ std::vector<std::string> RigheEsportazione(const TabellaTesti& t, const ProfiloT
     std::vector<std::string> righe = p.testa;
     righe.push_back(ComponiRiga(p.rigaIntestazioni ? *p.rigaIntestazioni : p.riga, t.intestazioni));
     for (const auto& r : t.righe)
-        righe.push_back(ComponiRiga(p.riga, r));
+        righe.push_back(p.rigaSeparatore && RigaSeparatore(r) ? *p.rigaSeparatore
+                                                               : ComponiRiga(p.riga, r));
     return righe;
+}
+
+bool RigaSeparatore(const std::vector<std::string>& celle) {
+    return celle.empty() || celle.front().find_first_not_of(' ') == std::string::npos;
 }
 
 std::string TestoEsportato(const TabellaTesti& t, const ProfiloTesto& p) {

@@ -50,7 +50,12 @@ struct ProfiloTesto {
     std::vector<std::string> testa;              // the lines above the headings' line
     FormatoRiga riga;                            // the line of every row
     std::optional<FormatoRiga> rigaIntestazioni; // the headings' line, where it differs
+    // The line of a separator row (one whose first cell holds only blanks), where it differs.
+    std::optional<std::string> rigaSeparatore;
 };
+
+// Whether a row is a separator: its first cell holds nothing but blanks.
+bool RigaSeparatore(const std::vector<std::string>& celle);
 
 // The lines of the export in order (UTF-8, without line ends).
 std::vector<std::string> RigheEsportazione(const TabellaTesti& tabella,

@@ -74,6 +74,14 @@ ScrittoreTesto& ScrittoreTesto::FineRiga() {
     return *this;
 }
 
+ScrittoreTesto& ScrittoreTesto::Zona() {
+    const size_t inizioRiga = byte_.rfind('\n') == std::string::npos ? 0 : byte_.rfind('\n') + 1;
+    const size_t colonna = byte_.size() - inizioRiga + 1;
+    const size_t zona = ((colonna - 1 + 13) / 14) * 14 + 1;
+    byte_.append(zona - colonna, ' ');
+    return *this;
+}
+
 // ---- atomic files ----------------------------------------------------------------------------
 
 namespace {

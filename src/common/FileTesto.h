@@ -40,6 +40,9 @@ public:
     // Text exactly as given, never quoted (fixed-position lines, headings).
     ScrittoreTesto& Grezzo(std::string_view utf8);
     ScrittoreTesto& FineRiga();
+    // Moves to the start of the next print zone of the line (columns 1, 15, 29, ...), as the
+    // run-time's "," separator does; nothing at the start of a zone.
+    ScrittoreTesto& Zona();
     // A whole line: the text as it stands, then CR LF.
     ScrittoreTesto& Riga(std::string_view utf8) { return Grezzo(utf8).FineRiga(); }
 

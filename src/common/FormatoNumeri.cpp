@@ -105,6 +105,21 @@ std::string FormatoItaliano(double x, int decimali, bool raggruppa, bool zeroPri
     return frazione.empty() ? intera : intera + "," + frazione;
 }
 
+std::string FormatoZeri(double x, int interi, int decimali) {
+    std::string s = FormatoPunto(x, decimali);
+    std::string segno;
+    if (!s.empty() && s.front() == '-') {
+        segno = "-";
+        s.erase(0, 1);
+    }
+    const auto punto = s.find('.');
+    std::string intera = punto == std::string::npos ? s : s.substr(0, punto);
+    const std::string frazione = punto == std::string::npos ? std::string() : s.substr(punto + 1);
+    if (static_cast<int>(intera.size()) < interi)
+        intera.insert(0, static_cast<size_t>(interi) - intera.size(), '0');
+    return segno + intera + (frazione.empty() ? std::string() : "," + frazione);
+}
+
 double Val(const std::string& testo) {
     size_t i = 0;
     while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t')) ++i;

@@ -36,6 +36,11 @@ std::string FormatoItaliano(double x, int decimali, bool raggruppa = true,
 // Fixed decimals with "." and no grouping, half away from zero: (5.0, 2) -> "5.00".
 std::string FormatoPunto(double x, int decimali);
 
+// A picture of zeros ("00.000", "000.0000"): at least `interi` digits before the comma, with
+// zeros in front, and exactly `decimali` after it, half away from zero: (5.25, 2, 3) ->
+// "05,250", (100, 2, 3) -> "100,000". A negative value keeps its "-" before the zeros.
+std::string FormatoZeri(double x, int interi, int decimali);
+
 // The reduction factor text (columns before the reduction / final columns): the single
 // precision text cut, never rounded, to two decimals with a comma, padded to six characters
 // ("2,5   ", "12,5  ", "142,85"); from 1,000 up the plain text with its point ("1234.5").

@@ -156,7 +156,6 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    ColonneFiltro,
     ColAndOr,
     RendimentoCondizioni,
     RendimentoCondizione,
@@ -167,10 +166,6 @@ inline constexpr std::string_view NonCostruite[] = {
     PronosticoRidottoApplicato,
     CondizioniRidottoApplicato,
     OpzioniPronostico,
-    // Analysis of the system
-    ColonneSulVideo,
-    Comfronto,
-    Comfronto2,
     // Statistics
     StatAnalisi,
     StatAnalisi2,

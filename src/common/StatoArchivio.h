@@ -22,6 +22,7 @@ struct StatoArchivio {
     // number over the last 5,000 draws: (measure 0..5, number 0..90).
     Tabella2<double, 6, 91> MisureRitardiVari{};
     std::array<int32_t, 91> NumeriEstratti{}; // 0 not drawn, 1 drawn, 2 bonus
+    int32_t JollySpoglio = 0;                 // the bonus number of the draw being checked
 };
 
 } // namespace numelio

@@ -20,6 +20,12 @@ ContoPronostico ContaNumeriPronostico(const StatoPronostico& p) {
     return ContaNumeriPronostico(p.NumeriPronostico, p.NumeroMassimo);
 }
 
+void AzzeraRisultatiSistema(StatoPronostico& p) {
+    p.RisultatiSegni.fill(0);
+    p.RisultatiVincite = {};
+    p.RisultatiGrafico = {};
+}
+
 bool SeiNumeriInGioco(const StatoPronostico& p) {
     return ContaNumeriPronostico(p).InGioco >= 6;
 }

@@ -11,23 +11,29 @@ std::string RigaSegni(const std::array<int32_t, 91>& segni, int32_t N) {
     return w.Prendi();
 }
 
-std::string TestataSistemaColonnare(int64_t n, std::string_view rigaPronostico,
-                                    std::string_view titolo) {
+ValoriTestata ValoriColonnari(int64_t n, const ValoriTestata& base) {
+    ValoriTestata v = base;
+    v[4] = 0;
+    v[5] = v[7] = v[8] = n;
+    return v;
+}
+
+std::string TestataSistema(const ValoriTestata& valori, std::string_view rigaPronostico,
+                           std::string_view titolo, bool zona) {
     ScrittoreTesto w;
-    const int64_t valori[20] = {0, 0, 0, 0, 0, n, 0, n, n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 20; ++i) {
-        if (i == 10) {
-            // The eleventh value starts at the next print zone (columns 1, 15, 29, 43 ...).
-            const size_t colonna = w.Dimensione() + 1;
-            const size_t zona = ((colonna - 1 + 13) / 14) * 14 + 1;
-            w.Grezzo(std::string(zona - colonna, ' '));
-        }
+    for (size_t i = 0; i < valori.size(); ++i) {
+        if (i == 10 && zona) w.Zona(); // the eleventh value starts at the next print zone
         w.Numero(valori[i]);
     }
     w.FineRiga();
     w.Riga(rigaPronostico);
     w.Riga(titolo);
     return w.Prendi();
+}
+
+std::string TestataSistemaColonnare(int64_t n, std::string_view rigaPronostico,
+                                    std::string_view titolo) {
+    return TestataSistema(ValoriColonnari(n), rigaPronostico, titolo, true);
 }
 
 } // namespace numelio

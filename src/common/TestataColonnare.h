@@ -23,4 +23,13 @@ std::string RigaSegni(const std::array<int32_t, 91>& segni, int32_t NumeroMassim
 std::string TestataSistemaColonnare(int64_t colonne, std::string_view rigaPronostico,
                                     std::string_view titolo);
 
+// Line 1's twenty values: `base` (an older header's values, 0 where it had none) with item 5
+// (the final columns) at 0 and items 6, 8 and 9 at the column count.
+using ValoriTestata = std::array<int64_t, 20>;
+ValoriTestata ValoriColonnari(int64_t colonne, const ValoriTestata& base = {});
+// The three lines from line 1's values. With `zona` the eleventh value starts at the next
+// print zone; without it the twenty values follow one another.
+std::string TestataSistema(const ValoriTestata& valori, std::string_view rigaPronostico,
+                           std::string_view titolo, bool zona);
+
 } // namespace numelio

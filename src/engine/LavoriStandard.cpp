@@ -333,7 +333,7 @@ void LavoriStandard::SviluppoOrtogonale() {
         ingresso.NumeriPronostico = stato_.NumeriPronostico;
         ingresso.CapacitaColonne = stato_.CapacitaColonne;
         AzzeraRisultatiCondizioni(stato_);
-        stato_.RisultatiSegni.fill(0);
+        AzzeraRisultatiSistema(stato_);
         if (!stato_.Memoria.Allocata() && stato_.CapacitaColonne > 0)
             stato_.Memoria.Alloca(stato_.CapacitaColonne);
     });

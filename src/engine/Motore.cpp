@@ -252,7 +252,7 @@ void ApplicaRisultatoSviluppo(StatoProgramma& s, const RisultatoSviluppo& r) {
     s.SistemaPresente = true;
     s.SistemaModificato = true;
     s.ColonneNonSalvate = true;
-    s.RisultatiSegni.fill(0);
+    AzzeraRisultatiSistema(s);
     s.ColonneCondizionate = r.contatori.ColonneCondizionate;
     s.ColonneFinali = r.contatori.ColonneFinali;
     s.ColonneInMemoria = r.contatori.ColonneInMemoria;

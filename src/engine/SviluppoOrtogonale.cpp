@@ -415,7 +415,7 @@ RisultatoSviluppo ConcludiOrtogonale(StatoProgramma& s, const RisultatoOrtogonal
     s.ColonneNonSalvate = true;
     s.SistemaModificato = true;
     s.ColonneCondizionate = 0;
-    s.RisultatiSegni.fill(0);
+    AzzeraRisultatiSistema(s);
     if (r.esito != EsitoOrtogonale::Completato) {
         fine.esito = EsitoSviluppo::Interrotto;
         s.InterrompiCalcolo = true;

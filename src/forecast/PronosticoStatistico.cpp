@@ -173,6 +173,7 @@ void ScriviPronostico(StatoProgramma& stato, const TabellaScelti& scelti,
         if (scelti[n] == 1) stato.NumeriPronostico[n] = 1;
     }
     stato.NumeriFissi = ContaNumeriPronostico(stato).Fissi;
+    AzzeraRisultatiSistema(stato);
 }
 
 ContoRichiesto ControllaConto(const std::string& testo, int32_t NumeroMassimo) {

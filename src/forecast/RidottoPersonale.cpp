@@ -83,7 +83,7 @@ EsitoRidotto ApplicaRidottoPersonale(StatoProgramma& stato, const std::filesyste
     stato.DifferenzaAttiva = 0;
     stato.DifferenzaColonne = 0;
     stato.CoperturaSistema = 100;
-    stato.RisultatiSegni.fill(0);
+    AzzeraRisultatiSistema(stato);
     if (AzzeraRisultatiCondizioni) AzzeraRisultatiCondizioni();
     for (int64_t j = 0; j < N; ++j)
         for (int p = 0; p < 6; ++p)

@@ -27,6 +27,7 @@ int TavolaPronostico::ContaFissi() const {
 void TavolaPronostico::ImpostaStato(int numero, int32_t valore) {
     if (stato_.NumeriPronostico[numero] == valore) return;
     stato_.NumeriPronostico[numero] = valore;
+    AzzeraRisultatiSistema(stato_);
     if (Cambiata) Cambiata(numero);
 }
 

@@ -106,4 +106,9 @@ void StampaCondizioniSistema(EasyPrint& ep, const Immagine& figura, const std::s
     StampaFiguraConNome(ep, figura, NomeSistema, data, -2);
 }
 
+void StampaGraficoVincite(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                          const std::string& data) {
+    StampaFiguraConNome(ep, figura, NomeSistema, data, 30);
+}
+
 } // namespace numelio

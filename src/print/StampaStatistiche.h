@@ -34,4 +34,9 @@ void StampaDistribuzioneSegni(EasyPrint& ep, const Immagine& figura, const std::
 void StampaCondizioniSistema(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
                              const std::string& data);
 
+// Records the captured win graph with the system's name and the date over it, and ends the
+// document.
+void StampaGraficoVincite(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
+                          const std::string& data);
+
 } // namespace numelio

@@ -22,6 +22,7 @@ void EsportaSulPronostico(StatoProgramma& s, const TabellaTesti& griglia, int pr
             continue;
         s.NumeriPronostico[static_cast<size_t>(n)] = 1;
     }
+    AzzeraRisultatiSistema(s);
     s.ContestoStampa = "1x";
     s.ModoRielaborazione = 0;
 }

@@ -36,7 +36,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
     s.CondizModificate = false;
     s.LivelliFiltro.Ridimensiona(2, 14);
     s.NumeriPronostico = {};
-    s.NumeriFiltro.Ridimensiona(2, static_cast<size_t>(s.NumeroMassimo) + 1);
+    s.NumeriFiltro.Ridimensiona(2, 91);
     s.PuntiFiltro.Ridimensiona(2, 7);
     s.ConsecutiviFiltro.Ridimensiona(2, 7);
 
@@ -53,7 +53,7 @@ void AzzeraCondizioni(StatoProgramma& s) {
     s.ConsecUgualiMax.fill(11111);
 
     s.CoperturaSistema = 100;
-    s.RisultatiSegni = {};
+    AzzeraRisultatiSistema(s);
     AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.ColonneInMemoria = 0;

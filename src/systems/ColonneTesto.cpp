@@ -169,6 +169,7 @@ void ApplicaImportazione(StatoProgramma& s, const VerificaTesto& caricate,
     for (int32_t n = 1; n <= s.NumeroMassimo && n <= 90; ++n)
         if (segnati[static_cast<size_t>(n)]) s.NumeriPronostico[static_cast<size_t>(n)] = 1;
     const int64_t totale = s.ColonneInMemoria + caricate.colonne;
+    AzzeraRisultatiSistema(s);
     s.ColonneInMemoria = s.ColonneTotali = s.ColonneFinali = s.ColonneCondizionate = totale;
     s.ColonneDaRielaborare = totale;
     s.GaranziaSistema = 6;

@@ -328,7 +328,7 @@ RisultatoColonne ScriviFileColonne(const StatoProgramma& s, const fs::path& lavo
 void AzzeraColonne(StatoProgramma& s) {
     s.ColonneInMemoria = 0;
     s.ColonneTotali = 0;
-    s.RisultatiSegni = {};
+    AzzeraRisultatiSistema(s);
     AzzeraRisultatiCondizioni(s);
     s.NomeColonneSalvate.clear();
     s.SistemaPresente = false;

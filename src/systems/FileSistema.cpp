@@ -433,7 +433,7 @@ FaseLettura LeggiFileSistema(LettoreTesto& lettore, int32_t N, bool soloTestata,
             c.SchemiPariDispari[s][j] = f.Cella("schema pari dispari");
 
     const int32_t F = d.NumColonneFiltro;
-    d.NumeriFiltro.Ridimensiona(F + 2, N + 1);
+    d.NumeriFiltro.Ridimensiona(F + 2, 91); // numbers 0 to 90, as the development reads them
     d.PuntiFiltro.Ridimensiona(F + 2, 7);
     d.ConsecutiviFiltro.Ridimensiona(F + 2, 7);
     d.LivelliFiltro.Ridimensiona(F + 2, 14);

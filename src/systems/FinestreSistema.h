@@ -26,6 +26,8 @@ public:
     virtual void ComandiColonne(bool /*abilitati*/) {}
     // The column counters shown as 0 and "Condizioni Modificate:" hidden.
     virtual void ColonneAzzerate() {}
+    // The notice "Condizioni Modificate:" of the conditions overview shown or hidden.
+    virtual void MostraCondizioniModificate(bool /*si*/) {}
     // The count-only toolbar button, enabled only for an integral system.
     virtual void SoloCalcolo(bool /*abilitato*/) {}
     // The final-columns label coloured for a guaranteed or difference system (true) or for an

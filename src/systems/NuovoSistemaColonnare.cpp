@@ -60,13 +60,16 @@ Esito NuovoSistemaColonnare::Colonna(const uint8_t sei[6]) {
 }
 
 Esito NuovoSistemaColonnare::Conferma(std::string_view rigaPronostico, std::string_view titolo) {
+    return ConfermaTestata(TestataSistemaColonnare(colonne_, rigaPronostico, titolo));
+}
+
+Esito NuovoSistemaColonnare::ConfermaTestata(const std::string& testata) {
     if (!insieme_) return Esito::Errore("File non aperto: " + cnaFile_.string());
     if (Esito e = Svuota(); !e) {
         Abbandona();
         return e;
     }
-    if (Esito e = insieme_->Aggiungi(sse_, TestataSistemaColonnare(colonne_, rigaPronostico, titolo));
-        !e) {
+    if (Esito e = insieme_->Aggiungi(sse_, testata); !e) {
         Abbandona();
         return e;
     }

@@ -46,6 +46,8 @@ public:
     // Writes the settings file of Colonne() columns with this forecast line and title, and puts
     // both files in place.
     Esito Conferma(std::string_view rigaPronostico, std::string_view titolo);
+    // The same with a settings file of the caller's (the three lines of TestataColonnare.h).
+    Esito ConfermaTestata(const std::string& testata);
     void Abbandona();
 
     const std::filesystem::path& FileColonne() const { return cnaFile_; }

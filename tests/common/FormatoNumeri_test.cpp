@@ -32,6 +32,22 @@ TEST(FormatoNumeri, ItalianDisplayForms) {
     EXPECT_EQ(RaggruppaMigliaia("-123"), "-123");
 }
 
+TEST(FormatoNumeri, PicturesOfZeros) {
+    struct Caso {
+        double x;
+        int interi, decimali;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {5.25, 2, 3, "05,250"},     {100, 2, 3, "100,000"},    {0, 2, 3, "00,000"},
+        {33.33333, 2, 3, "33,333"}, {12.5, 3, 2, "012,50"},     {100, 3, 2, "100,00"},
+        {5.5, 3, 4, "005,5000"},    {0.0125, 2, 3, "00,013"}, // halfway: away from zero
+        {2.0005, 2, 3, "02,001"},   {99.9996, 2, 3, "100,000"}, {7, 2, 0, "07"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(FormatoZeri(c.x, c.interi, c.decimali), c.atteso) << c.x;
+}
+
 TEST(FormatoNumeri, ValStopsAtTheFirstCharacterThatDoesNotFit) {
     EXPECT_EQ(Val(" 12abc"), 12);
     EXPECT_EQ(Val("-.5"), -0.5);

@@ -3,7 +3,7 @@
 
 #include "print/EasyPrint.h"
 #include "print/StampaStatistiche.h"
-#include "support/StampanteFinta.h"
+#include "support/BancoAnteprima.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,7 @@ using numelio::test::PaginaStampata;
 
 namespace {
 
-struct Banco {
-    test::StampanteFinta stampante;
-    MetrichePasso metriche;
-    test::MessaggiFinti messaggi;
-    struct Finestra : AnteprimaModale {
-        std::vector<PaginaStampata> pagine;
-        void Mostra(EasyPrint& e) override {
-            for (int32_t p = 1; p <= e.PagineTotAnteprima(); ++p) {
-                e.VisualizzaPaginaAnteprima(p, 100, 0, 0);
-                pagine.push_back(CopiaPagina(e.PaginaAnteprima(), 0));
-            }
-        }
-    } finestra;
-    EasyPrint ep{ServiziStampa{stampante, metriche, messaggi}, &finestra};
-};
+using Banco = test::BancoAnteprima;
 
 TabellaTesti Righe(int n) {
     TabellaTesti t;
@@ -122,14 +108,16 @@ TEST(StampaStatistiche, ItalianDate) {
     EXPECT_EQ(DataItalianaEstesa(2024, 2, 30), "");
 }
 
-// The two window pictures: the chart's at x 20 mm, the developed system's statistics at
-// x -2 mm, both 20 mm down under the name at (30, 13) and the date at (100, 14), 8 points bold.
+// The window pictures: the chart's at x 20 mm, the developed system's statistics at x -2 mm,
+// the win graph at x 30 mm, each 20 mm down under the name at (30, 13) and the date at
+// (100, 14), 8 points bold.
 TEST(StampaStatistiche, WindowPictures) {
     using Stampa = void (*)(EasyPrint&, const Immagine&, const std::string&, const std::string&);
     const struct {
         Stampa stampa;
         double x;
-    } casi[] = {{StampaDistribuzioneSegni, 20}, {StampaCondizioniSistema, -2}};
+    } casi[] = {
+        {StampaDistribuzioneSegni, 20}, {StampaCondizioniSistema, -2}, {StampaGraficoVincite, 30}};
     for (const auto& c : casi) {
         Banco b;
         Immagine figura;

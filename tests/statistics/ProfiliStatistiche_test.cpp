@@ -4,9 +4,9 @@
 #include "common/Codifica.h"
 #include "print/EasyPrint.h"
 #include "statistics/ProfiliStatistiche.h"
+#include "support/BancoAnteprima.h"
 #include "support/CartellaTemporanea.h"
 #include "support/LettoreZip.h"
-#include "support/StampanteFinta.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -222,21 +222,7 @@ TEST(ProfiliStatistiche, WorkbookRanges) {
 
 // ---- the listing ----
 
-struct Banco {
-    test::StampanteFinta stampante;
-    MetrichePasso metriche;
-    test::MessaggiFinti messaggi;
-    struct Finestra : AnteprimaModale {
-        std::vector<test::PaginaStampata> pagine;
-        void Mostra(EasyPrint& e) override {
-            for (int32_t p = 1; p <= e.PagineTotAnteprima(); ++p) {
-                e.VisualizzaPaginaAnteprima(p, 100, 0, 0);
-                pagine.push_back(test::CopiaPagina(e.PaginaAnteprima(), 0));
-            }
-        }
-    } finestra;
-    EasyPrint ep{ServiziStampa{stampante, metriche, messaggi}, &finestra};
-};
+using Banco = test::BancoAnteprima;
 
 // The row lines of a page: those that hold a row's label.
 std::vector<test::TestoStampato> Righe(const test::PaginaStampata& p) {

@@ -2,6 +2,7 @@
 
 #include "Costruzioni.h"
 #include "CostruzioniAlte.h"
+#include "CostruzioniCinque.h"
 #include "Disegni.h"
 #include "Elenchi.h"
 #include "LeggiFile.h"
@@ -471,6 +472,8 @@ TabelleSeiGaranzie(const std::map<std::string, TabellaRidotta>& tabelle) {
     famiglia("sei-duedi4.txt", DueDiQuattro);
     famiglia("sei-duedi5.txt", DueDiCinque);
     for (const auto& [nome, costruisci] : FamiglieAlte())
+        famiglia(nome.c_str(), costruisci);
+    for (const auto& [nome, costruisci] : FamiglieCinque())
         famiglia(nome.c_str(), costruisci);
     return f;
 }

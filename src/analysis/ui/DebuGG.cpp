@@ -1,6 +1,6 @@
 #include "analysis/ui/DebuGG.h"
 
-#include "analysis/ui/TabelloneNumeri.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"

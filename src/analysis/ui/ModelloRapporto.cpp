@@ -1,6 +1,6 @@
 #include "analysis/ui/ModelloRapporto.h"
 
-#include "analysis/ui/TabelloneNumeri.h"
+#include "shell/ui/TabelloneNumeri.h"
 
 namespace numelio {
 

@@ -1,12 +1,17 @@
-// The windows of the checks of a system against a draw and of its back-test over the draws in
-// play in the main window's registry.
+// The windows of the analysis of a system in the main window's registry: the column viewer,
+// the checks against a draw, the back-test over the draws in play, the win distribution and
+// the win graph.
 
+#include "analysis/ui/ColonneSulVideo.h"
+#include "analysis/ui/Comfronto.h"
+#include "analysis/ui/Comfronto2.h"
 #include "analysis/ui/Confrontiamo.h"
 #include "analysis/ui/DebuGG.h"
 #include "analysis/ui/Spoglio.h"
 #include "common/NomiFinestre.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
+#include "systems/ui/FinestreSistemaReali.h"
 
 namespace numelio {
 
@@ -38,5 +43,21 @@ NUMELIO_REGISTRA_FINESTRA(NomiFinestre::CursoreSuSpoglio,
                               Spoglio::CursoreAllaProssimaApertura();
                           });
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::DebuGG, ApriDebuGG);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::ColonneSulVideo,
+                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                              FinestreSistemaReali finestre(z);
+                              ColonneSulVideo w(s, c, z.Lavori(), z.Avvisi(), &finestre, &z);
+                              w.exec();
+                          });
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Comfronto2,
+                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                              Comfronto2 w(s, c, z.Lavori(), z.Avvisi(), &z);
+                              w.exec();
+                          });
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Comfronto,
+                          [](StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+                              Comfronto w(s, c, z.Lavori(), z.Avvisi(), &z);
+                              w.exec();
+                          });
 
 } // namespace numelio

@@ -7,7 +7,7 @@
 #include "analysis/ui/GraficoBarre.h"
 #include "analysis/ui/ModelloRapporto.h"
 #include "analysis/ui/ModelloVincite.h"
-#include "analysis/ui/TabelloneNumeri.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Casuale.h"
 #include "common/Messaggi.h"

@@ -1,6 +1,5 @@
 #include "conditions/ui/FinestraPicchettoSomma.h"
 
-#include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
@@ -10,6 +9,7 @@
 #include "conditions/ui/GrigliaPesi.h"
 #include "shell/ui/EditoreInCella.h"
 #include "shell/ui/ModelloCelle.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "systems/FilePicchetto.h"
 #include "systems/ui/GestioneSalva.h"
 #include "systems/ui/GestioneUnione.h"
@@ -192,15 +192,27 @@ void FinestraPicchettoSomma::Costruisci() {
         Mostra();
         Richiedi();
     });
-    connect(quadrante_, &TabelloneNumeri::Passaggio, this, [this](int n, Qt::MouseButtons b) {
-        lista_->Segna(n, b & Qt::LeftButton ? ListaPicchetto::Comando::Segna
-                                            : ListaPicchetto::Comando::Togli);
+    // A drag marks (left button) or unmarks (right button) each cell it enters, the cell of
+    // the press first.
+    connect(quadrante_, &TabelloneNumeri::Pressione, this, [this](int n, Qt::MouseButton) {
+        numeroPremuto_ = n;
+        trascinato_ = false;
+    });
+    connect(quadrante_, &TabelloneNumeri::Movimento, this, [this](int n, Qt::MouseButtons b) {
+        if (n == numeroPremuto_ || !(b & (Qt::LeftButton | Qt::RightButton))) return;
+        const auto comando =
+            b & Qt::LeftButton ? ListaPicchetto::Comando::Segna : ListaPicchetto::Comando::Togli;
+        if (!trascinato_ && numeroPremuto_ > 0) lista_->Segna(numeroPremuto_, comando);
+        trascinato_ = true;
+        numeroPremuto_ = n;
+        lista_->Segna(n, comando);
         modificaInSospeso_ = true;
         Mostra();
     });
     connect(quadrante_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton b) {
         // A right or middle click marks nothing; after a drag the release toggles nothing.
-        if (quadrante_->Trascinato()) {
+        if (trascinato_) {
+            trascinato_ = false;
             if (lista_->HaIntervalli(lista_->Corrente())) Richiedi();
             return;
         }

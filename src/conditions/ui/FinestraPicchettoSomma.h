@@ -84,6 +84,8 @@ private:
     bool ignoraCambioRiga_ = false;
     bool riempimento_ = false;
     bool chiusuraEditore_ = false;
+    int numeroPremuto_ = 0;
+    bool trascinato_ = false;
     uint8_t attivazione_ = 0;
     QTableView* grande_ = nullptr;
     ModelloCelle* modelloGrande_ = nullptr;

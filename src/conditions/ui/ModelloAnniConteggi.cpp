@@ -4,8 +4,8 @@
 
 namespace numelio {
 
-ModelloAnniConteggi::ModelloAnniConteggi(int valori, QObject* parent)
-    : ModelloTabella(parent), valori_(valori) {}
+ModelloAnniConteggi::ModelloAnniConteggi(int valori, QObject* parent, QString intestazioneAnno)
+    : ModelloTabella(parent), valori_(valori), intestazioneAnno_(std::move(intestazioneAnno)) {}
 
 void ModelloAnniConteggi::Imposta(TabellaAnni tabella) {
     tabella_ = std::move(tabella);
@@ -36,7 +36,11 @@ QString ModelloAnniConteggi::Testo(int riga, int colonna) const {
 }
 
 QString ModelloAnniConteggi::Intestazione(int colonna) const {
-    return colonna == 0 ? QString() : " " + QString::number(colonna - 1);
+    return colonna == 0 ? intestazioneAnno_ : " " + QString::number(colonna - 1);
+}
+
+bool ModelloAnniConteggi::FissaInFondo(int riga) const {
+    return static_cast<size_t>(riga) == tabella_.righe.size();
 }
 
 } // namespace numelio

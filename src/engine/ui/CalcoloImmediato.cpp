@@ -41,6 +41,10 @@ void CalcoloImmediato::Ferma() {
     if (s.RicalcoloInCorso) s.InterrompiCalcolo = true;
 }
 
+bool CalcoloImmediato::Prepara() {
+    return !dati_.prima || dati_.prima();
+}
+
 void CalcoloImmediato::PrimaDelCalcolo() {
     StatoProgramma& s = stato_;
     if (dati_.abilitaGriglia) dati_.abilitaGriglia(false);
@@ -56,6 +60,7 @@ void CalcoloImmediato::DopoIlCalcolo() {
     s.TestoScambio.clear();
     s.OpzioneImmediato = 1;
     s.RicalcoloInCorso = false;
+    if (dati_.dopo) dati_.dopo();
     if (dati_.abilitaGriglia) dati_.abilitaGriglia(true);
 }
 

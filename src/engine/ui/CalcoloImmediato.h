@@ -3,6 +3,10 @@
 // bar and count label, and the grid it disables while its development runs. The window calls
 // Cambiato() after each change and Ferma() from its "OK" and "Annulla"; closing the window
 // while its run lasts stops the run and is refused once, the second close is accepted.
+//
+// A window whose settings reach the tables only by a commit of its own (the filter columns)
+// gives a step before each run, which commits and may refuse the run (the loop then ends), and
+// a step after it, which puts back what the step before changed for the run alone.
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +30,8 @@ public:
         QLabel* segno = nullptr;       // LabSegno
         std::function<void(bool)> abilitaGriglia;
         bool blocca = false; // lock the main commands as the forecast window does
+        std::function<bool()> prima; // false: no run, the loop ends
+        std::function<void()> dopo;
     };
 
     CalcoloImmediato(ControlloreCalcolo& controllore, QWidget* finestra, Impostazioni impostazioni);
@@ -39,7 +45,9 @@ public:
 
     const Impostazioni& Dati() const { return dati_; }
 
-    // Called by the controller around each run.
+    // Called by the controller around each run: Prepara() first (false: no run), then
+    // PrimaDelCalcolo() and, once the run has ended, DopoIlCalcolo().
+    bool Prepara();
     void PrimaDelCalcolo();
     void DopoIlCalcolo();
 

@@ -141,6 +141,11 @@ void ControlloreCalcolo::AvviaCiclo(CalcoloImmediato* finestra) {
 void ControlloreCalcolo::Iterazione(CalcoloImmediato* finestra) {
     if (stato_.OpzioneImmediato != 1) return;
     QPointer<CalcoloImmediato> w(finestra);
+    if (!w->Prepara()) {
+        // The window refused the run (a list it cannot commit): the loop ends here.
+        if (stato_.RichiestaChiusura == 200) stato_.RichiestaChiusura = 0;
+        return;
+    }
     w->PrimaDelCalcolo();
     attivo_ = w;
     const bool partito = Sviluppa([this, w](EsitoCalcolo) {

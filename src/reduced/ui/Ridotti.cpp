@@ -1,11 +1,11 @@
 #include "reduced/ui/Ridotti.h"
 
-#include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "shell/ui/ServiziFinestre.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "systems/FileColonne.h"
 
 #include <QCloseEvent>

@@ -311,11 +311,7 @@ void FinestraStatistica::Calcola() {
     comandi_[1]->setEnabled(modello_->rowCount() > 0);
     if (profilo_.tipo == StatisticaNumeri::Ritardi) MSFrequenza()->scrollToBottom();
     label1_->hide();
-    if (!aperto && servizi_.messaggi)
-        servizi_.messaggi->Avviso(
-            ModoErrore, "Errore:",
-            {"", "Il file delle estrazioni in gioco non esiste:", FileArchivioInGioco,
-             "scegliere le estrazioni con l'impostazione di ricerca."});
+    if (!aperto && servizi_.messaggi) AvvisoEstrazioniInGiocoMancanti(*servizi_.messaggi);
 }
 
 void FinestraStatistica::EsportaPronostico() {

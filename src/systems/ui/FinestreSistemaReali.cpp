@@ -67,6 +67,12 @@ void FinestreSistemaReali::ColonneAzzerate() {
     principale_.ScriviPannello(4, "Colonne finali = 0");
 }
 
+void FinestreSistemaReali::MostraCondizioniModificate(bool si) {
+    QMdiSubWindow* c = principale_.CondizioniInGioco();
+    if (!c || !c->widget()) return;
+    if (auto* l = c->widget()->findChild<QWidget*>("LabModifichato")) l->setVisible(si);
+}
+
 void FinestreSistemaReali::SoloCalcolo(bool abilitato) {
     principale_.ImpostaAbilitato("SoloCalcolo", abilitato);
 }

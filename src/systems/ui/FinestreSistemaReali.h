@@ -18,6 +18,7 @@ public:
     void CondizioniAzzerate() override;
     void ComandiColonne(bool abilitati) override;
     void ColonneAzzerate() override;
+    void MostraCondizioniModificate(bool si) override;
     void SoloCalcolo(bool abilitato) override;
     void EvidenziaGaranzia(bool garantito) override;
     void CapitoloNome() override;

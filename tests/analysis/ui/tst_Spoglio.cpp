@@ -6,7 +6,7 @@
 #include "analysis/ui/ModelloRapporto.h"
 #include "analysis/ui/ModelloVincite.h"
 #include "analysis/ui/Spoglio.h"
-#include "analysis/ui/TabelloneNumeri.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "archive/RigaVincente.h"
 #include "common/Codifica.h"

@@ -428,7 +428,7 @@ private slots:
                                                   {32, 1, 12, "Vortice Diretto"},
                                                   {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(18));
-        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"}};
+        const test::VoceCondizioni mancanti[] = {{24, 1, 4, "Quadri And Or"}};
         test::VerificaVoci(z, costruite, mancanti);
     }
 

@@ -200,6 +200,7 @@ private slots:
         QCOMPARE(Cella(g, 3, 1), QString("9999"));
         // Esc closes the editor and keeps what was typed.
         Digita(w, 3, 2, "0012", Qt::Key_Escape);
+        QVERIFY(w.isVisible());
         QCOMPARE(b.s.Condizioni.IntervalliAmbo[2][2], 12);
         QCOMPARE(Cella(g, 3, 2), QString("12"));
         // The recovery range lands in the table's columns 7 and 8.
@@ -226,6 +227,43 @@ private slots:
         QCOMPARE(e->text(), QString("0"));
         QTest::keyClick(e, Qt::Key_Escape);
         QCOMPARE(b.s.Condizioni.IntervalliAmbo[4][3], 0);
+        // The clear command empties every bound and level and puts the condition in force.
+        w.CombRec(15)->setCurrentIndex(6);
+        QCOMPARE(b.s.Condizioni.LivelliRitardoAmbo[15], 6);
+        w.CheckCol()->setChecked(false);
+        QTest::mouseClick(w.Cancella(3), Qt::LeftButton);
+        QCOMPARE(b.s.Condizioni.IntervalliAmbo[2][1], 0);
+        QCOMPARE(b.s.Condizioni.IntervalliAmbo[15][8], 0);
+        QCOMPARE(b.s.Condizioni.LivelliRitardoAmbo[15], 0);
+        QCOMPARE(w.CombRec(15)->currentIndex(), 0);
+        QCOMPARE(Cella(g, 3, 1), QString("0"));
+        QVERIFY(w.CheckCol()->isChecked());
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[142], uint8_t(1));
+        // "Annulla" puts back what the window found: an empty condition out of force.
+        QTest::mouseClick(w.Cancella(0), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(b.s.Condizioni.AttivazioneCondiz[142], uint8_t(0));
+    }
+
+    // With the live development on, a click only selects a cell and a key opens its editor.
+    void WithTheLiveDevelopmentAKeyOpensTheEditor() {
+        Banco b;
+        b.s.OpzioneImmediato = 1;
+        FinestraIntervalli w(b.s, b.cartella, ProfiloRitardiVari(), {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.FramSviluppo()->isVisible());
+        QTableView* g = w.MSFPunti();
+        Clicca(g, 2, 3);
+        QVERIFY(!EditoreCella(g));
+        QCOMPARE(g->currentIndex(), g->model()->index(2, 3));
+        QTest::keyClick(g, Qt::Key_5);
+        QLineEdit* e = EditoreCella(g);
+        QVERIFY(e);
+        QTest::keyClicks(e, "2,75");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(b.s.Condizioni.IntervalliRitardiVari[1][3], Currency::DaGrezzo(27500));
+        QCOMPARE(Cella(g, 2, 3), QString("2,75"));
     }
 
     void TheChecksOfOk() {

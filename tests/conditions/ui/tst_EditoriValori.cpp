@@ -428,7 +428,7 @@ private slots:
                                                   {28, 1, 8, "Somma"},
                                                   {29, 1, 9, "Distanza tra Numeri"},
                                                   {30, 1, 10, "Somma Decine Un."}};
-        const test::VoceCondizioni mancanti[] = {{3, 0, 2, "Colonne filtro And"}};
+        const test::VoceCondizioni mancanti[] = {{24, 1, 4, "Quadri And Or"}};
         test::VerificaVoci(z, costruite, mancanti);
         b.s.RichiestaChiusura = 100;
     }

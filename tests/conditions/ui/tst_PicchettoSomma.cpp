@@ -4,13 +4,13 @@
 // set lies in the range; a drag marks and unmarks, a right click marks nothing, "Annulla" puts
 // everything back.
 
-#include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/StatoProgramma.h"
 #include "conditions/ListaPicchetto.h"
 #include "conditions/ui/FinestraPicchettoSomma.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "shell/ui/EditoreInCella.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "support/BancoCondizioni.h"
 
 #include <QCheckBox>

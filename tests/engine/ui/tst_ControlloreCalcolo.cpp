@@ -50,11 +50,21 @@ struct Finestra {
     bool griglia = true;
     int corse = 0;
     CalcoloImmediato* calcolo = nullptr;
+    // The step before a run says whether it may go; the step after is counted.
+    bool consenti = true;
+    int dopo = 0;
     Finestra(ControlloreCalcolo& c, int codice) {
-        calcolo = new CalcoloImmediato(c, &w, {codice, barra, segno, [this](bool si) {
-                                                   griglia = si;
-                                                   if (!si) ++corse;
-                                               }});
+        CalcoloImmediato::Impostazioni imp;
+        imp.codice = codice;
+        imp.barra = barra;
+        imp.segno = segno;
+        imp.abilitaGriglia = [this](bool si) {
+            griglia = si;
+            if (!si) ++corse;
+        };
+        imp.prima = [this] { return consenti; };
+        imp.dopo = [this] { ++dopo; };
+        calcolo = new CalcoloImmediato(c, &w, std::move(imp));
     }
 };
 
@@ -119,6 +129,25 @@ private slots:
         c.calcolo->Ferma();
         b.s.InterrompiCalcolo = true;
         QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso(), 20000);
+    }
+
+    // A window that cannot commit its settings refuses the run: nothing runs, and the next
+    // change that it accepts runs, with the step after it.
+    void unPassoPrimaRifiutaLaCorsa() {
+        Banco b(10);
+        b.s.OpzioneImmediato = 1;
+        Finestra f(b.controllore, 1);
+        f.consenti = false;
+        f.calcolo->Cambiato();
+        QVERIFY(!f.calcolo->InCorso());
+        QVERIFY(!b.controllore.InCorso());
+        QCOMPARE(f.corse, 0);
+        QCOMPARE(b.s.OpzioneImmediato, 1);
+        f.consenti = true;
+        f.calcolo->Cambiato();
+        QTRY_VERIFY_WITH_TIMEOUT(!b.controllore.InCorso() && f.corse == 1, 20000);
+        QCOMPARE(f.dopo, 1);
+        QCOMPARE(b.s.ColonneInMemoria, int64_t(210));
     }
 
     void laPrimaChiusuraFermaLaSecondaChiude() {

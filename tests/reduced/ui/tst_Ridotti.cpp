@@ -2,7 +2,6 @@
 // system on its board, saves it and opens it again; its picker lists and deletes; the
 // forecast's picker hands a system to the forecast, which applies it.
 
-#include "analysis/ui/TabelloneNumeri.h"
 #include "common/CartellaProgramma.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
@@ -11,6 +10,7 @@
 #include "reduced/ui/GestRidottiP.h"
 #include "reduced/ui/GestioneRidotto.h"
 #include "reduced/ui/Ridotti.h"
+#include "shell/ui/TabelloneNumeri.h"
 #include "support/CartellaTemporanea.h"
 #include "systems/SistemiSalvati.h"
 #include "systems/ui/ElencoFileSalvati.h"

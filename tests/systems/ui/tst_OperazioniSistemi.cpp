@@ -6,9 +6,10 @@
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "shell/ui/EsecutoreLavori.h"
+#include "support/FinestreDiProva.h"
+#include "support/RisposteMessaggi.h"
 #include "systems/FinestreSistema.h"
 #include "systems/SistemaCorrente.h"
-#include "support/FinestreDiProva.h"
 #include "systems/SistemiSalvati.h"
 #include "systems/ui/ConfrontaColonne.h"
 #include "systems/ui/ElencoFileSalvati.h"
@@ -35,35 +36,14 @@
 #include <functional>
 
 using namespace numelio;
+using test::Col;
 using test::Fotografa;
 using test::SulModale;
-using test::Col;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the messages in turn (then with `poi`), keeping every one shown.
-class Risposte : public Messaggi {
-public:
-    explicit Risposte(std::deque<int> risposte = {}, int poi = 2)
-        : risposte_(std::move(risposte)), poi_(poi) {}
-    int Avviso(int modo, const std::string& titolo, const RigheAvviso& righe) override {
-        modi.push_back(modo);
-        titoli.push_back(titolo);
-        tutte.push_back(righe);
-        if (risposte_.empty()) return poi_;
-        const int r = risposte_.front();
-        risposte_.pop_front();
-        return r;
-    }
-    std::vector<int> modi;
-    std::vector<std::string> titoli;
-    std::vector<RigheAvviso> tutte;
-
-private:
-    std::deque<int> risposte_;
-    int poi_;
-};
+using Risposte = test::RisposteMessaggi;
 
 struct Banco {
     test::CartellaTemporanea dir;
@@ -81,8 +61,6 @@ struct Banco {
         stato->NomeSistema = "corrente";
     }
 };
-
-
 
 void ScegliRiga(ElencoFileSalvati* l, const QString& nome) {
     for (int r = 0; r < l->rowCount(); ++r)
@@ -238,7 +216,8 @@ private slots:
         test::ScriviSistemaSalvato(b.dir, "uno", {A});
         test::ScriviSistemaSalvato(b.dir, "due", {B}, {}, 5); // its columns file is short
         test::ScriviSistemaSalvato(b.dir, "vecchio", {C});
-        const std::string cna = b.dir.Leggi("zuv/vecchio.cna"), sse = b.dir.Leggi("zuv/vecchio.sse");
+        const std::string cna = b.dir.Leggi("zuv/vecchio.cna"),
+                          sse = b.dir.Leggi("zuv/vecchio.sse");
         b.messaggi = Risposte({1}); // "Sì" to the overwrite question
         UnisciColonne w(*b.stato, b.cartella, b.messaggi, *b.lavori, nullptr);
         w.show();
@@ -285,7 +264,8 @@ private slots:
             w.Importa(QString::fromStdString((b.dir / "rotta.txt").string()));
             QTRY_VERIFY_WITH_TIMEOUT(!w.InCorso(), 10000);
             QCOMPARE(b.messaggi.titoli.back(), std::string("Sistema non Idoneo:"));
-            QCOMPARE(b.messaggi.tutte.back()[1], std::string("(qualche numero e uguale nel valore)"));
+            QCOMPARE(b.messaggi.tutte.back()[1],
+                     std::string("(qualche numero e uguale nel valore)"));
             QVERIFY(b.messaggi.tutte.back()[3].find("riga 2") != std::string::npos);
             QCOMPARE(s.ColonneInMemoria, int64_t(1));
             QCOMPARE(s.NumeriPronostico[1], 0);
@@ -400,7 +380,7 @@ private slots:
         QCOMPARE(w.Labnome(5)->text(), QString(" 1"));
         QVERIFY(w.CommElimina(6)->isVisible());
         QVERIFY(!w.CommElimina(2)->isEnabled());
-        QCOMPARE(s.ColonneInMemoria, int64_t(0)); // the current system's columns went first
+        QCOMPARE(s.ColonneInMemoria, int64_t(0));      // the current system's columns went first
         QVERIFY(w.ComboS1(0)->findData("terzo") >= 0); // listed at once
         w.NuovoCalcolo();
         QVERIFY(w.CommElimina(2)->isEnabled());

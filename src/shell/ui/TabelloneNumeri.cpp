@@ -1,6 +1,4 @@
-#include "analysis/ui/TabelloneNumeri.h"
-
-#include "analysis/MarcheColonna.h"
+#include "shell/ui/TabelloneNumeri.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,7 +11,7 @@ ModelloTabellone::ModelloTabellone(Colore colore, QObject* parent)
 
 QVariant ModelloTabellone::data(const QModelIndex& indice, int ruolo) const {
     if (!indice.isValid()) return {};
-    const int n = NumeroDellaCella(indice.row(), indice.column());
+    const int n = NumeroDelTabellone(indice.row(), indice.column());
     switch (ruolo) {
     case Qt::DisplayRole:
         return QString::number(n);
@@ -54,7 +52,7 @@ TabelloneNumeri::TabelloneNumeri(ModelloTabellone::Colore colore, QWidget* paren
 
 int TabelloneNumeri::NumeroCorrente() const {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? NumeroDellaCella(i.row(), i.column()) : 1;
+    return i.isValid() ? NumeroDelTabellone(i.row(), i.column()) : 1;
 }
 
 void TabelloneNumeri::VaiA(int numero) {
@@ -82,29 +80,24 @@ void TabelloneNumeri::keyPressEvent(QKeyEvent* e) {
 
 void TabelloneNumeri::mousePressEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
-    numeroSotto_ = i.isValid() ? NumeroDellaCella(i.row(), i.column()) : 0;
-    trascinato_ = false;
-    QTableView::mousePressEvent(e);
+    if (!i.isValid()) return;
+    setFocus(Qt::MouseFocusReason);
+    setCurrentIndex(i);
+    emit Pressione(NumeroDelTabellone(i.row(), i.column()), e->button());
 }
 
 void TabelloneNumeri::mouseMoveEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
-    const Qt::MouseButtons b = e->buttons() & (Qt::LeftButton | Qt::RightButton);
-    if (!i.isValid() || b == Qt::NoButton) return;
-    const int n = NumeroDellaCella(i.row(), i.column());
-    if (n == numeroSotto_) return;
-    if (!trascinato_ && numeroSotto_ > 0) emit Passaggio(numeroSotto_, b);
-    trascinato_ = true;
-    numeroSotto_ = n;
-    setCurrentIndex(i);
-    emit Passaggio(n, b);
+    if (!i.isValid() || e->buttons() == Qt::NoButton) return;
+    if (i != currentIndex()) setCurrentIndex(i);
+    emit Movimento(NumeroDelTabellone(i.row(), i.column()), e->buttons());
 }
 
 void TabelloneNumeri::mouseReleaseEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
     if (!i.isValid()) return;
     setCurrentIndex(i);
-    emit Rilascio(NumeroDellaCella(i.row(), i.column()), e->button());
+    emit Rilascio(NumeroDelTabellone(i.row(), i.column()), e->button());
 }
 
 } // namespace numelio

@@ -1,8 +1,10 @@
 #pragma once
-// The 7 x 7 board of the numbers 1 to 49 on which a window marks a column by hand: number n
+// The 7 x 7 board of the numbers 1 to 49 on which a window marks numbers by hand: number n
 // stands in row (n - 1) / 7, column (n - 1) % 7. The board only shows: each cell's colour comes
-// from the window (ColoreNumero), and its clicks and keys go back to the window as signals,
-// which applies its own marking rules and repaints. The current cell moves in reading order.
+// from the window, and its keys and its pointer (presses, moves with a button held, releases)
+// go back to the window as signals, which applies its own marking rules and repaints. The
+// current cell moves in reading order. The draw check, the column debug window, the filter
+// columns and the AND/OR boards mark their numbers on it.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -10,6 +12,11 @@
 #include <functional>
 
 namespace numelio {
+
+// The number of board cell (riga, colonna), 0 to 6 each.
+inline int NumeroDelTabellone(int riga, int colonna) {
+    return riga * 7 + colonna + 1;
+}
 
 class ModelloTabellone : public QAbstractTableModel {
     Q_OBJECT
@@ -40,17 +47,15 @@ public:
     // One cell on in reading order, from 49 back to 1.
     void Avanza();
     QSize sizeHint() const override;
-    // Whether the pointer went over another cell between the last press and its release.
-    bool Trascinato() const { return trascinato_; }
 
 signals:
     // A character typed on the board (its text, one character) while `numero` was current.
     void Tasto(int numero, QString testo);
     // A mouse button released over number `numero`, which is now current.
     void Rilascio(int numero, Qt::MouseButton pulsante);
-    // The pointer, with `pulsanti` held since a press on the board, entered the cell of
-    // `numero`; the cell of the press is told first, as the drag leaves it.
-    void Passaggio(int numero, Qt::MouseButtons pulsanti);
+    // A button pressed over `numero`, and the pointer over `numero` with buttons held.
+    void Pressione(int numero, Qt::MouseButton pulsante);
+    void Movimento(int numero, Qt::MouseButtons pulsanti);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -60,8 +65,6 @@ protected:
 
 private:
     ModelloTabellone* modello_;
-    int numeroSotto_ = 0;
-    bool trascinato_ = false;
 };
 
 // The board's colours: a marked number light red, a number of the forecast grey, any other

@@ -1,0 +1,500 @@
+// The five-number pair tables of the module MCinqueCinque, against the facts of their rows:
+// counts, first and last rows, the rows that stand where they must, and the pairs held once.
+#include "reduced/tables/TabelleIncorporate.h"
+
+#include <algorithm>
+#include <bit>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace numelio;
+
+namespace {
+
+std::string Codice(const char* forma, int nn) {
+    char c[16];
+    std::snprintf(c, sizeof c, forma, nn);
+    return c;
+}
+
+const TabellaIncorporata& Tabella(int nn) {
+    const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G22V01", nn), "MCinqueCinque");
+    if (!t) throw std::runtime_error("manca la tabella di " + std::to_string(nn));
+    return *t;
+}
+
+std::vector<std::string> Testi(const TabellaIncorporata& t) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= t.righe; ++i)
+        v.push_back(TestoRiga(t, i));
+    return v;
+}
+
+// A row read back from its text, two characters a position.
+std::vector<int> Posizioni(const std::string& s) {
+    std::vector<int> r;
+    for (size_t i = 0; i < s.size(); i += 2)
+        r.push_back(std::stoi(s.substr(i, 2)));
+    return r;
+}
+
+// Each row as the bits of its positions.
+std::vector<unsigned> Maschere(const std::vector<std::string>& testi) {
+    std::vector<unsigned> v;
+    for (const auto& s : testi) {
+        unsigned m = 0;
+        for (int p : Posizioni(s))
+            m |= 1u << p;
+        v.push_back(m);
+    }
+    return v;
+}
+
+std::set<std::vector<int>> Insieme(const TabellaIncorporata& t) {
+    std::set<std::vector<int>> s;
+    for (const auto& x : Testi(t))
+        s.insert(Posizioni(x));
+    return s;
+}
+
+std::set<std::vector<int>> Spostate(const std::set<std::vector<int>>& righe, int nn) {
+    std::set<std::vector<int>> s;
+    for (auto r : righe) {
+        for (int& p : r)
+            p = p == nn ? 1 : p + 1;
+        std::sort(r.begin(), r.end());
+        s.insert(r);
+    }
+    return s;
+}
+
+} // namespace
+
+// The rows of every table stored, and served alike to the five- and the six-number code.
+TEST(TabelleCinque, ConteggiEPrimaEUltimaRiga) {
+    struct Caso {
+        int nn, righe;
+        const char *prima, *ultima;
+    };
+    const Caso casi[] = {
+        {6, 3, "1 2 3 4 5", "1 2 3 5 6"},      {7, 3, "1 2 3 4 5", "3 4 5 6 7"},
+        {8, 4, "1 2 3 4 5", "1 3 4 5 8"},      {9, 5, "1 2 5 6 7", "1 3 5 6 8"},
+        {10, 6, "2 3 5 6 8", "1 3 7 8 9"},     {11, 7, "1 6 7 9 10", "1 3 4 8 11"},
+        {12, 9, "1 3 4 6 12", "4 5 8 1011"},   {13, 10, "1 2 3 4 5", "1 8 9 1213"},
+        {14, 12, "1 2 3 4 5", "1 2 7 8 10"},   {15, 13, "3 6 9 1214", "5 8 9 1014"},
+        {16, 15, "2 5 6 1316", "3 4 8 1116"},  {17, 16, "1 6 8 1215", "1 6 7 1013"},
+        {18, 18, "2 3 4 7 13", "1 2 3 6 12"},  {19, 19, "2 3 4 8 11", "1 2 3 7 10"},
+        {20, 21, "1 6 8 1216", "5 15161718"},  {21, 21, "1 2 5 1517", "1 4 141621"},
+        {22, 27, "1 2 3 4 5", "1 2 3 2122"},   {23, 28, "1 2 3 4 5", "1920212223"},
+        {24, 30, "1 7 111319", "5 7 141623"},  {25, 30, "1 7 131925", "5 7 141623"},
+        {26, 37, "1 7 131925", "1417242526"},  {27, 38, "1 21222324", "8 11141724"},
+        {30, 48, "1516182230", "1 2 6 2629"},  {31, 50, "1 9 111417", "1 2 293031"},
+        {35, 63, "1 2 233032", "2021232533"},  {38, 76, "1 2 4 8 26", "1831323438"},
+        {39, 78, "1 2 4 1523", "1723273239"},  {40, 82, "1 2 5 1230", "1921273639"},
+        {41, 82, "1 2 5 1230", "1921273641"},  {42, 93, "1 2 3 4 42", "3839404142"},
+        {43, 95, "1 2 5 1230", "2931354243"},  {44, 99, "1 2 3 4 5", "3637383940"},
+        {45, 99, "1 2 3 4 5", "4142434445"},   {46, 111, "1 2 3 4 5", "4041424346"},
+        {47, 113, "1 2 3 6 46", "3941434445"}, {49, 124, "1 2 414549", "3840444546"},
+        {50, 130, "1 2 4 3642", "2526283350"}, {52, 136, "1 2 353740", "3334374350"},
+        {53, 140, "1 2 303852", "4546475253"}, {54, 152, "1 2 3 1011", "4649515254"},
+        {55, 155, "1 2 3 4 5", "4849515455"},  {57, 168, "1 2 3 4 5", "4951545556"},
+        {58, 174, "1 2 6 1343", "3046475158"}, {59, 177, "1 2 6 1230", "3031354159"},
+        {60, 183, "1 2 3 1334", "2834455260"}, {61, 183, "1 2 4 1435", "2935465361"},
+        {62, 199, "1 2 3 4 62", "5859606162"}, {63, 202, "1 2 3 4 63", "5960616263"},
+        {65, 208, "1 2 3 4 5", "6061626364"},  {66, 225, "1 2 3 4 5", "6263646566"},
+        {67, 230, "1 2 3 4 5", "6061626364"},  {68, 238, "1 2 3 1367", "6263646568"},
+        {69, 242, "1 2 3 1369", "6263646569"}, {70, 252, "1 2 4 1012", "6163666870"},
+        {71, 260, "1 2 314961", "4748586470"}, {72, 265, "1 2 8 1213", "5963666768"},
+        {74, 282, "1 2 4 1171", "6467686971"}, {75, 286, "1 2 626468", "6466707173"}};
+    for (const auto& c : casi) {
+        const auto& t = Tabella(c.nn);
+        EXPECT_EQ(t.righe, c.righe) << c.nn;
+        EXPECT_EQ(t.richieste, c.righe) << c.nn;
+        const auto testi = Testi(t);
+        EXPECT_EQ(testi.front(), c.prima) << c.nn;
+        EXPECT_EQ(testi.back(), c.ultima) << c.nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G33V01", c.nn), "MCinqueCinque"), &t)
+            << c.nn;
+    }
+}
+
+TEST(TabelleCinque, RigheAiLoroPosti) {
+    struct Caso {
+        int nn, riga;
+        const char* testo;
+    };
+    const Caso casi[] = {{13, 3, "1 10111213"},   {17, 8, "1112131417"},  {22, 6, "2 6 101418"},
+                         {22, 10, "3 6 111621"},  {22, 21, "5 9 101619"}, {25, 6, "1 10141822"},
+                         {25, 11, "1 6 111621"},  {25, 16, "1 2 3 4 5"},  {25, 21, "1 9 122023"},
+                         {25, 26, "1 8 151724"},  {24, 20, "1021222324"}, {27, 24, "1 8 101922"},
+                         {27, 29, "1 7 142023"},  {27, 34, "1 12151824"}, {30, 2, "1417212930"},
+                         {31, 2, "1 2 101218"},   {31, 14, "8 10131416"}, {31, 28, "1 16242528"},
+                         {31, 30, "2 9 202130"},  {31, 49, "7 14212831"}, {35, 10, "2 3 243133"},
+                         {38, 6, "1 9 131828"},   {38, 7, "1 11223034"},  {40, 3, "1 4 6 1129"},
+                         {40, 18, "2 18303134"},  {40, 53, "7 25343738"}, {41, 11, "2 3 6 1331"},
+                         {41, 14, "2 8 172241"},  {41, 60, "9 21222532"}, {41, 61, "1011142139"},
+                         {42, 2, "1 2 5 1230"},   {44, 73, "9 41424344"}, {45, 13, "2 7 113045"},
+                         {45, 22, "3 6 162342"},  {46, 4, "1 10192837"},  {46, 87, "9 18193243"},
+                         {46, 88, "1011121314"},  {47, 3, "1 3 5 9 47"},  {47, 4, "1 10192837"},
+                         {47, 73, "8 12434647"},  {47, 99, "2025313647"}, {49, 5, "1 9 172533"},
+                         {49, 6, "1 10233040"},   {49, 16, "2 9 192936"}, {49, 76, "8 16243240"},
+                         {50, 7, "1 9 202838"},   {50, 8, "1 10223246"},  {50, 13, "1 26272934"},
+                         {53, 13, "1 14274045"},  {53, 14, "1 48495253"}, {54, 4, "1 12233445"},
+                         {55, 4, "1 2 364143"},   {55, 28, "3 8 104754"}, {55, 141, "2530325254"},
+                         {57, 3, "1 8 9 1011"},   {57, 4, "1 12233445"},  {62, 2, "1 2 4 1435"},
+                         {62, 8, "1 9 384455"},   {62, 9, "1 11325960"},  {63, 8, "1 9 283460"},
+                         {63, 9, "1 11232949"},   {65, 2, "1 6 113439"},  {65, 5, "1 9 165460"},
+                         {65, 6, "1 10254965"},   {66, 2, "1 2 3 4 66"},  {66, 148, "1314151666"},
+                         {66, 224, "6162636466"}, {67, 2, "1 2 3 6667"},  {67, 157, "1320656667"},
+                         {67, 227, "4553626667"}};
+    for (const auto& c : casi)
+        EXPECT_EQ(Testi(Tabella(c.nn)).at(c.riga - 1), c.testo) << c.nn << " riga " << c.riga;
+}
+
+// Every pair of positions in exactly one row, counted plainly.
+TEST(TabelleCinque, TabelleDiSteiner) {
+    for (int nn : {21, 25, 41, 45, 61, 65}) {
+        std::map<std::pair<int, int>, int> volte;
+        for (const auto& r : Insieme(Tabella(nn)))
+            for (size_t a = 0; a < r.size(); ++a)
+                for (size_t b = a + 1; b < r.size(); ++b)
+                    ++volte[{r[a], r[b]}];
+        EXPECT_EQ(static_cast<int>(volte.size()), nn * (nn - 1) / 2) << nn;
+        for (const auto& [coppia, n] : volte)
+            EXPECT_EQ(n, 1) << nn << ": " << coppia.first << "-" << coppia.second;
+    }
+}
+
+// Shifting by 1 keeps the cyclic tables and only those.
+TEST(TabelleCinque, SpostamentoDiUno) {
+    for (int nn : {18, 19, 21, 38, 39, 41, 58, 59, 61}) {
+        const auto s = Insieme(Tabella(nn));
+        EXPECT_EQ(Spostate(s, nn), s) << nn;
+    }
+    for (int nn : {20, 35, 40, 45, 47, 50, 52, 57, 60}) {
+        const auto s = Insieme(Tabella(nn));
+        EXPECT_NE(Spostate(s, nn), s) << nn;
+    }
+    // the last row of the 18 table shifted by 1 is its first
+    const auto t18 = Testi(Tabella(18));
+    EXPECT_EQ(Spostate({Posizioni(t18.back())}, 18), std::set{Posizioni(t18.front())});
+}
+
+// The tables made from a neighbour: the rows they keep and the rows they change.
+TEST(TabelleCinque, TabelleDaUnaVicina) {
+    auto comuni = [](int a, int b) {
+        const auto x = Insieme(Tabella(a)), y = Insieme(Tabella(b));
+        int n = 0;
+        for (const auto& r : x)
+            n += static_cast<int>(y.count(r));
+        return n;
+    };
+    EXPECT_EQ(comuni(40, 41), 72);
+    EXPECT_EQ(comuni(42, 41), 82);
+    EXPECT_EQ(comuni(43, 41), 75);
+    EXPECT_EQ(comuni(44, 45), 88);
+    EXPECT_EQ(comuni(46, 47), 83);
+    EXPECT_EQ(comuni(60, 61), 168);
+    EXPECT_EQ(comuni(62, 61), 183);
+    EXPECT_EQ(comuni(66, 65), 208);
+    EXPECT_EQ(comuni(67, 65), 208);
+    EXPECT_EQ(comuni(54, 55), 10);
+    EXPECT_EQ(comuni(68, 69), 198);
+    EXPECT_EQ(comuni(69, 70), 0);
+    EXPECT_EQ(comuni(70, 71), 0);
+    EXPECT_EQ(comuni(74, 70), 196);
+    const auto t24 = Testi(Tabella(24)), t25 = Testi(Tabella(25)), t26 = Testi(Tabella(26));
+    int stesse = 0;
+    for (int i = 0; i < 30; ++i)
+        stesse += t24[i] == t25[i] && t25[i] == t26[i];
+    EXPECT_EQ(stesse, 24);
+    const auto t22 = Testi(Tabella(22)), t23 = Testi(Tabella(23));
+    EXPECT_TRUE(std::equal(t22.begin(), t22.begin() + 21, t23.begin()));
+}
+
+// Nine characters where the last position is below 10, ten otherwise, never a closing blank.
+TEST(TabelleCinque, TestoDelleRighe) {
+    for (int nn = 6; nn <= 77; ++nn) {
+        if (!CercaTabellaIncorporata(Codice("O5N%02dF0G22V01", nn), "MCinqueCinque")) continue;
+        for (const auto& s : Testi(Tabella(nn))) {
+            const auto p = Posizioni(s);
+            ASSERT_EQ(p.size(), 5u) << nn << " " << s;
+            EXPECT_EQ(s.size(), p.back() < 10 ? 9u : 10u) << nn << " " << s;
+            EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << nn << " " << s;
+        }
+    }
+    EXPECT_EQ(Testi(Tabella(47))[1], "1 3 4 7 8");
+}
+
+// nn div 5 rows of five consecutive positions, every row with its closing blank.
+TEST(TabelleCinque, Partizioni) {
+    auto tabella = [](const char* codice) {
+        return CercaTabellaIncorporata(codice, "MCinqueCinque");
+    };
+    const auto* t10 = tabella("R5N10F0G15V01");
+    ASSERT_NE(t10, nullptr);
+    EXPECT_EQ(tabella("R6N14F1G26V01"), t10);
+    EXPECT_EQ(Testi(*t10), (std::vector<std::string>{"1 2 3 4 5 ", "6 7 8 9 10"}));
+    for (int nn = 10; nn <= 90; ++nn) {
+        const auto* t = tabella(Codice("R5N%02dF0G15V01", nn).c_str());
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(t->righe, nn / 5) << nn;
+        const auto testi = Testi(*t);
+        for (int k = 1; k <= t->righe; ++k) {
+            EXPECT_EQ(testi[k - 1].size(), 10u);
+            EXPECT_EQ(Posizioni(testi[k - 1]),
+                      (std::vector<int>{5 * k - 4, 5 * k - 3, 5 * k - 2, 5 * k - 1, 5 * k}));
+        }
+        if (nn < 90) {
+            EXPECT_EQ(tabella(Codice("R6N%02dF1G26V01", nn).c_str()), t) << nn;
+        }
+    }
+    EXPECT_EQ(Testi(*tabella("R5N90F0G15V01")).back(), "8687888990");
+    EXPECT_EQ(tabella("R6N90F1G26V01"), nullptr);
+    EXPECT_EQ(tabella("R5N09F0G15V01"), nullptr);
+}
+
+// Rows per position and pairs held several times where the tables are built on groups.
+TEST(TabelleCinque, RighePerPosizioneECoppieRipetute) {
+    auto righe = [](int nn, std::vector<int> insieme) {
+        int n = 0;
+        for (const auto& r : Insieme(Tabella(nn)))
+            n += std::includes(r.begin(), r.end(), insieme.begin(), insieme.end());
+        return n;
+    };
+    for (int p = 1; p <= 70; ++p)
+        EXPECT_EQ(righe(70, {p}), 18) << p;
+    for (int p = 1; p <= 46; ++p)
+        EXPECT_EQ(righe(46, {p}), p == 46 ? 15 : 12) << p;
+    struct Caso {
+        int nn;
+        std::vector<int> coppia;
+        int volte;
+    };
+    const Caso casi[] = {{70, {1, 4}, 4},   {71, {10, 56}, 10}, {72, {1, 72}, 4},
+                         {75, {1, 2}, 1},   {43, {42, 43}, 5},  {49, {45, 46}, 8},
+                         {55, {1, 2}, 4},   {55, {3, 8}, 1},    {57, {2, 3}, 4},
+                         {57, {56, 57}, 2}, {67, {66, 67}, 22}, {53, {42, 43}, 4},
+                         {52, {1, 34}, 2},  {61, {1, 61}, 1},   {60, {1, 2}, 3},
+                         {23, {22, 23}, 7}, {22, {1, 2}, 3}};
+    for (const auto& c : casi)
+        EXPECT_EQ(righe(c.nn, c.coppia), c.volte)
+            << c.nn << ": " << c.coppia[0] << "-" << c.coppia[1];
+}
+
+// Any three positions meet a row in two, and every row is the only one to do so for some
+// three: checked over every triple, plainly.
+TEST(TabelleCinque, DueDiTreIrridondanti) {
+    for (int nn = 7; nn <= 20; ++nn) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G23V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G34V01", nn), "MCinqueCinque"), t);
+        std::vector<std::vector<int>> righe;
+        for (const auto& s : Testi(*t))
+            righe.push_back(Posizioni(s));
+        std::vector<int> sola(righe.size());
+        for (int a = 1; a <= nn; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                for (int c = b + 1; c <= nn; ++c) {
+                    std::vector<size_t> chi;
+                    for (size_t i = 0; i < righe.size(); ++i) {
+                        const auto& r = righe[i];
+                        const int dentro = std::count(r.begin(), r.end(), a) +
+                                           std::count(r.begin(), r.end(), b) +
+                                           std::count(r.begin(), r.end(), c);
+                        if (dentro >= 2) chi.push_back(i);
+                    }
+                    EXPECT_FALSE(chi.empty()) << nn << ": " << a << " " << b << " " << c;
+                    if (chi.size() == 1) ++sola[chi[0]];
+                }
+        for (size_t i = 0; i < righe.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+    const auto* t8 = CercaTabellaIncorporata("O5N08F0G23V01", "MCinqueCinque");
+    EXPECT_EQ(CercaTabellaIncorporata("R5N08F0G35V01", "MCinqueCinque"), t8);
+    EXPECT_EQ(CercaTabellaIncorporata("R6N08F1G46V01", "MCinqueCinque"), t8);
+    EXPECT_EQ(Testi(*t8), (std::vector<std::string>{"1 2 3 4 5", "1 2 6 7 8"}));
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("O5N17F0G23V01", "MCinqueCinque")).back(),
+              "8 10131617");
+}
+
+// Every four positions in a row: the small tables of 4 if 4 as stored.
+TEST(TabelleCinque, QuattroDiQuattro) {
+    auto testi = [](const char* codice) {
+        const auto* t = CercaTabellaIncorporata(codice, "MCinqueCinque");
+        if (!t) throw std::runtime_error(codice);
+        return Testi(*t);
+    };
+    EXPECT_EQ(testi("O5N06F0G44V01"),
+              (std::vector<std::string>{"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6", "1 2 4 5 6",
+                                        "1 3 4 5 6"}));
+    EXPECT_EQ(testi("O6N06F1G55V01"), testi("O5N06F0G44V01"));
+    const auto t9 = testi("O5N09F0G44V01");
+    ASSERT_EQ(t9.size(), 30u);
+    EXPECT_EQ(t9[0], "2 3 4 5 8");
+    EXPECT_EQ(t9[9], "1 2 3 4 9");
+    EXPECT_EQ(t9[16], "1 2 3 5 8");
+    EXPECT_EQ(t9[17], "2 3 5 8 9");
+    EXPECT_EQ(t9[29], "5 6 7 8 9");
+    for (int nn : {6, 7, 9}) {
+        std::set<std::vector<int>> righe;
+        for (const auto& s : testi(Codice("O5N%02dF0G44V01", nn).c_str()))
+            righe.insert(Posizioni(s));
+        for (int a = 1; a <= nn; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                for (int c = b + 1; c <= nn; ++c)
+                    for (int d = c + 1; d <= nn; ++d) {
+                        const std::vector<int> q = {a, b, c, d};
+                        bool dentro = false;
+                        for (const auto& r : righe)
+                            dentro =
+                                dentro || std::includes(r.begin(), r.end(), q.begin(), q.end());
+                        EXPECT_TRUE(dentro) << nn << ": " << a << b << c << d;
+                    }
+    }
+}
+
+// Any five positions share four with a row, and each row is the only one to do so for some
+// five: counted plainly over every choice of five.
+TEST(TabelleCinque, QuattroDiCinqueIrridondanti) {
+    const std::map<int, int> righe = {{7, 3}, {8, 5}, {9, 9}, {10, 14}, {11, 22}, {12, 35}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G45V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G56V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        std::vector<int> sola(maschere.size());
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 5) continue;
+            int chi = -1, quante = 0;
+            for (size_t i = 0; i < maschere.size(); ++i)
+                if (std::popcount(maschere[i] & scelta) >= 4) {
+                    chi = static_cast<int>(i);
+                    ++quante;
+                }
+            EXPECT_GT(quante, 0) << nn << ": " << scelta;
+            if (quante == 1) ++sola[chi];
+        }
+        for (size_t i = 0; i < sola.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("R5N12F0G45V01", "MCinqueCinque")).back(),
+              "2 4 5 8 12");
+}
+
+// Any five positions share three with a row, counted plainly; counts, first and last rows.
+TEST(TabelleCinque, TreDiCinque) {
+    struct Caso {
+        const char *codice, *fisso;
+        int righe;
+        const char *prima, *ultima;
+    };
+    const Caso casi[] = {
+        {"R5N09F0G35V01", "R6N09F1G46V01", 2, "2 3 4 5 7", "1 6 7 8 9"},
+        {"R5N10F0G35V01", "R6N10F1G46V01", 2, "1 5 6 7 9", "2 3 4 8 10"},
+        {"R5N11F0G35V01", "R6N11F1G46V01", 5, "2 4 5 9 11", "1 3 7 8 10"},
+        {"R5N12F0G35V01", "R6N12F1G46V01", 6, "2 4 6 1011", "1 2 5 1012"},
+        {"R5N13F0G35V01", "R6N13F1G46V01", 8, "3 4 5 9 10", "1 3 6 1113"},
+        {"R5N14F0G35V01", "R6N14F1G46V01", 10, "5 6 111213", "1 5 7 9 11"},
+        {"R5N15F0G35V01", "R6N15F1G46V01", 13, "3 7 8 9 11", "1 3 5 1213"},
+        {"R5N15F0G35V08", "R6N15F1G46V08", 42, "1 8 9 1315", "3 6 9 1113"},
+        {"R5N16F0G35V01", "R6N16F1G46V01", 14, "2 3 7 9 13", "1 2 5 1213"},
+        {"R5N17F0G35V01", "R6N17F1G46V01", 18, "1 2 4 5 14", "6 7 8 1214"},
+        {"R5N17F0G35V04", "R6N17F1G46V04", 48, "1 10111213", "3 4 9 1117"},
+        {"R5N18F0G35V01", "R6N18F1G46V01", 22, "1 2 3 4 8", "1 14161718"},
+        {"R5N18F0G35V02", "R6N18F1G46V02", 36, "1 2 3 4 5", "1215161718"},
+        {"R5N19F0G35V01", "R6N19F1G46V01", 26, "1 2 3 1018", "1315161819"}};
+    for (const auto& c : casi) {
+        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << c.codice;
+        EXPECT_EQ(CercaTabellaIncorporata(c.fisso, "MCinqueCinque"), t) << c.fisso;
+        const auto testi = Testi(*t);
+        ASSERT_EQ(static_cast<int>(testi.size()), c.righe) << c.codice;
+        EXPECT_EQ(testi.front(), c.prima) << c.codice;
+        EXPECT_EQ(testi.back(), c.ultima) << c.codice;
+        const auto maschere = Maschere(testi);
+        const int nn = t->nn;
+        int senza = 0;
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 5) continue;
+            bool ok = false;
+            for (unsigned m : maschere)
+                ok = ok || std::popcount(m & scelta) >= 3;
+            senza += !ok;
+        }
+        EXPECT_EQ(senza, 0) << c.codice;
+    }
+}
+
+// Any five positions hold two that share a row, over every five of 1..nn (Gosper's walk of
+// the sets of five bits).
+TEST(TabelleCinque, DueDiCinque) {
+    const std::map<int, int> righe = {{9, 2},   {10, 2},  {11, 2},  {12, 2},  {13, 3},  {14, 3},
+                                      {15, 3},  {16, 3},  {17, 4},  {18, 4},  {19, 4},  {20, 4},
+                                      {21, 6},  {22, 6},  {23, 7},  {24, 8},  {25, 9},  {26, 10},
+                                      {27, 11}, {28, 12}, {29, 13}, {30, 14}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G25V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G36V01", nn), "MCinqueCinque"), t);
+        EXPECT_EQ(t->righe, R) << nn;
+        std::vector<uint64_t> maschere;
+        for (const auto& s : Testi(*t)) {
+            uint64_t m = 0;
+            for (int p : Posizioni(s))
+                m |= uint64_t{1} << (p - 1);
+            maschere.push_back(m);
+        }
+        int senza = 0;
+        for (uint64_t x = 0b11111; x < (uint64_t{1} << nn);) {
+            bool ok = false;
+            for (uint64_t m : maschere)
+                ok = ok || std::popcount(m & x) >= 2;
+            senza += !ok;
+            const uint64_t c = x & -x, r = x + c;
+            x = (((r ^ x) >> 2) / c) | r;
+        }
+        EXPECT_EQ(senza, 0) << nn;
+    }
+    // 12 numbers have their own two rows, not the table of 11 with 12 in no row
+    const auto* t12 = CercaTabellaIncorporata("R5N12F0G25V01", "MCinqueCinque");
+    EXPECT_NE(t12, CercaTabellaIncorporata("R5N11F0G25V01", "MCinqueCinque"));
+    EXPECT_EQ(Testi(*t12), (std::vector<std::string>{"1 2 3 4 5", "6 7 8 9 10"}));
+    EXPECT_EQ(CercaTabellaIncorporata("R6N12F1G36V01", "MCinqueCinque"), t12);
+}
+
+// Every three positions in a row, counted plainly; the tables of 17 and 26 hold each three
+// exactly once.
+TEST(TabelleCinque, TreDiTre) {
+    const std::map<int, int> righe = {{6, 4},   {7, 5},   {8, 8},    {9, 12},
+                                      {17, 68}, {20, 133}, {23, 187}, {26, 260}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G33V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G44V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        std::map<std::vector<int>, int> volte;
+        for (const auto& s : Testi(*t)) {
+            const auto r = Posizioni(s);
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b)
+                    for (int c = b + 1; c < 5; ++c)
+                        ++volte[{r[a], r[b], r[c]}];
+        }
+        EXPECT_EQ(static_cast<int>(volte.size()), nn * (nn - 1) * (nn - 2) / 6) << nn;
+        if (nn == 17 || nn == 26) {
+            for (const auto& [tripla, n] : volte)
+                EXPECT_EQ(n, 1) << nn;
+        }
+    }
+    const auto t23 = Testi(*CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t23[132], "2 3 131423");
+    EXPECT_EQ(t23[176], "2 7 131823");
+    const auto t17 = Testi(*CercaTabellaIncorporata("O5N17F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t17[0], "1 2 3 7 14");
+    EXPECT_EQ(t17[17], "1 2 4 1016");
+}

@@ -1,0 +1,1200 @@
+// The five-number base tables of the module MCinqueCinque. A table over nn positions serves its
+// code and the six-number code that puts one fixed number in front of every row
+// (O5NnnF0G22 and O6NnnF1G33). The small tables are given as their stored row texts; the others
+// follow from cyclic developments, finite fields and planes, groups joined by transversal rows,
+// or a neighbouring table with a few rows changed.
+#include "CostruzioniCinque.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace numelio::tavole {
+
+namespace {
+
+using namespace sei;
+
+// A row as the table stores it: five fields of two characters.
+Riga DaTesto(const std::string& s) {
+    Riga r;
+    for (size_t i = 0; i < s.size(); i += 2)
+        r.push_back(std::stoi(s.substr(i, 2)));
+    return r;
+}
+
+Righe DaTesti(std::initializer_list<const char*> testi) {
+    Righe r;
+    for (const char* t : testi)
+        r.push_back(DaTesto(t));
+    return r;
+}
+
+// A table of `codice` (ten characters) over nn positions serving `codici`.
+TabellaRidotta Cinque(const std::string& codice, int nn, const std::string& garanzia,
+                      std::vector<std::string> codici, const std::string& origine, Righe r,
+                      const std::string& ordine = "crescente") {
+    TabellaRidotta t;
+    t.codice = codice;
+    t.modulo = "MCinqueCinque";
+    t.codici = std::move(codici);
+    t.nn = nn;
+    t.k = 5;
+    t.ordine = ordine;
+    t.garanzia = garanzia;
+    t.origine = origine;
+    t.corto = true;
+    for (auto& x : r)
+        x = Ordinata(x);
+    if (ordine == "crescente") std::sort(r.begin(), r.end());
+    t.righe = std::move(r);
+    t.richieste = static_cast<int>(t.righe.size());
+    return t;
+}
+
+// A pair table: its code and the six-number code with one fixed number.
+TabellaRidotta Cinque(int nn, const std::string& origine, Righe r,
+                      const std::string& ordine = "crescente") {
+    const std::string c = "O5N" + Due(nn) + "F0G22";
+    return Cinque(c, nn, "coppie", {c + "V01", "O6N" + Due(nn) + "F1G33V01"}, origine, std::move(r),
+                  ordine);
+}
+
+// Every position p of the row taken to su(p), the row written ascending again.
+template <class F> Riga Muovi(const Riga& r, F su) {
+    Riga x;
+    for (int p : r)
+        x.push_back(su(p));
+    return Ordinata(x);
+}
+
+// The rows of a base row moved by `passo` 0, 1, ..., volte - 1 times, the distinct ones in order.
+template <class F> Righe Sviluppo(const Riga& base, int volte, F passo) {
+    Righe r;
+    Riga x = Ordinata(base);
+    for (int i = 0; i < volte; ++i) {
+        if (std::find(r.begin(), r.end(), x) == r.end()) r.push_back(x);
+        x = Muovi(x, passo);
+    }
+    return r;
+}
+
+// Cyclic development over 1..nn: the base row shifted by 0 to nn - 1.
+Righe Ciclo(const std::string& base, int nn) {
+    return Sviluppo(DaTesto(base), nn, [nn](int p) { return p % nn + 1; });
+}
+
+Righe Cicli(std::initializer_list<const char*> basi, int nn) {
+    Righe r;
+    for (const char* b : basi)
+        Aggiungi(r, Ciclo(b, nn));
+    return r;
+}
+
+// Development within cycles of `lunghezza` consecutive positions from `primo`; positions
+// outside every cycle stay.
+Righe NeiCicli(std::initializer_list<const char*> basi, const std::vector<int>& primi,
+               int lunghezza) {
+    auto passo = [&](int p) {
+        for (int a : primi)
+            if (p >= a && p < a + lunghezza) return p + 1 == a + lunghezza ? a : p + 1;
+        return p;
+    };
+    Righe r;
+    for (const char* b : basi)
+        Aggiungi(r, Sviluppo(DaTesto(b), lunghezza, passo));
+    return r;
+}
+
+// A table's rows with position `da` replaced where the list says: (row, new position).
+Righe Sostituisci(Righe r, int da, const std::vector<std::pair<std::string, int>>& cambi) {
+    for (const auto& [riga, con] : cambi) {
+        const auto i = std::find(r.begin(), r.end(), DaTesto(riga));
+        if (i == r.end()) throw std::logic_error("riga assente: " + riga);
+        std::replace(i->begin(), i->end(), da, con);
+        *i = Ordinata(*i);
+    }
+    return r;
+}
+
+Righe Senza(Righe r, const Righe& via) {
+    for (const auto& x : via) {
+        const auto i = std::find(r.begin(), r.end(), x);
+        if (i == r.end()) throw std::logic_error("riga assente");
+        r.erase(i);
+    }
+    return r;
+}
+
+// Rows of the 4i+1..4i+4 with `con`, for i < gruppi.
+Righe Quaterne(int gruppi, int con) {
+    Righe r;
+    for (int i = 0; i < gruppi; ++i)
+        r.push_back({4 * i + 1, 4 * i + 2, 4 * i + 3, 4 * i + 4, con});
+    return r;
+}
+
+// ------------------------------------------------------------------ given in full
+
+std::vector<TabellaRidotta> Piccole() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {8, {"1 2 3 4 5", "2 3 6 7 8", "1 4 5 6 7", "1 3 4 5 8"}},
+        {9, {"1 2 5 6 7", "2 3 4 7 9", "1 4 5 6 9", "2 4 7 8 9", "1 3 5 6 8"}},
+        {10, {"2 3 5 6 8", "1 2 4 5 7", "1 3 4 6 10", "5 6 7 9 10", "2 4 8 9 10", "1 3 7 8 9"}},
+        {11,
+         {"1 6 7 9 10", "1 2 4 5 11", "3 5 6 8 10", "2 3 7 8 9", "4 5 7 9 11", "2 4 6 1011",
+          "1 3 4 8 11"}},
+        {12,
+         {"1 3 4 6 12", "5 8 9 1011", "2 3 5 7 8", "2 6 101112", "1 2 4 7 9", "1 5 6 8 12",
+          "1 3 7 1011", "3 6 7 9 12", "4 5 8 1011"}},
+        {13,
+         {"1 2 3 4 5", "1 6 7 8 9", "1 10111213", "2 3 6 7 10", "2 3 8 9 11", "4 5 6 7 11",
+          "4 5 8 9 10", "2 3 4 1213", "5 6 7 1213", "1 8 9 1213"}},
+        {14,
+         {"1 2 3 4 5", "1 6 7 8 9", "1 10111213", "2 3 6 1014", "4 5 7 1114", "2 3 7 8 12",
+          "2 3 9 1113", "4 5 6 8 13", "4 5 9 1012", "6 8 111214", "1 7 9 1314", "1 2 7 8 10"}},
+        {15,
+         {"3 6 9 1214", "1 7 9 1115", "2 4 8 9 13", "2 5 6 7 10", "3 8 101315", "1 5 111314",
+          "1 4 101112", "6 7 8 1213", "2 5 121415", "1 2 3 8 11", "3 4 5 7 14", "1 4 6 1115",
+          "5 8 9 1014"}},
+        {16,
+         {"2 5 6 1316", "7 9 121516", "1 4 101416", "1 3 8 9 11", "2 8 101115", "6 11121314",
+          "4 5 7 8 11", "3 6 7 1013", "1 4 6 1315", "3 5 9 1415", "2 3 4 9 12", "1 2 7 8 14",
+          "1 5 8 1012", "6 8 9 1013", "3 4 8 1116"}},
+        {17,
+         {"1 6 8 1215", "2 3 4 1315", "1 2 111416", "3 6 7 1617", "2 5 7 1012", "1 4 9 1017",
+          "5 8 9 1316", "1112131417", "7 9 111415", "3 8 101114", "4 5 6 1114", "2 3 6 9 12",
+          "4 10121516", "1 3 5 1517", "2 4 7 8 17", "1 6 7 1013"}},
+        {20, {"1 6 8 1216", "7 14151619", "1 6 111520", "1112131418", "1 2 5 1014", "2 7 8 1117",
+              "2 3 4 8 14", "6 7 101213", "8 10181920", "4 9 101116", "2 4 6 1518", "1 4 131719",
+              "2 9 101219", "4 5 7 1220", "3 5 6 1119", "2 3 131620", "5 8 9 1315", "3 10121517",
+              "1 3 7 9 18", "6 9 141720", "5 15161718"}}};
+    std::vector<TabellaRidotta> v;
+    v.push_back(Cinque(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6"})));
+    v.push_back(Cinque(7, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 6 7", "3 4 5 6 7"})));
+    for (const auto& [nn, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        v.push_back(Cinque(nn, "elenco", r, "propria"));
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ by rule
+
+// The 41-position Steiner table, cyclic on two base rows.
+Righe Coppie41() {
+    return Cicli({"1 2 5 1230", "1 3 9 1823"}, 41);
+}
+
+// The 45-position Steiner table: position p carries the digits a, b, k with
+// p = 15a + 5b + k + 1; a row is translated digit by digit, modulo 3, 3 and 5.
+Righe Coppie45() {
+    std::set<Riga> tutte;
+    for (const char* base : {"1 2 3 4 5", "1 6 152944", "1 8 273336"})
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+                for (int z = 0; z < 5; ++z)
+                    tutte.insert(Muovi(DaTesto(base), [&](int p) {
+                        const int a = (p - 1) / 15, b = (p - 1) / 5 % 3, k = (p - 1) % 5;
+                        return 15 * ((a + x) % 3) + 5 * ((b + y) % 3) + (k + z) % 5 + 1;
+                    }));
+    return Righe(tutte.begin(), tutte.end());
+}
+
+// The 81 rows over five groups of nine positions (9g + 3h + l + 1 carries the digits h, l), one
+// position from each group, every pair of two groups in one row.
+Righe Trasversali45() {
+    Righe r;
+    auto pos = [](int g, int h, int l) { return 9 * g + 3 * (h % 3) + l % 3 + 1; };
+    for (int h1 = 0; h1 < 3; ++h1)
+        for (int l1 = 0; l1 < 3; ++l1)
+            for (int h2 = 0; h2 < 3; ++h2)
+                for (int l2 = 0; l2 < 3; ++l2)
+                    r.push_back({pos(0, h1, l1), pos(1, h2, l2), pos(2, h2 + 2 * h1, l2 + 2 * l1),
+                                 pos(3, h2 + h1, l2 + l1), pos(4, h2 + h1 + 2 * l1, l2 + 2 * h1)});
+    return r;
+}
+
+// Transversal rows over five groups of eleven (labels 1..11 at 11g + label): from group g the
+// label ((a - 1 + g m) mod 11) + 1.
+Righe Trasversali55(int segno) {
+    Righe r;
+    for (int a = 0; a < 11; ++a)
+        for (int b = 0; b < 11; ++b) {
+            Riga x = {a + 1, 11 + b + 1};
+            for (int g = 2; g <= 4; ++g)
+                x.push_back(11 * g + ((b + segno * (g - 1) * a) % 11 + 11) % 11 + 1);
+            r.push_back(x);
+        }
+    return r;
+}
+
+// Rows of a group's pattern given on the first group, moved to each of `gruppi` groups of
+// `lato` positions; positions from `fuori` on stay.
+Righe InOgniGruppo(std::initializer_list<const char*> schema, int gruppi, int lato, int fuori) {
+    Righe r;
+    for (int g = 0; g < gruppi; ++g)
+        for (const char* s : schema)
+            r.push_back(Muovi(DaTesto(s), [&](int p) { return p >= fuori ? p : p + lato * g; }));
+    return r;
+}
+
+// The 65 points of the Hermitian curve over GF(16) and the 208 lines that meet it in five.
+Righe Coppie65() {
+    auto per = [](int a, int b) {
+        int r = 0;
+        for (int i = 0; i < 4; ++i)
+            if (b >> i & 1) r ^= a << i;
+        for (int i = 7; i >= 4; --i)
+            if (r >> i & 1) r ^= 19 << (i - 4);
+        return r;
+    };
+    auto quinta = [&](int a) {
+        int r = 1;
+        for (int i = 0; i < 5; ++i)
+            r = per(r, a);
+        return r;
+    };
+    std::vector<std::array<int, 3>> punti;
+    for (int u : {1, 8, 10, 12, 15})
+        punti.push_back({1, u, 0});
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y)
+            if ((quinta(x) ^ quinta(y)) == 1) punti.push_back({x, y, 1});
+    if (punti.size() != 65) throw std::logic_error("curva di 65 punti");
+    Righe r;
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b)
+            for (int c = 0; c < 16; ++c) {
+                // one triple per line: the first nonzero coefficient is 1
+                const int primo = a ? a : b ? b : c;
+                if (primo != 1) continue;
+                Riga x;
+                for (size_t i = 0; i < punti.size(); ++i) {
+                    const auto& q = punti[i];
+                    if ((per(a, q[0]) ^ per(b, q[1]) ^ per(c, q[2])) == 0)
+                        x.push_back(static_cast<int>(i) + 1);
+                }
+                if (x.size() == 5) r.push_back(x);
+            }
+    return r;
+}
+
+// The 49-position table: five groups of eight labelled by GF(8) (beta^3 = beta^2 + 1), with
+// transversal rows, and twelve rows for each group with positions 41..49.
+Righe Coppie49() {
+    const int etichette[] = {0, 1, 2, 7, 4, 5, 3, 6};
+    int posto[8];
+    for (int i = 0; i < 8; ++i)
+        posto[etichette[i]] = i;
+    auto perBeta = [](int x) {
+        x <<= 1;
+        return x & 8 ? (x & 7) ^ 5 : x;
+    };
+    Righe r;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const int d = x ^ y;
+            const int b1 = perBeta(d), b2 = perBeta(b1), b4 = perBeta(perBeta(b2));
+            r.push_back({posto[x] + 1, 8 + posto[y] + 1, 16 + posto[y ^ b1] + 1,
+                         24 + posto[y ^ b2] + 1, 32 + posto[y ^ b4] + 1});
+        }
+    Aggiungi(r, DaTesti({"1 2 414549", "1 3 8 4648", "1 4 7 4243", "1 5 6 4447", "2 3 7 4447",
+                         "2 4 6 4648", "2 5 8 4243", "3 4 5 4549", "3 6 414243", "4 8 414447",
+                         "5 7 414648", "6 7 8 4549", "9 10144546", "9 11124244", "9 13164148",
+                         "9 15434749", "1011414748", "1012164349", "1013154244", "1113144349",
+                         "1115164546", "1213454647", "1214154148", "1416424447", "1718234446",
+                         "1719244249", "1720224348", "1721414547", "1819204147", "1821244348",
+                         "1822424549", "1921224446", "1923434548", "2021234249", "2024444546",
+                         "2223244147", "2526274144", "2528314749", "2529434546", "2530324248",
+                         "2628424648", "2629324749", "2630314345", "2728324345", "2729314248",
+                         "2730464749", "2829304144", "3132414446", "3334424447", "3335404849",
+                         "3336394546", "3337384143", "3435374546", "3436384849", "3439404143",
+                         "3536414344", "3538394247", "3637404247", "3739444849", "3840444546"}));
+    return r;
+}
+
+// Transversal rows of order 13 on five lists of 13 positions: entry a of list 0, x of list 1,
+// x + a, x + 2a and 2x + 10a (mod 13) of lists 2, 3 and 4.
+Righe Trasversali13(const std::array<std::array<int, 13>, 5>& liste) {
+    Righe r;
+    for (int a = 0; a < 13; ++a)
+        for (int x = 0; x < 13; ++x)
+            r.push_back({liste[0][a], liste[1][x], liste[2][(x + a) % 13],
+                         liste[3][(x + 2 * a) % 13], liste[4][(2 * x + 10 * a) % 13]});
+    return r;
+}
+
+std::array<std::array<int, 13>, 5> Corse13() {
+    std::array<std::array<int, 13>, 5> l;
+    for (int g = 0; g < 5; ++g)
+        for (int u = 0; u < 13; ++u)
+            l[g][u] = 13 * g + 1 + u;
+    return l;
+}
+
+// The nine rows of a run b + 1..b + 13 that take one member of each of its four triples and the
+// extra position that goes with the member of the second triple.
+Righe Schema13(int b, int e1, int e2, int e3) {
+    const int t[9][4] = {{1, 4, 7, 10}, {1, 5, 9, 11}, {1, 6, 8, 12}, {2, 4, 9, 12}, {2, 5, 8, 10},
+                         {2, 6, 7, 11}, {3, 4, 8, 11}, {3, 5, 7, 12}, {3, 6, 9, 10}};
+    const int e[3] = {e1, e2, e3};
+    Righe r;
+    for (const auto& x : t)
+        r.push_back({b + x[0], b + x[1], b + x[2], b + x[3], e[x[1] - 4]});
+    return r;
+}
+
+// Rows written as five numbers each, separated by semicolons.
+Righe Numeri(const std::string& s) {
+    Righe r;
+    std::istringstream in(s);
+    for (std::string riga; std::getline(in, riga, ';');) {
+        std::istringstream n(riga);
+        Riga x;
+        for (int p; n >> p;)
+            x.push_back(p);
+        r.push_back(x);
+    }
+    return r;
+}
+
+// The transversal rows of order 14 on five groups of 14 consecutive positions.
+Righe Trasversali14() {
+    Righe r;
+    for (int j = 0; j < 14; ++j)
+        r.push_back({1, 15 + j, 29 + j, 43 + j, 57 + j});
+    const int basi[14][4] = {{0, 1, 13, 8},   {1, 9, 4, 5},  {2, 11, 8, 13}, {3, 6, 2, 1},
+                             {4, 8, 11, 6},   {5, 4, 6, 10}, {6, 3, 10, 0},  {7, 0, 12, 4},
+                             {8, 10, 3, 9},   {9, 7, 5, 12}, {10, 2, 7, 3},  {11, 5, 9, 7},
+                             {12, 13, 1, 11}, {13, 12, 0, 2}};
+    for (int t = 0; t < 13; ++t)
+        for (const auto& b : basi) {
+            Riga x = {2 + t};
+            for (int g = 0; g < 4; ++g)
+                x.push_back(15 + 14 * g + (b[g] == 13 ? 13 : ((b[g] - t) % 13 + 13) % 13));
+            r.push_back(x);
+        }
+    return r;
+}
+
+std::vector<TabellaRidotta> DaRegola() {
+    std::vector<TabellaRidotta> v;
+    auto regola = [&](int nn, Righe r, const char* ordine = "crescente") {
+        v.push_back(Cinque(nn, "regola", std::move(r), ordine));
+    };
+    // rows in shift order: row k is the base row shifted by k - 1
+    regola(18, Ciclo("2 3 4 7 13", 18), "propria");
+    regola(19, Ciclo("2 3 4 8 11", 19), "propria");
+    regola(21, Ciclo("1 2 5 1517", 21), "propria");
+
+    // the plane of order 4 on 21 positions, 1 with four groups of four from 6 on
+    Righe piano = DaTesti({"1 2 3 4 5", "1 6 7 8 9", "1 10111213", "1 14151617", "1 18192021"});
+    {
+        const int c[4][3] = {{0, 0, 0}, {1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
+        for (int m = 0; m < 4; ++m)
+            for (int a = 0; a < 4; ++a)
+                piano.push_back(Ordinata(
+                    {2 + m, 6 + a, 10 + (a ^ c[m][0]), 14 + (a ^ c[m][1]), 18 + (a ^ c[m][2])}));
+    }
+    {
+        Righe r = piano;
+        Aggiungi(r, Quaterne(5, 22));
+        r.push_back(DaTesto("1 2 3 2122"));
+        regola(22, r, "propria");
+    }
+    {
+        Righe r = piano;
+        for (int k = 0; k < 7; ++k)
+            r.push_back({3 * k + 1, 3 * k + 2, 3 * k + 3, 22, 23});
+        regola(23, r, "propria");
+    }
+    // the affine plane of order 5: p is the cell ((p - 1) div 5, (p - 1) mod 5)
+    Righe c25;
+    for (int pendenza : {1, 4, -1, -2, 3, 2})
+        for (int b = 0; b < 5; ++b) {
+            Riga x;
+            for (int p = 1; p <= 25; ++p) {
+                const int r = (p - 1) / 5, c = (p - 1) % 5;
+                const bool su = pendenza == -1   ? c == b
+                                : pendenza == -2 ? r == b
+                                                 : (c - pendenza * r - b) % 5 == 0;
+                if (su) x.push_back(p);
+            }
+            c25.push_back(x);
+        }
+    regola(24,
+           Sostituisci(c25, 25,
+                       {{"1 7 131925", 11},
+                        {"4 8 121625", 11},
+                        {"5 10152025", 24},
+                        {"2122232425", 10},
+                        {"3 6 141725", 22},
+                        {"2 9 111825", 16}}),
+           "propria");
+    regola(25, c25, "propria");
+    {
+        Righe r = c25;
+        Aggiungi(r, Quaterne(6, 26));
+        r.push_back(DaTesto("1417242526"));
+        regola(26, r, "propria");
+    }
+    {
+        Righe r = DaTesti({"1 21222324", "2122252627", "2324252627", "1 2 5 6 25", "3 4 7 8 25",
+                           "9 10111225", "1314151625", "1718192025", "5 6 7 8 26", "1 9 131726",
+                           "2 10141826", "3 11151926", "4 12162026", "1 2 3 4 27", "5 9 131727",
+                           "6 10141827", "7 11151927", "8 12162027"});
+        // a grid of five rows and four columns, p = 4i + j + 1; the cells j = s i + d (mod 5)
+        const std::pair<int, std::array<int, 5>> famiglie[] = {
+            {1, {0, 4, 3, 2, 1}}, {3, {0, 2, 4, 1, 3}}, {2, {0, 3, 1, 4, 2}}, {4, {0, 1, 2, 3, 4}}};
+        int punto = 21;
+        for (const auto& [s, dd] : famiglie) {
+            for (int d : dd) {
+                Riga x = {punto};
+                for (int i = 0; i < 5; ++i)
+                    if (const int j = (s * i + d) % 5; j < 4) x.push_back(4 * i + j + 1);
+                r.push_back(Ordinata(x));
+            }
+            ++punto;
+        }
+        regola(27, r, "propria");
+    }
+    {
+        // two halves turning each on its own cycle of fifteen
+        auto doppio = [](int p) { return p == 15 ? 1 : p == 30 ? 16 : p + 1; };
+        Righe r;
+        for (const char* b : {"1 16171923", "1 11122124", "1 8 102227", "1 4 7 1013"})
+            Aggiungi(r, Sviluppo(DaTesto(b), 15, doppio));
+        std::sort(r.rbegin(), r.rend());
+        regola(30, r, "decrescente");
+    }
+    {
+        auto passo = [](int p) {
+            return p == 14 ? 1 : p == 28 ? 15 : p == 29 ? 30 : p == 30 ? 29 : p == 31 ? 31 : p + 1;
+        };
+        Righe r;
+        for (const char* b : {"1 9 111417", "2 15172526", "1 8 192029", "1 8 152231"})
+            Aggiungi(r, Sviluppo(DaTesto(b), 14, passo));
+        r.push_back(DaTesto("1 2 293031"));
+        regola(31, r, "propria");
+    }
+    regola(35, NeiCicli({"1 2 233032", "1 3 8 1835", "1 4 152228", "1 9 202834", "1 10112427",
+                         "1 12141721", "8 11263031", "8 16212932", "1516252735"},
+                        {1, 8, 15, 22, 29}, 7));
+    regola(38, Cicli({"1 2 4 8 26", "1 5 102031"}, 38));
+    regola(39, Cicli({"1 2 4 1523", "1 5 101734"}, 39));
+    const Righe c41 = Coppie41();
+    regola(40, Sostituisci(c41, 41,
+                           {{"1 4 112941", 6},
+                            {"2 8 172241", 37},
+                            {"3 10284041", 33},
+                            {"5 24263241", 31},
+                            {"6 15203941", 17},
+                            {"7 25373841", 34},
+                            {"9 14333541", 20},
+                            {"1213162341", 15},
+                            {"1830313441", 2},
+                            {"1921273641", 39}}));
+    regola(41, c41);
+    {
+        Righe r = c41;
+        Aggiungi(r, Quaterne(10, 42));
+        r.push_back(DaTesto("3839404142"));
+        regola(42, r);
+    }
+    {
+        Righe r = Senza(c41, DaTesti({"1 6 252733", "1 7 162140", "1 8 263839", "1 13141724",
+                                      "2 8 172241", "3 15161926", "9 10132038"}));
+        Aggiungi(r,
+                 DaTesti({"6 25273342", "7 16214042", "8 26383943", "1314172442", "2 8 224142",
+                          "2 17224143", "3 15192642", "3 15161943", "9 10203842", "9 10132043",
+                          "1 6 142443", "1 7 274043", "1 8 173942", "1 13162638", "1 21253343",
+                          "4 5 364243", "1112284243", "1832344243", "2330374243", "2931354243"}));
+        regola(43, r);
+    }
+    const Righe c45 = Coppie45();
+    regola(44, Sostituisci(c45, 45,
+                           {{"1 9 192145", 25},
+                            {"2 7 113045", 5},
+                            {"3 18344045", 9},
+                            {"4 25283845", 29},
+                            {"5 13243345", 12},
+                            {"6 20273245", 29},
+                            {"8 23353945", 16},
+                            {"1012163745", 17},
+                            {"1429313645", 11},
+                            {"1517222645", 40},
+                            {"4142434445", 9}}));
+    regola(45, c45);
+    {
+        Righe r = Trasversali45();
+        Aggiungi(r, InOgniGruppo({"1 2 3 4 5", "1 3 4 8 9", "1 3 6 7 46", "2 5 6 8 9", "2 7 8 9 46",
+                                  "4 5 6 7 46"},
+                                 5, 9, 46));
+        regola(46, r);
+    }
+    {
+        Righe r = Trasversali45();
+        Aggiungi(r, DaTesti({"1 2 3 6 46", "1 3 4 7 8",  "1 3 5 9 47", "2 4 6 7 47", "2 5 6 8 9",
+                             "4 5 7 9 46", "1011141647", "1012141718", "1013141546", "1112131516",
+                             "1116171846", "1315171847", "1920212427", "1922242526", "1923244647",
+                             "2022232646", "2122262747", "2123252746", "2829303133", "2830323646",
+                             "2830343547", "2932334647", "2933343536", "3132343546", "3738404243",
+                             "3739424446", "3741424547", "3839404447", "3840414546", "3941434445",
+                             "8 12434647", "2025313647"}));
+        regola(47, r);
+    }
+    regola(49, Coppie49());
+    regola(50, NeiCicli({"1 2 4 3642", "1 5 143650", "1 6 111621", "1 7 153444", "1 8 314347",
+                         "1 26272934"},
+                        {1, 26}, 25));
+    regola(52, NeiCicli({"1 2 353740", "1 3 7 1948", "1 4 132050", "1 8 232931", "1 18283243",
+                         "1 21264445", "1 27414952", "1819353945"},
+                        {1, 18, 35}, 17));
+    {
+        Righe r = NeiCicli({"1 2 303852", "1 3 202346", "1 4 343653", "1 5 192647", "1 6 161741",
+                            "1 7 283248", "1 14274045", "1416333646", "1418323947", "1419293041"},
+                           {1, 14, 27, 41}, 13);
+        Aggiungi(r,
+                 DaTesti({"1 48495253", "4142434445", "4146474849", "4150515253", "4243445253",
+                          "4243464750", "4243484951", "4445464751", "4445484950", "4546475253"}));
+        regola(53, r);
+    }
+    {
+        Righe r;
+        const std::map<Riga, const char*> cambiate = {{{4, 12, 26, 40, 54}, "4 5 122654"},
+                                                      {{8, 15, 33, 40, 47}, "8 15334752"},
+                                                      {{9, 13, 32, 40, 48}, "9 13183248"},
+                                                      {{11, 20, 30, 40, 50}, "1120303350"}};
+        for (const auto& x : Trasversali55(1)) {
+            if (x.back() > 54) continue;
+            const auto c = cambiate.find(Ordinata(x));
+            r.push_back(c == cambiate.end() ? x : DaTesto(c->second));
+        }
+        Aggiungi(r, DaTesti({"1 22334044", "2 19313643", "3 16294244", "4 13274041", "5 11212540",
+                             "6 14182339", "7 15323840", "8 12303740", "9 20283640", "1017263540",
+                             "1113142434", "4 11283033", "1 2 3 1011", "1 4 7 9 10", "1 5 6 8 10",
+                             "2 3 4 6 8",  "2 3 5 7 9",  "6 7 8 9 11", "1213162022", "1214151920",
+                             "1217182021", "1315171921", "1416172122", "1516181922", "2324303132",
+                             "2325263133", "2327282931", "2425262832", "2427293233", "2526272930",
+                             "3435364144", "3437384344", "3439404243", "3537394144", "3538414243",
+                             "3637383942", "4047485054", "4546475153", "4547495354", "4548505253",
+                             "4648495051", "4649515254"}));
+        regola(54, r);
+    }
+    {
+        Righe r = Trasversali55(-1);
+        Aggiungi(r, InOgniGruppo({"1 2 3 4 5", "1 2 6 9 10", "1 2 7 8 11", "3 6 7 9 11",
+                                  "4 5 6 8 9", "4 5 7 1011"},
+                                 5, 11, 56));
+        Aggiungi(r, DaTesti({"1 2 364143", "3 8 104754", "1419214752", "2530325254"}));
+        regola(55, r);
+    }
+    {
+        Righe r;
+        for (int a = 0; a < 11; ++a)
+            for (int m = 0; m < 11; ++m) {
+                Riga x;
+                for (int g = 0; g < 5; ++g)
+                    x.push_back(11 * g + (a + g * m) % 11 + 1);
+                r.push_back(x);
+            }
+        Aggiungi(r,
+                 InOgniGruppo({"1 2 3 4 5", "1 2 3 6 7", "1 8 9 1011", "2 3 8 9 56", "2 3 101157",
+                               "4 6 101156", "4 7 8 9 57", "5 6 8 9 57", "5 7 101156"},
+                              5, 11, 56));
+        Aggiungi(r, DaTesti({"1 12235657", "1 34455657"}));
+        regola(57, r);
+    }
+    regola(58, Cicli({"1 2 6 1343", "1 3 213036", "1 4 144048"}, 58));
+    regola(59, Cicli({"1 2 6 1230", "1 3 102348", "1 4 203752"}, 59));
+    const Righe c61 = Cicli({"1 2 4 1435", "1 5 102446", "1 7 182533"}, 61);
+    {
+        Righe r = c61;
+        for (auto& x : r)
+            if (x.back() == 61) {
+                x.back() = x.front() == 1 ? 2 : 1;
+                x = Ordinata(x);
+            }
+        regola(60, r);
+    }
+    regola(61, c61);
+    {
+        Righe r = c61;
+        Aggiungi(r, Quaterne(15, 62));
+        r.push_back(DaTesto("5859606162"));
+        regola(62, r);
+    }
+    {
+        Righe r;
+        for (const char* b :
+             {"1 3 102432", "1 4 175456", "1 5 184662", "1 6 334448", "1 7 274151", "1 9 283460"})
+            Aggiungi(r,
+                     Sviluppo(DaTesto(b), 31, [](int p) { return p + 2 > 62 ? p - 60 : p + 2; }));
+        Aggiungi(r, Quaterne(15, 63));
+        r.push_back(DaTesto("5960616263"));
+        regola(63, r);
+    }
+    const Righe c65 = Coppie65();
+    regola(65, c65);
+    {
+        Righe r = c65;
+        Aggiungi(r, Quaterne(16, 66));
+        r.push_back(DaTesto("6263646566"));
+        regola(66, r);
+    }
+    {
+        Righe r = c65;
+        Aggiungi(r, DaTesti({"1 2 3 6667", "3 41466667", "4 21366667", "5 16276667", "6 22266667",
+                             "7 38476667", "8 30346667", "9 24316667", "1019426667", "1128406667",
+                             "1258616667", "1320656667", "1429606667", "1535376667", "1752546667",
+                             "1823636667", "2550646667", "3239556667", "3348496667", "4356576667",
+                             "4451596667", "4553626667"}));
+        regola(67, r);
+    }
+    {
+        Righe r = Trasversali13(Corse13());
+        for (int b = 0; b <= 52; b += 13)
+            Aggiungi(r, Schema13(b, 66, 67, 68));
+        Aggiungi(r, Numeri("1 2 3 13 67; 4 5 6 66 67; 4 5 13 44 68; 6 10 11 12 13; 7 8 9 13 66;"
+                           "14 15 16 26 47; 17 18 19 26 66; 17 18 43 67 68; 19 56 58 65 67;"
+                           "20 21 22 26 67; 23 24 25 26 68; 27 28 29 39 66; 30 31 32 66 68;"
+                           "30 32 39 45 67; 31 36 37 38 39; 33 34 35 39 68; 36 49 50 51 52;"
+                           "40 41 42 52 67; 43 44 45 52 66; 46 47 48 52 68; 53 54 55 65 66;"
+                           "56 57 58 66 68; 57 59 60 61 65; 62 63 64 65 68"));
+        regola(68, r);
+    }
+    {
+        Righe r = Trasversali13(Corse13());
+        const int extra[5][4] = {{66, 67, 68, 69},
+                                 {66, 68, 69, 67},
+                                 {66, 67, 69, 68},
+                                 {67, 68, 69, 66},
+                                 {66, 67, 68, 69}};
+        for (int g = 0; g < 5; ++g) {
+            const int b = 13 * g;
+            Aggiungi(r, Schema13(b, extra[g][0], extra[g][1], extra[g][2]));
+            for (int tripla = 0; tripla < 4; ++tripla)
+                if (tripla != 1 || (g != 1 && g != 3))
+                    r.push_back({b + 3 * tripla + 1, b + 3 * tripla + 2, b + 3 * tripla + 3, b + 13,
+                                 extra[g][3]});
+        }
+        Aggiungi(r, Numeri("4 52 56 67 68; 5 43 57 66 68; 6 32 44 66 67; 13 65 66 67 68;"
+                           "17 18 30 67 69; 17 19 26 68 69; 18 19 26 66 67; 31 39 66 67 69;"
+                           "43 44 45 52 69; 45 58 66 67 68"));
+        regola(69, r);
+    }
+    {
+        Righe r = Trasversali14();
+        Aggiungi(r,
+                 Numeri("1 2 4 10 12; 1 3 4 5 14; 1 4 6 7 11; 1 4 8 9 13; 2 5 6 13 14; 2 7 8 9 11;"
+                        "3 6 8 9 12; 3 7 10 11 13; 5 7 11 12 14; 5 8 9 10 14;"
+                        "15 16 17 18 19; 15 18 20 21 25; 15 18 22 24 28; 15 18 23 26 27;"
+                        "16 19 20 24 26; 16 20 23 27 28; 16 21 22 25 26; 17 20 22 23 24;"
+                        "17 21 24 25 27; 19 21 23 25 28;"
+                        "29 30 32 33 39; 29 31 32 35 40; 29 32 34 37 41; 29 32 36 38 42;"
+                        "30 34 36 37 40; 30 35 38 41 42; 31 33 36 39 41; 31 34 37 38 42;"
+                        "33 34 35 37 39; 33 38 39 40 42;"
+                        "43 44 46 47 55; 43 45 46 51 54; 43 46 48 49 53; 43 46 50 52 56;"
+                        "44 45 53 54 56; 44 48 50 52 54; 45 49 50 52 55; 47 49 54 55 56;"
+                        "47 50 51 52 53; 48 51 53 55 56;"
+                        "57 58 59 60 61; 57 60 62 63 67; 57 60 64 66 70; 57 60 65 68 69;"
+                        "58 61 64 65 67; 58 62 65 66 70; 58 63 64 68 69; 59 62 64 67 68;"
+                        "59 66 67 69 70; 61 63 66 68 70;"
+                        "2 3 17 26 28; 6 10 45 47 48; 12 13 61 62 69; 19 22 27 40 41;"
+                        "30 31 59 63 65; 35 36 44 49 51"));
+        regola(70, r);
+    }
+    {
+        const std::array<std::array<int, 13>, 5> liste = {
+            {{46, 16, 2, 13, 49, 65, 20, 41, 61, 31, 24, 55, 52},
+             {62, 67, 42, 7, 32, 27, 59, 34, 63, 39, 25, 50, 3},
+             {43, 37, 47, 64, 53, 14, 33, 70, 44, 48, 28, 30, 38},
+             {17, 19, 18, 54, 36, 22, 15, 35, 29, 45, 9, 71, 5},
+             {51, 23, 8, 11, 40, 6, 60, 57, 69, 12, 26, 66, 68}}};
+        Righe r = Trasversali13(liste);
+        // the cyclic 19-point design on each list with the six extra positions; a negative
+        // entry is an extra position
+        const int su[19] = {-4, -1, -58, 10, 8, 3, -21, 5, 1, -10, -56, 0, 11, 6, 4, 2, 9, 7, 12};
+        for (const auto& l : liste)
+            for (int x = 1; x < 19; ++x) {
+                Riga y;
+                for (int d : {0, 1, 2, 6, 9}) {
+                    const int e = su[(x + d) % 19];
+                    y.push_back(e < 0 ? -e : l[e]);
+                }
+                r.push_back(y);
+            }
+        r.push_back({1, 4, 10, 21, 58});
+        regola(71, r);
+    }
+    {
+        // five groups of 13 from 3 on, the offset falling by m from group to group
+        Righe r;
+        for (int m = 0; m < 13; ++m)
+            for (int i = 0; i < 13; ++i)
+                r.push_back({3 + m, 16 + i, 29 + ((i - m) % 13 + 13) % 13,
+                             42 + ((i - 2 * m) % 13 + 26) % 13, 55 + ((i - 3 * m) % 13 + 39) % 13});
+        Aggiungi(
+            r, Numeri("1 2 8 12 13; 1 3 6 10 14; 1 4 5 11 69; 1 7 9 15 71; 2 3 4 15 71; 2 5 6 7 72;"
+                      "2 5 9 10 70; 2 11 14 15 68; 3 5 12 15 68; 3 7 8 11 70; 3 9 11 13 72;"
+                      "4 6 8 9 68; 4 7 10 13 68; 4 12 14 70 72; 5 8 13 14 71; 6 10 11 12 71;"
+                      "6 13 15 69 70; 7 9 12 14 69; 8 10 15 69 72;"
+                      "1 16 22 23 28; 1 17 24 25 27; 1 18 19 20 72; 1 21 26 27 71; 2 16 19 27 69;"
+                      "2 17 20 23 26; 2 18 21 24 28; 2 20 22 25 71; 16 17 28 71 72;"
+                      "16 18 25 26 68; 16 20 21 24 70; 17 19 21 22 68; 18 22 23 27 70;"
+                      "19 23 24 68 71; 19 25 26 28 70; 20 27 28 68 69; 21 23 25 69 72;"
+                      "22 24 26 69 72;"
+                      "1 2 36 37 38; 1 29 32 41 71; 1 30 31 39 72; 2 29 30 34 70; 2 31 33 40 41;"
+                      "2 32 35 39 68; 29 33 36 39 69; 29 35 37 40 72; 30 32 36 40 69;"
+                      "30 33 37 68 71; 30 35 38 41 69; 31 32 34 37 69; 31 35 36 70 71;"
+                      "32 33 38 70 72; 34 36 41 68 72; 34 38 39 40 71; 37 39 40 41 70;"
+                      "1 42 43 53 72; 1 44 48 49 70; 1 45 52 54 70; 1 46 47 51 69; 2 42 47 50 70;"
+                      "2 43 46 49 52; 2 44 45 46 72; 2 48 51 53 54; 42 44 51 52 68;"
+                      "42 45 49 53 69; 42 46 48 54 71; 43 44 50 54 69; 43 45 47 48 68;"
+                      "44 47 52 53 71; 45 49 50 51 71; 46 50 53 68 70; 47 49 54 68 72;"
+                      "48 50 52 69 72;"
+                      "1 2 64 67 70; 1 55 58 59 72; 1 56 57 63 69; 1 60 65 66 71; 2 55 60 61 63;"
+                      "2 56 59 62 65; 55 57 64 65 68; 55 62 66 69 70; 56 58 60 68 70;"
+                      "56 61 64 66 72; 57 59 61 70 71; 57 60 62 67 72; 58 61 65 67 69;"
+                      "58 62 63 64 71; 59 63 66 67 68;"
+                      "1 33 34 35 50; 1 40 61 62 68; 2 44 57 58 66; 3 59 60 64 69; 17 18 43 69 71;"
+                      "17 43 51 70 72; 22 55 56 67 71; 26 29 31 38 68; 27 63 65 70 72"));
+        regola(72, r);
+    }
+    {
+        Righe r = Trasversali14();
+        Aggiungi(r, Numeri("1 2 4 11 71; 1 3 9 14 72; 1 5 6 8 74; 1 7 10 12 13; 2 3 5 7 73;"
+                           "2 3 11 13 74; 2 5 6 12 14; 2 8 9 10 72; 3 4 6 10 73; 3 4 8 12 71;"
+                           "4 5 9 13 72; 5 10 11 14 71; 6 7 8 11 72; 6 7 9 13 71; 9 11 12 73 74;"
+                           "15 16 23 24 72; 15 17 22 27 71; 15 18 19 71 73; 15 21 25 26 72;"
+                           "16 17 18 25 26; 16 19 21 22 74; 16 20 24 25 71; 16 25 27 28 73;"
+                           "17 19 20 28 72; 17 21 23 24 73; 18 20 21 23 27; 18 22 24 28 72;"
+                           "19 22 23 25 74; 19 24 26 27 74; 21 23 26 28 71;"
+                           "29 30 31 40 42; 29 30 37 38 73; 29 31 36 41 71; 29 32 34 35 39;"
+                           "29 33 40 72 74; 30 32 35 36 74; 30 34 37 41 72; 31 32 33 34 38;"
+                           "31 37 39 41 74; 32 33 41 42 73; 32 37 40 71 72; 33 35 36 37 42;"
+                           "34 36 39 40 73; 35 38 40 41 71; 36 38 39 42 72;"
+                           "43 44 52 53 74; 43 45 48 51 73; 43 46 48 56 71; 43 49 50 54 73;"
+                           "44 45 46 55 73; 44 47 48 49 50; 44 51 54 56 72; 45 46 50 52 72;"
+                           "45 47 53 54 71; 46 47 51 54 74; 46 48 49 53 72; 48 52 54 55 74;"
+                           "49 51 52 55 71; 50 51 53 55 56;"
+                           "57 58 60 61 71; 57 59 62 69 74; 57 62 63 67 72; 57 64 65 70 72;"
+                           "57 66 67 68 73; 58 59 60 65 67; 58 62 68 69 70; 58 63 64 66 74;"
+                           "59 61 64 68 72; 59 63 66 70 71; 60 62 64 70 73; 60 63 65 68 74;"
+                           "61 62 65 66 71; 61 63 65 69 73; 64 67 68 69 71;"
+                           "1 47 52 56 73; 4 7 14 18 74; 8 13 14 53 73; 10 45 49 56 74;"
+                           "12 60 66 69 72; 15 20 28 38 74; 17 61 67 70 74; 20 22 26 59 73;"
+                           "27 43 47 55 72; 30 33 39 44 71; 31 35 58 72 73; 34 42 50 71 74"));
+        regola(74, r);
+    }
+    {
+        Righe r = Piu(Trasversali14(), 2);
+        // the cyclic 19-point design on each group with the five extra positions, residue by
+        // residue; its row on the extra positions alone is dropped
+        const int su[5][19] = {
+            {1, 73, 2, 13, 14, 9, 75, 7, 15, 74, 5, 4, 8, 12, 3, 11, 16, 6, 10},
+            {75, 1, 74, 28, 19, 24, 73, 25, 18, 2, 20, 23, 21, 17, 30, 29, 22, 27, 26},
+            {74, 75, 73, 38, 40, 35, 1, 43, 37, 2, 42, 32, 36, 33, 44, 31, 34, 39, 41},
+            {2, 74, 73, 49, 55, 45, 1, 54, 56, 75, 58, 47, 48, 52, 51, 46, 50, 53, 57},
+            {1, 2, 75, 65, 72, 64, 73, 71, 62, 74, 59, 70, 67, 60, 66, 63, 61, 69, 68}};
+        for (const auto& g : su)
+            for (int x = 1; x < 19; ++x) {
+                Riga y;
+                for (int d : {0, 1, 2, 6, 9})
+                    y.push_back(g[(x + d) % 19]);
+                r.push_back(y);
+            }
+        regola(75, r);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 3
+
+// Any three positions meet a row in two; no row can be left out.
+std::vector<TabellaRidotta> DueDiTre() {
+    const std::vector<std::pair<int, const char*>> elenchi = {
+        {7, "1 2 3 4 5; 1 2 3 6 7"},
+        {8, "1 2 3 4 5; 1 2 6 7 8"},
+        {9, "1 2 6 7 8; 2 3 4 5 9"},
+        {10, "1 6 7 8 10; 2 3 4 5 9"},
+        {11, "1 2 3 10 11; 1 6 7 8 10; 1 6 7 8 11; 2 3 4 5 9"},
+        {12, "1 6 7 8 11; 1 6 8 10 12; 2 3 4 5 9; 2 7 10 11 12"},
+        {13, "1 2 7 11 12; 1 2 7 11 13; 1 8 10 12 13; 2 7 8 10 11; 3 4 5 6 9"},
+        {14, "1 7 11 13 14; 1 8 10 12 13; 2 3 6 12 14; 2 4 5 9 12; 3 4 5 6 9; 7 8 10 11 14"},
+        {15, "1 2 13 14 15; 1 7 11 13 15; 1 8 10 13 15; 2 3 6 12 14; 2 4 5 9 12; 3 4 5 6 9;"
+             "7 8 10 11 14"},
+        {16, "1 4 5 9 15; 1 7 13 14 16; 1 8 10 13 16; 1 11 13 15 16; 2 3 6 12 15; 2 4 5 9 12;"
+             "3 4 5 6 9; 7 8 10 11 14"},
+        {17, "1 2 3 6 12; 1 4 5 9 15; 1 11 13 16 17; 2 3 6 12 15; 2 4 5 9 12; 3 4 5 6 9;"
+             "7 8 10 11 14; 7 13 14 16 17; 8 10 13 16 17"},
+        {18, "1 2 3 6 14; 1 2 3 15 18; 1 4 12 14 18; 1 5 9 14 15; 2 4 5 9 12; 2 7 8 10 11;"
+             "3 4 6 12 15; 3 5 6 9 18; 7 11 13 16 17; 8 10 13 16 17"},
+        {19, "1 2 3 16 17; 1 3 6 14 19; 1 4 12 14 18; 1 5 9 14 15; 2 7 8 10 11; 2 13 15 18 19;"
+             "3 4 6 12 15; 3 5 6 9 18; 4 5 9 12 19; 7 11 13 16 17; 8 10 13 16 17"},
+        {20, "1 3 8 10 11; 1 4 6 12 15; 1 5 9 14 15; 1 15 18 19 20; 2 3 13 16 17; 2 7 8 10 11;"
+             "3 6 7 14 19; 4 5 9 12 19; 4 12 14 18 20; 5 6 9 18 20; 7 11 13 16 17;"
+             "8 10 13 16 17"}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        const std::string c = "O5N" + Due(nn) + "F0G23";
+        std::vector<std::string> codici = {c + "V01", "O6N" + Due(nn) + "F1G34V01"};
+        if (nn == 8) {
+            codici.push_back("R5N08F0G35V01");
+            codici.push_back("R6N08F1G46V01");
+        }
+        auto t = Cinque(c, nn, "2con3", codici, "elenco", Numeri(righe));
+        t.vincoli = "1con1";
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 4 if 4
+
+// Any four positions lie in a row; no row can be left out. The 9 table is the 7 table with 1
+// written as 8, then 1 and 9 with each line of a Fano plane on 2..8, then 1 and, apart, 9 with
+// the complement of each line.
+std::vector<TabellaRidotta> QuattroDiQuattro() {
+    const Righe sette = Numeri("1 2 3 4 5; 1 2 3 6 7; 1 4 5 6 7; 2 3 4 5 6; 2 3 4 5 7;"
+                               "1 2 4 6 7; 1 2 5 6 7; 1 3 4 6 7; 1 3 5 6 7");
+    Righe nove;
+    for (const auto& r : sette)
+        nove.push_back(Muovi(r, [](int p) { return p == 1 ? 8 : p; }));
+    const Righe fano = Numeri("2 3 4; 2 5 6; 2 7 8; 3 5 7; 3 6 8; 4 5 8; 4 6 7");
+    for (auto r : fano) {
+        r.insert(r.begin(), 1);
+        r.push_back(9);
+        nove.push_back(r);
+    }
+    Righe complementi;
+    for (const auto& l : fano) {
+        Riga c;
+        for (int p = 2; p <= 8; ++p)
+            if (std::find(l.begin(), l.end(), p) == l.end()) c.push_back(p);
+        complementi.push_back(c);
+    }
+    std::sort(complementi.begin(), complementi.end());
+    for (const auto& c : complementi) {
+        Riga a = c, b = c;
+        a.insert(a.begin(), 1);
+        b.push_back(9);
+        nove.push_back(a);
+        nove.push_back(b);
+    }
+    std::vector<TabellaRidotta> v;
+    auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
+        const std::string c = "O5N" + Due(nn) + "F0G44";
+        auto t = Cinque(c, nn, "4con4", {c + "V01", "O6N" + Due(nn) + "F1G55V01"}, origine,
+                        std::move(r), ordine);
+        t.irridondante = true;
+        v.push_back(t);
+    };
+    tabella(6, "elenco", Numeri("1 2 3 4 5; 1 2 3 4 6; 1 2 3 5 6; 1 2 4 5 6; 1 3 4 5 6"),
+            "crescente");
+    tabella(7, "elenco", sette, "propria");
+    tabella(9, "regola", nove, "propria");
+    return v;
+}
+
+// ------------------------------------------------------------------ 4 if 5
+
+// Any five positions meet a row in four; no row can be left out. Given as stored.
+std::vector<TabellaRidotta> QuattroDiCinque() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {7, {"1 3 4 5 6", "1 2 4 6 7", "2 3 4 5 7"}},
+        {8, {"1 2 6 7 8", "1 2 5 6 8", "3 4 5 6 7", "1 2 3 4 8", "1 2 5 7 8"}},
+        {9,
+         {"1 2 3 6 7", "1 3 4 5 8", "2 5 6 7 8", "1 5 6 8 9", "2 3 5 7 9", "2 3 4 8 9", "1 2 4 5 6",
+          "1 4 7 8 9", "3 4 6 7 9"}},
+        {10,
+         {"2 3 4 5 9", "3 4 6 8 9", "3 5 7 8 9", "1 2 5 7 9", "2 4 7 8 10", "2 5 6 8 10",
+          "1 3 4 7 10", "1 6 7 8 9", "4 5 6 7 9", "1 2 3 8 9", "2 3 6 7 10", "1 4 5 8 10",
+          "1 2 4 6 10", "1 3 5 6 10"}},
+        {11, {"1 3 5 7 8",  "3 4 8 9 10", "1 5 6 7 11", "1 2 3 6 8",  "1 6 8 9 11", "3 6 7 1011",
+              "2 7 8 9 11", "2 4 6 1011", "1 2 7 9 10", "1 4 5 6 10", "3 4 6 7 9",  "2 3 5 7 10",
+              "2 5 8 1011", "5 6 8 9 10", "1 3 9 1011", "2 4 6 7 8",  "3 4 5 8 11", "2 3 5 6 9",
+              "1 2 4 5 9",  "4 5 7 9 11", "1 2 3 4 11", "1 4 7 8 10"}},
+        {12, {"1 3 5 7 8",  "1 3 6 1112", "2 5 7 1011", "1 2 3 8 10", "1 4 5 6 10", "3 6 7 8 10",
+              "2 5 8 9 11", "1 4 7 1012", "1 6 7 9 11", "2 4 6 1011", "4 5 6 7 12", "2 6 9 1012",
+              "5 6 8 1011", "3 4 7 8 9",  "1 3 9 1011", "3 4 6 8 9",  "3 4 5 7 11", "1 3 4 6 12",
+              "2 4 7 9 10", "1 2 4 5 9",  "2 3 4 7 11", "5 7 8 9 10", "2 3 5 6 9",  "1 4 8 1011",
+              "1 2 5 1112", "2 3 7 9 12", "6 8 9 1012", "3 4 5 1012", "4 5 9 1112", "2 7 101112",
+              "1 2 6 7 8",  "1 5 8 9 12", "3 6 8 1112", "4 7 8 1112", "2 4 5 8 12"}}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        const std::string c = "R5N" + Due(nn) + "F0G45";
+        auto t = Cinque(c, nn, "4con5", {c + "V01", "R6N" + Due(nn) + "F1G56V01"}, "elenco", r,
+                        "propria");
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 5
+
+// Any five positions meet a row in three. Given as stored, with the variants of 15, 17 and 18.
+std::vector<TabellaRidotta> TreDiCinque() {
+    const std::vector<std::pair<std::string, std::vector<const char*>>> elenchi = {
+        {"R5N09F0G35", {"2 3 4 5 7", "1 6 7 8 9"}},
+        {"R5N10F0G35", {"1 5 6 7 9", "2 3 4 8 10"}},
+        {"R5N11F0G35", {"2 4 5 9 11", "2 6 8 9 11", "3 4 5 6 10", "4 5 6 7 8", "1 3 7 8 10"}},
+        {"R5N12F0G35",
+         {"2 4 6 1011", "6 8 9 1112", "1 3 5 7 9", "1 2 5 8 10", "3 4 7 8 12", "1 2 5 1012"}},
+        {"R5N13F0G35",
+         {"3 4 5 9 10", "6 8 9 1113", "2 4 5 1113", "4 6 7 1012", "2 3 7 8 12", "1 4 5 8 10",
+          "1 2 7 9 12", "1 3 6 1113"}},
+        {"R5N14F0G35",
+         {"5 6 111213", "1 2 6 1014", "2 3 4 8 11", "1 9 121314", "2 5 7 1213", "7 10111213",
+          "3 4 5 8 10", "3 4 6 7 8", "2 6 9 1014", "1 5 7 9 11"}},
+        {"R5N15F0G35",
+         {"3 7 8 9 11", "3 6 101415", "2 3 4 8 11", "4 6 7 8 12", "1 2 7 8 15", "2 9 101214",
+          "1 4 9 1315", "4 5 7 1014", "2 5 6 8 9", "1 6 101114", "5 11121315", "2 6 7 8 13",
+          "1 3 5 1213"}},
+        {"R5N15F0G35V08",
+         {"1 8 9 1315", "1 6 111215", "1 5 101415", "1 5 6 7 8",  "1 4 8 1012", "1 4 7 9 11",
+          "1 4 6 1314", "1 3 8 1114", "1 3 7 1013", "1 3 5 9 12", "1 2 7 1214", "1 2 6 9 10",
+          "1 2 5 1113", "1 2 3 4 15", "7 9 101215", "7 8 111213", "6 8 9 1214", "6 7 101114",
+          "5 8 9 1011", "5 7 9 1314", "5 6 101213", "4 10111315", "4 7 8 1415", "4 5 111214",
+          "4 5 6 9 15", "3 12131415", "3 6 8 1015", "3 5 7 1115", "3 4 9 1014", "3 4 6 7 12",
+          "3 4 5 8 13", "2 9 111415", "2 8 101314", "2 6 7 1315", "2 5 8 1215", "2 4 9 1213",
+          "2 4 6 8 11", "2 4 5 7 10", "2 3 101112", "2 3 7 8 9",  "2 3 5 6 14", "3 6 9 1113"}},
+        {"R5N16F0G35",
+         {"2 3 7 9 13", "3 6 121416", "3 4 5 1115", "2 6 101113", "7 8 111216", "1 2 4 1213",
+          "1 6 7 1516", "4 5 7 1014", "4 5 6 8 9", "1 9 111416", "1 3 8 1016", "2 8 131415",
+          "9 10121516", "1 2 5 1213"}},
+        {"R5N17F0G35",
+         {"1 2 4 5 14", "1 3 101216", "1 6 111617", "1 7 8 9 15", "1 11131417", "2 3 9 1114",
+          "2 6 8 1013", "2 6 101315", "2 7 121617", "3 4 8 1517", "3 4 141516", "3 5 6 7 13",
+          "4 6 9 1213", "4 7 101116", "5 8 9 1316", "5 8 111215", "5 9 101417", "6 7 8 1214"}},
+        {"R5N17F0G35V04",
+         {"1 10111213", "4 9 101417", "4 6 7 1314", "2 11131416", "3 7 101214", "4 6 101115",
+          "1 2 5 6 14", "2 7 9 1016", "4 5 101215", "1 3 101415", "2 3 7 1115", "2 5 6 8 10",
+          "2 5 121317", "5 9 111417", "6 8 101117", "3 4 5 9 16", "1 4 8 1216", "3 6 131617",
+          "1 4 7 8 11", "3 5 111214", "3 8 9 1214", "1 6 7 9 12", "5 6 101116", "1 6 7 1517",
+          "8 13141516", "2 6 8 1214", "3 4 6 9 13", "5 7 8 1317", "4 5 7 9 14", "2 9 111517",
+          "6 9 121516", "2 3 4 1217", "7 8 101617", "2 4 121517", "3 8 9 1315", "1 2 9 1013",
+          "7 11121316", "1 8 9 1115", "1 3 5 1617", "2 3 7 8 16", "5 8 101315", "1 14151617",
+          "1 5 7 1315", "3 4 5 6 11", "1 2 4 1317", "1 2 4 6 8",  "2 3 4 1015", "3 4 9 1117"}},
+        {"R5N18F0G35",
+         {"1 2 3 4 8",  "1 5 6 7 9",  "1 10111213", "3 6 8 1014", "2 5 111214", "4 7 9 1314",
+          "7 8 9 1115", "3 7 9 1215", "3 8 9 1116", "3 8 9 1216", "4 5 101516", "3 7 111516",
+          "7 8 121516", "2 6 131516", "2 7 101718", "2 9 101718", "4 6 111718", "4 6 121718",
+          "3 5 131718", "5 8 131718", "1 14151718", "1 14161718"}},
+        {"R5N18F0G35V02",
+         {"1 2 3 4 5", "1011121314", "1 2 3 6 9", "1011121518", "1 2 3 7 8", "1011121617",
+          "1 2 4 7 9", "1011131618", "1 2 5 6 8", "1011141517", "1 3 4 8 9", "1012131718",
+          "1 3 5 6 7", "1012141516", "1 4 5 6 9", "1013141518", "1 4 6 7 8", "1013151617",
+          "1 5 7 8 9", "1014161718", "2 3 4 6 7", "1112131516", "2 3 5 8 9", "1112141718",
+          "2 4 5 7 8", "1113141617", "2 4 6 8 9", "1113151718", "2 5 6 7 9", "1114151618",
+          "3 4 5 6 8", "1213141517", "3 4 5 7 9", "1213141618", "3 6 7 8 9", "1215161718"}},
+        {"R5N19F0G35",
+         {"1 2 3 1018", "1 2 3 1119", "1 4 7 1213", "1 5 9 1415", "1 6 8 1617", "2 4 9 1617",
+          "2 5 8 1213", "2 6 7 1415", "3 4 8 1415", "3 5 7 1617", "3 6 9 1213", "4 5 6 1011",
+          "4 5 6 1819", "4 5 101118", "4 5 101119", "6 10111819", "7 8 9 1019", "7 8 9 1118",
+          "1011121417", "1011121516", "1011131416", "1011131517", "1214161819", "1215171819",
+          "1314171819", "1315161819"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [codice, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        const int nn = std::stoi(codice.substr(3, 2));
+        const std::string variante = codice.size() > 10 ? codice.substr(10) : "V01";
+        auto t = Cinque(codice, nn, "3con5",
+                        {codice.substr(0, 10) + variante, "R6N" + Due(nn) + "F1G46" + variante},
+                        "elenco", r, "propria");
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 5
+
+// Any five positions hold two that share a row: the positions split into at most four sets
+// whose every two positions share a row. nn 12 has a table of its own: the one of nn 11 leaves
+// 8, 9 and 12 in no row, so five of its positions could meet no row in two.
+std::vector<TabellaRidotta> DueDiCinque() {
+    const std::vector<std::pair<int, const char*>> elenchi = {
+        {9, "1 2 3 4 5; 1 6 7 8 9"},
+        {10, "1 2 3 4 5; 1 7 8 9 10"},
+        {11, "1 2 3 4 5; 1 6 7 10 11"},
+        {12, "1 2 3 4 5; 6 7 8 9 10"},
+        {13, "1 2 3 4 5; 1 6 7 8 9; 1 10 11 12 13"},
+        {14, "2 10 11 12 13; 1 6 7 8 9; 1 2 3 4 5"},
+        {15, "4 5 6 9 12; 7 11 13 14 15; 1 3 8 10 12"},
+        {16, "2 5 7 9 16; 3 8 12 14 15; 1 4 6 11 13"},
+        {17, "3 14 15 16 17; 2 10 11 12 13; 1 6 7 8 9; 1 2 3 4 5"},
+        {18, "1 2 3 9 11; 4 6 9 12 17; 6 8 10 15 18; 5 7 13 14 16"},
+        {19, "4 5 13 14 18; 1 2 9 12 17; 6 8 15 16 18; 3 7 10 11 19"},
+        {20, "1 5 7 8 9; 2 10 11 12 13; 3 14 15 16 17; 4 6 18 19 20"},
+        {21, "2 8 9 13 21; 5 15 16 17 18; 1 10 12 14 20; 3 6 7 11 19; 4 7 8 10 21; 2 4 7 9 13"},
+        {22, "2 10 11 12 13; 3 7 14 17 21; 4 18 19 20 21; 3 5 6 7 15; 1 8 9 16 22; 5 6 14 15 17"},
+        {23, "1 9 19 20 21; 1 9 19 21 23; 1 14 20 22 23; 2 5 6 7 10; 3 15 16 17 18; 4 8 11 12 13; "
+             "9 14 19 21 22"},
+        {24, "7 8 10 11 12; 1 2 3 5 6; 1 4 6 9 11; 2 3 4 5 9; 19 20 22 23 24; 13 14 15 17 18; 13 "
+             "16 18 21 23; 14 15 16 17 21"},
+        {25, "3 4 8 10 16; 19 20 22 24 25; 2 5 13 15 18; 2 13 17 18 23; 1 7 9 12 14; 4 10 11 16 "
+             "18; 3 5 15 17 23; 3 6 8 11 21; 4 6 10 16 21"},
+        {26, "20 23 24 25 26; 17 20 21 22 23; 21 22 24 25 26; 14 15 17 18 19; 8 9 11 12 16; 8 9 10 "
+             "13 23; 10 11 12 13 16; 1 2 5 6 24; 1 3 4 6 7; 2 3 4 5 7"},
+        {27, "17 19 20 24 26; 6 8 9 11 13; 17 19 21 24 25; 7 20 21 25 26; 15 16 18 22 23; 1 2 3 5 "
+             "10; 8 12 13 14 27; 9 11 12 14 27; 2 4 5 6 7; 1 3 4 7 10; 1 3 6 10 24"},
+    };
+    auto tabella = [](int nn, const char* origine, Righe r) {
+        const std::string c = "R5N" + Due(nn) + "F0G25";
+        return Cinque(c, nn, "2con5", {c + "V01", "R6N" + Due(nn) + "F1G36V01"}, origine,
+                      std::move(r), "propria");
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi)
+        v.push_back(tabella(nn, "elenco", Numeri(righe)));
+    // blocks of seven consecutive positions, each with three rows that link all its pairs
+    auto blocchi = [](std::initializer_list<int> inizi) {
+        Righe r;
+        for (int a : inizi) {
+            r.push_back({a, a + 1, a + 2, a + 3, a + 4});
+            r.push_back({a, a + 1, a + 2, a + 5, a + 6});
+            r.push_back({a + 2, a + 3, a + 4, a + 5, a + 6});
+        }
+        return r;
+    };
+    v.push_back(tabella(28, "regola", blocchi({1, 8, 15, 22})));
+    Righe r29 = blocchi({1, 8, 15});
+    Aggiungi(r29, Numeri("22 23 24 25 26; 23 24 27 28 29; 22 25 26 27 28; 22 24 25 26 29"));
+    v.push_back(tabella(29, "regola", r29));
+    Righe r30 = blocchi({1, 8, 15});
+    Aggiungi(r30, Numeri("22 23 26 27 28; 23 24 25 28 30; 22 25 26 27 30; 23 25 28 29 30;"
+                         "22 24 26 27 29"));
+    v.push_back(tabella(30, "regola", r30));
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 3
+
+// Any three positions stand in a row; no row can be left out.
+std::vector<TabellaRidotta> TreDiTre() {
+    std::vector<TabellaRidotta> v;
+    auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
+        const std::string c = "O5N" + Due(nn) + "F0G33";
+        auto t = Cinque(c, nn, "3con3", {c + "V01", "O6N" + Due(nn) + "F1G44V01"}, origine,
+                        std::move(r), ordine);
+        t.irridondante = true;
+        v.push_back(t);
+    };
+    tabella(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6", "1 2 4 5 6"}), "propria");
+    tabella(7, "elenco", DaTesti({"1 2 3 4 5", "2 3 5 6 7", "1 2 4 6 7", "1 3 4 5 6", "1 3 4 5 7"}),
+            "propria");
+    tabella(8, "elenco",
+            DaTesti({"1 2 3 5 7", "1 3 4 7 8", "2 3 6 7 8", "4 5 6 7 8", "1 2 4 6 7", "2 3 4 5 6",
+                     "1 2 4 5 8", "1 3 5 6 8"}),
+            "propria");
+    tabella(9, "elenco",
+            DaTesti({"1 2 3 4 5", "1 2 4 6 7", "1 3 4 6 8", "1 3 5 7 8", "2 5 7 8 9", "1 4 5 6 9",
+                     "2 3 6 7 8", "3 6 7 8 9", "1 3 4 7 9", "4 5 6 7 8", "1 2 4 8 9", "2 3 5 6 9"}),
+            "propria");
+    // runs: row j of a run is its base row with j added within 1..m, higher positions kept
+    auto corse = [](std::initializer_list<const char*> basi, int m) {
+        Righe r;
+        for (const char* b : basi)
+            for (int j = 0; j < m; ++j)
+                r.push_back(
+                    Muovi(DaTesto(b), [&](int p) { return p > m ? p : (p + j - 1) % m + 1; }));
+        return r;
+    };
+    tabella(17, "regola", corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17),
+            "propria");
+    tabella(20, "regola",
+            corse({"2 6 7 1011", "2 5 6 8 12", "2 4 5 1014", "2 7 121314", "2 4 6 9 15",
+                   "2 9 101320", "2 8 111320"},
+                  19),
+            "propria");
+    {
+        Righe r = corse(
+            {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"},
+            22);
+        auto piu = [](int p, int j) { return (p + j - 1) % 11 + 1; };
+        for (int m = 1; m <= 5; ++m)
+            for (int j = 0; j < 11; ++j) {
+                const int a = piu(2, j), b = piu(2 + m, j);
+                r.push_back({a, a + 11, b, b + 11, 23});
+            }
+        tabella(23, "regola", r, "propria");
+    }
+    {
+        // x -> a x + t modulo 26 on the positions numbered 0..25 in this order
+        const int posto[26] = {1, 6, 21, 7, 25, 14, 19, 26, 15, 8, 20, 18, 22,
+                               2, 5, 17, 4, 13, 24, 10, 12, 23, 3, 9,  11, 16};
+        std::set<Riga> r;
+        for (const auto& base : {Riga{0, 1, 2, 5, 23}, Riga{0, 1, 3, 9, 13}})
+            for (int a = 1; a < 26; a += 2)
+                for (int t = 0; t < 26; ++t)
+                    if (a != 13)
+                        r.insert(Muovi(base, [&](int x) { return posto[(a * x + t) % 26]; }));
+        tabella(26, "regola", Righe(r.begin(), r.end()), "crescente");
+    }
+    return v;
+}
+
+std::vector<TabellaRidotta> Coppie() {
+    std::vector<TabellaRidotta> v = Piccole();
+    const auto r = DaRegola();
+    v.insert(v.end(), r.begin(), r.end());
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
+    return v;
+}
+
+// ------------------------------------------------------------------ partitions
+
+// R rows of five consecutive positions serve nn from 5R to 5R + 4: any five of nn positions
+// meet a row when at most four are in none.
+std::vector<TabellaRidotta> Partizioni() {
+    std::vector<TabellaRidotta> v;
+    for (int R = 2; R <= 18; ++R) {
+        TabellaRidotta t;
+        t.codice = "R5N" + Due(5 * R) + "F0G15";
+        t.modulo = "MCinqueCinque";
+        for (int nn = 5 * R; nn <= std::min(5 * R + 4, 90); ++nn) {
+            t.codici.push_back("R5N" + Due(nn) + "F0G15V01");
+            if (nn < 90) t.codici.push_back("R6N" + Due(nn) + "F1G26V01");
+        }
+        t.nn = 5 * R;
+        t.k = 5;
+        t.ordine = "crescente";
+        t.garanzia = "partizione";
+        t.origine = "regola";
+        t.corto = false;
+        for (int i = 0; i < R; ++i)
+            t.righe.push_back(Da(5 * i + 1, 5 * i + 5));
+        t.richieste = R;
+        v.push_back(t);
+    }
+    return v;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
+FamiglieCinque() {
+    return {{"cinque-coppie.txt", [](const Dati&) { return Coppie(); }},
+            {"cinque-partizioni.txt", [](const Dati&) { return Partizioni(); }},
+            {"cinque-duedi3.txt", [](const Dati&) { return DueDiTre(); }},
+            {"cinque-quattrodi4.txt", [](const Dati&) { return QuattroDiQuattro(); }},
+            {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
+            {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
+            {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
+            {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }}};
+}
+
+} // namespace numelio::tavole
