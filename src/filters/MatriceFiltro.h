@@ -39,6 +39,11 @@ std::string TestoMatriceFiltro(const ElencoFiltri& elenco, int32_t NumeroMassimo
 Esito SalvaMatriceFiltro(const std::filesystem::path& file, const ElencoFiltri& elenco,
                          int32_t NumeroMassimo, const NomiDeiLivelli& NomiLivello);
 
+// The numbers of a numbers line (blank-separated numbers 1 to NumeroMassimo, each once, at
+// least one); false with what is wrong in `cosa`. Board files have the same lines.
+bool LeggiNumeriFiltro(std::string_view riga, int32_t NumeroMassimo, InsiemeNumeri& numeri,
+                       std::string& cosa);
+
 LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t NumeroMassimo);
 LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t NumeroMassimo);
 

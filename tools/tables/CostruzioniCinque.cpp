@@ -1147,6 +1147,36 @@ std::vector<TabellaRidotta> TreDiTre() {
     return v;
 }
 
+// ------------------------------------------------------------------ 3 if 4
+
+// Among any four positions three stand in a row; no row can be left out.
+std::vector<TabellaRidotta> TreDiQuattro() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {7, {"1 2 3 4 7", "1 4 5 6 7", "2 3 4 5 6"}},
+        {8, {"1 2 3 7 8", "2 3 4 5 6", "4 5 6 7 8"}},
+        {9, {"1 2 3 4 5", "1 2 3 6 7", "1 4 5 8 9", "2 3 6 7 8", "4 5 6 7 9"}},
+        {10,
+         {"1 2 3 4 5", "1 6 7 8 10", "1 6 8 9 10", "2 3 4 5 6", "2 3 7 9 10", "3 4 5 8 10",
+          "4 5 7 8 9"}},
+        {11,
+         {"1 2 5 6 9", "1 3 4 5 10", "1 3 6 7 9", "1 4 7 8 11", "2 3 4 6 9", "2 3 5 8 11",
+          "2 7 8 1011", "4 5 6 7 9", "6 8 9 1011"}},
+        {12,
+         {"1 2 4 7 11", "1 2 5 6 12", "1 3 4 5 10", "1 3 7 8 9", "1 6 9 1011", "2 3 4 6 9",
+          "2 5 8 1011", "2 7 9 1012", "3 5 7 1112", "3 6 8 1012", "4 5 6 7 8", "4 8 9 1112"}}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        Righe r;
+        for (const char* t : righe)
+            r.push_back(DaTesto(t));
+        const std::string c = "O5N" + Due(nn) + "F0G34";
+        auto t = Cinque(c, nn, "3con4", {c + "V01", "O6N" + Due(nn) + "F1G45V01"}, "elenco", r);
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
 std::vector<TabellaRidotta> Coppie() {
     std::vector<TabellaRidotta> v = Piccole();
     const auto r = DaRegola();
@@ -1194,7 +1224,8 @@ FamiglieCinque() {
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
             {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
             {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
-            {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }}};
+            {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }},
+            {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }}};
 }
 
 } // namespace numelio::tavole

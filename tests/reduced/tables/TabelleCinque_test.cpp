@@ -498,3 +498,30 @@ TEST(TabelleCinque, TreDiTre) {
     EXPECT_EQ(t17[0], "1 2 3 7 14");
     EXPECT_EQ(t17[17], "1 2 4 1016");
 }
+
+// Among any four positions three stand in a row, and each row is the only one to hold three
+// of some four: counted plainly.
+TEST(TabelleCinque, TreDiQuattroIrridondanti) {
+    const std::map<int, int> righe = {{7, 3}, {8, 3}, {9, 5}, {10, 7}, {11, 9}, {12, 12}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G34V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G45V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        std::vector<int> sola(maschere.size());
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            int chi = -1, quante = 0;
+            for (size_t i = 0; i < maschere.size(); ++i)
+                if (std::popcount(maschere[i] & scelta) >= 3) {
+                    chi = static_cast<int>(i);
+                    ++quante;
+                }
+            EXPECT_GT(quante, 0) << nn << ": " << scelta;
+            if (quante == 1) ++sola[chi];
+        }
+        for (size_t i = 0; i < sola.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+}
