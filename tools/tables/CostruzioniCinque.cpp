@@ -25,7 +25,7 @@ Riga DaTesto(const std::string& s) {
     return r;
 }
 
-Righe DaTesti(std::initializer_list<const char*> testi) {
+Righe DaTesti(const std::vector<const char*>& testi) {
     Righe r;
     for (const char* t : testi)
         r.push_back(DaTesto(t));
@@ -175,9 +175,7 @@ std::vector<TabellaRidotta> Piccole() {
     v.push_back(Cinque(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6"})));
     v.push_back(Cinque(7, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 6 7", "3 4 5 6 7"})));
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         v.push_back(Cinque(nn, "elenco", r, "propria"));
     }
     return v;
@@ -811,6 +809,26 @@ std::vector<TabellaRidotta> DaRegola() {
             }
         regola(75, r);
     }
+    {
+        Righe r = Piu(Trasversali14(), 2);
+        // the plane of order 4 on each group with the seven extra positions; its row x = 0
+        // is dropped and two joining rows hold the pairs it took
+        const int su[5][21] = {
+            {6, 73, 1, 5, 74, 9, 16, 3, 13, 77, 11, 12, 7, 4, 75, 10, 76, 15, 8, 2, 14},
+            {1, 2, 17, 18, 73, 76, 25, 75, 27, 20, 19, 23, 30, 24, 74, 28, 77, 29, 22, 21, 26},
+            {1, 73, 2, 35, 74, 38, 41, 36, 31, 34, 32, 37, 75, 42, 76, 33, 77, 43, 44, 39, 40},
+            {53, 74, 1, 2, 75, 46, 45, 50, 57, 47, 51, 49, 73, 54, 76, 48, 77, 56, 58, 52, 55},
+            {1, 73, 2, 63, 75, 66, 70, 74, 59, 64, 60, 65, 72, 68, 76, 67, 77, 71, 69, 61, 62}};
+        for (const auto& g : su)
+            for (int x = 1; x < 21; ++x) {
+                Riga y;
+                for (int d : {0, 1, 4, 14, 16})
+                    y.push_back(g[(x + d) % 21]);
+                r.push_back(y);
+            }
+        Aggiungi(r, Numeri("6 38 53 73 75; 6 53 74 76 77"));
+        regola(77, r);
+    }
     return v;
 }
 
@@ -929,9 +947,7 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
               "1 2 6 7 8",  "1 5 8 9 12", "3 6 8 1112", "4 7 8 1112", "2 4 5 8 12"}}};
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "R5N" + Due(nn) + "F0G45";
         auto t = Cinque(c, nn, "4con5", {c + "V01", "R6N" + Due(nn) + "F1G56V01"}, "elenco", r,
                         "propria");
@@ -1007,9 +1023,7 @@ std::vector<TabellaRidotta> TreDiCinque() {
     };
     std::vector<TabellaRidotta> v;
     for (const auto& [codice, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const int nn = std::stoi(codice.substr(3, 2));
         const std::string variante = codice.size() > 10 ? codice.substr(10) : "V01";
         auto t = Cinque(codice, nn, "3con5",
@@ -1166,13 +1180,59 @@ std::vector<TabellaRidotta> TreDiQuattro() {
           "2 5 8 1011", "2 7 9 1012", "3 5 7 1112", "3 6 8 1012", "4 5 6 7 8", "4 8 9 1112"}}};
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "O5N" + Due(nn) + "F0G34";
         auto t = Cinque(c, nn, "3con4", {c + "V01", "O6N" + Due(nn) + "F1G45V01"}, "elenco", r);
         t.irridondante = true;
         v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 4
+
+// Among any four positions two share a row. The table of 8 serves 9 as well, with 9 in no row.
+std::vector<TabellaRidotta> DueDiQuattro() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {8, {"1 2 3 6 7", "2 3 4 5 8"}},
+        {10, {"1 2 3 5 9", "3 6 7 8 10"}},
+        {11, {"1 2 4 5 9", "3 6 7 8 10"}},
+        {12, {"1 2 3 1112", "1 2 4 5 9", "3 6 7 8 10"}},
+        {13, {"1 2 4 5 9", "2 3 111213", "3 6 7 8 10"}},
+        {14, {"1 4 5 9 14", "2 3 111213", "3 6 7 8 10"}},
+        {15, {"1 4 5 9 14", "2 11121315", "3 6 7 8 10"}},
+        {16, {"1 2 3 1416", "1 4 5 9 14", "1 4 5 9 16", "2 11121315", "3 6 7 8 10"}},
+        {17, {"1 4 5 9 16", "1 4 9 1417", "2 5 141617", "2 11121315", "3 6 7 8 10"}},
+        {18, {"1 2 9 1417", "1 4 141718", "1 5 141617", "2 11121315", "3 6 7 8 10", "4 5 9 1618"}},
+        {19,
+         {"1 4 171819", "1 5 161719", "2 9 141519", "2 11121315", "3 6 7 8 10", "4 5 9 1618",
+          "9 11121314"}},
+        {20,
+         {"1 4 171820", "1 4 181920", "1 5 161719", "2 9 141519", "2 11121315", "3 6 7 8 10",
+          "4 5 161820", "9 11121314"}},
+        {21,
+         {"1 4 181920", "1 5 161721", "1 11121319", "2 9 141519", "2 11121315", "3 6 7 8 10",
+          "4 5 161820", "4 17182021", "9 11121314"}},
+        {22,
+         {"1 3 6 1822", "1 7 101318", "2 8 111219", "2 9 141519", "3 6 7 1022", "3 6 131522",
+          "4 5 151620", "4 17182021", "5 15161721", "8 9 111214"}},
+        {23,
+         {"1 3 6 2223", "1 5 151618", "1 7 101323", "2 8 111219", "2 9 141819", "3 6 7 1022",
+          "3 6 131822", "4 5 151620", "4 17182021", "5 15161721", "8 9 111214"}},
+        {24,
+         {"1 3 6 2223", "1 7 101323", "1 7 102324", "2 8 111219", "2 9 141924", "3 6 7 1022",
+          "3 6 132224", "4 5 151620", "4 17182021", "5 15161721", "5 15161824", "8 9 111214"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        const Righe r = DaTesti(righe);
+        const std::string c = "O5N" + Due(nn) + "F0G24";
+        std::vector<std::string> codici = {c + "V01", "O6N" + Due(nn) + "F1G35V01"};
+        if (nn == 8) {
+            codici.push_back("O5N09F0G24V01");
+            codici.push_back("O6N09F1G35V01");
+        }
+        v.push_back(Cinque(c, nn, "2con4", codici, "elenco", r));
     }
     return v;
 }
@@ -1225,7 +1285,8 @@ FamiglieCinque() {
             {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
             {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
             {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }},
-            {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }}};
+            {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
+            {"cinque-duedi4.txt", [](const Dati&) { return DueDiQuattro(); }}};
 }
 
 } // namespace numelio::tavole

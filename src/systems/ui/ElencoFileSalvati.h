@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QTableWidget>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -18,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace numelio {
+
+class Messaggi;
 
 class ElencoFileSalvati : public QTableWidget {
     Q_OBJECT
@@ -83,5 +86,8 @@ struct PulsantiFileSalvati {
 };
 PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
                                             const QString& suggerimentoElimina, QWidget* parent);
+
+// The notice of a deletion the folder refused; the list then keeps the file's row.
+void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome);
 
 } // namespace numelio
