@@ -20,7 +20,7 @@
 #include "filters/EditoreFiltri.h"
 #include "filters/ElencoFiltri.h"
 #include "filters/QuadriAndOr.h"
-#include "filters/ui/ColonneFiltro.h"
+#include "filters/ui/StrumentiColonneFiltro.h"
 #include "systems/BloccoAndOr.h"
 
 #include <QDialog>
@@ -43,8 +43,6 @@ namespace numelio {
 
 struct StatoProgramma;
 class CartellaProgramma;
-class Messaggi;
-class ControlloreCalcolo;
 class CalcoloImmediato;
 class ModelloElencoFiltri;
 class ModelloRigaQuadri;

@@ -17,6 +17,8 @@
 #include "filters/ElencoFiltri.h"
 #include "filters/FiltroLavoro.h"
 #include "filters/StatisticheFiltro.h"
+#include "filters/ui/PannelliStatisticheFiltro.h"
+#include "filters/ui/StrumentiColonneFiltro.h"
 
 #include <QDialog>
 #include <filesystem>
@@ -34,25 +36,11 @@ namespace numelio {
 
 struct StatoProgramma;
 class CartellaProgramma;
-class Messaggi;
-class ControlloreCalcolo;
 class CalcoloImmediato;
 class CorniceGriglia;
 class ModelloElencoFiltri;
-class ModelloStatisticheFiltro;
-class ModelloAnniConteggi;
 class PresenzeFiltro;
 class TabelloneNumeri;
-
-struct ServiziColonneFiltro {
-    Messaggi* messaggi = nullptr;
-    ControlloreCalcolo* controllore = nullptr; // the live development; none: no live run
-    std::function<void()> condizioniModificate;
-    std::function<void()> azzeraColonne;
-    std::function<void()> ricerca; // the draws-in-play selection; none: button disabled
-    // The text file of an import; by default the open dialog (empty: none chosen).
-    std::function<std::filesystem::path()> scegliTesto;
-};
 
 class ColonneFiltro : public QDialog {
     Q_OBJECT
@@ -72,15 +60,16 @@ public:
     QPushButton* Cancella(int i) const;
     QLabel* Texstat() const { return texstat_; }
     QLabel* Label1() const { return label1_; }
-    QGroupBox* Fram() const { return fram_; }
-    QGroupBox* FramFrequenza() const { return framFrequenza_; }
-    QGroupBox* Frame1() const { return frame1_; }
     QGroupBox* FramSviluppo() const { return framSviluppo_; }
     QLabel* LabSegno() const { return labSegno_; }
-    CorniceGriglia* MSFLStatistiche() const { return statistiche_; }
-    CorniceGriglia* MSFlexGrid2() const { return anni_; }
-    CorniceGriglia* MSFrequenza() const { return frequenza_; }
-    QTableView* MSFLStatistiche2() const { return sistema_; }
+    // The statistics frames and their grids.
+    QGroupBox* Fram() const { return pannelli_->Fram(); }
+    QGroupBox* FramFrequenza() const { return pannelli_->FramFrequenza(); }
+    QGroupBox* Frame1() const { return pannelli_->Frame1(); }
+    CorniceGriglia* MSFLStatistiche() const { return pannelli_->MSFLStatistiche(); }
+    CorniceGriglia* MSFlexGrid2() const { return pannelli_->MSFlexGrid2(); }
+    CorniceGriglia* MSFrequenza() const { return pannelli_->MSFrequenza(); }
+    QTableView* MSFLStatistiche2() const { return pannelli_->MSFLStatistiche2(); }
     bool SviluppoEseguito() const { return sviluppoEseguito_; }
     int32_t Attivazione() const { return attivazione_; }
 
@@ -105,7 +94,6 @@ private:
     void NascondiStatistiche();
     void CalcolaStatisticheColonna();
     void CalcolaDistribuzioneSistema();
-    void CalcolaFrequenzaNumeri();
     MisuraFiltro Misura() const;
     void EliminaRigheSelezionate();
     int32_t CommitDiLavoro();
@@ -145,17 +133,7 @@ private:
     QGroupBox* framSviluppo_ = nullptr;
     QProgressBar* pictCalcolo_ = nullptr;
     QLabel* labSegno_ = nullptr;
-    QGroupBox* fram_ = nullptr;
-    QGroupBox* framFrequenza_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    ModelloStatisticheFiltro* modelloStatistiche_ = nullptr;
-    ModelloAnniConteggi* modelloAnni_ = nullptr;
-    ModelloStatisticheFiltro* modelloFrequenza_ = nullptr;
-    ModelloStatisticheFiltro* modelloSistema_ = nullptr;
-    CorniceGriglia* statistiche_ = nullptr;
-    CorniceGriglia* anni_ = nullptr;
-    CorniceGriglia* frequenza_ = nullptr;
-    QTableView* sistema_ = nullptr;
+    PannelliStatisticheFiltro* pannelli_ = nullptr;
     CalcoloImmediato* calcolo_ = nullptr;
 };
 
