@@ -63,24 +63,13 @@ LetturaFiltri LeggiTestoQuadro(std::string_view testo, int32_t N) {
     if (2 * filtri > righe.size())
         return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(righe.size()) + 1,
                                                 "il file finisce prima delle presenze"));
-    LetturaFiltri l;
-    l.righe.resize(filtri);
-    std::string cosa;
-    for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiNumeriFiltro(righe[k], N, l.righe[k].numeri, cosa))
-            return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(k) + 1, cosa));
-    for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiPresenze(righe[filtri + k], l.righe[k], cosa))
-            return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(filtri + k) + 1, cosa));
-    l.conteggio = static_cast<int64_t>(filtri);
+    LetturaFiltri l = LeggiDueMeta(righe, filtri, N, LeggiPresenze);
+    if (l) l.conteggio = static_cast<int64_t>(filtri);
     return l;
 }
 
 LetturaFiltri LeggiFileQuadro(const std::filesystem::path& file, int32_t N) {
-    std::string motivo;
-    const auto byte = LeggiFileFiltri(file, motivo);
-    if (!byte) return LetturaFiltri::Errore(motivo);
-    return LeggiTestoQuadro(*byte, N);
+    return LeggiFileFiltriCon(file, N, LeggiTestoQuadro);
 }
 
 } // namespace numelio

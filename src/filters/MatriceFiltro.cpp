@@ -131,6 +131,11 @@ LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t N) {
         l.conteggio = static_cast<int64_t>(filtri);
         return l;
     }
+    return LeggiDueMeta(righe, filtri, N, LeggiRigaCodici);
+}
+
+LetturaFiltri LeggiDueMeta(const std::vector<std::string_view>& righe, size_t filtri, int32_t N,
+                           LettoreSecondaMeta leggiSeconda) {
     LetturaFiltri l;
     l.righe.resize(filtri);
     std::string cosa;
@@ -138,16 +143,21 @@ LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t N) {
         if (!LeggiNumeriFiltro(righe[k], N, l.righe[k].numeri, cosa))
             return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(k) + 1, cosa));
     for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiRigaCodici(righe[filtri + k], l.righe[k], cosa))
+        if (!leggiSeconda(righe[filtri + k], l.righe[k], cosa))
             return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(filtri + k) + 1, cosa));
     return l;
 }
 
-LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t N) {
+LetturaFiltri LeggiFileFiltriCon(const std::filesystem::path& file, int32_t N,
+                                 LetturaFiltri (*leggi)(std::string_view, int32_t)) {
     std::string motivo;
     const auto byte = LeggiFileFiltri(file, motivo);
     if (!byte) return LetturaFiltri::Errore(motivo);
-    return LeggiTestoMatrice(*byte, N);
+    return leggi(*byte, N);
+}
+
+LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t N) {
+    return LeggiFileFiltriCon(file, N, LeggiTestoMatrice);
 }
 
 } // namespace numelio

@@ -809,6 +809,26 @@ std::vector<TabellaRidotta> DaRegola() {
             }
         regola(75, r);
     }
+    {
+        Righe r = Piu(Trasversali14(), 2);
+        // the plane of order 4 on each group with the seven extra positions; its row x = 0
+        // is dropped and two joining rows hold the pairs it took
+        const int su[5][21] = {
+            {6, 73, 1, 5, 74, 9, 16, 3, 13, 77, 11, 12, 7, 4, 75, 10, 76, 15, 8, 2, 14},
+            {1, 2, 17, 18, 73, 76, 25, 75, 27, 20, 19, 23, 30, 24, 74, 28, 77, 29, 22, 21, 26},
+            {1, 73, 2, 35, 74, 38, 41, 36, 31, 34, 32, 37, 75, 42, 76, 33, 77, 43, 44, 39, 40},
+            {53, 74, 1, 2, 75, 46, 45, 50, 57, 47, 51, 49, 73, 54, 76, 48, 77, 56, 58, 52, 55},
+            {1, 73, 2, 63, 75, 66, 70, 74, 59, 64, 60, 65, 72, 68, 76, 67, 77, 71, 69, 61, 62}};
+        for (const auto& g : su)
+            for (int x = 1; x < 21; ++x) {
+                Riga y;
+                for (int d : {0, 1, 4, 14, 16})
+                    y.push_back(g[(x + d) % 21]);
+                r.push_back(y);
+            }
+        Aggiungi(r, Numeri("6 38 53 73 75; 6 53 74 76 77"));
+        regola(77, r);
+    }
     return v;
 }
 

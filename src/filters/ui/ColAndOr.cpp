@@ -1,28 +1,23 @@
 #include "filters/ui/ColAndOr.h"
 
-#include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
+#include "conditions/ui/CicloEditore.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "filters/FileQuadro.h"
 #include "filters/TestoFiltri.h"
-#include "filters/ui/ColFilUscite.h"
-#include "filters/ui/ColonneFiltroIntervallo.h"
-#include "filters/ui/ColonneFiltroMatr.h"
 #include "filters/ui/GestioneColFiltro.h"
 #include "filters/ui/ModelloElencoFiltri.h"
 #include "filters/ui/ModelloRigaQuadri.h"
 #include "filters/ui/PannelliStatisticheFiltro.h"
 #include "filters/ui/PresenzeFiltro.h"
-#include "shell/ui/DialoghiFile.h"
+#include "filters/ui/StrumentiColonneFiltro.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/TabelloneNumeri.h"
-#include "systems/ElencoSistemi.h"
-#include "systems/ui/GestioneSalva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -86,8 +80,9 @@ void Avvisa(Messaggi* m, int modo, const std::string& titolo, const RigheAvviso&
 
 ColAndOr::ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella,
                    ServiziColAndOr servizi, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
-      copia_(std::make_unique<TabelleQuadri>()), editore_(elenco_, PresenzeQuadro) {
+    : FinestraElencoFiltri(stato, cartella, std::move(servizi), ProfiloElenco::Quadro,
+                           PresenzeQuadro, parent),
+      copia_(std::make_unique<TabelleQuadri>()) {
     setObjectName("ColAndOr");
     setWindowTitle("Quadro");
     setModal(true);
@@ -136,11 +131,6 @@ ColAndOr::ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella,
 
 ColAndOr::~ColAndOr() = default;
 
-QPushButton* ColAndOr::Cancella(int i) const {
-    const auto it = cancella_.find(i);
-    return it == cancella_.end() ? nullptr : it->second;
-}
-
 void ColAndOr::Costruisci() {
     auto* radice = new QHBoxLayout(this);
     auto* sinistra = new QVBoxLayout;
@@ -153,24 +143,7 @@ void ColAndOr::Costruisci() {
 
     // The list of the board's filter columns.
     modello_ = new ModelloElencoFiltri(elenco_, stato_.NumeroMassimo, stato_.NomiLivello, this);
-    grande_ = new QTableView(superficie_);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->setWordWrap(true);
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grande_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int larghezze[3] = {34, 300, 66};
-    for (int c = 0; c < 3; ++c)
-        grande_->setColumnWidth(c, larghezze[c]);
-    grande_->setMinimumSize(420, 300);
-    QPalette p = grande_->palette();
-    p.setColor(QPalette::Highlight, Ciano);
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    grande_->setPalette(p);
-    grande_->installEventFilter(this);
-    modello_->ImpostaVista(grande_);
+    grande_ = CreaVistaElenco(modello_, {34, 300, 66}, QSize(420, 300), superficie_, this);
     alto->addWidget(grande_, 1);
     connect(grande_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i, const QModelIndex& prima) {
@@ -183,35 +156,8 @@ void ColAndOr::Costruisci() {
     // The editing surface: board, presences, activation, logic, limits, commands.
     auto* destra = new QVBoxLayout;
     alto->addLayout(destra);
-    quadrante_ = new TabelloneNumeri(
-        [this](int n) {
-            if (editore_.Lavoro().numeri[static_cast<size_t>(n)]) return ColoreSegnato;
-            return stato_.NumeriPronostico[static_cast<size_t>(n)] >= 1 ? ColorePronostico
-                                                                        : ColoreLibero;
-        },
-        superficie_);
-    quadrante_->setObjectName("MSFQuadrante");
-    quadrante_->setFixedSize(quadrante_->sizeHint());
-    connect(quadrante_, &TabelloneNumeri::Pressione, this, [this](int n, Qt::MouseButton b) {
-        editore_.Numeri().Premi(n, b == Qt::LeftButton    ? PulsanteFiltro::Sinistro
-                                   : b == Qt::RightButton ? PulsanteFiltro::Destro
-                                                          : PulsanteFiltro::Centrale);
-    });
-    connect(quadrante_, &TabelloneNumeri::Movimento, this, [this](int n, Qt::MouseButtons b) {
-        if (editore_.Numeri().Movimento(editore_.Lavoro().numeri, n, b & Qt::LeftButton,
-                                        b & Qt::RightButton))
-            Scrivi(false);
-    });
-    connect(quadrante_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton) {
-        if (editore_.Numeri().Rilascio(editore_.Lavoro().numeri, n).cambiato) Scrivi(true);
-    });
-    connect(quadrante_, &TabelloneNumeri::Tasto, this, [this](int n, const QString& t) {
-        int prossimo = n;
-        const char c = t == "\b" ? '\b' : static_cast<char>(t.at(0).toLatin1());
-        if (!SegnaNumeri::Tasto(editore_.Lavoro().numeri, n, c, prossimo)) return;
-        quadrante_->VaiA(prossimo);
-        Scrivi(true);
-    });
+    quadrante_ =
+        CreaTabelloneFiltro(editore_, stato_, superficie_, [this](bool fine) { Scrivi(fine); });
     destra->addWidget(quadrante_, 0, Qt::AlignHCenter);
 
     auto* framPresenze = new QGroupBox("Presenze:", superficie_);
@@ -283,15 +229,8 @@ void ColAndOr::Costruisci() {
     auto* comandi = new QGridLayout;
     int posto = 0;
     for (const Pulsante& d : Pulsanti) {
-        auto* b = d.icona ? new QPushButton(QIcon::fromTheme(d.icona), d.testo, superficie_)
-                          : new QPushButton(d.testo, superficie_);
-        b->setObjectName(QString("Cancella%1").arg(d.indice));
-        if (*d.suggerimento) b->setToolTip(d.suggerimento);
-        b->setAutoDefault(false);
-        if (d.icona && b->icon().isNull())
-            b->setText(QString::fromUtf8(d.senzaIcona));
-        else if (d.icona)
-            b->setFixedSize(36, 32);
+        auto* b = CreaPulsanteComando(d.indice, d.icona, d.testo, d.suggerimento, d.senzaIcona,
+                                      superficie_);
         cancella_[d.indice] = b;
         const int indice = d.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Comando(indice); });
@@ -301,26 +240,14 @@ void ColAndOr::Costruisci() {
     Cancella(1)->setDefault(true);
     Cancella(3)->hide();
     Cancella(3)->setEnabled(static_cast<bool>(servizi_.ricerca));
-    auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", superficie_);
-    aiuto->setObjectName("ImageHelp");
-    aiuto->setToolTip(" Help ");
-    if (aiuto->icon().isNull()) aiuto->setText("?");
-    aiuto->setAutoDefault(false);
-    connect(aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(cartella_, "ColAndOr"); });
-    comandi->addWidget(aiuto, posto / 5, posto % 5);
+    comandi->addWidget(CreaPulsanteAiuto(cartella_, "ColAndOr", "?", superficie_), posto / 5,
+                       posto % 5);
     destra->addLayout(comandi);
 
-    framSviluppo_ = new QGroupBox(superficie_);
-    framSviluppo_->setObjectName("FramSviluppo");
-    auto* sv = new QHBoxLayout(framSviluppo_);
-    pictCalcolo_ = new QProgressBar(framSviluppo_);
-    pictCalcolo_->setObjectName("PictCalcolo");
-    pictCalcolo_->setTextVisible(false);
-    labSegno_ = new QLabel(framSviluppo_);
-    labSegno_->setObjectName("LabSegno");
-    sv->addWidget(pictCalcolo_, 1);
-    sv->addWidget(labSegno_);
-    framSviluppo_->hide();
+    const ProgressoEditore progresso = CreaProgresso(superficie_);
+    framSviluppo_ = progresso.frame;
+    pictCalcolo_ = progresso.barra;
+    labSegno_ = progresso.segno;
     destra->addWidget(framSviluppo_);
     destra->addStretch();
 
@@ -389,9 +316,7 @@ void ColAndOr::MostraQuadro() {
     modello_->Cambiate();
     const int32_t n = stato_.ColonneQuadro[static_cast<size_t>(quadro_)];
     editore_.Inizia(n, std::max(n, 1));
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(editore_.RigaCorrente(), 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, editore_.RigaCorrente(), 1, saltaCambioRiga_);
     MostraRigaCorrente();
     checkCol_->setChecked(stato_.QuadroAttivo[static_cast<size_t>(quadro_)] == 1);
     MostraLogicaQuadro();
@@ -418,26 +343,8 @@ void ColAndOr::ColoraElencoQuadri() {
     setWindowTitle(QString::fromStdString(TitoloQuadro(stato_, quadro_)));
 }
 
-void ColAndOr::VaiARiga(int32_t riga) {
-    grande_->setCurrentIndex(modello_->Indice(riga, std::max(grande_->currentIndex().column(), 1)));
-    MostraRigaCorrente();
-}
-
-void ColAndOr::MostraRigaCorrente() {
-    grande_->scrollTo(grande_->currentIndex());
-}
-
 void ColAndOr::Scrivi(bool completo) {
-    const int32_t prima = editore_.RigaCorrente();
-    const int32_t r = editore_.Scrivi();
-    modello_->Cambiate(r, r);
-    if (r != prima) {
-        saltaCambioRiga_ = true;
-        grande_->setCurrentIndex(
-            modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
-        saltaCambioRiga_ = false;
-    }
-    MostraRigaCorrente();
+    ScriviNellElenco(editore_, modello_, grande_, saltaCambioRiga_);
     Mostra();
     AggiornaLimiti();
     modificato_ = true;
@@ -586,23 +493,11 @@ void ColAndOr::StatisticheColonna() {
 }
 
 void ColAndOr::EliminaRigheSelezionate() {
-    int32_t prima = editore_.RigaCorrente(), ultima = prima;
-    for (const QModelIndex& i : grande_->selectionModel()->selectedIndexes()) {
-        prima = std::min(prima, ModelloElencoFiltri::Riga(i));
-        ultima = std::max(ultima, ModelloElencoFiltri::Riga(i));
-    }
-    const std::string riga =
-        prima == ultima ? "Eliminare la colonne N°= " + Str(prima)
-                        : "Eliminare le colonne dalla= " + Str(prima) + " Alla= " + Str(ultima);
-    // Only "Sì" deletes: "No" and the close box leave the list as it is.
-    if (!servizi_.messaggi ||
-        servizi_.messaggi->Avviso(100, "Elimina Colonne:", {"", riga, "", ""}) != 1)
-        return;
-    editore_.EliminaRighe(prima, ultima);
+    const auto righe = RigheDaEliminare(grande_, editore_.RigaCorrente(), servizi_.messaggi);
+    if (!righe) return;
+    editore_.EliminaRighe(righe->first, righe->second);
     modello_->Cambiate();
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(editore_.RigaCorrente(), 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, editore_.RigaCorrente(), 1, saltaCambioRiga_);
     Mostra();
     AggiornaLimiti();
     Modificato();
@@ -625,9 +520,7 @@ void ColAndOr::Adotta(int32_t ultima) {
     if (ultima < 1) return;
     editore_.Adotta(ultima);
     modello_->Cambiate();
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(ultima, 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, ultima, 1, saltaCambioRiga_);
     MostraRigaCorrente();
     Mostra();
     AggiornaLimiti();
@@ -635,56 +528,10 @@ void ColAndOr::Adotta(int32_t ultima) {
 }
 
 void ColAndOr::Importa() {
-    ColonneFiltroMatr scelta(this);
-    if (scelta.exec() != Accepted || !scelta.Scelta()) return;
-    MessaggiSilenziosi nessuno;
-    Messaggi& messaggi = servizi_.messaggi ? *servizi_.messaggi : nessuno;
-    switch (*scelta.Scelta()) {
-    case SorgenteFiltri::Vincenti: {
-        FonteColFil fonte;
-        fonte.modo = ModoColFil::Vincenti;
-        auto estrazioni = [this] {
-            const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
-            std::vector<Estrazione> e;
-            if (letto && letto->aperto) e = letto->estrazioni;
-            const auto in = static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0));
-            if (e.size() > in) e.resize(in);
-            return e;
-        };
-        fonte.estrazioni = estrazioni();
-        if (servizi_.ricerca)
-            fonte.ricerca = [this, estrazioni] {
-                servizi_.ricerca();
-                return estrazioni();
-            };
-        ColFilUscite w(stato_, cartella_, messaggi, elenco_, std::move(fonte), this);
-        w.exec();
-        Adotta(w.UltimaImportata());
-        break;
-    }
-    case SorgenteFiltri::Matrici:
-    case SorgenteFiltri::Sistemi: {
-        const bool quadri = *scelta.Scelta() == SorgenteFiltri::Matrici;
-        GestioneColFiltro g(stato_, cartella_, messaggi,
-                            quadri ? FileFiltri::Quadri : FileFiltri::Sistemi, this);
-        if (g.exec() != Accepted || g.Scelto().empty()) break;
-        if (quadri) {
-            CaricaFileQuadro(g.Scelto());
-            break;
-        }
-        FonteColFil fonte;
-        fonte.modo = ModoColFil::Sistemi;
-        fonte.fileColonne = g.Scelto();
-        ColFilUscite w(stato_, cartella_, messaggi, elenco_, std::move(fonte), this);
-        if (!w.Pronta()) break;
-        w.exec();
-        Adotta(w.UltimaImportata());
-        break;
-    }
-    case SorgenteFiltri::Testo:
-        ImportaTesto();
-        break;
-    }
+    ImportaColonneFiltro(this, stato_, cartella_, servizi_, elenco_,
+                         {FileFiltri::Quadri,
+                          [this](const std::filesystem::path& f) { CaricaFileQuadro(f); },
+                          [this](int32_t ultima) { Adotta(ultima); }, [this] { ImportaTesto(); }});
 }
 
 void ColAndOr::CaricaFileQuadro(const std::filesystem::path& file) {
@@ -696,15 +543,7 @@ void ColAndOr::CaricaFileQuadro(const std::filesystem::path& file) {
 }
 
 void ColAndOr::ImportaTesto() {
-    std::filesystem::path file;
-    if (servizi_.scegliTesto) {
-        file = servizi_.scegliTesto();
-    } else {
-        const QString scelto = ScegliFileFiltro(this, stato_, 1, "Apri ", QString(),
-                                                FiltroDialogo("File testo (*.txt)", "*.txt"),
-                                                QString::fromStdString(cartella_("zuv").string()));
-        file = scelto.toStdString();
-    }
+    const std::filesystem::path file = ScegliTestoFiltri(this, stato_, cartella_, servizi_);
     if (file.empty()) return;
     const LetturaFiltri l = LeggiFileTestoFiltri(file, stato_.NumeroMassimo);
     if (!l) return AvvisoFileRotto(l.motivo, file.string());
@@ -714,14 +553,7 @@ void ColAndOr::ImportaTesto() {
     if (TroppeColonne(prima + l.conteggio) || l.righe.empty()) return;
     const int32_t ultima = elenco_.Accoda(l.righe);
     Adotta(ultima);
-    FonteColFil fonte;
-    fonte.modo = ModoColFil::Testo;
-    fonte.primaRiga = prima;
-    fonte.ultimaRiga = ultima;
-    MessaggiSilenziosi nessuno;
-    ColFilUscite w(stato_, cartella_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                   std::move(fonte), this);
-    w.exec();
+    RivediTestoImportato(this, stato_, cartella_, servizi_.messaggi, elenco_, prima, ultima);
     modello_->Cambiate(prima + 1, ultima);
     editore_.Carica(editore_.RigaCorrente());
     Mostra();
@@ -735,31 +567,17 @@ void ColAndOr::Salva() {
                {"", "Non ci sono colonne", "filtro inserite nel quadro!", ""});
         return;
     }
-    GestioneSalva nome(stato_, this);
-    nome.exec();
-    const std::string scelto = stato_.TestoScambio;
-    stato_.TestoScambio.clear();
-    if (scelto.empty()) return;
-    const std::filesystem::path cartella = cartella_(CartellaQuadri);
-    const std::string file = scelto + EstensioneQuadro;
-    const std::filesystem::path percorso = cartella / FileNellaCartella(cartella, file);
-    if (std::filesystem::exists(percorso) && servizi_.messaggi &&
-        servizi_.messaggi->Avviso(
-            100, "Nome sistema = " + file,
-            {"", "File gia esistente  = " + file, "Sostituire il file?", ""}) != 1)
-        return;
+    const std::filesystem::path percorso =
+        FileDaSalvare(this, stato_, cartella_(CartellaQuadri), EstensioneQuadro, servizi_.messaggi);
+    if (percorso.empty()) return;
     const Esito e = SalvaFileQuadro(percorso, elenco_, stato_.NumeroMassimo);
     if (!e) Avvisa(servizi_.messaggi, ModoErrore, "Errore:", RigheFallimento(e.messaggio));
 }
 
 void ColAndOr::CambiaPunteggi() {
-    FonteColFil fonte;
-    fonte.modo = ModoColFil::CambiaPunteggio;
-    fonte.righe = editore_.UltimaRiga();
-    MessaggiSilenziosi nessuno;
-    ColFilUscite w(stato_, cartella_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                   std::move(fonte), this);
-    if (w.exec() != Accepted) return;
+    if (!CambiaPunteggiElenco(this, stato_, cartella_, servizi_.messaggi, elenco_,
+                              editore_.UltimaRiga()))
+        return;
     modello_->Cambiate();
     editore_.Carica(editore_.RigaCorrente());
     Mostra();
@@ -768,17 +586,12 @@ void ColAndOr::CambiaPunteggi() {
 }
 
 void ColAndOr::ApriIntervallo(bool elimina) {
-    MessaggiSilenziosi nessuno;
-    ColonneFiltroIntervallo w(
-        stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_, editore_.UltimaRiga(),
-        elimina ? OperazioneIntervallo::Elimina : OperazioneIntervallo::Sostituisci, this);
-    if (w.exec() != Accepted) return;
+    if (!IntervalloElenco(this, stato_, servizi_.messaggi, elenco_, editore_.UltimaRiga(), elimina))
+        return;
     modello_->Cambiate();
     const int32_t ultima = elenco_.UltimaConNumeri();
     editore_.Inizia(ultima, std::clamp(editore_.RigaCorrente(), 1, std::max(ultima, 1)));
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(editore_.RigaCorrente(), 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, editore_.RigaCorrente(), 1, saltaCambioRiga_);
     MostraRigaCorrente();
     Mostra();
     AggiornaLimiti();

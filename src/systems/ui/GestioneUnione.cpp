@@ -24,7 +24,7 @@ constexpr int SlotPosizione = 95; // the systems manager's slots, 95 and 96
 GestioneUnione::GestioneUnione(StatoProgramma& stato, const CartellaProgramma& cartella,
                                Messaggi& messaggi, QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
-      picchetto_(stato.NomeRidotto == ListaPicchetto) {
+      picchetto_(stato.NomeRidotto == NomeElencoPicchetto) {
     setObjectName("GestioneUnione");
     setModal(true);
     const QString titolo = picchetto_ ? "Apri Colonne Picchetto Salvate" : "Apri sistemi colonnari:";

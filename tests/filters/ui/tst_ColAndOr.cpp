@@ -17,7 +17,7 @@
 #include "filters/ui/PresenzeFiltro.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/TabelloneNumeri.h"
-#include "support/BancoCondizioni.h"
+#include "support/BancoFiltri.h"
 #include "support/FinestreDiProva.h"
 #include "systems/FileColonne.h"
 #include "systems/ui/ElencoFileSalvati.h"
@@ -43,56 +43,25 @@ namespace {
 using test::Fotografa;
 using test::SulModale;
 
-// Answers the questions in turn (then "No") and keeps the titles and lines shown.
-class Risposte : public Messaggi {
-public:
-    int Avviso(int, const std::string& titolo, const RigheAvviso& righe) override {
-        titoli.push_back(titolo);
-        ultime = righe;
-        if (risposte.empty()) return 2;
-        const int r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    std::deque<int> risposte;
-    std::vector<std::string> titoli;
-    RigheAvviso ultime;
-};
+using test::Centro;
+using test::Clic;
+using test::Sviluppate;
+using test::Testo;
 
-struct Banco : test::BancoCondizioni {
-    Risposte risposte;
-    ControlloreCalcolo controllore{s, cartella, risposte, lavori};
-    bool azzerate = false, modificate = false;
+struct Banco : test::BancoFiltri {
     std::filesystem::path testo;
 
-    Banco() {
-        std::filesystem::create_directories(tmp / "andor");
-        std::filesystem::create_directories(tmp / "vosk");
-    }
     ServiziColAndOr Servizi(bool immediato = false) {
-        ServiziColAndOr sv;
-        sv.messaggi = &risposte;
-        if (immediato) sv.controllore = &controllore;
-        sv.condizioniModificate = [this] { modificate = true; };
-        sv.azzeraColonne = [this] {
-            azzerate = true;
-            AzzeraColonne(s);
-        };
+        ServiziColAndOr sv = BancoFiltri::Servizi(immediato);
         sv.scegliTesto = [this] { return testo; };
         return sv;
     }
     // Draws in play: line k holds the numbers k, k + 1, ..., k + 5, years from 2019.
     void Estrazioni(int n) {
-        std::string t;
-        for (int k = 1; k <= n; ++k) {
-            char riga[40];
-            std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d-%02d%02d01-01-%04d\r\n",
-                          k % 44 + 1, k % 44 + 2, k % 44 + 3, k % 44 + 4, k % 44 + 5, k % 44 + 6, 0,
-                          2019 + k / 10);
-            t += riga;
-        }
-        tmp.Scrivi("vosk/archivio2.cna", t);
-        s.EstrazioniInGioco = n;
+        ScriviEstrazioni(n, [](int k) {
+            return std::array<int, 7>{k % 44 + 1, k % 44 + 2, k % 44 + 3, k % 44 + 4,
+                                      k % 44 + 5, k % 44 + 6, 0};
+        });
     }
     // A board of the tables: filter columns of the numbers given, each with the presences.
     void Quadro(int k, uint8_t logica, std::vector<std::vector<int>> colonne,
@@ -111,15 +80,6 @@ struct Banco : test::BancoCondizioni {
     }
 };
 
-QPoint Centro(QTableView* v, int r, int c) {
-    return v->visualRect(v->model()->index(r, c)).center();
-}
-
-void Clic(QTableView* v, int r, int c, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mousePress(v->viewport(), b, {}, Centro(v, r, c));
-    QTest::mouseRelease(v->viewport(), b, {}, Centro(v, r, c));
-}
-
 // A filter column typed on the current row: its numbers, then its presences.
 void Filtro(ColAndOr& w, std::vector<int> numeri, std::vector<int> presenze) {
     for (int n : numeri)
@@ -136,10 +96,6 @@ void Quadro(ColAndOr& w, int k) {
     Clic(w.MSFlQuadri(), 0, k - 1);
 }
 
-QString Testo(ColAndOr& w, int riga, int colonna) {
-    return w.MSFGrande()->model()->index(riga - 1, colonna).data().toString();
-}
-
 QStringList Voci(QComboBox* c) {
     QStringList v;
     for (int i = 0; i < c->count(); ++i)
@@ -152,17 +108,6 @@ int Punti(const std::array<int, 6>& c, const std::set<int>& f) {
     for (int n : c)
         p += f.count(n) ? 1 : 0;
     return p;
-}
-
-std::vector<std::array<int, 6>> Sviluppate(const StatoProgramma& s) {
-    std::vector<std::array<int, 6>> c;
-    for (int64_t r = 1; r <= s.ColonneInMemoria; ++r) {
-        std::array<int, 6> col{};
-        for (int k = 1; k <= 6; ++k)
-            col[static_cast<size_t>(k - 1)] = s.Memoria(static_cast<int32_t>(r), k);
-        c.push_back(col);
-    }
-    return c;
 }
 
 // The board tables, as one value to compare.
