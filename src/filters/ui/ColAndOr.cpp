@@ -80,8 +80,9 @@ void Avvisa(Messaggi* m, int modo, const std::string& titolo, const RigheAvviso&
 
 ColAndOr::ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella,
                    ServiziColAndOr servizi, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
-      copia_(std::make_unique<TabelleQuadri>()), editore_(elenco_, PresenzeQuadro) {
+    : FinestraElencoFiltri(stato, cartella, std::move(servizi), ProfiloElenco::Quadro,
+                           PresenzeQuadro, parent),
+      copia_(std::make_unique<TabelleQuadri>()) {
     setObjectName("ColAndOr");
     setWindowTitle("Quadro");
     setModal(true);
@@ -129,11 +130,6 @@ ColAndOr::ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella,
 }
 
 ColAndOr::~ColAndOr() = default;
-
-QPushButton* ColAndOr::Cancella(int i) const {
-    const auto it = cancella_.find(i);
-    return it == cancella_.end() ? nullptr : it->second;
-}
 
 void ColAndOr::Costruisci() {
     auto* radice = new QHBoxLayout(this);
@@ -345,14 +341,6 @@ uint8_t ColAndOr::LogicaScelta() const {
 void ColAndOr::ColoraElencoQuadri() {
     modelloQuadri_->Ridipingi();
     setWindowTitle(QString::fromStdString(TitoloQuadro(stato_, quadro_)));
-}
-
-void ColAndOr::VaiARiga(int32_t riga) {
-    VaiARigaElenco(grande_, modello_, riga);
-}
-
-void ColAndOr::MostraRigaCorrente() {
-    grande_->scrollTo(grande_->currentIndex());
 }
 
 void ColAndOr::Scrivi(bool completo) {

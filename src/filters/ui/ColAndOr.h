@@ -20,22 +20,16 @@
 #include "filters/EditoreFiltri.h"
 #include "filters/ElencoFiltri.h"
 #include "filters/QuadriAndOr.h"
-#include "filters/ui/StrumentiColonneFiltro.h"
+#include "filters/ui/FinestraElencoFiltri.h"
 #include "systems/BloccoAndOr.h"
 
 #include <QDialog>
 #include <array>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTableView;
 
@@ -43,34 +37,22 @@ namespace numelio {
 
 struct StatoProgramma;
 class CartellaProgramma;
-class CalcoloImmediato;
-class ModelloElencoFiltri;
 class ModelloRigaQuadri;
-class PannelliStatisticheFiltro;
-class PresenzeFiltro;
-class TabelloneNumeri;
 
 // The same services as the filter-column editor's.
 using ServiziColAndOr = ServiziColonneFiltro;
 
-class ColAndOr : public QDialog {
+class ColAndOr : public FinestraElencoFiltri {
     Q_OBJECT
 public:
     ColAndOr(StatoProgramma& stato, const CartellaProgramma& cartella, ServiziColAndOr servizi,
              QWidget* parent = nullptr);
     ~ColAndOr() override;
 
-    ElencoFiltri& Elenco() { return elenco_; }
-    EditoreFiltri& Editore() { return editore_; }
     int QuadroCorrente() const { return quadro_; }
     int32_t MassimoQuadriOr() const { return massimoQuadriOr_; }
-    bool SviluppoEseguito() const { return sviluppoEseguito_; }
 
-    // The controls, named as the window names them.
-    QTableView* MSFGrande() const { return grande_; }
-    TabelloneNumeri* MSFQuadrante() const { return quadrante_; }
-    PresenzeFiltro* Presenze() const { return presenze_; }
-    QCheckBox* CheckCol() const { return checkCol_; }
+    // Its own controls, named as the window names them.
     QRadioButton* Option1(int i) const { return opzioni_[static_cast<size_t>(i)]; }
     QComboBox* Combo1(int i) const { return combo_[static_cast<size_t>(i)]; }
     // texstat11, texstat22 ("Colonne Indovinate:"), texstat1, texstat2 ("Punti Tra:").
@@ -78,9 +60,6 @@ public:
     QLabel* Texstati() const { return texstati_; }
     QTableView* MSFlQuadri() const { return quadri_; }
     QTableView* MSFQuadro() const { return quadriOr_; }
-    QPushButton* Cancella(int i) const;
-    QGroupBox* FramSviluppo() const { return framSviluppo_; }
-    QLabel* LabSegno() const { return labSegno_; }
     PannelliStatisticheFiltro* Pannelli() const { return pannelli_; }
     // The OR count c is painted as a refused close left it.
     bool ConteggioGiallo(int c) const { return gialli_[static_cast<size_t>(c)]; }
@@ -88,8 +67,6 @@ public:
     void Comando(int indice);
     // Switches to board k (1 to 20); false when the board on show was refused.
     bool CambiaQuadro(int k);
-    // Makes row r current and loads it.
-    void VaiARiga(int32_t riga);
 
     void done(int risultato) override;
 
@@ -103,7 +80,6 @@ private:
     void CostruisciQuadriOr(QWidget* genitore);
     void MostraQuadro();
     void Mostra();
-    void MostraRigaCorrente();
     void Scrivi(bool completo);
     void Modificato();
     void AggiornaQuadro();
@@ -125,30 +101,18 @@ private:
     void StatisticheColonna();
     void Ok();
 
-    StatoProgramma& stato_;
-    const CartellaProgramma& cartella_;
-    ServiziColAndOr servizi_;
     std::unique_ptr<TabelleQuadri> copia_;
-    ElencoFiltri elenco_{ProfiloElenco::Quadro};
-    EditoreFiltri editore_;
     AttivazioniQuadri attivazioniRun_;
     int quadro_ = 1;
     int32_t massimoQuadriOr_ = 20;
     bool uscitaConOk_ = false;
     bool modificato_ = false;
-    bool sviluppoEseguito_ = false;
-    bool saltaCambioRiga_ = false;
     bool perAnno_ = false;
     int trascinaOr_ = 0; // 1 marking, 2 unmarking, while a drag over the OR counts goes on
     bool trascinatoOr_ = false;
     int ultimaOr_ = -1;
     std::array<bool, 21> gialli_{};
 
-    ModelloElencoFiltri* modello_ = nullptr;
-    QTableView* grande_ = nullptr;
-    TabelloneNumeri* quadrante_ = nullptr;
-    PresenzeFiltro* presenze_ = nullptr;
-    QCheckBox* checkCol_ = nullptr;
     std::array<QRadioButton*, 2> opzioni_{};
     std::array<QComboBox*, 4> combo_{};
     std::array<QLabel*, 4> limiti_{};
@@ -157,13 +121,7 @@ private:
     ModelloRigaQuadri* modelloOr_ = nullptr;
     QTableView* quadri_ = nullptr;
     QTableView* quadriOr_ = nullptr;
-    std::map<int, QPushButton*> cancella_;
-    QGroupBox* framSviluppo_ = nullptr;
-    QProgressBar* pictCalcolo_ = nullptr;
-    QLabel* labSegno_ = nullptr;
-    PannelliStatisticheFiltro* pannelli_ = nullptr;
     QWidget* superficie_ = nullptr;
-    CalcoloImmediato* calcolo_ = nullptr;
 };
 
 } // namespace numelio

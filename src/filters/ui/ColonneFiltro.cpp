@@ -73,8 +73,8 @@ void Avvisa(Messaggi* m, int modo, const std::string& titolo, const RigheAvviso&
 
 ColonneFiltro::ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& cartella,
                              ServiziColonneFiltro servizi, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
-      editore_(elenco_, PresenzeFiltri) {
+    : FinestraElencoFiltri(stato, cartella, std::move(servizi), ProfiloElenco::Filtri,
+                           PresenzeFiltri, parent) {
     setObjectName("ColonneFiltro");
     setWindowTitle("Colonne filtro AND:");
     setModal(true);
@@ -121,11 +121,6 @@ ColonneFiltro::ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& car
 }
 
 ColonneFiltro::~ColonneFiltro() = default;
-
-QPushButton* ColonneFiltro::Cancella(int i) const {
-    const auto it = cancella_.find(i);
-    return it == cancella_.end() ? nullptr : it->second;
-}
 
 void ColonneFiltro::Costruisci() {
     auto* radice = new QHBoxLayout(this);
@@ -256,14 +251,6 @@ void ColonneFiltro::Mostra() {
     quadrante_->Ridipingi();
     presenze_->Mostra();
     texstat_->setText(QString::fromStdString(Str(editore_.Lavoro().Numeri())));
-}
-
-void ColonneFiltro::VaiARiga(int32_t riga) {
-    VaiARigaElenco(grande_, modello_, riga);
-}
-
-void ColonneFiltro::MostraRigaCorrente() {
-    grande_->scrollTo(grande_->currentIndex());
 }
 
 void ColonneFiltro::Scrivi(bool completo) {

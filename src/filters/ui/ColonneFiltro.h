@@ -17,51 +17,32 @@
 #include "filters/ElencoFiltri.h"
 #include "filters/FiltroLavoro.h"
 #include "filters/StatisticheFiltro.h"
+#include "filters/ui/FinestraElencoFiltri.h"
 #include "filters/ui/PannelliStatisticheFiltro.h"
-#include "filters/ui/StrumentiColonneFiltro.h"
 
 #include <QDialog>
 #include <filesystem>
-#include <functional>
-#include <map>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTableView;
 
 namespace numelio {
 
 struct StatoProgramma;
 class CartellaProgramma;
-class CalcoloImmediato;
 class CorniceGriglia;
-class ModelloElencoFiltri;
-class PresenzeFiltro;
-class TabelloneNumeri;
 
-class ColonneFiltro : public QDialog {
+class ColonneFiltro : public FinestraElencoFiltri {
     Q_OBJECT
 public:
     ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& cartella,
                   ServiziColonneFiltro servizi, QWidget* parent = nullptr);
     ~ColonneFiltro() override;
 
-    ElencoFiltri& Elenco() { return elenco_; }
-    EditoreFiltri& Editore() { return editore_; }
-
     // The controls, named as the window names them.
-    QTableView* MSFGrande() const { return grande_; }
-    TabelloneNumeri* MSFQuadrante() const { return quadrante_; }
-    PresenzeFiltro* Presenze() const { return presenze_; }
-    QCheckBox* CheckCol() const { return checkCol_; }
-    QPushButton* Cancella(int i) const;
     QLabel* Texstat() const { return texstat_; }
     QLabel* Label1() const { return label1_; }
-    QGroupBox* FramSviluppo() const { return framSviluppo_; }
-    QLabel* LabSegno() const { return labSegno_; }
     // The statistics frames and their grids.
     QGroupBox* Fram() const { return pannelli_->Fram(); }
     QGroupBox* FramFrequenza() const { return pannelli_->FramFrequenza(); }
@@ -70,14 +51,10 @@ public:
     CorniceGriglia* MSFlexGrid2() const { return pannelli_->MSFlexGrid2(); }
     CorniceGriglia* MSFrequenza() const { return pannelli_->MSFrequenza(); }
     QTableView* MSFLStatistiche2() const { return pannelli_->MSFLStatistiche2(); }
-    bool SviluppoEseguito() const { return sviluppoEseguito_; }
     int32_t Attivazione() const { return attivazione_; }
 
     // The command of button Cancella(indice).
     void Comando(int indice);
-    // Makes row r current and loads it.
-    void VaiARiga(int32_t riga);
-
     void done(int risultato) override;
 
 protected:
@@ -88,7 +65,6 @@ private:
     void Carica();
     void Scrivi(bool completo);
     void Mostra();
-    void MostraRigaCorrente();
     void AggiornaDopoModifica();
     void Modificato();
     void NascondiStatistiche();
@@ -107,34 +83,16 @@ private:
     void ApriIntervallo(bool elimina);
     void Uguali();
 
-    StatoProgramma& stato_;
-    const CartellaProgramma& cartella_;
-    ServiziColonneFiltro servizi_;
     TabelleFiltri copia_;
-    ElencoFiltri elenco_;
-    EditoreFiltri editore_;
     int32_t attivazione_ = 0;
     bool modifica_ = false;
-    bool sviluppoEseguito_ = false;
     bool confermato_ = false;
-    bool saltaCambioRiga_ = false;
     int vistaStatistica_ = 2;
     uint8_t slot0Salvato_ = 0;
 
-    ModelloElencoFiltri* modello_ = nullptr;
-    QTableView* grande_ = nullptr;
-    TabelloneNumeri* quadrante_ = nullptr;
-    PresenzeFiltro* presenze_ = nullptr;
     QWidget* framCol_ = nullptr;
-    QCheckBox* checkCol_ = nullptr;
-    std::map<int, QPushButton*> cancella_;
     QLabel* texstat_ = nullptr;
     QLabel* label1_ = nullptr;
-    QGroupBox* framSviluppo_ = nullptr;
-    QProgressBar* pictCalcolo_ = nullptr;
-    QLabel* labSegno_ = nullptr;
-    PannelliStatisticheFiltro* pannelli_ = nullptr;
-    CalcoloImmediato* calcolo_ = nullptr;
 };
 
 } // namespace numelio
