@@ -3,6 +3,7 @@
 #include "Costruzioni.h"
 #include "CostruzioniAlte.h"
 #include "CostruzioniCinque.h"
+#include "CostruzioniQuattro.h"
 #include "Disegni.h"
 #include "Elenchi.h"
 #include "LeggiFile.h"
@@ -472,6 +473,8 @@ TabelleSeiGaranzie(const std::map<std::string, TabellaRidotta>& tabelle) {
     famiglia("sei-duedi4.txt", DueDiQuattro);
     famiglia("sei-duedi5.txt", DueDiCinque);
     for (const auto& [nome, costruisci] : FamiglieAlte())
+        famiglia(nome.c_str(), costruisci);
+    for (const auto& [nome, costruisci] : FamiglieQuattro())
         famiglia(nome.c_str(), costruisci);
     for (const auto& [nome, costruisci] : FamiglieCinque())
         famiglia(nome.c_str(), costruisci);
