@@ -175,7 +175,7 @@ void FinestraPicchettoSomma::Costruisci() {
         return ColoreLibero;
     });
     quadrante_->setObjectName("MSFQuadrante");
-    quadrante_->setMouseTracking(false);
+    quadrante_->setFixedSize(quadrante_->sizeHint());
     connect(quadrante_, &TabelloneNumeri::Tasto, this, [this](int n, const QString& t) {
         static const QString togli = QString("\b-Cc"), segna = QString(" +Ss");
         if (t.size() != 1) return;
@@ -249,6 +249,10 @@ void FinestraPicchettoSomma::Costruisci() {
 
     framePicchetto_ = new QGroupBox("Picchetto N°:", this);
     framePicchetto_->setObjectName("FramePicchetto");
+    // Hidden for "Somma", it keeps its place, so the window does not jump.
+    QSizePolicy politica = framePicchetto_->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    framePicchetto_->setSizePolicy(politica);
     auto* pl = new QVBoxLayout(framePicchetto_);
     auto* opzioni = new QHBoxLayout;
     gruppoTabelle_ = new QButtonGroup(this);
@@ -272,7 +276,7 @@ void FinestraPicchettoSomma::Costruisci() {
             const int t = lista_->TabellaScelta();
             return Q(TestoPeso(stato_.Condizioni.PesiNumeri[I(t)][I(n)]));
         },
-        22, 58, framePicchetto_);
+        30, 54, framePicchetto_);
     griglia_->setFocusPolicy(Qt::NoFocus);
     pl->addLayout(opzioni);
     pl->addWidget(griglia_);
