@@ -162,9 +162,9 @@ PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
     return p;
 }
 
-void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome) {
-    messaggi.Avviso(113, "Eliminazione non riuscita:",
-                    {"", nome, "Il file non si puo eliminare.", ""});
+void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome,
+                                   const std::string& motivo) {
+    messaggi.Avviso(113, "Eliminazione non riuscita:", {"", nome, motivo, ""});
 }
 
 } // namespace numelio

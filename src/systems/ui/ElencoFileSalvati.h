@@ -87,7 +87,9 @@ struct PulsantiFileSalvati {
 PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
                                             const QString& suggerimentoElimina, QWidget* parent);
 
-// The notice of a deletion the folder refused; the list then keeps the file's row.
-void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome);
+// The notice of a deletion that did not happen, with its reason (by default the folder's
+// refusal); the list then keeps the file's row.
+void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome,
+                                   const std::string& motivo = "Il file non si puo eliminare.");
 
 } // namespace numelio
