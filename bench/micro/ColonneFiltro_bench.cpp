@@ -1,13 +1,15 @@
 // The work the editor "Colonne filtro AND:" does on the window thread after every edit: the
 // distribution of the stored columns over the filter column being edited (at most 2,000,000
 // columns, in either measure), and the working commit of a full list (10,000 filter columns
-// of 20 numbers each) with the validation that OK runs. The goal of each is well below 50 ms
-// on one core.
+// of 20 numbers each) with the validation that OK runs; on an AND/OR board, the storing of a
+// full board (1,000 filter columns) before every immediate re-development. The goal of each is
+// well below 50 ms on one core.
 
 #include "common/MemoriaColonne.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "filters/CommitFiltri.h"
+#include "filters/QuadriAndOr.h"
 #include "filters/StatisticheFiltro.h"
 
 #include <benchmark/benchmark.h>
@@ -83,5 +85,20 @@ void ControlloECommitFinale(benchmark::State& stato) {
     stato.counters["filters"] = e.Capienza();
 }
 BENCHMARK(ControlloECommitFinale)->Unit(benchmark::kMillisecond);
+
+void QuadroPieno(benchmark::State& stato) {
+    const ElencoFiltri pieno = ElencoPieno();
+    ElencoFiltri e(ProfiloElenco::Quadro);
+    for (int32_t r = 1; r <= e.Capienza(); ++r)
+        e[r] = pieno[r];
+    auto s = std::make_unique<StatoProgramma>();
+    for (auto _ : stato) {
+        const AttivazioniQuadri a = PrimaDelRicalcoloQuadro(e, e.Capienza(), 1, 1, *s, 49);
+        DopoIlRicalcoloQuadro(a, 1, true, *s);
+        benchmark::DoNotOptimize(s->ColonneQuadro[1]);
+    }
+    stato.counters["filters"] = e.Capienza();
+}
+BENCHMARK(QuadroPieno)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -156,8 +156,6 @@ inline constexpr std::string_view NonCostruite[] = {
     NuovoSistema,
     SalvareIlFile,
     // The condition editors and tools of the condition menu and of the overview
-    ColAndOr,
-    PicchettoSomma,
     RendimentoCondizioni,
     RendimentoCondizione,
     // Development

@@ -175,6 +175,14 @@ void ListaPicchetto::Elimina(int primo, int ultimo, bool svuotato) {
     Seleziona(a);
 }
 
+void ListaPicchetto::RinumeraTabelle(const std::array<uint8_t, 11>& nuovi) {
+    auto nuova = [&](int t) { return t >= 1 && t <= 10 && nuovi[I(t)] >= 1 ? nuovi[I(t)] : t; };
+    for (RigaPicchetto& r : righe_)
+        r.tabella = nuova(r.tabella);
+    tipoQuadrante_ = nuova(tipoQuadrante_);
+    tabellaScelta_ = nuova(tabellaScelta_);
+}
+
 bool ListaPicchetto::HaIntervalli(int r) const {
     for (int riga = 1; riga <= 5; ++riga)
         for (int p = 1; p <= 4; ++p)

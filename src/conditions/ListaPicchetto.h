@@ -130,6 +130,10 @@ public:
     // The frame's caption: " Somma Ammessa:    Min = 21    Max = 45".
     std::string TestoSommaAmmessa() const;
 
+    // The weight tables were moved up (`nuovi`: the table each old table is now): the kinds in
+    // the list and the one shown follow their tables.
+    void RinumeraTabelle(const std::array<uint8_t, 11>& nuovi);
+
     // Whether any of the twenty range values of set r is above 0.
     bool HaIntervalli(int r) const;
 

@@ -227,6 +227,12 @@ IngressoSviluppo FotografiaSviluppo(const StatoProgramma& s, const fs::path& Fil
     i.IndovinateMax = s.IndovinateMax;
     i.PuntiTraMin = s.PuntiTraMin;
     i.PuntiTraMax = s.PuntiTraMax;
+    // A board maximum of 0 is none: the run's copy holds 10000, the state keeps its 0 (the
+    // board window edits the limits while a run goes on).
+    for (size_t q = 1; q <= 20; ++q) {
+        if (i.IndovinateMax[q] == 0) i.IndovinateMax[q] = SenzaMassimoQuadro;
+        if (i.PuntiTraMax[q] == 0) i.PuntiTraMax[q] = SenzaMassimoQuadro;
+    }
     i.QuadriOrAmmessi = s.QuadriOrAmmessi;
     i.PresenzeQuadro = s.PresenzeQuadro;
     i.OpzioneGaranzia = s.OpzioneGaranzia;

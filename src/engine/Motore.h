@@ -85,7 +85,8 @@ struct IngressoSviluppo {
     std::array<int32_t, 7> PuntiUgualiMax{};
     std::array<int32_t, 7> ConsecUgualiMin{};
     std::array<int32_t, 7> ConsecUgualiMax{};
-    // The AND/OR boards 1 to 20, as the state holds them (QuadriFiltro by IndiceQuadro).
+    // The AND/OR boards 1 to 20, as the state holds them (QuadriFiltro by IndiceQuadro), but
+    // for their maxima: one of 0 (none) is SenzaMassimoQuadro in the run.
     std::array<std::vector<uint8_t>, 21> QuadriFiltro;
     std::array<uint8_t, 21> QuadroAttivo{};
     std::array<uint8_t, 21> LogicaQuadro{};
@@ -124,6 +125,8 @@ struct IngressoSviluppo {
     // For tests: called, on any thread, right before each AND/OR board is tested.
     std::function<void()> SondaQuadri;
 };
+
+inline constexpr int32_t SenzaMassimoQuadro = 10000;
 
 // Takes the snapshot of a run from the state; `FileLavoro` is the working file's full path.
 IngressoSviluppo FotografiaSviluppo(const StatoProgramma& stato,

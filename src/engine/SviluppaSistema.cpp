@@ -11,8 +11,6 @@ namespace numelio {
 
 namespace {
 
-constexpr int32_t SenzaMassimo = 10000;
-
 // A failing step must not keep the later ones, the unlock above all, from running.
 template <class F> void Passo(StatoProgramma& s, F&& f) {
     try {
@@ -53,12 +51,6 @@ EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, Lavori
         }
 
         schermo.AzzeraEliminate();
-        for (int q = 1; q <= 20; ++q) {
-            if (s.IndovinateMax[static_cast<size_t>(q)] == 0)
-                s.IndovinateMax[static_cast<size_t>(q)] = SenzaMassimo;
-            if (s.PuntiTraMax[static_cast<size_t>(q)] == 0)
-                s.PuntiTraMax[static_cast<size_t>(q)] = SenzaMassimo;
-        }
         if (s.TestoScambio == "Blocca") schermo.BloccaComandi();
         schermo.ProteggiSistema();
         s.CondizModificate = false;
@@ -112,12 +104,6 @@ EsitoCalcolo SviluppaSistema(StatoProgramma& s, SchermoSviluppo& schermo, Lavori
         schermo.SbloccaComandi();
         schermo.AbilitaBarra(true);
         if (s.ModoRielaborazione == 0) schermo.AbilitaPronostico();
-        for (int q = 1; q <= 20; ++q) {
-            if (s.IndovinateMax[static_cast<size_t>(q)] == SenzaMassimo)
-                s.IndovinateMax[static_cast<size_t>(q)] = 0;
-            if (s.PuntiTraMax[static_cast<size_t>(q)] == SenzaMassimo)
-                s.PuntiTraMax[static_cast<size_t>(q)] = 0;
-        }
         if (s.AvvisoFineCalcolo == 1) schermo.SuonoFineCalcolo();
     });
     return interrotto ? EsitoCalcolo::Interrotto : EsitoCalcolo::Completato;

@@ -8,10 +8,7 @@
 
 namespace numelio {
 
-namespace {
-
-// The numbers of a numbers line: blank-separated numbers of one or two digits.
-bool LeggiNumeri(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::string& cosa) {
+bool LeggiNumeriFiltro(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::string& cosa) {
     size_t i = 0;
     while (true) {
         while (i < riga.size() && (riga[i] == ' ' || riga[i] == '\t'))
@@ -44,6 +41,8 @@ bool LeggiNumeri(std::string_view riga, int32_t N, InsiemeNumeri& numeri, std::s
     }
     return true;
 }
+
+namespace {
 
 bool LeggiCodici(std::string_view campo, std::array<uint8_t, 7>& codici, uint8_t codice,
                  std::string& cosa) {
@@ -132,23 +131,33 @@ LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t N) {
         l.conteggio = static_cast<int64_t>(filtri);
         return l;
     }
+    return LeggiDueMeta(righe, filtri, N, LeggiRigaCodici);
+}
+
+LetturaFiltri LeggiDueMeta(const std::vector<std::string_view>& righe, size_t filtri, int32_t N,
+                           LettoreSecondaMeta leggiSeconda) {
     LetturaFiltri l;
     l.righe.resize(filtri);
     std::string cosa;
     for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiNumeri(righe[k], N, l.righe[k].numeri, cosa))
+        if (!LeggiNumeriFiltro(righe[k], N, l.righe[k].numeri, cosa))
             return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(k) + 1, cosa));
     for (size_t k = 0; k < filtri; ++k)
-        if (!LeggiRigaCodici(righe[filtri + k], l.righe[k], cosa))
+        if (!leggiSeconda(righe[filtri + k], l.righe[k], cosa))
             return LetturaFiltri::Errore(RigaErrata(static_cast<int64_t>(filtri + k) + 1, cosa));
     return l;
 }
 
-LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t N) {
+LetturaFiltri LeggiFileFiltriCon(const std::filesystem::path& file, int32_t N,
+                                 LetturaFiltri (*leggi)(std::string_view, int32_t)) {
     std::string motivo;
     const auto byte = LeggiFileFiltri(file, motivo);
     if (!byte) return LetturaFiltri::Errore(motivo);
-    return LeggiTestoMatrice(*byte, N);
+    return leggi(*byte, N);
+}
+
+LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t N) {
+    return LeggiFileFiltriCon(file, N, LeggiTestoMatrice);
 }
 
 } // namespace numelio

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numelio {
 
@@ -38,6 +39,20 @@ std::string TestoMatriceFiltro(const ElencoFiltri& elenco, int32_t NumeroMassimo
 // Written whole or not at all; an error when there is no filter column to save.
 Esito SalvaMatriceFiltro(const std::filesystem::path& file, const ElencoFiltri& elenco,
                          int32_t NumeroMassimo, const NomiDeiLivelli& NomiLivello);
+
+// The numbers of a numbers line (blank-separated numbers 1 to NumeroMassimo, each once, at
+// least one); false with what is wrong in `cosa`. Board files have the same lines.
+bool LeggiNumeriFiltro(std::string_view riga, int32_t NumeroMassimo, InsiemeNumeri& numeri,
+                       std::string& cosa);
+
+// The two halves of a matrix or board file: the numbers lines of `filtri` filter columns, then
+// as many lines that `leggiSeconda` reads into the same rows, each problem with its line.
+using LettoreSecondaMeta = bool (*)(std::string_view riga, RigaFiltro& r, std::string& cosa);
+LetturaFiltri LeggiDueMeta(const std::vector<std::string_view>& righe, size_t filtri,
+                           int32_t NumeroMassimo, LettoreSecondaMeta leggiSeconda);
+// A file of filter columns read whole (LeggiFileFiltri), then by `leggi`.
+LetturaFiltri LeggiFileFiltriCon(const std::filesystem::path& file, int32_t NumeroMassimo,
+                                 LetturaFiltri (*leggi)(std::string_view, int32_t));
 
 LetturaFiltri LeggiTestoMatrice(std::string_view testo, int32_t NumeroMassimo);
 LetturaFiltri LeggiMatriceFiltro(const std::filesystem::path& file, int32_t NumeroMassimo);

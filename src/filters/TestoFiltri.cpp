@@ -1,5 +1,6 @@
 #include "filters/TestoFiltri.h"
 
+#include "filters/MatriceFiltro.h"
 #include "systems/ColonneTesto.h"
 
 namespace numelio {
@@ -19,10 +20,7 @@ LetturaFiltri LeggiTestoFiltri(std::string_view testo, int32_t N) {
 }
 
 LetturaFiltri LeggiFileTestoFiltri(const std::filesystem::path& file, int32_t N) {
-    std::string motivo;
-    const auto byte = LeggiFileFiltri(file, motivo);
-    if (!byte) return LetturaFiltri::Errore(motivo);
-    return LeggiTestoFiltri(*byte, N);
+    return LeggiFileFiltriCon(file, N, LeggiTestoFiltri);
 }
 
 } // namespace numelio

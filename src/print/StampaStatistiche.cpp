@@ -82,15 +82,26 @@ std::string DataItalianaEstesa(int anno, unsigned mese, unsigned giorno) {
 
 namespace {
 
-// A window's picture on one A4 page under the system's name and the date.
+// A window's picture on one A4 page under the system's name and the date. The picture keeps
+// its size on the screen while it fits the page; a window wider or taller than the page (a
+// large screen, a window the user enlarged) is scaled down to it, its proportions kept, so no
+// part of it falls off the paper.
 void StampaFiguraConNome(EasyPrint& ep, const Immagine& figura, const std::string& NomeSistema,
                          const std::string& data, float xFigura) {
+    constexpr double MargineMm = 10, yFigura = 20;
+    const double larghezzaMax = 210 - MargineMm - xFigura;
+    const double altezzaMax = 297 - MargineMm - yFigura;
+    double scala = 1;
+    if (figura.larghezzaMm > larghezzaMax) scala = larghezzaMax / figura.larghezzaMm;
+    if (figura.altezzaMm * scala > altezzaMax) scala = altezzaMax / figura.altezzaMm;
     Impagina(ep);
     ep.FontSize(8);
     ep.FontBold(true);
     ep.PrintLeft(30, 13, "Nome Sistema = " + NomeSistema);
     ep.PrintLeft(100, 14, data);
-    ep.PrintPicture(xFigura, 20, figura);
+    ep.PrintPicture(xFigura, static_cast<float>(yFigura), figura,
+                    static_cast<float>(figura.altezzaMm * scala),
+                    static_cast<float>(figura.larghezzaMm * scala));
     ep.EndDoc();
 }
 

@@ -155,7 +155,7 @@ const Regola Regole[] = {
     {C5, F, {{{"O5NnnF0G33V01", 27, 90}, {"O6NnnF1G44V01", 27, 90}}}},
     {C5, U, {{{"R5NnnF0G25V01", 5, 8}, {"R6NnnF1G36V01", 5, 8}}}},
     {C5, T, {{{"R5NnnF0G25V01", 9, 10}, {"R6NnnF1G36V01", 9, 10}}}},
-    {C5, T, {{{"R5NnnF0G25V01", 11, 12}, {"R6NnnF1G36V01", 11, 12}}}, nullptr, 11, 2},
+    {C5, T, {{{"R5NnnF0G25V01", 11, 12}, {"R6NnnF1G36V01", 11, 12}}}},
     {C5, T, {{{"R5NnnF0G25V01", 13, 90}, {"R6NnnF1G36V01", 13, 90}}}},
     {C5, T, {{{"O5NnnF0G24V01", 8, 9}, {"O6NnnF1G35V01", 8, 9}}}, nullptr, 8, 2},
     {C5, T, {{{"O5NnnF0G24V01", 10, 90}, {"O6NnnF1G35V01", 10, 90}}}},

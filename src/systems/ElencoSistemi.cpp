@@ -92,10 +92,14 @@ std::string FileDelSistema(const CartellaProgramma& cartella, const std::string&
     return FileNellaCartella(cartella("zuv"), nome + estensione);
 }
 
-void EliminaFileSistema(const CartellaProgramma& cartella, const std::string& nome) {
-    std::error_code ec;
-    fs::remove(cartella("zuv") / FileDelSistema(cartella, nome, ".sse"), ec);
-    fs::remove(cartella("zuv") / FileDelSistema(cartella, nome, ".cna"), ec);
+bool EliminaFileSistema(const CartellaProgramma& cartella, const std::string& nome) {
+    bool riuscita = true;
+    for (const char* estensione : {".sse", ".cna"}) {
+        std::error_code ec;
+        fs::remove(cartella("zuv") / FileDelSistema(cartella, nome, estensione), ec);
+        if (ec) riuscita = false;
+    }
+    return riuscita;
 }
 
 bool SchedaPartecipantiPiena(const CartellaProgramma& cartella, const std::string& nome) {

@@ -89,8 +89,9 @@ std::string FileNellaCartella(const std::filesystem::path& cartella, const std::
 std::string FileDelSistema(const CartellaProgramma& cartella, const std::string& nome,
                            const std::string& estensione);
 
-// Deletes zuv/<name>.sse and zuv/<name>.cna; a missing file is passed over.
-void EliminaFileSistema(const CartellaProgramma& cartella, const std::string& nome);
+// Deletes zuv/<name>.sse and zuv/<name>.cna; a missing file is passed over. False when a file
+// is there and could not be deleted.
+[[nodiscard]] bool EliminaFileSistema(const CartellaProgramma& cartella, const std::string& nome);
 
 // True when zuv/<name>.par exists and holds anything.
 bool SchedaPartecipantiPiena(const CartellaProgramma& cartella, const std::string& nome);

@@ -167,7 +167,8 @@ TEST(DistribuzioneVincite, TheKeptTableComesBackWithItsLabelsAndSeparators) {
     Sistema s(test::ColonneIntegrali<Colonna6>(7), test::Pronostico({1, 2, 3, 4, 5, 6, 7}), false);
     ControlloLavoro c;
     const EsitoDistribuzione e = CalcolaDistribuzione(s.in, c);
-    TabellaRisultatiVincite cache{};
+    // Default-constructed: every cell an empty text.
+    TabellaRisultatiVincite cache;
     ASSERT_TRUE(ConservaDistribuzione(cache, e.righe));
     EXPECT_EQ(cache[1][0], std::to_string(e.righe.size() + 1));
     const auto r = RipristinaDistribuzione(cache);
@@ -177,14 +178,16 @@ TEST(DistribuzioneVincite, TheKeptTableComesBackWithItsLabelsAndSeparators) {
         EXPECT_EQ((*r)[i].celle, e.righe[i].celle) << i;
         EXPECT_EQ((*r)[i].Separatore(), e.righe[i].Separatore()) << i;
     }
-    EXPECT_FALSE(RipristinaDistribuzione(TabellaRisultatiVincite{}));
+    const TabellaRisultatiVincite vuota;
+    EXPECT_FALSE(RipristinaDistribuzione(vuota));
 }
 
 TEST(DistribuzioneVincite, ATableOfMoreThanAHundredRowsIsNotKept) {
     RigheTabella righe(100);
     for (RigaVincite& r : righe)
         r.celle[0] = "Uno";
-    TabellaRisultatiVincite cache{};
+    // Default-constructed: every cell an empty text.
+    TabellaRisultatiVincite cache;
     cache[1][0] = "7";
     EXPECT_FALSE(ConservaDistribuzione(cache, righe)); // 101 rows with the headings
     EXPECT_EQ(cache[1][0], "7");

@@ -130,7 +130,7 @@ TEST(GraficoVincite, TheGraphsBarsInMillimetresAndTheirCache) {
     std::array<BarraGrafico, 7> barre{};
     for (int k = 0; k < 7; ++k)
         barre[static_cast<size_t>(k)] = BarraDelGrafico(k == 6 ? 7 : k == 5 ? 3 : 0, 10);
-    TabellaRisultatiGrafico cache{};
+    TabellaRisultatiGrafico cache;
     EXPECT_FALSE(RipristinaGrafico(cache));
     ConservaGrafico(cache, barre);
     EXPECT_EQ(cache[0][6], "070,0000");

@@ -251,5 +251,31 @@ TEST(ListaPicchetto, ImportAppendsAndRefusesPastFifty) {
     EXPECT_EQ(u.FiltriPicchetto, prima.FiltriPicchetto);
 }
 
+// Tables 3 and 5 moved up to 2 and 3: the kinds of the list, uncommitted ones too, and the
+// one shown follow them; "Somma" stays.
+TEST(ListaPicchetto, KindsFollowTheirMovedTables) {
+    TabelleCondizioni t;
+    ListaPicchetto l(t, 49);
+    const struct {
+        int riga, tabella;
+    } insiemi[] = {{1, 3}, {2, 0}, {3, 5}};
+    for (const auto& x : insiemi) {
+        l.Seleziona(x.riga);
+        if (x.tabella == 0)
+            l.ScegliSomma();
+        else
+            l.ScegliTabella(x.tabella);
+        l.Segna(x.riga, Comando::Segna);
+    }
+    // Tables 2 and 4 were empty.
+    const std::array<uint8_t, 11> nuovi{0, 1, 0, 2, 0, 3, 4, 5, 6, 7, 8};
+    l.RinumeraTabelle(nuovi);
+    EXPECT_EQ(l.Riga(1).tabella, 2);
+    EXPECT_EQ(l.Riga(2).tabella, 0);
+    EXPECT_EQ(l.Riga(3).tabella, 3);
+    EXPECT_EQ(l.TabellaScelta(), 3);
+    EXPECT_EQ(t.NumFiltriPicchetto, 0); // nothing committed
+}
+
 } // namespace
 } // namespace numelio

@@ -61,6 +61,37 @@ TEST_F(MotoreTest, SixNumbersGiveOneColumn) {
     EXPECT_TRUE(std::equal(attesa, attesa + 6, memoria.Riga(1)));
 }
 
+// A board maximum of 0 is no maximum: the run's snapshot holds 10000, the state keeps its 0.
+TEST_F(MotoreTest, ABoardMaximumOfZeroIsNoLimit) {
+    StatoProgramma s;
+    for (int x = 1; x <= 7; ++x)
+        s.NumeriPronostico[x] = 1;
+    s.QuadroAttivo[1] = 1;
+    s.LogicaQuadro[1] = 1;
+    s.ColonneQuadro[1] = 2;
+    s.QuadriFiltro[1].assign(IndiceQuadro(2, 49, 49) + 1, 0);
+    for (int c = 1; c <= 2; ++c)
+        for (int x = 1; x <= 6; ++x)
+            s.QuadriFiltro[1][IndiceQuadro(c, x, 49)] = 1;
+    for (int c = 1; c <= 2; ++c)
+        s.PresenzeQuadro[1][c].fill(1); // every filter column is hit
+    s.IndovinateMin[1] = 2;
+    s.PuntiTraMin[1] = 1;
+    s.CapacitaColonne = 2000;
+    ingresso = FotografiaSviluppo(s, cartella / "zuv.zuv");
+    EXPECT_EQ(s.IndovinateMax[1], 0);
+    EXPECT_EQ(s.PuntiTraMax[1], 0);
+    EXPECT_EQ(ingresso.IndovinateMax[1], 10000);
+    EXPECT_EQ(ingresso.PuntiTraMax[7], 10000);
+    // Two hits and 10 to 12 points a column: every column of the 7 numbers passes.
+    const RisultatoSviluppo r = Sviluppa();
+    EXPECT_EQ(r.esito, EsitoSviluppo::Completato);
+    EXPECT_EQ(r.contatori.ColonneCondizionate, 7);
+    // A maximum of 1 hit, as a limit, lets none through.
+    ingresso.IndovinateMax[1] = 1;
+    EXPECT_EQ(Sviluppa().contatori.ColonneCondizionate, 0);
+}
+
 TEST_F(MotoreTest, OneFixedOfTenRejectsTheColumnsWithoutIt) {
     Gioca({1, 2, 3, 4, 5, 6, 7, 8, 9}, {10});
     RisultatoSviluppo r = Sviluppa();

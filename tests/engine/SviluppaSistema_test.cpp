@@ -251,14 +251,16 @@ TEST_F(DriverTest, TheLastOutcomeIsKept) {
     EXPECT_FALSE(s.UltimoSviluppoInterrotto);
 }
 
-TEST_F(DriverTest, BoardMaximaHold10000DuringTheRun) {
+// The board window edits the limits while its runs go on: the driver leaves them as they are
+// (the run's own copy stands for a maximum of 0 as none).
+TEST_F(DriverTest, BoardMaximaStayAsTheStateHoldsThem) {
     s.IndovinateMax[3] = 0;
     s.IndovinateMax[4] = 10000;
     s.PuntiTraMax[5] = 7;
     Esegui();
-    EXPECT_EQ(lavori.indovinateDurante, 10000);
+    EXPECT_EQ(lavori.indovinateDurante, 0);
     EXPECT_EQ(s.IndovinateMax[3], 0);
-    EXPECT_EQ(s.IndovinateMax[4], 0);
+    EXPECT_EQ(s.IndovinateMax[4], 10000);
     EXPECT_EQ(s.PuntiTraMax[5], 7);
     EXPECT_EQ(s.PuntiTraMax[1], 0);
 }
@@ -288,7 +290,7 @@ TEST_F(DriverTest, OnAWorkerThreadTheStateChangesOnTheWindowThreadOnly) {
     // The same effects in the same order as on one thread.
     EXPECT_EQ(reg.Testo(), "eliminate0 blocca proteggi etichetta- barra- SviluppoS Rid stat- "
                            "Mescola menu+ sblocca barra+ pronostico suono");
-    EXPECT_EQ(lavori.indovinateDurante, 10000);
+    EXPECT_EQ(lavori.indovinateDurante, 0);
     EXPECT_EQ(s.IndovinateMax[3], 0);
     EXPECT_EQ(s.PuntiTraMax[5], 7);
     EXPECT_EQ(s.FinestraCalcolo, 0);

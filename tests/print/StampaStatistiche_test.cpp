@@ -145,4 +145,38 @@ TEST(StampaStatistiche, WindowPictures) {
     }
 }
 
+// A picture wider or taller than the page from its corner is scaled down to the page less a
+// 10 mm margin, its proportions kept; one that fits keeps its size (above).
+TEST(StampaStatistiche, AWindowPictureLargerThanThePageFitsIt) {
+    using Stampa = void (*)(EasyPrint&, const Immagine&, const std::string&, const std::string&);
+    const struct {
+        Stampa stampa;
+        double x, larghezza, altezza; // the picture's corner and its size on the screen, mm
+        double attesaL, attesaA;      // its size on the page
+    } casi[] = {
+        // 284 mm wide at x -2: 202 mm are left before the margin.
+        {StampaCondizioniSistema, -2, 284, 142, 202, 101},
+        // 200 mm wide at x 20: 180 mm left.
+        {StampaDistribuzioneSegni, 20, 200, 100, 180, 90},
+        // Too tall: 267 mm are left below y 20.
+        {StampaCondizioniSistema, -2, 100, 534, 50, 267},
+    };
+    for (const auto& c : casi) {
+        Banco b;
+        Immagine figura;
+        figura.larghezza = figura.altezza = 1;
+        figura.pixel = {0xFF000000u};
+        figura.larghezzaMm = c.larghezza;
+        figura.altezzaMm = c.altezza;
+        c.stampa(b.ep, figura, "Prova", "martedì 5 marzo  2024");
+        ASSERT_EQ(b.finestra.pagine.size(), 1u);
+        const ComandoDisegno& k = b.finestra.pagine[0].comandi.back();
+        EXPECT_EQ(k.tipo, TipoComando::Immagine);
+        EXPECT_NEAR(k.x1, c.x, 1e-4);
+        EXPECT_NEAR(k.y1, 20, 1e-4);
+        EXPECT_NEAR(k.x2 - k.x1, c.attesaL, 1e-3) << c.larghezza;
+        EXPECT_NEAR(k.y2 - k.y1, c.attesaA, 1e-3) << c.altezza;
+    }
+}
+
 } // namespace

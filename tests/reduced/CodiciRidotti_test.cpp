@@ -19,7 +19,7 @@ TEST(CodiciRidotti, EachModuleKnowsTheCodesItsDescriptionCounts) {
     const ContiModulo attesi[] = {
         {ModuloRidotti::MSeiSei2, 370, 9, 155, 0, 206, 206},
         {ModuloRidotti::MSeiSei, 1093, 2, 225, 425, 441, 438},
-        {ModuloRidotti::MCinqueCinque, 1635, 184, 432, 0, 1019, 443},
+        {ModuloRidotti::MCinqueCinque, 1635, 184, 432, 0, 1019, 444},
         {ModuloRidotti::MQuattroQuattro, 1538, 187, 315, 0, 1036, 297},
         {ModuloRidotti::MTreTre, 1200, 159, 308, 0, 733, 143},
         {ModuloRidotti::MDueDue, 437, 12, 0, 0, 425, 44},
@@ -140,7 +140,7 @@ TEST(CodiciRidotti, CodesReachTheirTargets) {
         {"R5N90F0G15V01", "MCinqueCinque", B::Tabella, "R5N90F0G15"},
         {"R6N90F1G26V01", nullptr},
         {"R6N08F1G46V01", "MCinqueCinque", B::Tabella, "O5N08F0G23"},
-        {"R5N12F0G25V01", "MCinqueCinque", B::Tabella, "R5N11F0G25"},
+        {"R5N12F0G25V01", "MCinqueCinque", B::Tabella, "R5N12F0G25"},
         {"O6N09F1G35V01", "MCinqueCinque", B::Tabella, "O5N08F0G24"},
         {"R6N15F1G46V08", "MCinqueCinque", B::Tabella, "R5N15F0G35V08"},
         {"R5N16F0G35V08", nullptr},

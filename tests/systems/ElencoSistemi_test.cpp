@@ -95,6 +95,18 @@ TEST(ElencoSistemi, AQuotedTitleAndACountNoFieldHolds) {
     EXPECT_EQ(voci[1].colonne, 9);
 }
 
+// A file the folder will not give up (here a folder of the same name with something in it) is
+// reported; the other file of the pair goes.
+TEST(ElencoSistemi, AFileThatCannotBeDeletedIsReported) {
+    test::CartellaTemporanea temp;
+    temp.Scrivi("zuv/uno.sse", "x");
+    temp.Scrivi("zuv/uno.cna/dentro", "x");
+    const CartellaProgramma cartella(temp.Percorso());
+    EXPECT_FALSE(EliminaFileSistema(cartella, "uno"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "zuv/uno.sse"));
+    EXPECT_TRUE(std::filesystem::exists(temp / "zuv/uno.cna/dentro"));
+}
+
 TEST(ElencoSistemi, DeletesBothFilesAndTheParticipantsSheetOnlyWhenAsked) {
     test::CartellaTemporanea temp;
     temp.Scrivi("zuv/uno.sse", "x");
@@ -103,8 +115,9 @@ TEST(ElencoSistemi, DeletesBothFilesAndTheParticipantsSheetOnlyWhenAsked) {
     temp.Scrivi("zuv/due.sse", "x");
     temp.Scrivi("zuv/due.par", "");
     const CartellaProgramma cartella(temp.Percorso());
-    EliminaFileSistema(cartella, "uno");
-    EliminaFileSistema(cartella, "due");
+    EXPECT_TRUE(EliminaFileSistema(cartella, "uno"));
+    EXPECT_TRUE(EliminaFileSistema(cartella, "due"));
+    EXPECT_TRUE(EliminaFileSistema(cartella, "tre")); // nothing there: nothing to refuse
     EXPECT_FALSE(std::filesystem::exists(temp / "zuv/uno.sse"));
     EXPECT_FALSE(std::filesystem::exists(temp / "zuv/uno.cna"));
     EXPECT_FALSE(std::filesystem::exists(temp / "zuv/due.sse"));

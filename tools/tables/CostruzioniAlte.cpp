@@ -652,18 +652,18 @@ std::vector<Righe> PianiPer35() {
     return piani;
 }
 
-// The tables 3 if 4 for 36 and 39 numbers lie on three groups of positions taken in a ring.
-// A row holds four positions of a group and a pair of the next group; for 39 numbers also five
-// positions of a group and the single position of the next. Four positions spread over two or
-// three groups then have three together in a row as soon as the four-position parts that go with
-// each pair join every two positions of their group, and the five-position parts every two
-// positions that are not a pair (a pair of the group may miss the parts of one pair of the next
-// group, and the five-position parts, where a triple of the group saves it). Four positions within
-// a group, or three with one of the group before, need a triple of the group on one part: every
-// triple that holds no pair, and one triple of every two pairs. A row cannot be left out when two
-// of its positions of the group, not a pair, lie on no other part of its kind: the same parts and
-// the same pair. The parts of the first group are found by a seeded walk on that group alone,
-// accepting a step one fault worse ever more rarely; the other groups are its shifts.
+// The tables 3 if 4 for 36, 37 and 39 numbers lie on three groups of positions taken in a ring. A
+// row holds four positions of a group and a pair of the next group, or five positions of a group
+// and the single position of the next. Four positions spread over two or three groups then have
+// three together in a row as soon as the four-position parts that go with each pair join every two
+// positions of their group, and the five-position parts every two positions that are not a pair (a
+// pair of the group may miss the parts of one pair of the next group or the five-position parts,
+// where a triple of the group saves it). Four positions within a group, or three with one of the
+// group before, need a triple of the group on one part: every triple that holds no pair, and one
+// triple of every two pairs. A row cannot be left out when two of its positions of the group, not a
+// pair, lie on no other part of its kind: the same parts and the same pair. The parts of each group
+// are found by a seeded walk on that group alone, accepting a step one fault worse ever more
+// rarely; where the three groups are alike one walk serves them all.
 namespace anello {
 
 struct Gruppo {
@@ -707,7 +707,7 @@ long long Guasti(const Gruppo& g, const std::vector<Righe>& famiglie, const Righ
                     ++guasti;
                     continue;
                 }
-                if (j < famiglie.size() && ++saltata[a] > 1) ++guasti;
+                if (++saltata[a] > 1) ++guasti;
                 for (int w = 1; w <= n; ++w)
                     guasti += w != a && w != b && !volte[g.Terna(a, b, w)] &&
                               !coppie[j][a * m + w] && !coppie[j][b * m + w];
@@ -786,107 +786,156 @@ bool Sposta(Riga& l, Casuale& caso, int n) {
     return true;
 }
 
-// The rows of the ring: group g's position c is g * n + c; the parts of group g go with the
-// pairs (and the single) of group g + 1, the last group's with the first's.
-Righe Anello(const Gruppo& g, const Parti& p, const std::vector<std::pair<int, int>>& coppie,
-             int singola) {
+// What a group of the ring holds: its positions 1..n with their pairs and single, and the parts
+// that go with the next group: for each of its pairs the lines of a renumbered plane of order 3
+// (`piani`, thirteen positions) or `quante[j]` parts of four, and `cinque` parts of five for its
+// single.
+struct Schema {
+    Gruppo g;
+    std::vector<std::pair<int, int>> coppie;
+    int singola = 0;
+    bool piani = false;
+    std::vector<int> quante;
+    int cinque = 0;
+    long long passi = 0;
+    int semi = 0;
+};
+
+Schema Gruppo_(int n, int coppie, int scarto, bool singola) {
+    Schema s;
+    s.g = {n, std::vector<int>(n + 1, 0)};
+    for (int a = 1; a <= coppie; ++a) {
+        s.coppie.push_back({a, a + scarto});
+        s.g.compagno[a] = a + scarto;
+        s.g.compagno[a + scarto] = a;
+    }
+    if (singola) s.singola = n;
+    return s;
+}
+
+// The parts of a group for a next group with `coppie` pairs (and a single when `cinque` > 0).
+Parti PartiDelGruppo(const Schema& s, const char* nome) {
+    const int n = s.g.n;
+    const Righe piano = PianoDiOrdine3();
+    for (int seme = 1; seme <= s.semi; ++seme) {
+        Casuale caso(seme);
+        Parti p;
+        for (size_t j = 0; j < s.quante.size(); ++j) {
+            Righe r;
+            if (s.piani) {
+                const Riga numeri = Permutazione(caso, n);
+                for (const auto& l : piano) {
+                    Riga x;
+                    for (int c : l)
+                        x.push_back(numeri[c - 1]);
+                    r.push_back(Ordinata(x));
+                }
+            } else {
+                for (int i = 0; i < s.quante[j]; ++i)
+                    r.push_back(Casuali(caso, n, 4));
+            }
+            p.famiglie.push_back(r);
+        }
+        for (int i = 0; i < s.cinque; ++i)
+            p.cinque.push_back(Casuali(caso, n, 5));
+        const bool fatto = Cammina(s.g, p, caso, s.passi, [&](Parti& q) {
+            if (!q.cinque.empty() && caso.Intero(2) != 0)
+                return Sposta(q.cinque[caso.Intero(q.cinque.size())], caso, n);
+            auto& f = q.famiglie[caso.Intero(q.famiglie.size())];
+            if (!s.piani) return Sposta(f[caso.Intero(f.size())], caso, n);
+            // two positions of one plane exchanged in all its lines
+            const int a = 1 + static_cast<int>(caso.Intero(n));
+            const int b = 1 + static_cast<int>(caso.Intero(n));
+            if (a == b) return false;
+            for (auto& l : f) {
+                for (int& c : l)
+                    c = c == a ? b : c == b ? a : c;
+                l = Ordinata(l);
+            }
+            return true;
+        });
+        if (fatto) return p;
+    }
+    throw std::logic_error(std::string("anello per ") + nome);
+}
+
+// The rows of the ring: the groups stand one after another, and the parts of each go with the
+// pairs (and the single) of the next, the last group's with the first's.
+Righe Anello(const std::vector<Schema>& gruppi, const std::vector<Parti>& parti) {
     Righe r;
-    const int tot = 3 * g.n;
-    for (int gr = 0; gr < 3; ++gr) {
-        const int qui = gr * g.n, dopo = (gr + 1) % 3 * g.n;
+    std::vector<int> inizio = {0};
+    for (const auto& s : gruppi)
+        inizio.push_back(inizio.back() + s.g.n);
+    for (size_t gr = 0; gr < gruppi.size(); ++gr) {
+        const size_t poi = (gr + 1) % gruppi.size();
+        const Schema& dopo = gruppi[poi];
         auto porta = [&](const Riga& l, const Riga& piu) {
             Riga x;
             for (int c : l)
-                x.push_back(qui + c);
+                x.push_back(inizio[gr] + c);
             for (int c : piu)
-                x.push_back(dopo + c);
-            for (int c : x)
-                if (c < 1 || c > tot) throw std::logic_error("anello");
+                x.push_back(inizio[poi] + c);
             return Ordinata(x);
         };
+        const Parti& p = parti[gr];
         for (size_t j = 0; j < p.famiglie.size(); ++j)
             for (const auto& l : p.famiglie[j])
-                r.push_back(porta(l, {coppie[j].first, coppie[j].second}));
+                r.push_back(porta(l, {dopo.coppie[j].first, dopo.coppie[j].second}));
         for (const auto& l : p.cinque)
-            r.push_back(porta(l, {singola}));
+            r.push_back(porta(l, {dopo.singola}));
     }
     return r;
 }
 
 // 36 numbers: groups of twelve with the pairs 1-10, 2-9, 3-7, 4-12, 5-8, 6-11; twelve parts for
-// each pair, thirteen for 2-9.
+// each pair, thirteen for 2-9. The three groups are alike.
 Righe Trentasei() {
-    const std::vector<std::pair<int, int>> coppie = {{1, 10}, {2, 9}, {3, 7},
-                                                     {4, 12}, {5, 8}, {6, 11}};
-    Gruppo g{12, std::vector<int>(13, 0)};
-    for (auto [a, b] : coppie) {
-        g.compagno[a] = b;
-        g.compagno[b] = a;
+    Schema s = Gruppo_(12, 0, 0, false);
+    s.coppie = {{1, 10}, {2, 9}, {3, 7}, {4, 12}, {5, 8}, {6, 11}};
+    for (auto [a, b] : s.coppie) {
+        s.g.compagno[a] = b;
+        s.g.compagno[b] = a;
     }
-    for (int seme = 1; seme <= 16; ++seme) {
-        Casuale caso(seme);
-        Parti p;
-        for (size_t j = 0; j < coppie.size(); ++j) {
-            p.famiglie.emplace_back();
-            for (int i = 0; i < (j == 1 ? 13 : 12); ++i)
-                p.famiglie.back().push_back(Casuali(caso, 12, 4));
-        }
-        const bool fatto = Cammina(g, p, caso, 1500000, [&](Parti& q) {
-            auto& f = q.famiglie[caso.Intero(q.famiglie.size())];
-            return Sposta(f[caso.Intero(f.size())], caso, 12);
-        });
-        if (fatto) return Anello(g, p, coppie, 0);
-    }
-    throw std::logic_error("anello per 36 numeri");
+    s.quante = {12, 13, 12, 12, 12, 12};
+    s.passi = 1500000;
+    s.semi = 16;
+    const Parti p = PartiDelGruppo(s, "36 numeri");
+    return Anello({s, s, s}, {p, p, p});
 }
 
 // 39 numbers: groups of thirteen, each position of 1..6 paired with the one six above it, 13
 // single. The parts of each pair are the lines of a plane of order 3 renumbered; ten parts of
-// five positions go with the single.
+// five positions go with the single. The three groups are alike.
 Righe Trentanove() {
-    std::vector<std::pair<int, int>> coppie;
-    Gruppo g{13, std::vector<int>(14, 0)};
-    for (int a = 1; a <= 6; ++a) {
-        coppie.push_back({a, a + 6});
-        g.compagno[a] = a + 6;
-        g.compagno[a + 6] = a;
+    Schema s = Gruppo_(13, 6, 6, true);
+    s.piani = true;
+    s.quante.assign(6, 13);
+    s.cinque = 10;
+    s.passi = 3000000;
+    s.semi = 8;
+    const Parti p = PartiDelGruppo(s, "39 numeri");
+    return Anello({s, s, s}, {p, p, p});
+}
+
+// 37 numbers: groups of thirteen, thirteen and eleven, the last with the pairs 1-6 ... 5-10 and
+// 11 single. Planes go with the pairs of the second group and of the third, and with the six
+// pairs of the first group eleven parts of four; ten, thirteen and seven parts of five with the
+// singles of the second, the third and the first.
+Righe Trentasette() {
+    Schema a = Gruppo_(13, 6, 6, true), b = Gruppo_(13, 6, 6, true), c = Gruppo_(11, 5, 5, true);
+    a.piani = b.piani = true;
+    a.quante.assign(6, 13);
+    b.quante.assign(5, 13);
+    c.quante.assign(6, 11);
+    a.cinque = 10;
+    b.cinque = 13; // five planes leave more triples to the parts of five
+    c.cinque = 7;
+    for (Schema* s : {&a, &b, &c}) {
+        s->passi = 3000000;
+        s->semi = 8;
     }
-    const Righe piano = PianoDiOrdine3();
-    for (int seme = 1; seme <= 8; ++seme) {
-        Casuale caso(seme);
-        Parti p;
-        for (int j = 0; j < 6; ++j) {
-            const Riga numeri = Permutazione(caso, 13);
-            Righe r;
-            for (const auto& l : piano) {
-                Riga x;
-                for (int c : l)
-                    x.push_back(numeri[c - 1]);
-                r.push_back(Ordinata(x));
-            }
-            p.famiglie.push_back(r);
-        }
-        for (int i = 0; i < 10; ++i)
-            p.cinque.push_back(Casuali(caso, 13, 5));
-        const bool fatto = Cammina(g, p, caso, 3000000, [&](Parti& q) {
-            if (caso.Intero(2) == 0) {
-                // two positions of one plane exchanged in all its lines
-                auto& f = q.famiglie[caso.Intero(6)];
-                const int a = 1 + static_cast<int>(caso.Intero(13));
-                const int b = 1 + static_cast<int>(caso.Intero(13));
-                if (a == b) return false;
-                for (auto& l : f) {
-                    for (int& c : l)
-                        c = c == a ? b : c == b ? a : c;
-                    l = Ordinata(l);
-                }
-                return true;
-            }
-            return Sposta(q.cinque[caso.Intero(q.cinque.size())], caso, 13);
-        });
-        if (fatto) return Anello(g, p, coppie, 13);
-    }
-    throw std::logic_error("anello per 39 numeri");
+    return Anello({a, b, c}, {PartiDelGruppo(a, "37 numeri"), PartiDelGruppo(b, "37 numeri"),
+                              PartiDelGruppo(c, "37 numeri")});
 }
 
 } // namespace anello
@@ -995,7 +1044,8 @@ std::vector<TabellaRidotta> TreDiQuattro() {
         v.push_back(Righe_(t, r));
     }
     for (const auto& [nn, righe] :
-         {std::pair{36, anello::Trentasei()}, std::pair{39, anello::Trentanove()}}) {
+         {std::pair{36, anello::Trentasei()}, std::pair{37, anello::Trentasette()},
+          std::pair{39, anello::Trentanove()}}) {
         auto t = Tabella(Codice13(nn, "34"), nn, "3con4", "composta", false, p34);
         t.irridondante = true;
         v.push_back(Righe_(t, righe));

@@ -25,7 +25,7 @@ Riga DaTesto(const std::string& s) {
     return r;
 }
 
-Righe DaTesti(std::initializer_list<const char*> testi) {
+Righe DaTesti(const std::vector<const char*>& testi) {
     Righe r;
     for (const char* t : testi)
         r.push_back(DaTesto(t));
@@ -175,9 +175,7 @@ std::vector<TabellaRidotta> Piccole() {
     v.push_back(Cinque(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6"})));
     v.push_back(Cinque(7, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 6 7", "3 4 5 6 7"})));
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         v.push_back(Cinque(nn, "elenco", r, "propria"));
     }
     return v;
@@ -811,6 +809,26 @@ std::vector<TabellaRidotta> DaRegola() {
             }
         regola(75, r);
     }
+    {
+        Righe r = Piu(Trasversali14(), 2);
+        // the plane of order 4 on each group with the seven extra positions; its row x = 0
+        // is dropped and two joining rows hold the pairs it took
+        const int su[5][21] = {
+            {6, 73, 1, 5, 74, 9, 16, 3, 13, 77, 11, 12, 7, 4, 75, 10, 76, 15, 8, 2, 14},
+            {1, 2, 17, 18, 73, 76, 25, 75, 27, 20, 19, 23, 30, 24, 74, 28, 77, 29, 22, 21, 26},
+            {1, 73, 2, 35, 74, 38, 41, 36, 31, 34, 32, 37, 75, 42, 76, 33, 77, 43, 44, 39, 40},
+            {53, 74, 1, 2, 75, 46, 45, 50, 57, 47, 51, 49, 73, 54, 76, 48, 77, 56, 58, 52, 55},
+            {1, 73, 2, 63, 75, 66, 70, 74, 59, 64, 60, 65, 72, 68, 76, 67, 77, 71, 69, 61, 62}};
+        for (const auto& g : su)
+            for (int x = 1; x < 21; ++x) {
+                Riga y;
+                for (int d : {0, 1, 4, 14, 16})
+                    y.push_back(g[(x + d) % 21]);
+                r.push_back(y);
+            }
+        Aggiungi(r, Numeri("6 38 53 73 75; 6 53 74 76 77"));
+        regola(77, r);
+    }
     return v;
 }
 
@@ -929,9 +947,7 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
               "1 2 6 7 8",  "1 5 8 9 12", "3 6 8 1112", "4 7 8 1112", "2 4 5 8 12"}}};
     std::vector<TabellaRidotta> v;
     for (const auto& [nn, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const std::string c = "R5N" + Due(nn) + "F0G45";
         auto t = Cinque(c, nn, "4con5", {c + "V01", "R6N" + Due(nn) + "F1G56V01"}, "elenco", r,
                         "propria");
@@ -1007,15 +1023,216 @@ std::vector<TabellaRidotta> TreDiCinque() {
     };
     std::vector<TabellaRidotta> v;
     for (const auto& [codice, righe] : elenchi) {
-        Righe r;
-        for (const char* t : righe)
-            r.push_back(DaTesto(t));
+        const Righe r = DaTesti(righe);
         const int nn = std::stoi(codice.substr(3, 2));
         const std::string variante = codice.size() > 10 ? codice.substr(10) : "V01";
         auto t = Cinque(codice, nn, "3con5",
                         {codice.substr(0, 10) + variante, "R6N" + Due(nn) + "F1G46" + variante},
                         "elenco", r, "propria");
         v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 5
+
+// Any five positions hold two that share a row: the positions split into at most four sets
+// whose every two positions share a row. nn 12 has a table of its own: the one of nn 11 leaves
+// 8, 9 and 12 in no row, so five of its positions could meet no row in two.
+std::vector<TabellaRidotta> DueDiCinque() {
+    const std::vector<std::pair<int, const char*>> elenchi = {
+        {9, "1 2 3 4 5; 1 6 7 8 9"},
+        {10, "1 2 3 4 5; 1 7 8 9 10"},
+        {11, "1 2 3 4 5; 1 6 7 10 11"},
+        {12, "1 2 3 4 5; 6 7 8 9 10"},
+        {13, "1 2 3 4 5; 1 6 7 8 9; 1 10 11 12 13"},
+        {14, "2 10 11 12 13; 1 6 7 8 9; 1 2 3 4 5"},
+        {15, "4 5 6 9 12; 7 11 13 14 15; 1 3 8 10 12"},
+        {16, "2 5 7 9 16; 3 8 12 14 15; 1 4 6 11 13"},
+        {17, "3 14 15 16 17; 2 10 11 12 13; 1 6 7 8 9; 1 2 3 4 5"},
+        {18, "1 2 3 9 11; 4 6 9 12 17; 6 8 10 15 18; 5 7 13 14 16"},
+        {19, "4 5 13 14 18; 1 2 9 12 17; 6 8 15 16 18; 3 7 10 11 19"},
+        {20, "1 5 7 8 9; 2 10 11 12 13; 3 14 15 16 17; 4 6 18 19 20"},
+        {21, "2 8 9 13 21; 5 15 16 17 18; 1 10 12 14 20; 3 6 7 11 19; 4 7 8 10 21; 2 4 7 9 13"},
+        {22, "2 10 11 12 13; 3 7 14 17 21; 4 18 19 20 21; 3 5 6 7 15; 1 8 9 16 22; 5 6 14 15 17"},
+        {23, "1 9 19 20 21; 1 9 19 21 23; 1 14 20 22 23; 2 5 6 7 10; 3 15 16 17 18; 4 8 11 12 13; "
+             "9 14 19 21 22"},
+        {24, "7 8 10 11 12; 1 2 3 5 6; 1 4 6 9 11; 2 3 4 5 9; 19 20 22 23 24; 13 14 15 17 18; 13 "
+             "16 18 21 23; 14 15 16 17 21"},
+        {25, "3 4 8 10 16; 19 20 22 24 25; 2 5 13 15 18; 2 13 17 18 23; 1 7 9 12 14; 4 10 11 16 "
+             "18; 3 5 15 17 23; 3 6 8 11 21; 4 6 10 16 21"},
+        {26, "20 23 24 25 26; 17 20 21 22 23; 21 22 24 25 26; 14 15 17 18 19; 8 9 11 12 16; 8 9 10 "
+             "13 23; 10 11 12 13 16; 1 2 5 6 24; 1 3 4 6 7; 2 3 4 5 7"},
+        {27, "17 19 20 24 26; 6 8 9 11 13; 17 19 21 24 25; 7 20 21 25 26; 15 16 18 22 23; 1 2 3 5 "
+             "10; 8 12 13 14 27; 9 11 12 14 27; 2 4 5 6 7; 1 3 4 7 10; 1 3 6 10 24"},
+    };
+    auto tabella = [](int nn, const char* origine, Righe r) {
+        const std::string c = "R5N" + Due(nn) + "F0G25";
+        return Cinque(c, nn, "2con5", {c + "V01", "R6N" + Due(nn) + "F1G36V01"}, origine,
+                      std::move(r), "propria");
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi)
+        v.push_back(tabella(nn, "elenco", Numeri(righe)));
+    // blocks of seven consecutive positions, each with three rows that link all its pairs
+    auto blocchi = [](std::initializer_list<int> inizi) {
+        Righe r;
+        for (int a : inizi) {
+            r.push_back({a, a + 1, a + 2, a + 3, a + 4});
+            r.push_back({a, a + 1, a + 2, a + 5, a + 6});
+            r.push_back({a + 2, a + 3, a + 4, a + 5, a + 6});
+        }
+        return r;
+    };
+    v.push_back(tabella(28, "regola", blocchi({1, 8, 15, 22})));
+    Righe r29 = blocchi({1, 8, 15});
+    Aggiungi(r29, Numeri("22 23 24 25 26; 23 24 27 28 29; 22 25 26 27 28; 22 24 25 26 29"));
+    v.push_back(tabella(29, "regola", r29));
+    Righe r30 = blocchi({1, 8, 15});
+    Aggiungi(r30, Numeri("22 23 26 27 28; 23 24 25 28 30; 22 25 26 27 30; 23 25 28 29 30;"
+                         "22 24 26 27 29"));
+    v.push_back(tabella(30, "regola", r30));
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 3
+
+// Any three positions stand in a row; no row can be left out.
+std::vector<TabellaRidotta> TreDiTre() {
+    std::vector<TabellaRidotta> v;
+    auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
+        const std::string c = "O5N" + Due(nn) + "F0G33";
+        auto t = Cinque(c, nn, "3con3", {c + "V01", "O6N" + Due(nn) + "F1G44V01"}, origine,
+                        std::move(r), ordine);
+        t.irridondante = true;
+        v.push_back(t);
+    };
+    tabella(6, "elenco", DaTesti({"1 2 3 4 5", "1 2 3 4 6", "1 2 3 5 6", "1 2 4 5 6"}), "propria");
+    tabella(7, "elenco", DaTesti({"1 2 3 4 5", "2 3 5 6 7", "1 2 4 6 7", "1 3 4 5 6", "1 3 4 5 7"}),
+            "propria");
+    tabella(8, "elenco",
+            DaTesti({"1 2 3 5 7", "1 3 4 7 8", "2 3 6 7 8", "4 5 6 7 8", "1 2 4 6 7", "2 3 4 5 6",
+                     "1 2 4 5 8", "1 3 5 6 8"}),
+            "propria");
+    tabella(9, "elenco",
+            DaTesti({"1 2 3 4 5", "1 2 4 6 7", "1 3 4 6 8", "1 3 5 7 8", "2 5 7 8 9", "1 4 5 6 9",
+                     "2 3 6 7 8", "3 6 7 8 9", "1 3 4 7 9", "4 5 6 7 8", "1 2 4 8 9", "2 3 5 6 9"}),
+            "propria");
+    // runs: row j of a run is its base row with j added within 1..m, higher positions kept
+    auto corse = [](std::initializer_list<const char*> basi, int m) {
+        Righe r;
+        for (const char* b : basi)
+            for (int j = 0; j < m; ++j)
+                r.push_back(
+                    Muovi(DaTesto(b), [&](int p) { return p > m ? p : (p + j - 1) % m + 1; }));
+        return r;
+    };
+    tabella(17, "regola", corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17),
+            "propria");
+    tabella(20, "regola",
+            corse({"2 6 7 1011", "2 5 6 8 12", "2 4 5 1014", "2 7 121314", "2 4 6 9 15",
+                   "2 9 101320", "2 8 111320"},
+                  19),
+            "propria");
+    {
+        Righe r = corse(
+            {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"},
+            22);
+        auto piu = [](int p, int j) { return (p + j - 1) % 11 + 1; };
+        for (int m = 1; m <= 5; ++m)
+            for (int j = 0; j < 11; ++j) {
+                const int a = piu(2, j), b = piu(2 + m, j);
+                r.push_back({a, a + 11, b, b + 11, 23});
+            }
+        tabella(23, "regola", r, "propria");
+    }
+    {
+        // x -> a x + t modulo 26 on the positions numbered 0..25 in this order
+        const int posto[26] = {1, 6, 21, 7, 25, 14, 19, 26, 15, 8, 20, 18, 22,
+                               2, 5, 17, 4, 13, 24, 10, 12, 23, 3, 9,  11, 16};
+        std::set<Riga> r;
+        for (const auto& base : {Riga{0, 1, 2, 5, 23}, Riga{0, 1, 3, 9, 13}})
+            for (int a = 1; a < 26; a += 2)
+                for (int t = 0; t < 26; ++t)
+                    if (a != 13)
+                        r.insert(Muovi(base, [&](int x) { return posto[(a * x + t) % 26]; }));
+        tabella(26, "regola", Righe(r.begin(), r.end()), "crescente");
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 3 if 4
+
+// Among any four positions three stand in a row; no row can be left out.
+std::vector<TabellaRidotta> TreDiQuattro() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {7, {"1 2 3 4 7", "1 4 5 6 7", "2 3 4 5 6"}},
+        {8, {"1 2 3 7 8", "2 3 4 5 6", "4 5 6 7 8"}},
+        {9, {"1 2 3 4 5", "1 2 3 6 7", "1 4 5 8 9", "2 3 6 7 8", "4 5 6 7 9"}},
+        {10,
+         {"1 2 3 4 5", "1 6 7 8 10", "1 6 8 9 10", "2 3 4 5 6", "2 3 7 9 10", "3 4 5 8 10",
+          "4 5 7 8 9"}},
+        {11,
+         {"1 2 5 6 9", "1 3 4 5 10", "1 3 6 7 9", "1 4 7 8 11", "2 3 4 6 9", "2 3 5 8 11",
+          "2 7 8 1011", "4 5 6 7 9", "6 8 9 1011"}},
+        {12,
+         {"1 2 4 7 11", "1 2 5 6 12", "1 3 4 5 10", "1 3 7 8 9", "1 6 9 1011", "2 3 4 6 9",
+          "2 5 8 1011", "2 7 9 1012", "3 5 7 1112", "3 6 8 1012", "4 5 6 7 8", "4 8 9 1112"}}};
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        const Righe r = DaTesti(righe);
+        const std::string c = "O5N" + Due(nn) + "F0G34";
+        auto t = Cinque(c, nn, "3con4", {c + "V01", "O6N" + Due(nn) + "F1G45V01"}, "elenco", r);
+        t.irridondante = true;
+        v.push_back(t);
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ 2 if 4
+
+// Among any four positions two share a row. The table of 8 serves 9 as well, with 9 in no row.
+std::vector<TabellaRidotta> DueDiQuattro() {
+    const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
+        {8, {"1 2 3 6 7", "2 3 4 5 8"}},
+        {10, {"1 2 3 5 9", "3 6 7 8 10"}},
+        {11, {"1 2 4 5 9", "3 6 7 8 10"}},
+        {12, {"1 2 3 1112", "1 2 4 5 9", "3 6 7 8 10"}},
+        {13, {"1 2 4 5 9", "2 3 111213", "3 6 7 8 10"}},
+        {14, {"1 4 5 9 14", "2 3 111213", "3 6 7 8 10"}},
+        {15, {"1 4 5 9 14", "2 11121315", "3 6 7 8 10"}},
+        {16, {"1 2 3 1416", "1 4 5 9 14", "1 4 5 9 16", "2 11121315", "3 6 7 8 10"}},
+        {17, {"1 4 5 9 16", "1 4 9 1417", "2 5 141617", "2 11121315", "3 6 7 8 10"}},
+        {18, {"1 2 9 1417", "1 4 141718", "1 5 141617", "2 11121315", "3 6 7 8 10", "4 5 9 1618"}},
+        {19,
+         {"1 4 171819", "1 5 161719", "2 9 141519", "2 11121315", "3 6 7 8 10", "4 5 9 1618",
+          "9 11121314"}},
+        {20,
+         {"1 4 171820", "1 4 181920", "1 5 161719", "2 9 141519", "2 11121315", "3 6 7 8 10",
+          "4 5 161820", "9 11121314"}},
+        {21,
+         {"1 4 181920", "1 5 161721", "1 11121319", "2 9 141519", "2 11121315", "3 6 7 8 10",
+          "4 5 161820", "4 17182021", "9 11121314"}},
+        {22,
+         {"1 3 6 1822", "1 7 101318", "2 8 111219", "2 9 141519", "3 6 7 1022", "3 6 131522",
+          "4 5 151620", "4 17182021", "5 15161721", "8 9 111214"}},
+        {23,
+         {"1 3 6 2223", "1 5 151618", "1 7 101323", "2 8 111219", "2 9 141819", "3 6 7 1022",
+          "3 6 131822", "4 5 151620", "4 17182021", "5 15161721", "8 9 111214"}},
+        {24,
+         {"1 3 6 2223", "1 7 101323", "1 7 102324", "2 8 111219", "2 9 141924", "3 6 7 1022",
+          "3 6 132224", "4 5 151620", "4 17182021", "5 15161721", "5 15161824", "8 9 111214"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& [nn, righe] : elenchi) {
+        const Righe r = DaTesti(righe);
+        const std::string c = "O5N" + Due(nn) + "F0G24";
+        std::vector<std::string> codici = {c + "V01", "O6N" + Due(nn) + "F1G35V01"};
+        if (nn == 8) {
+            codici.push_back("O5N09F0G24V01");
+            codici.push_back("O6N09F1G35V01");
+        }
+        v.push_back(Cinque(c, nn, "2con4", codici, "elenco", r));
     }
     return v;
 }
@@ -1065,7 +1282,11 @@ FamiglieCinque() {
             {"cinque-duedi3.txt", [](const Dati&) { return DueDiTre(); }},
             {"cinque-quattrodi4.txt", [](const Dati&) { return QuattroDiQuattro(); }},
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
-            {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }}};
+            {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
+            {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
+            {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }},
+            {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
+            {"cinque-duedi4.txt", [](const Dati&) { return DueDiQuattro(); }}};
 }
 
 } // namespace numelio::tavole

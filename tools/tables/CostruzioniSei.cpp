@@ -3,6 +3,7 @@
 #include "Costruzioni.h"
 #include "CostruzioniAlte.h"
 #include "CostruzioniCinque.h"
+#include "CostruzioniQuattro.h"
 #include "CostruzioniSecondo.h"
 #include "Disegni.h"
 #include "Elenchi.h"
@@ -475,6 +476,8 @@ TabelleSeiGaranzie(const std::map<std::string, TabellaRidotta>& tabelle) {
     for (const auto& [nome, costruisci] : FamiglieAlte())
         famiglia(nome.c_str(), costruisci);
     for (const auto& [nome, costruisci] : FamiglieSecondoModulo())
+        famiglia(nome.c_str(), costruisci);
+    for (const auto& [nome, costruisci] : FamiglieQuattro())
         famiglia(nome.c_str(), costruisci);
     for (const auto& [nome, costruisci] : FamiglieCinque())
         famiglia(nome.c_str(), costruisci);

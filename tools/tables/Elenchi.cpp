@@ -221,19 +221,20 @@ const std::vector<Elenco>& ElenchiSei() {
 }
 
 std::vector<std::vector<int>> RigheElenco(const std::string& codice) {
-    for (const auto& e : ElenchiSei())
-        if (codice == e.codice) {
-            std::vector<std::vector<int>> r;
-            std::istringstream in(e.righe);
-            for (std::string s; std::getline(in, s, ',');) {
-                std::istringstream n(s);
-                std::vector<int> x;
-                for (int p; n >> p;)
-                    x.push_back(p);
-                r.push_back(x);
+    for (const auto* elenchi : {&ElenchiSei(), &ElenchiQuattro()})
+        for (const auto& e : *elenchi)
+            if (codice == e.codice) {
+                std::vector<std::vector<int>> r;
+                std::istringstream in(e.righe);
+                for (std::string s; std::getline(in, s, ',');) {
+                    std::istringstream n(s);
+                    std::vector<int> x;
+                    for (int p; n >> p;)
+                        x.push_back(p);
+                    r.push_back(x);
+                }
+                return r;
             }
-            return r;
-        }
     throw std::logic_error("nessun elenco per " + codice);
 }
 

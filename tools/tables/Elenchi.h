@@ -12,6 +12,8 @@ struct Elenco {
 };
 
 const std::vector<Elenco>& ElenchiSei();
+// The four-number ones, and the lists their rules use.
+const std::vector<Elenco>& ElenchiQuattro();
 
 // The rows of the code's list; throws when there is none.
 std::vector<std::vector<int>> RigheElenco(const std::string& codice);

@@ -24,6 +24,20 @@
 
 namespace numelio {
 
+void CaricaPesiDelFile(StatoProgramma& stato, const CartellaProgramma& cartella,
+                       Messaggi* messaggi) {
+    TabellePesi letti{};
+    const LetturaPesi l = CaricaPesiPicchetto(FilePesiPicchetto(cartella), letti);
+    if (l.errore) {
+        if (messaggi)
+            messaggi->Avviso(ModoErrore, "Errore:",
+                             {"", "Il file picchetto.txt e danneggiato:", *l.errore,
+                              "I pesi non sono stati letti."});
+        return;
+    }
+    stato.Condizioni.PesiNumeri = letti;
+}
+
 FinestraPesi::FinestraPesi(StatoProgramma& stato, const CartellaProgramma& cartella,
                            ServiziModifica servizi, QWidget* parent)
     : FinestraModifica(stato, cartella, std::move(servizi),
@@ -32,18 +46,8 @@ FinestraPesi::FinestraPesi(StatoProgramma& stato, const CartellaProgramma& carte
     setWindowTitle("Generazione e inserimento Picchetto");
     for (uint8_t t = 0; t <= 10; ++t)
         nuoviNumeri_[t] = t;
-    // The window shows the player's file, not the system's weights; a damaged file is told and
-    // read in nothing.
-    TabellePesi letti{};
-    const LetturaPesi l = CaricaPesiPicchetto(FilePesiPicchetto(cartella), letti);
-    if (l.errore) {
-        if (servizi_.messaggi)
-            servizi_.messaggi->Avviso(ModoErrore, "Errore:",
-                                      {"", "Il file picchetto.txt e danneggiato:", *l.errore,
-                                       "I pesi non sono stati letti."});
-    } else {
-        stato.Condizioni.PesiNumeri = letti;
-    }
+    // The window shows the player's file, not the system's weights.
+    CaricaPesiDelFile(stato, cartella, servizi_.messaggi);
     Costruisci();
     MostraPicchetto();
     griglia_->setCurrentIndex(griglia_->CellaDelNumero(1));

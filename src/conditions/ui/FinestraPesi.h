@@ -23,6 +23,11 @@ namespace numelio {
 class EditoreInCella;
 class GrigliaPesi;
 
+// The weights of the player's file "picchetto/picchetto.txt" into the system's tables; a
+// damaged file is told and read in nothing, a missing one reads as empty tables.
+void CaricaPesiDelFile(StatoProgramma& stato, const CartellaProgramma& cartella,
+                       Messaggi* messaggi);
+
 class FinestraPesi : public FinestraModifica {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "conditions/ui/FinestraGruppi.h"
 #include "conditions/ui/FinestraLivelli.h"
 #include "conditions/ui/FinestraPesi.h"
+#include "conditions/ui/FinestraPicchettoSomma.h"
 #include "conditions/ui/ServiziCondizioni.h"
 #include "shell/ui/RegistroFinestre.h"
 #include "shell/ui/ZUVNumelio.h"
@@ -25,6 +26,11 @@ void ApriPesi(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     w.exec();
 }
 
+void ApriPicchettoSomma(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
+    FinestraPicchettoSomma w(s, c, ServiziModificaDi(s, c, z), &z);
+    w.exec();
+}
+
 void ApriLinks(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z) {
     FinestraGruppi w(s, c, ServiziModificaDi(s, c, z), TipoGruppo::Link, &z);
     w.exec();
@@ -39,6 +45,7 @@ void ApriLinksPunti(StatoProgramma& s, const CartellaProgramma& c, ZUVNumelio& z
 
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::livellazione, ApriLivelli);
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PicchettoS, ApriPesi);
+NUMELIO_REGISTRA_FINESTRA(NomiFinestre::PicchettoSomma, ApriPicchettoSomma);
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::Links, ApriLinks);
 NUMELIO_REGISTRA_FINESTRA(NomiFinestre::LinksPunti, ApriLinksPunti);
 

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace numelio {
 
@@ -26,6 +29,43 @@ bool ConSistema(ModoColFil m) {
     return m == ModoColFil::Sistemi || m == ModoColFil::Testo;
 }
 
+// What the window says, for the filter list and for a board.
+struct TestiColFil {
+    const char* nomi[2]; // the window with the draws, the one with the systems
+    const char* titoli[4];
+    const char* intervallo[4];
+    const char* titoloAvviso;
+    RigheAvviso senzaPresenze;
+};
+const TestiColFil TestiFiltri = {
+    {"ColFilUscite", "ColFilUsciteSistem"},
+    {"Importazione colonne vincenti:", "Modifica Punteggi",
+     "Importa Sistemi:", "Inserire i punti per le colonne di Testo:"},
+    {"Importa colonne sistemi:", "Modifica dalla colonna alla ..",
+     "Importa colonne sistemi:", "Importa colonne sistemi:"},
+    "Colonne filtro And:",
+    {"", "Inserisci le presenze da voler conseguire  grazie..!", "", ""},
+};
+const TestiColFil TestiQuadro = {
+    {"ColAndOrUscite", "ColAndOrUsciteSist"},
+    {"Importazione colonne vincenti:", "Modifica Punteggi",
+     "Importa sistemi:", "Inserire i punti per le colonne di Testo:"},
+    {"Importa colonne vincenti", "Modifica dalla colonna alla ..",
+     "Importa colonne sistemi:", "Importa colonne sistemi:"},
+    "Colonne filtro:",
+    {"Inserisci le Colonne filtro da voler", "conseguire  grazie..!", "", ""},
+};
+
+const TestiColFil& Testi(const ElencoFiltri& e) {
+    return e.Profilo() == ProfiloElenco::Quadro ? TestiQuadro : TestiFiltri;
+}
+
+// The lines of a columns file, each one a column of the system.
+int64_t RigheDelFile(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::count(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>(), '\n');
+}
+
 } // namespace
 
 ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& cartella,
@@ -33,21 +73,17 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
                            QWidget* parent)
     : QDialog(parent), stato_(stato), messaggi_(messaggi), elenco_(elenco),
       fonte_(std::move(fonte)) {
-    setObjectName(ConSistema(fonte_.modo) ? "ColFilUsciteSistem" : "ColFilUscite");
+    const TestiColFil& testi = Testi(elenco_);
+    const bool quadro = elenco_.Profilo() == ProfiloElenco::Quadro;
+    setObjectName(testi.nomi[ConSistema(fonte_.modo) ? 1 : 0]);
     setModal(true);
-    const char* titoli[] = {"Importazione colonne vincenti:", "Modifica Punteggi",
-                            "Importa Sistemi:", "Inserire i punti per le colonne di Testo:"};
-    setWindowTitle(titoli[static_cast<int>(fonte_.modo)]);
+    setWindowTitle(testi.titoli[static_cast<int>(fonte_.modo)]);
 
-    presenze_ = new PresenzeFiltro(elenco_.Profilo() == ProfiloElenco::Filtri ? PresenzeFiltri
-                                                                              : PresenzeQuadro,
+    presenze_ = new PresenzeFiltro(quadro ? PresenzeImportaQuadro : PresenzeFiltri,
                                    stato_.NomiLivello, this);
     presenze_->Lega(&scelte_);
 
-    frame2_ =
-        new QGroupBox(fonte_.modo == ModoColFil::CambiaPunteggio ? "Modifica dalla colonna alla .."
-                                                                 : "Importa colonne sistemi:",
-                      this);
+    frame2_ = new QGroupBox(testi.intervallo[static_cast<int>(fonte_.modo)], this);
     frame2_->setObjectName("Frame2");
     auto* f2 = new QGridLayout(frame2_);
     da_ = new CampoIntervallo("0", frame2_);
@@ -135,7 +171,12 @@ ColFilUscite::ColFilUscite(StatoProgramma& stato, const CartellaProgramma& carte
             pronta_ = false;
         } else {
             colonneSistema_ = letto.lettura.righe;
-            if (letto.oltre)
+            if (letto.oltre && quadro)
+                messaggi_.Avviso(
+                    113, "Troppe Colonne :",
+                    {"", "Sistema con troppe colonne" + Str(RigheDelFile(fonte_.fileColonne)),
+                     "Verranno Caricate le prime = 1000 Colonne", ""});
+            else if (letto.oltre)
                 messaggi_.Avviso(
                     113, "Troppe Colonne :",
                     {"",
@@ -193,9 +234,9 @@ void ColFilUscite::Ok() {
         std::any_of(scelte_.punti.begin(), scelte_.punti.end(), [](uint8_t c) { return c > 0; }) ||
         std::any_of(scelte_.consecutivi.begin(), scelte_.consecutivi.end(),
                     [](uint8_t c) { return c > 0; });
+    const TestiColFil& testi = Testi(elenco_);
     if (!qualcuna) {
-        messaggi_.Avviso(113, "Colonne filtro And:",
-                         {"", "Inserisci le presenze da voler conseguire  grazie..!", "", ""});
+        messaggi_.Avviso(113, testi.titoloAvviso, testi.senzaPresenze);
         return;
     }
     const IntervalloRighe in = IntervalloRigheDi(da, a);
@@ -204,7 +245,10 @@ void ColFilUscite::Ok() {
         Importa(RigheDaEstrazioni(fonte_.estrazioni, in, scelte_));
         break;
     case ModoColFil::Sistemi:
-        Importa(RigheDelSistema(colonneSistema_, in, scelte_));
+        // On a board the window stays open for another range after too many.
+        if (!Importa(RigheDelSistema(colonneSistema_, in, scelte_)) &&
+            elenco_.Profilo() == ProfiloElenco::Quadro)
+            return;
         break;
     case ModoColFil::CambiaPunteggio:
         elenco_.ImpostaPresenze(in.da, std::min(in.a, fonte_.righe), scelte_);
@@ -216,16 +260,17 @@ void ColFilUscite::Ok() {
     accept();
 }
 
-void ColFilUscite::Importa(const std::vector<RigaFiltro>& nuove) {
-    if (nuove.empty()) return;
+bool ColFilUscite::Importa(const std::vector<RigaFiltro>& nuove) {
+    if (nuove.empty()) return true;
     const int32_t ultima = elenco_.Accoda(nuove);
     if (ultima > elenco_.Capienza()) {
-        messaggi_.Avviso(113, "Colonne filtro And:",
+        messaggi_.Avviso(113, Testi(elenco_).titoloAvviso,
                          {"", "Troppe colonne  N°=" + Str(ultima),
                           "Max " + std::to_string(elenco_.Capienza()) + " colonne", ""});
-        return;
+        return false;
     }
     ultimaImportata_ = ultima;
+    return true;
 }
 
 } // namespace numelio

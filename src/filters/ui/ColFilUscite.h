@@ -10,6 +10,9 @@
 //   just added get the codes.
 // "OK" needs some code chosen. The window works on the list it is given and on nothing else;
 // the editor adopts the new rows (UltimaImportata) and commits them later.
+// On an AND/OR board's list the same windows are ColAndOrUscite (draws, presence change) and
+// ColAndOrUsciteSist (systems, text): one presence row, no levels, any key toggles, their own
+// messages, and the systems' window stays open after refusing too many rows.
 
 #include "archive/RigaVincente.h"
 #include "filters/ElencoFiltri.h"
@@ -67,7 +70,8 @@ public:
 private:
     void PreparaIntervallo();
     void Ok();
-    void Importa(const std::vector<RigaFiltro>& nuove);
+    // False when the rows did not fit (told, nothing added).
+    bool Importa(const std::vector<RigaFiltro>& nuove);
 
     StatoProgramma& stato_;
     Messaggi& messaggi_;

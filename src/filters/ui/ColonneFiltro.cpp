@@ -1,34 +1,25 @@
 #include "filters/ui/ColonneFiltro.h"
 
-#include "archive/FileArchivio.h"
 #include "common/CartellaProgramma.h"
 #include "common/FormatoNumeri.h"
 #include "common/Messaggi.h"
 #include "common/StatoProgramma.h"
 #include "conditions/MessaggiCondivisi.h"
-#include "conditions/StatisticheConteggi.h"
 #include "conditions/ui/CicloEditore.h"
-#include "conditions/ui/ModelloAnniConteggi.h"
 #include "engine/ui/CalcoloImmediato.h"
 #include "engine/ui/ControlloreCalcolo.h"
 #include "filters/CommitFiltri.h"
 #include "filters/MatriceFiltro.h"
 #include "filters/TestoFiltri.h"
-#include "filters/ui/ColFilUscite.h"
-#include "filters/ui/ColonneFiltroIntervallo.h"
-#include "filters/ui/ColonneFiltroMatr.h"
 #include "filters/ui/ColonneFiltroUguali.h"
 #include "filters/ui/GestioneColFiltro.h"
 #include "filters/ui/ModelloElencoFiltri.h"
-#include "filters/ui/ModelloStatisticheFiltro.h"
+#include "filters/ui/PannelliStatisticheFiltro.h"
 #include "filters/ui/PresenzeFiltro.h"
-#include "forecast/StatistichePronostico.h"
+#include "filters/ui/StrumentiColonneFiltro.h"
 #include "shell/ui/CorniceGriglia.h"
-#include "shell/ui/DialoghiFile.h"
 #include "shell/ui/ServiziFinestre.h"
 #include "shell/ui/TabelloneNumeri.h"
-#include "systems/ElencoSistemi.h"
-#include "systems/ui/GestioneSalva.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +29,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -50,8 +40,6 @@ namespace {
 
 constexpr int SlotPosizione = 27;
 constexpr int CodiceFinestra = 1;
-
-const QColor Ciano(0, 255, 255);
 
 // The command buttons: index, picture (freedesktop name), caption, tool tip.
 struct Pulsante {
@@ -85,8 +73,8 @@ void Avvisa(Messaggi* m, int modo, const std::string& titolo, const RigheAvviso&
 
 ColonneFiltro::ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& cartella,
                              ServiziColonneFiltro servizi, QWidget* parent)
-    : QDialog(parent), stato_(stato), cartella_(cartella), servizi_(std::move(servizi)),
-      editore_(elenco_, PresenzeFiltri) {
+    : FinestraElencoFiltri(stato, cartella, std::move(servizi), ProfiloElenco::Filtri,
+                           PresenzeFiltri, parent) {
     setObjectName("ColonneFiltro");
     setWindowTitle("Colonne filtro AND:");
     setModal(true);
@@ -100,7 +88,7 @@ ColonneFiltro::ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& car
     if (stato_.OpzioneImmediato == 1 && stato_.ModoOrtogonale == 0) {
         framSviluppo_->show();
         modifica_ = false;
-        frame1_->setTitle(QString::fromStdString(TitoloDistribuzione()));
+        pannelli_->Frame1()->setTitle(QString::fromStdString(TitoloDistribuzione()));
         labSegno_->setText(QString::fromStdString("Sistema" + Str(stato_.ColonneInMemoria)));
         if (servizi_.controllore) {
             CalcoloImmediato::Impostazioni imp;
@@ -128,16 +116,11 @@ ColonneFiltro::ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& car
     }
     if (servizi_.controllore)
         connect(servizi_.controllore, &ControlloreCalcolo::SviluppoFinito, this, [this] {
-            if (!frame1_->isHidden()) CalcolaDistribuzioneSistema();
+            if (!pannelli_->Frame1()->isHidden()) CalcolaDistribuzioneSistema();
         });
 }
 
 ColonneFiltro::~ColonneFiltro() = default;
-
-QPushButton* ColonneFiltro::Cancella(int i) const {
-    const auto it = cancella_.find(i);
-    return it == cancella_.end() ? nullptr : it->second;
-}
 
 void ColonneFiltro::Costruisci() {
     auto* radice = new QHBoxLayout(this);
@@ -146,25 +129,8 @@ void ColonneFiltro::Costruisci() {
 
     // The list.
     modello_ = new ModelloElencoFiltri(elenco_, stato_.NumeroMassimo, stato_.NomiLivello, this);
-    grande_ = new QTableView(this);
-    grande_->setObjectName("MSFGrande");
-    grande_->setModel(modello_);
-    grande_->verticalHeader()->hide();
-    grande_->setWordWrap(true);
-    grande_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grande_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grande_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grande_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int larghezze[8] = {40, 300, 66, 70, 124, 80, 70, 124};
-    for (int c = 0; c < 8; ++c)
-        grande_->setColumnWidth(c, larghezze[c]);
-    grande_->setMinimumSize(896, 320);
-    QPalette p = grande_->palette();
-    p.setColor(QPalette::Highlight, Ciano);
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    grande_->setPalette(p);
-    grande_->installEventFilter(this);
-    modello_->ImpostaVista(grande_);
+    grande_ =
+        CreaVistaElenco(modello_, {40, 300, 66, 70, 124, 80, 70, 124}, QSize(896, 320), this, this);
     sinistra->addWidget(grande_, 1);
     connect(grande_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i, const QModelIndex& prima) {
@@ -180,36 +146,8 @@ void ColonneFiltro::Costruisci() {
     framCol_ = framCol;
     framCol->installEventFilter(this);
     auto* fc = new QHBoxLayout(framCol);
-    quadrante_ = new TabelloneNumeri(
-        [this](int n) {
-            if (editore_.Lavoro().numeri[static_cast<size_t>(n)]) return ColoreSegnato;
-            return stato_.NumeriPronostico[static_cast<size_t>(n)] >= 1 ? ColorePronostico
-                                                                        : ColoreLibero;
-        },
-        framCol);
-    quadrante_->setObjectName("MSFQuadrante");
-    quadrante_->setFixedSize(quadrante_->sizeHint());
-    connect(quadrante_, &TabelloneNumeri::Pressione, this, [this](int n, Qt::MouseButton b) {
-        editore_.Numeri().Premi(n, b == Qt::LeftButton    ? PulsanteFiltro::Sinistro
-                                   : b == Qt::RightButton ? PulsanteFiltro::Destro
-                                                          : PulsanteFiltro::Centrale);
-    });
-    connect(quadrante_, &TabelloneNumeri::Movimento, this, [this](int n, Qt::MouseButtons b) {
-        if (editore_.Numeri().Movimento(editore_.Lavoro().numeri, n, b & Qt::LeftButton,
-                                        b & Qt::RightButton))
-            Scrivi(false);
-    });
-    connect(quadrante_, &TabelloneNumeri::Rilascio, this, [this](int n, Qt::MouseButton) {
-        const RilascioNumeri r = editore_.Numeri().Rilascio(editore_.Lavoro().numeri, n);
-        if (r.cambiato) Scrivi(true);
-    });
-    connect(quadrante_, &TabelloneNumeri::Tasto, this, [this](int n, const QString& t) {
-        int prossimo = n;
-        const char c = t == "\b" ? '\b' : static_cast<char>(t.at(0).toLatin1());
-        if (!SegnaNumeri::Tasto(editore_.Lavoro().numeri, n, c, prossimo)) return;
-        quadrante_->VaiA(prossimo);
-        Scrivi(true);
-    });
+    quadrante_ =
+        CreaTabelloneFiltro(editore_, stato_, framCol, [this](bool fine) { Scrivi(fine); });
     fc->addWidget(quadrante_);
 
     auto* centro = new QVBoxLayout;
@@ -217,8 +155,8 @@ void ColonneFiltro::Costruisci() {
     presenze_->Lega(&editore_.Lavoro());
     connect(presenze_, &PresenzeFiltro::Modificato, this, [this](bool fine) { Scrivi(fine); });
     connect(presenze_, &PresenzeFiltro::MisuraCambiata, this, [this] {
-        if (!frame1_->isHidden()) CalcolaDistribuzioneSistema();
-        if (!fram_->isHidden()) CalcolaStatisticheColonna();
+        if (!pannelli_->Frame1()->isHidden()) CalcolaDistribuzioneSistema();
+        if (!pannelli_->Fram()->isHidden()) CalcolaStatisticheColonna();
     });
     centro->addWidget(presenze_);
     auto* conteggio = new QHBoxLayout;
@@ -249,12 +187,7 @@ void ColonneFiltro::Costruisci() {
     auto* comandi = new QHBoxLayout;
     auto* finali = new QHBoxLayout;
     for (const Pulsante& d : Pulsanti) {
-        auto* b = d.icona ? new QPushButton(QIcon::fromTheme(d.icona), d.testo, framCol)
-                          : new QPushButton(d.testo, framCol);
-        b->setObjectName(QString("Cancella%1").arg(d.indice));
-        if (*d.suggerimento) b->setToolTip(d.suggerimento);
-        b->setAutoDefault(false);
-        if (d.icona) b->setFixedSize(36, 32);
+        auto* b = CreaPulsanteComando(d.indice, d.icona, d.testo, d.suggerimento, nullptr, framCol);
         cancella_[d.indice] = b;
         const int indice = d.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { Comando(indice); });
@@ -268,12 +201,7 @@ void ColonneFiltro::Costruisci() {
     Cancella(3)->hide();
     if (stato_.ModoOrtogonale > 0) Cancella(4)->setEnabled(false);
     Cancella(3)->setEnabled(static_cast<bool>(servizi_.ricerca));
-    auto* aiuto = new QPushButton(QIcon::fromTheme("help-browser"), "", framCol);
-    aiuto->setObjectName("ImageHelp");
-    aiuto->setToolTip(" Help ");
-    aiuto->setAutoDefault(false);
-    connect(aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(cartella_, "ColonneFiltro"); });
-    comandi->addWidget(aiuto);
+    comandi->addWidget(CreaPulsanteAiuto(cartella_, "ColonneFiltro", nullptr, framCol));
     comandi->addStretch();
     centro->addLayout(comandi);
     centro->addLayout(finali);
@@ -290,66 +218,15 @@ void ColonneFiltro::Costruisci() {
     // The statistics, beside the list when asked for.
     auto* destra = new QVBoxLayout;
     radice->addLayout(destra);
-    ServiziGriglia sg;
-    sg.stato = &stato_;
-    sg.cartella = &cartella_;
-    sg.messaggi = servizi_.messaggi;
-
-    fram_ = new QGroupBox("Statistiche sulla colonna evidenziata:", this);
-    fram_->setObjectName("Fram");
-    auto* ff = new QVBoxLayout(fram_);
-    modelloStatistiche_ = new ModelloStatisticheFiltro(TabellaFiltro::Valori, 7, this);
-    // Each statistics grid: its name, column widths (the first, then the others), row height.
-    const auto prepara = [](CorniceGriglia* g, const char* nome,
-                            std::initializer_list<int> larghezze, int altezza) {
-        g->Vista()->setObjectName(nome);
-        g->Vista()->verticalHeader()->hide();
-        g->Vista()->verticalHeader()->setDefaultSectionSize(altezza);
-        int c = 0;
-        for (int l : larghezze)
-            g->Vista()->setColumnWidth(c++, l);
-    };
-    statistiche_ = new CorniceGriglia(modelloStatistiche_, sg, fram_);
-    prepara(statistiche_, "MSFLStatistiche", {46, 50, 66, 52, 52, 44}, 20);
-    statistiche_->setMinimumSize(330, 190);
-    modelloAnni_ = new ModelloAnniConteggi(7, this, "Anno");
-    anni_ = new CorniceGriglia(modelloAnni_, sg, fram_);
-    anni_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
-    prepara(anni_, "MSFlexGrid2", {46, 36, 36, 36, 36, 36, 36, 36}, 20);
-    anni_->setMinimumSize(330, 300);
-    ff->addWidget(statistiche_);
-    ff->addWidget(anni_);
-    fram_->hide();
-    destra->addWidget(fram_);
-
-    framFrequenza_ = new QGroupBox("Frequenza Numeri:", this);
-    framFrequenza_->setObjectName("FramFrequenza");
-    auto* fq = new QVBoxLayout(framFrequenza_);
-    modelloFrequenza_ =
-        new ModelloStatisticheFiltro(TabellaFiltro::Numeri, stato_.NumeroMassimo, this);
-    frequenza_ = new CorniceGriglia(modelloFrequenza_, sg, framFrequenza_);
-    frequenza_->ImpostaOrdinamento(OrdinamentoGriglia::PerColonna);
-    prepara(frequenza_, "MSFrequenza", {46, 50, 66, 52, 52, 44}, 18);
-    frequenza_->setMinimumSize(330, 420);
-    fq->addWidget(frequenza_);
-    framFrequenza_->hide();
-    destra->addWidget(framFrequenza_);
-
-    frame1_ = new QGroupBox("Sistema:", this);
-    frame1_->setObjectName("Frame1");
-    auto* f1 = new QVBoxLayout(frame1_);
-    modelloSistema_ = new ModelloStatisticheFiltro(TabellaFiltro::Sistema, 7, this);
-    sistema_ = new QTableView(frame1_);
-    sistema_->setObjectName("MSFLStatistiche2");
-    sistema_->setModel(modelloSistema_);
-    sistema_->verticalHeader()->hide();
-    sistema_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sistema_->setColumnWidth(0, 40);
-    sistema_->setColumnWidth(1, 80);
-    sistema_->setMinimumSize(140, 200);
-    f1->addWidget(sistema_);
-    frame1_->hide();
-    destra->addWidget(frame1_);
+    pannelli_ = new PannelliStatisticheFiltro(stato_, cartella_, servizi_.messaggi, this);
+    // This window's grids are a little tighter than the boards'.
+    for (CorniceGriglia* g : {pannelli_->MSFLStatistiche(), pannelli_->MSFlexGrid2()})
+        g->Vista()->verticalHeader()->setDefaultSectionSize(20);
+    pannelli_->MSFLStatistiche()->setMinimumSize(330, 190);
+    pannelli_->MSFlexGrid2()->setMinimumSize(330, 300);
+    destra->addWidget(pannelli_->Fram());
+    destra->addWidget(pannelli_->FramFrequenza());
+    destra->addWidget(pannelli_->Frame1());
     destra->addStretch();
     installEventFilter(this);
 }
@@ -363,9 +240,7 @@ void ColonneFiltro::Carica() {
     checkCol_->setChecked(attivazione_ == 1);
     const int32_t n = stato_.NumColonneFiltro;
     editore_.Inizia(n, n < 21 ? 1 : n);
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(editore_.RigaCorrente(), 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, editore_.RigaCorrente(), 1, saltaCambioRiga_);
     if (n >= 21)
         grande_->scrollTo(modello_->Indice(std::max(n - 13, 1), 1),
                           QAbstractItemView::PositionAtTop);
@@ -378,26 +253,8 @@ void ColonneFiltro::Mostra() {
     texstat_->setText(QString::fromStdString(Str(editore_.Lavoro().Numeri())));
 }
 
-void ColonneFiltro::VaiARiga(int32_t riga) {
-    grande_->setCurrentIndex(modello_->Indice(riga, std::max(grande_->currentIndex().column(), 1)));
-    MostraRigaCorrente();
-}
-
-void ColonneFiltro::MostraRigaCorrente() {
-    grande_->scrollTo(grande_->currentIndex());
-}
-
 void ColonneFiltro::Scrivi(bool completo) {
-    const int32_t prima = editore_.RigaCorrente();
-    const int32_t r = editore_.Scrivi();
-    modello_->Cambiate(r, r);
-    if (r != prima) {
-        saltaCambioRiga_ = true;
-        grande_->setCurrentIndex(
-            modello_->Indice(r, std::max(grande_->currentIndex().column(), 1)));
-        saltaCambioRiga_ = false;
-    }
-    MostraRigaCorrente();
+    ScriviNellElenco(editore_, modello_, grande_, saltaCambioRiga_);
     Mostra();
     modifica_ = true;
     if (completo) AggiornaDopoModifica();
@@ -413,8 +270,8 @@ void ColonneFiltro::AggiornaDopoModifica() {
         modifica_ = false;
         if (calcolo_) calcolo_->Cambiato();
     }
-    if (!frame1_->isHidden()) CalcolaDistribuzioneSistema();
-    if (!fram_->isHidden()) CalcolaStatisticheColonna();
+    if (!pannelli_->Frame1()->isHidden()) CalcolaDistribuzioneSistema();
+    if (!pannelli_->Fram()->isHidden()) CalcolaStatisticheColonna();
 }
 
 MisuraFiltro ColonneFiltro::Misura() const {
@@ -422,10 +279,7 @@ MisuraFiltro ColonneFiltro::Misura() const {
 }
 
 void ColonneFiltro::NascondiStatistiche() {
-    if (fram_->isHidden() && framFrequenza_->isHidden() && frame1_->isHidden()) return;
-    fram_->hide();
-    framFrequenza_->hide();
-    frame1_->hide();
+    if (!pannelli_->Nascondi()) return;
     label1_->hide();
     adjustSize();
 }
@@ -433,49 +287,15 @@ void ColonneFiltro::NascondiStatistiche() {
 // ---- statistics ----
 
 void ColonneFiltro::CalcolaStatisticheColonna() {
-    const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
     label1_->setText(Misura() == MisuraFiltro::Punti ? "Punti:" : "Consecutivi:");
     label1_->show();
-    if (!letto || !letto->aperto) {
-        // Old figures would pass for the draws in play: nothing is shown.
-        modelloStatistiche_->Svuota();
-        modelloAnni_->Imposta({});
-        if (servizi_.messaggi) AvvisoEstrazioniInGiocoMancanti(*servizi_.messaggi);
-        return;
-    }
-    StatisticheConteggio s =
-        CalcolaStatisticheConteggio(MisuraDelFiltro(editore_.Lavoro().numeri, Misura()),
-                                    letto->estrazioni, stato_.EstrazioniInGioco, 7);
-    modelloStatistiche_->Imposta(s.valori);
-    modelloAnni_->Imposta(std::move(s.anni));
-    statistiche_->setVisible(vistaStatistica_ == 2);
-    anni_->setVisible(vistaStatistica_ != 2);
-    fram_->show();
+    pannelli_->StatisticheColonna(editore_.Lavoro().numeri, Misura(), vistaStatistica_ != 2);
 }
 
 void ColonneFiltro::CalcolaDistribuzioneSistema() {
     label1_->setText(Misura() == MisuraFiltro::Punti ? "Punti:" : "Consecutivi:");
     label1_->show();
-    modelloSistema_->ImpostaDistribuzione(DistribuzioneFiltro(
-        stato_.Memoria, stato_.ColonneInMemoria, editore_.Lavoro().numeri, Misura()));
-}
-
-void ColonneFiltro::CalcolaFrequenzaNumeri() {
-    const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
-    if (!letto || !letto->aperto) {
-        modelloFrequenza_->Svuota();
-        if (servizi_.messaggi) AvvisoEstrazioniInGiocoMancanti(*servizi_.messaggi);
-        return;
-    }
-    const size_t prese =
-        std::min(letto->estrazioni.size(),
-                 static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
-    std::vector<NumeriEstrazione> numeri;
-    numeri.reserve(prese);
-    for (size_t i = 0; i < prese; ++i)
-        numeri.push_back(letto->estrazioni[i].numeri);
-    modelloFrequenza_->Imposta(
-        FrequenzaNumeri(numeri, static_cast<int64_t>(prese), stato_.NumeroMassimo), 1);
+    pannelli_->DistribuzioneSistema(editore_.Lavoro().numeri, Misura());
 }
 
 // ---- commands ----
@@ -493,8 +313,8 @@ void ColonneFiltro::Comando(int indice) {
     case 9:
         Cancella(3)->show();
         vistaStatistica_ = indice;
-        framFrequenza_->hide();
-        fram_->hide();
+        pannelli_->FramFrequenza()->hide();
+        pannelli_->Fram()->hide();
         CalcolaStatisticheColonna();
         MostraRigaCorrente();
         break;
@@ -506,7 +326,7 @@ void ColonneFiltro::Comando(int indice) {
     case 4:
         if ((stato_.OpzioneImmediato != 0 && stato_.ModoCalcolo >= 2) ||
             stato_.OpzioniSviluppo != 0) {
-            frame1_->show();
+            pannelli_->Frame1()->show();
             AggiornaDopoModifica();
             MostraRigaCorrente();
         } else if (servizi_.messaggi) {
@@ -528,9 +348,9 @@ void ColonneFiltro::Comando(int indice) {
     case 8:
         Cancella(3)->hide();
         label1_->hide();
-        framFrequenza_->show();
-        fram_->hide();
-        CalcolaFrequenzaNumeri();
+        pannelli_->FramFrequenza()->show();
+        pannelli_->Fram()->hide();
+        pannelli_->FrequenzaNumeri();
         break;
     case 12:
         CambiaPunteggi();
@@ -550,24 +370,11 @@ void ColonneFiltro::Comando(int indice) {
 }
 
 void ColonneFiltro::EliminaRigheSelezionate() {
-    int32_t prima = editore_.RigaCorrente(), ultima = prima;
-    const QModelIndexList scelte = grande_->selectionModel()->selectedIndexes();
-    for (const QModelIndex& i : scelte) {
-        prima = std::min(prima, ModelloElencoFiltri::Riga(i));
-        ultima = std::max(ultima, ModelloElencoFiltri::Riga(i));
-    }
-    const std::string riga =
-        prima == ultima ? "Eliminare la colonne N°= " + Str(prima)
-                        : "Eliminare le colonne dalla= " + Str(prima) + " Alla= " + Str(ultima);
-    // Only "Sì" deletes: "No" and the close box leave the list as it is.
-    if (!servizi_.messaggi ||
-        servizi_.messaggi->Avviso(100, "Elimina Colonne:", {"", riga, "", ""}) != 1)
-        return;
-    editore_.EliminaRighe(prima, ultima);
+    const auto righe = RigheDaEliminare(grande_, editore_.RigaCorrente(), servizi_.messaggi);
+    if (!righe) return;
+    editore_.EliminaRighe(righe->first, righe->second);
     modello_->Cambiate();
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(editore_.RigaCorrente(), 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, editore_.RigaCorrente(), 1, saltaCambioRiga_);
     Mostra();
     Modificato();
 }
@@ -592,66 +399,17 @@ void ColonneFiltro::Adotta(int32_t ultima) {
     if (ultima < 1) return;
     editore_.Adotta(ultima);
     modello_->Cambiate();
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(ultima, 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, ultima, 1, saltaCambioRiga_);
     MostraRigaCorrente();
     Mostra();
     Modificato();
 }
 
 void ColonneFiltro::Importa() {
-    ColonneFiltroMatr scelta(this);
-    if (scelta.exec() != Accepted || !scelta.Scelta()) return;
-    Messaggi* m = servizi_.messaggi;
-    MessaggiSilenziosi nessuno;
-    Messaggi& messaggi = m ? *m : nessuno;
-    switch (*scelta.Scelta()) {
-    case SorgenteFiltri::Vincenti: {
-        FonteColFil fonte;
-        fonte.modo = ModoColFil::Vincenti;
-        auto estrazioni = [this] {
-            const auto letto = EstrazioniDi(cartella_, FileArchivioInGioco);
-            std::vector<Estrazione> e;
-            if (letto && letto->aperto) e = letto->estrazioni;
-            if (e.size() > static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)))
-                e.resize(static_cast<size_t>(std::max<int64_t>(stato_.EstrazioniInGioco, 0)));
-            return e;
-        };
-        fonte.estrazioni = estrazioni();
-        if (servizi_.ricerca)
-            fonte.ricerca = [this, estrazioni] {
-                servizi_.ricerca();
-                return estrazioni();
-            };
-        ColFilUscite w(stato_, cartella_, messaggi, elenco_, std::move(fonte), this);
-        w.exec();
-        Adotta(w.UltimaImportata());
-        break;
-    }
-    case SorgenteFiltri::Matrici:
-    case SorgenteFiltri::Sistemi: {
-        const bool matrici = *scelta.Scelta() == SorgenteFiltri::Matrici;
-        GestioneColFiltro g(stato_, cartella_, messaggi,
-                            matrici ? FileFiltri::Matrici : FileFiltri::Sistemi, this);
-        if (g.exec() != Accepted || g.Scelto().empty()) break;
-        if (matrici) {
-            CaricaMatrice(g.Scelto());
-            break;
-        }
-        FonteColFil fonte;
-        fonte.modo = ModoColFil::Sistemi;
-        fonte.fileColonne = g.Scelto();
-        ColFilUscite w(stato_, cartella_, messaggi, elenco_, std::move(fonte), this);
-        if (!w.Pronta()) break;
-        w.exec();
-        Adotta(w.UltimaImportata());
-        break;
-    }
-    case SorgenteFiltri::Testo:
-        ImportaTesto();
-        break;
-    }
+    ImportaColonneFiltro(this, stato_, cartella_, servizi_, elenco_,
+                         {FileFiltri::Matrici,
+                          [this](const std::filesystem::path& f) { CaricaMatrice(f); },
+                          [this](int32_t ultima) { Adotta(ultima); }, [this] { ImportaTesto(); }});
 }
 
 void ColonneFiltro::CaricaMatrice(const std::filesystem::path& file) {
@@ -673,15 +431,7 @@ void ColonneFiltro::CaricaMatrice(const std::filesystem::path& file) {
 }
 
 void ColonneFiltro::ImportaTesto() {
-    std::filesystem::path file;
-    if (servizi_.scegliTesto) {
-        file = servizi_.scegliTesto();
-    } else {
-        const QString scelto = ScegliFileFiltro(this, stato_, 1, "Apri ", QString(),
-                                                FiltroDialogo("File testo (*.txt)", "*.txt"),
-                                                QString::fromStdString(cartella_("zuv").string()));
-        file = scelto.toStdString();
-    }
+    const std::filesystem::path file = ScegliTestoFiltri(this, stato_, cartella_, servizi_);
     if (file.empty()) return;
     const LetturaFiltri l = LeggiFileTestoFiltri(file, stato_.NumeroMassimo);
     auto rifiuta = [&](const std::string& motivo) {
@@ -699,18 +449,9 @@ void ColonneFiltro::ImportaTesto() {
     const int32_t ultima = elenco_.Accoda(l.righe);
     editore_.Adotta(ultima);
     modello_->Cambiate();
-    saltaCambioRiga_ = true;
-    grande_->setCurrentIndex(modello_->Indice(ultima, 1));
-    saltaCambioRiga_ = false;
+    PortaARiga(grande_, modello_, ultima, 1, saltaCambioRiga_);
     MostraRigaCorrente();
-    FonteColFil fonte;
-    fonte.modo = ModoColFil::Testo;
-    fonte.primaRiga = prima;
-    fonte.ultimaRiga = ultima;
-    MessaggiSilenziosi nessuno;
-    ColFilUscite w(stato_, cartella_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                   std::move(fonte), this);
-    w.exec();
+    RivediTestoImportato(this, stato_, cartella_, servizi_.messaggi, elenco_, prima, ultima);
     modello_->Cambiate(prima + 1, ultima);
     editore_.Carica(editore_.RigaCorrente());
     Mostra();
@@ -722,32 +463,18 @@ void ColonneFiltro::Salva() {
                {"", "Non ci sono colonne filtro", "inserite nel quadro!", ""});
         return;
     }
-    GestioneSalva nome(stato_, this);
-    nome.exec();
-    const std::string scelto = stato_.TestoScambio;
-    stato_.TestoScambio.clear();
-    if (scelto.empty()) return;
-    const std::filesystem::path cartella = cartella_(CartellaMatrici);
-    const std::string file = scelto + EstensioneMatrice;
-    const std::filesystem::path percorso = cartella / FileNellaCartella(cartella, file);
-    if (std::filesystem::exists(percorso) && servizi_.messaggi &&
-        servizi_.messaggi->Avviso(
-            100, "Nome sistema = " + file,
-            {"", "File gia esistente  = " + file, "Sostituire il file?", ""}) != 1)
-        return;
+    const std::filesystem::path percorso = FileDaSalvare(this, stato_, cartella_(CartellaMatrici),
+                                                         EstensioneMatrice, servizi_.messaggi);
+    if (percorso.empty()) return;
     const Esito e = SalvaMatriceFiltro(percorso, elenco_, stato_.NumeroMassimo, stato_.NomiLivello);
     if (!e) Avvisa(servizi_.messaggi, ModoErrore, "Errore:", RigheFallimento(e.messaggio));
 }
 
 void ColonneFiltro::CambiaPunteggi() {
     CommitDiLavoro();
-    FonteColFil fonte;
-    fonte.modo = ModoColFil::CambiaPunteggio;
-    fonte.righe = stato_.NumColonneFiltro;
-    MessaggiSilenziosi nessuno;
-    ColFilUscite w(stato_, cartella_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_,
-                   std::move(fonte), this);
-    if (w.exec() != Accepted) return;
+    if (!CambiaPunteggiElenco(this, stato_, cartella_, servizi_.messaggi, elenco_,
+                              stato_.NumColonneFiltro))
+        return;
     modello_->Cambiate();
     editore_.Carica(editore_.RigaCorrente());
     Mostra();
@@ -756,11 +483,9 @@ void ColonneFiltro::CambiaPunteggi() {
 
 void ColonneFiltro::ApriIntervallo(bool elimina) {
     CommitDiLavoro();
-    MessaggiSilenziosi nessuno;
-    ColonneFiltroIntervallo w(
-        stato_, servizi_.messaggi ? *servizi_.messaggi : nessuno, elenco_, stato_.NumColonneFiltro,
-        elimina ? OperazioneIntervallo::Elimina : OperazioneIntervallo::Sostituisci, this);
-    if (w.exec() != Accepted) return;
+    if (!IntervalloElenco(this, stato_, servizi_.messaggi, elenco_, stato_.NumColonneFiltro,
+                          elimina))
+        return;
     modello_->Cambiate();
     MostraRigaCorrente();
     editore_.Carica(editore_.RigaCorrente());

@@ -17,78 +17,44 @@
 #include "filters/ElencoFiltri.h"
 #include "filters/FiltroLavoro.h"
 #include "filters/StatisticheFiltro.h"
+#include "filters/ui/FinestraElencoFiltri.h"
+#include "filters/ui/PannelliStatisticheFiltro.h"
 
 #include <QDialog>
 #include <filesystem>
-#include <functional>
-#include <map>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTableView;
 
 namespace numelio {
 
 struct StatoProgramma;
 class CartellaProgramma;
-class Messaggi;
-class ControlloreCalcolo;
-class CalcoloImmediato;
 class CorniceGriglia;
-class ModelloElencoFiltri;
-class ModelloStatisticheFiltro;
-class ModelloAnniConteggi;
-class PresenzeFiltro;
-class TabelloneNumeri;
 
-struct ServiziColonneFiltro {
-    Messaggi* messaggi = nullptr;
-    ControlloreCalcolo* controllore = nullptr; // the live development; none: no live run
-    std::function<void()> condizioniModificate;
-    std::function<void()> azzeraColonne;
-    std::function<void()> ricerca; // the draws-in-play selection; none: button disabled
-    // The text file of an import; by default the open dialog (empty: none chosen).
-    std::function<std::filesystem::path()> scegliTesto;
-};
-
-class ColonneFiltro : public QDialog {
+class ColonneFiltro : public FinestraElencoFiltri {
     Q_OBJECT
 public:
     ColonneFiltro(StatoProgramma& stato, const CartellaProgramma& cartella,
                   ServiziColonneFiltro servizi, QWidget* parent = nullptr);
     ~ColonneFiltro() override;
 
-    ElencoFiltri& Elenco() { return elenco_; }
-    EditoreFiltri& Editore() { return editore_; }
-
     // The controls, named as the window names them.
-    QTableView* MSFGrande() const { return grande_; }
-    TabelloneNumeri* MSFQuadrante() const { return quadrante_; }
-    PresenzeFiltro* Presenze() const { return presenze_; }
-    QCheckBox* CheckCol() const { return checkCol_; }
-    QPushButton* Cancella(int i) const;
     QLabel* Texstat() const { return texstat_; }
     QLabel* Label1() const { return label1_; }
-    QGroupBox* Fram() const { return fram_; }
-    QGroupBox* FramFrequenza() const { return framFrequenza_; }
-    QGroupBox* Frame1() const { return frame1_; }
-    QGroupBox* FramSviluppo() const { return framSviluppo_; }
-    QLabel* LabSegno() const { return labSegno_; }
-    CorniceGriglia* MSFLStatistiche() const { return statistiche_; }
-    CorniceGriglia* MSFlexGrid2() const { return anni_; }
-    CorniceGriglia* MSFrequenza() const { return frequenza_; }
-    QTableView* MSFLStatistiche2() const { return sistema_; }
-    bool SviluppoEseguito() const { return sviluppoEseguito_; }
+    // The statistics frames and their grids.
+    QGroupBox* Fram() const { return pannelli_->Fram(); }
+    QGroupBox* FramFrequenza() const { return pannelli_->FramFrequenza(); }
+    QGroupBox* Frame1() const { return pannelli_->Frame1(); }
+    CorniceGriglia* MSFLStatistiche() const { return pannelli_->MSFLStatistiche(); }
+    CorniceGriglia* MSFlexGrid2() const { return pannelli_->MSFlexGrid2(); }
+    CorniceGriglia* MSFrequenza() const { return pannelli_->MSFrequenza(); }
+    QTableView* MSFLStatistiche2() const { return pannelli_->MSFLStatistiche2(); }
     int32_t Attivazione() const { return attivazione_; }
 
     // The command of button Cancella(indice).
     void Comando(int indice);
-    // Makes row r current and loads it.
-    void VaiARiga(int32_t riga);
-
     void done(int risultato) override;
 
 protected:
@@ -99,13 +65,11 @@ private:
     void Carica();
     void Scrivi(bool completo);
     void Mostra();
-    void MostraRigaCorrente();
     void AggiornaDopoModifica();
     void Modificato();
     void NascondiStatistiche();
     void CalcolaStatisticheColonna();
     void CalcolaDistribuzioneSistema();
-    void CalcolaFrequenzaNumeri();
     MisuraFiltro Misura() const;
     void EliminaRigheSelezionate();
     int32_t CommitDiLavoro();
@@ -119,44 +83,16 @@ private:
     void ApriIntervallo(bool elimina);
     void Uguali();
 
-    StatoProgramma& stato_;
-    const CartellaProgramma& cartella_;
-    ServiziColonneFiltro servizi_;
     TabelleFiltri copia_;
-    ElencoFiltri elenco_;
-    EditoreFiltri editore_;
     int32_t attivazione_ = 0;
     bool modifica_ = false;
-    bool sviluppoEseguito_ = false;
     bool confermato_ = false;
-    bool saltaCambioRiga_ = false;
     int vistaStatistica_ = 2;
     uint8_t slot0Salvato_ = 0;
 
-    ModelloElencoFiltri* modello_ = nullptr;
-    QTableView* grande_ = nullptr;
-    TabelloneNumeri* quadrante_ = nullptr;
-    PresenzeFiltro* presenze_ = nullptr;
     QWidget* framCol_ = nullptr;
-    QCheckBox* checkCol_ = nullptr;
-    std::map<int, QPushButton*> cancella_;
     QLabel* texstat_ = nullptr;
     QLabel* label1_ = nullptr;
-    QGroupBox* framSviluppo_ = nullptr;
-    QProgressBar* pictCalcolo_ = nullptr;
-    QLabel* labSegno_ = nullptr;
-    QGroupBox* fram_ = nullptr;
-    QGroupBox* framFrequenza_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    ModelloStatisticheFiltro* modelloStatistiche_ = nullptr;
-    ModelloAnniConteggi* modelloAnni_ = nullptr;
-    ModelloStatisticheFiltro* modelloFrequenza_ = nullptr;
-    ModelloStatisticheFiltro* modelloSistema_ = nullptr;
-    CorniceGriglia* statistiche_ = nullptr;
-    CorniceGriglia* anni_ = nullptr;
-    CorniceGriglia* frequenza_ = nullptr;
-    QTableView* sistema_ = nullptr;
-    CalcoloImmediato* calcolo_ = nullptr;
 };
 
 } // namespace numelio

@@ -112,9 +112,10 @@ void GestioneColFiltro::Elimina() {
     std::error_code e;
     if (!std::filesystem::remove(Cartella() / FileNellaCartella(Cartella(), file), e)) {
         // Gone already, or refused by the folder: the list keeps the row and says why.
-        messaggi_.Avviso(
-            113, "Eliminazione non riuscita:",
-            {"", file, e ? "Il file non si puo eliminare." : "Il file non esiste piu.", ""});
+        if (e)
+            AvvisoEliminazioneNonRiuscita(messaggi_, file);
+        else
+            AvvisoEliminazioneNonRiuscita(messaggi_, file, "Il file non esiste piu.");
         Elenca();
         return;
     }

@@ -301,10 +301,17 @@ void video::NascondiTutto() {
 
 void video::Famiglia(int indice) {
     if (indice == PulsanteChiudiVideo) {
-        if (servizi_.chiudi)
+        if (servizi_.chiudi) {
             servizi_.chiudi();
-        else
-            close();
+        } else {
+            // In the main window the frame around the window closes with it; closing the
+            // window alone would leave that frame empty on the desktop.
+            auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget());
+            if (sotto)
+                sotto->close();
+            else
+                close();
+        }
         return;
     }
     const PulsanteVideo* p = PulsanteVideoDi(indice);

@@ -1,5 +1,7 @@
 #include "systems/ui/ElencoFileSalvati.h"
 
+#include "common/Messaggi.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -158,6 +160,11 @@ PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
         p.riga->addWidget(b);
     }
     return p;
+}
+
+void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome,
+                                   const std::string& motivo) {
+    messaggi.Avviso(113, "Eliminazione non riuscita:", {"", nome, motivo, ""});
 }
 
 } // namespace numelio

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QTableWidget>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -18,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace numelio {
+
+class Messaggi;
 
 class ElencoFileSalvati : public QTableWidget {
     Q_OBJECT
@@ -83,5 +86,10 @@ struct PulsantiFileSalvati {
 };
 PulsantiFileSalvati CreaPulsantiFileSalvati(const QString& chiudi,
                                             const QString& suggerimentoElimina, QWidget* parent);
+
+// The notice of a deletion that did not happen, with its reason (by default the folder's
+// refusal); the list then keeps the file's row.
+void AvvisoEliminazioneNonRiuscita(Messaggi& messaggi, const std::string& nome,
+                                   const std::string& motivo = "Il file non si puo eliminare.");
 
 } // namespace numelio

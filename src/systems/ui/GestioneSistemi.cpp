@@ -357,8 +357,12 @@ void GestioneSistemi::Elimina() {
     const int risposta = messaggi_.Avviso(104, "Elimina sistema  = " + nome,
                                           {"", "", "Eliminare questo sistema = " + nome, ""});
     if (risposta != 1) return;
+    if (!EliminaFileSistema(cartella_, nome)) {
+        // The list keeps the row: the system, or part of it, is still there.
+        AvvisoEliminazioneNonRiuscita(messaggi_, nome);
+        return;
+    }
     SuonoCestino(cartella_);
-    EliminaFileSistema(cartella_, nome);
     if (SchedaPartecipantiPiena(cartella_, nome) &&
         messaggi_.Avviso(103, "Scheda Partecipanti:",
                          {"Il sistema che si a eliminato a una scheda",

@@ -24,7 +24,7 @@ constexpr int SlotPosizione = 95; // the systems manager's slots, 95 and 96
 GestioneUnione::GestioneUnione(StatoProgramma& stato, const CartellaProgramma& cartella,
                                Messaggi& messaggi, QWidget* parent)
     : QDialog(parent), stato_(stato), cartella_(cartella), messaggi_(messaggi),
-      picchetto_(stato.NomeRidotto == ListaPicchetto) {
+      picchetto_(stato.NomeRidotto == NomeElencoPicchetto) {
     setObjectName("GestioneUnione");
     setModal(true);
     const QString titolo = picchetto_ ? "Apri Colonne Picchetto Salvate" : "Apri sistemi colonnari:";
@@ -90,16 +90,20 @@ void GestioneUnione::Elimina() {
     stato_.ModoAvviso = messaggi_.Avviso(103, "Eliminare il sistema  = " + nome,
                                          {"", "", "Eliminare questo sistema = " + nome, ""});
     if (stato_.ModoAvviso != 1) return;
-    SuonoCestino(cartella_);
-    namespace fs = std::filesystem;
-    std::error_code ec;
+    bool riuscita = true;
     if (picchetto_) {
-        fs::remove(cartella_("picchetto") / FileNellaCartella(cartella_("picchetto"), nome + ".txt"),
-                   ec);
+        std::error_code ec;
+        std::filesystem::remove(
+            cartella_("picchetto") / FileNellaCartella(cartella_("picchetto"), nome + ".txt"), ec);
+        riuscita = !ec;
     } else {
-        fs::remove(cartella_("zuv") / FileDelSistema(cartella_, nome, ".cna"), ec);
-        fs::remove(cartella_("zuv") / FileDelSistema(cartella_, nome, ".sse"), ec);
+        riuscita = EliminaFileSistema(cartella_, nome);
     }
+    if (!riuscita) {
+        AvvisoEliminazioneNonRiuscita(messaggi_, nome);
+        return;
+    }
+    SuonoCestino(cartella_);
     elenco_->TogliRigaCorrente();
 }
 

@@ -52,6 +52,6 @@ private:
 };
 
 // The value of NomeRidotto that asks for the picchetto sets.
-inline constexpr const char* ListaPicchetto = "PicchettoPiu";
+inline constexpr const char* NomeElencoPicchetto = "PicchettoPiu";
 
 } // namespace numelio

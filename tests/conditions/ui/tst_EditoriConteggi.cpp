@@ -428,8 +428,8 @@ private slots:
                                                   {32, 1, 12, "Vortice Diretto"},
                                                   {33, 1, 13, "Vortice Inverso"}};
         QCOMPARE(std::size(costruite), size_t(18));
-        const test::VoceCondizioni mancanti[] = {{24, 1, 4, "Quadri And Or"}};
-        test::VerificaVoci(z, costruite, mancanti);
+        // Every other cell of the family is built too: the AND/OR boards were the last.
+        test::VerificaVoci(z, costruite, {});
     }
 
     // Screenshots of every window with its statistics open, over a real archive.

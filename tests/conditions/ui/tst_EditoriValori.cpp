@@ -428,8 +428,8 @@ private slots:
                                                   {28, 1, 8, "Somma"},
                                                   {29, 1, 9, "Distanza tra Numeri"},
                                                   {30, 1, 10, "Somma Decine Un."}};
-        const test::VoceCondizioni mancanti[] = {{24, 1, 4, "Quadri And Or"}};
-        test::VerificaVoci(z, costruite, mancanti);
+        // Every other cell of the family is built too: the AND/OR boards were the last.
+        test::VerificaVoci(z, costruite, {});
         b.s.RichiestaChiusura = 100;
     }
 };

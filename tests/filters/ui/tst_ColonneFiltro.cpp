@@ -21,7 +21,7 @@
 #include "filters/ui/PresenzeFiltro.h"
 #include "shell/ui/CorniceGriglia.h"
 #include "shell/ui/TabelloneNumeri.h"
-#include "support/BancoCondizioni.h"
+#include "support/BancoFiltri.h"
 #include "support/FinestreDiProva.h"
 #include "systems/FileColonne.h"
 #include "systems/ui/ElencoFileSalvati.h"
@@ -47,69 +47,25 @@ namespace {
 using test::Fotografa;
 using test::SulModale;
 
-// Answers the questions in turn (then "No") and keeps the titles shown.
-class Risposte : public Messaggi {
-public:
-    int Avviso(int, const std::string& titolo, const RigheAvviso& righe) override {
-        titoli.push_back(titolo);
-        ultime = righe;
-        if (risposte.empty()) return 2;
-        const int r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    std::deque<int> risposte;
-    std::vector<std::string> titoli;
-    RigheAvviso ultime;
-};
+using test::Clic;
+using test::Sviluppate;
+using test::Testo;
 
-struct Banco : test::BancoCondizioni {
-    Risposte risposte;
-    ControlloreCalcolo controllore{s, cartella, risposte, lavori};
-    bool azzerate = false, modificate = false;
-
+struct Banco : test::BancoFiltri {
     Banco() {
         s.NumeroMassimo = 49;
         LettereLivello(s.NomiLivello);
         s.PuntiUgualiMax.fill(11111);
         s.ConsecUgualiMax.fill(11111);
-        std::filesystem::create_directories(tmp / "andor");
-        std::filesystem::create_directories(tmp / "vosk");
-    }
-    ServiziColonneFiltro Servizi(bool immediato = false) {
-        ServiziColonneFiltro sv;
-        sv.messaggi = &risposte;
-        if (immediato) sv.controllore = &controllore;
-        sv.condizioniModificate = [this] { modificate = true; };
-        sv.azzeraColonne = [this] {
-            azzerate = true;
-            AzzeraColonne(s);
-        };
-        return sv;
     }
     // Draws in play: line k holds the numbers k, k + 1, ..., k + 5, years from 2019.
     void Estrazioni(int n) {
-        std::string t;
-        for (int k = 1; k <= n; ++k) {
-            char riga[40];
-            std::snprintf(riga, sizeof riga, "%02d-%02d-%02d-%02d-%02d-%02d%02d01-01-%04d\r\n", k,
-                          k + 1, k + 2, k + 3, k + 4, k + 5, k + 6 <= 49 ? k + 6 : 0,
-                          2019 + k / 10);
-            t += riga;
-        }
-        tmp.Scrivi("vosk/archivio2.cna", t);
-        s.EstrazioniInGioco = n;
+        ScriviEstrazioni(n, [](int k) {
+            return std::array<int, 7>{
+                k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6 <= 49 ? k + 6 : 0};
+        });
     }
 };
-
-QPoint Centro(QTableView* v, int r, int c) {
-    return v->visualRect(v->model()->index(r, c)).center();
-}
-
-void Clic(QTableView* v, int r, int c, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mousePress(v->viewport(), b, {}, Centro(v, r, c));
-    QTest::mouseRelease(v->viewport(), b, {}, Centro(v, r, c));
-}
 
 void Numero(ColonneFiltro& w, int n) {
     Clic(w.MSFQuadrante(), (n - 1) / 7, (n - 1) % 7);
@@ -118,21 +74,6 @@ void Numero(ColonneFiltro& w, int n) {
 // A value cell of the presence grid: measure 0 the points, 1 the consecutive values.
 void Presenza(PresenzeFiltro* p, int misura, int valore) {
     Clic(p->MSFColFilRis(), misura, valore + 1);
-}
-
-QString Testo(ColonneFiltro& w, int riga, int colonna) {
-    return w.MSFGrande()->model()->index(riga - 1, colonna).data().toString();
-}
-
-std::vector<std::array<int, 6>> Sviluppate(const StatoProgramma& s) {
-    std::vector<std::array<int, 6>> c;
-    for (int64_t r = 1; r <= s.ColonneInMemoria; ++r) {
-        std::array<int, 6> col{};
-        for (int k = 1; k <= 6; ++k)
-            col[static_cast<size_t>(k - 1)] = s.Memoria(static_cast<int32_t>(r), k);
-        c.push_back(col);
-    }
-    return c;
 }
 
 // Points and the longest run of hits that follow one another in the filter column.

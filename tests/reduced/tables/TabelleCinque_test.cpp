@@ -108,7 +108,8 @@ TEST(TabelleCinque, ConteggiEPrimaEUltimaRiga) {
         {67, 230, "1 2 3 4 5", "6061626364"},  {68, 238, "1 2 3 1367", "6263646568"},
         {69, 242, "1 2 3 1369", "6263646569"}, {70, 252, "1 2 4 1012", "6163666870"},
         {71, 260, "1 2 314961", "4748586470"}, {72, 265, "1 2 8 1213", "5963666768"},
-        {74, 282, "1 2 4 1171", "6467686971"}, {75, 286, "1 2 626468", "6466707173"}};
+        {74, 282, "1 2 4 1171", "6467686971"}, {75, 286, "1 2 626468", "6466707173"},
+        {77, 298, "1 2 7 1475", "6668727477"}};
     for (const auto& c : casi) {
         const auto& t = Tabella(c.nn);
         EXPECT_EQ(t.righe, c.righe) << c.nn;
@@ -274,12 +275,12 @@ TEST(TabelleCinque, RighePerPosizioneECoppieRipetute) {
         std::vector<int> coppia;
         int volte;
     };
-    const Caso casi[] = {{70, {1, 4}, 4},   {71, {10, 56}, 10}, {72, {1, 72}, 4},
-                         {75, {1, 2}, 1},   {43, {42, 43}, 5},  {49, {45, 46}, 8},
-                         {55, {1, 2}, 4},   {55, {3, 8}, 1},    {57, {2, 3}, 4},
-                         {57, {56, 57}, 2}, {67, {66, 67}, 22}, {53, {42, 43}, 4},
-                         {52, {1, 34}, 2},  {61, {1, 61}, 1},   {60, {1, 2}, 3},
-                         {23, {22, 23}, 7}, {22, {1, 2}, 3}};
+    const Caso casi[] = {
+        {70, {1, 4}, 4},   {71, {10, 56}, 10}, {72, {1, 72}, 4},   {75, {1, 2}, 1},
+        {43, {42, 43}, 5}, {49, {45, 46}, 8},  {55, {1, 2}, 4},    {55, {3, 8}, 1},
+        {57, {2, 3}, 4},   {57, {56, 57}, 2},  {67, {66, 67}, 22}, {53, {42, 43}, 4},
+        {52, {1, 34}, 2},  {61, {1, 61}, 1},   {60, {1, 2}, 3},    {23, {22, 23}, 7},
+        {22, {1, 2}, 3},   {77, {6, 53}, 3},   {77, {2, 75}, 5}};
     for (const auto& c : casi)
         EXPECT_EQ(righe(c.nn, c.coppia), c.volte)
             << c.nn << ": " << c.coppia[0] << "-" << c.coppia[1];
@@ -393,21 +394,20 @@ TEST(TabelleCinque, TreDiCinque) {
         int righe;
         const char *prima, *ultima;
     };
-    const Caso casi[] = {
-        {"R5N09F0G35V01", "R6N09F1G46V01", 2, "2 3 4 5 7", "1 6 7 8 9"},
-        {"R5N10F0G35V01", "R6N10F1G46V01", 2, "1 5 6 7 9", "2 3 4 8 10"},
-        {"R5N11F0G35V01", "R6N11F1G46V01", 5, "2 4 5 9 11", "1 3 7 8 10"},
-        {"R5N12F0G35V01", "R6N12F1G46V01", 6, "2 4 6 1011", "1 2 5 1012"},
-        {"R5N13F0G35V01", "R6N13F1G46V01", 8, "3 4 5 9 10", "1 3 6 1113"},
-        {"R5N14F0G35V01", "R6N14F1G46V01", 10, "5 6 111213", "1 5 7 9 11"},
-        {"R5N15F0G35V01", "R6N15F1G46V01", 13, "3 7 8 9 11", "1 3 5 1213"},
-        {"R5N15F0G35V08", "R6N15F1G46V08", 42, "1 8 9 1315", "3 6 9 1113"},
-        {"R5N16F0G35V01", "R6N16F1G46V01", 14, "2 3 7 9 13", "1 2 5 1213"},
-        {"R5N17F0G35V01", "R6N17F1G46V01", 18, "1 2 4 5 14", "6 7 8 1214"},
-        {"R5N17F0G35V04", "R6N17F1G46V04", 48, "1 10111213", "3 4 9 1117"},
-        {"R5N18F0G35V01", "R6N18F1G46V01", 22, "1 2 3 4 8", "1 14161718"},
-        {"R5N18F0G35V02", "R6N18F1G46V02", 36, "1 2 3 4 5", "1215161718"},
-        {"R5N19F0G35V01", "R6N19F1G46V01", 26, "1 2 3 1018", "1315161819"}};
+    const Caso casi[] = {{"R5N09F0G35V01", "R6N09F1G46V01", 2, "2 3 4 5 7", "1 6 7 8 9"},
+                         {"R5N10F0G35V01", "R6N10F1G46V01", 2, "1 5 6 7 9", "2 3 4 8 10"},
+                         {"R5N11F0G35V01", "R6N11F1G46V01", 5, "2 4 5 9 11", "1 3 7 8 10"},
+                         {"R5N12F0G35V01", "R6N12F1G46V01", 6, "2 4 6 1011", "1 2 5 1012"},
+                         {"R5N13F0G35V01", "R6N13F1G46V01", 8, "3 4 5 9 10", "1 3 6 1113"},
+                         {"R5N14F0G35V01", "R6N14F1G46V01", 10, "5 6 111213", "1 5 7 9 11"},
+                         {"R5N15F0G35V01", "R6N15F1G46V01", 13, "3 7 8 9 11", "1 3 5 1213"},
+                         {"R5N15F0G35V08", "R6N15F1G46V08", 42, "1 8 9 1315", "3 6 9 1113"},
+                         {"R5N16F0G35V01", "R6N16F1G46V01", 14, "2 3 7 9 13", "1 2 5 1213"},
+                         {"R5N17F0G35V01", "R6N17F1G46V01", 18, "1 2 4 5 14", "6 7 8 1214"},
+                         {"R5N17F0G35V04", "R6N17F1G46V04", 48, "1 10111213", "3 4 9 1117"},
+                         {"R5N18F0G35V01", "R6N18F1G46V01", 22, "1 2 3 4 8", "1 14161718"},
+                         {"R5N18F0G35V02", "R6N18F1G46V02", 36, "1 2 3 4 5", "1215161718"},
+                         {"R5N19F0G35V01", "R6N19F1G46V01", 26, "1 2 3 1018", "1315161819"}};
     for (const auto& c : casi) {
         const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
         ASSERT_NE(t, nullptr) << c.codice;
@@ -428,4 +428,127 @@ TEST(TabelleCinque, TreDiCinque) {
         }
         EXPECT_EQ(senza, 0) << c.codice;
     }
+}
+
+// Any five positions hold two that share a row, over every five of 1..nn (Gosper's walk of
+// the sets of five bits).
+TEST(TabelleCinque, DueDiCinque) {
+    const std::map<int, int> righe = {{9, 2},   {10, 2},  {11, 2},  {12, 2}, {13, 3}, {14, 3},
+                                      {15, 3},  {16, 3},  {17, 4},  {18, 4}, {19, 4}, {20, 4},
+                                      {21, 6},  {22, 6},  {23, 7},  {24, 8}, {25, 9}, {26, 10},
+                                      {27, 11}, {28, 12}, {29, 13}, {30, 14}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G25V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G36V01", nn), "MCinqueCinque"), t);
+        EXPECT_EQ(t->righe, R) << nn;
+        std::vector<uint64_t> maschere;
+        for (const auto& s : Testi(*t)) {
+            uint64_t m = 0;
+            for (int p : Posizioni(s))
+                m |= uint64_t{1} << (p - 1);
+            maschere.push_back(m);
+        }
+        int senza = 0;
+        for (uint64_t x = 0b11111; x < (uint64_t{1} << nn);) {
+            bool ok = false;
+            for (uint64_t m : maschere)
+                ok = ok || std::popcount(m & x) >= 2;
+            senza += !ok;
+            const uint64_t c = x & -x, r = x + c;
+            x = (((r ^ x) >> 2) / c) | r;
+        }
+        EXPECT_EQ(senza, 0) << nn;
+    }
+    // 12 numbers have their own two rows, not the table of 11 with 12 in no row
+    const auto* t12 = CercaTabellaIncorporata("R5N12F0G25V01", "MCinqueCinque");
+    EXPECT_NE(t12, CercaTabellaIncorporata("R5N11F0G25V01", "MCinqueCinque"));
+    EXPECT_EQ(Testi(*t12), (std::vector<std::string>{"1 2 3 4 5", "6 7 8 9 10"}));
+    EXPECT_EQ(CercaTabellaIncorporata("R6N12F1G36V01", "MCinqueCinque"), t12);
+}
+
+// Every three positions in a row, counted plainly; the tables of 17 and 26 hold each three
+// exactly once.
+TEST(TabelleCinque, TreDiTre) {
+    const std::map<int, int> righe = {{6, 4},   {7, 5},    {8, 8},    {9, 12},
+                                      {17, 68}, {20, 133}, {23, 187}, {26, 260}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G33V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G44V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        std::map<std::vector<int>, int> volte;
+        for (const auto& s : Testi(*t)) {
+            const auto r = Posizioni(s);
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b)
+                    for (int c = b + 1; c < 5; ++c)
+                        ++volte[{r[a], r[b], r[c]}];
+        }
+        EXPECT_EQ(static_cast<int>(volte.size()), nn * (nn - 1) * (nn - 2) / 6) << nn;
+        if (nn == 17 || nn == 26) {
+            for (const auto& [tripla, n] : volte)
+                EXPECT_EQ(n, 1) << nn;
+        }
+    }
+    const auto t23 = Testi(*CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t23[132], "2 3 131423");
+    EXPECT_EQ(t23[176], "2 7 131823");
+    const auto t17 = Testi(*CercaTabellaIncorporata("O5N17F0G33V01", "MCinqueCinque"));
+    EXPECT_EQ(t17[0], "1 2 3 7 14");
+    EXPECT_EQ(t17[17], "1 2 4 1016");
+}
+
+// Among any four positions three stand in a row, and each row is the only one to hold three
+// of some four: counted plainly.
+TEST(TabelleCinque, TreDiQuattroIrridondanti) {
+    const std::map<int, int> righe = {{7, 3}, {8, 3}, {9, 5}, {10, 7}, {11, 9}, {12, 12}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G34V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G45V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        std::vector<int> sola(maschere.size());
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            int chi = -1, quante = 0;
+            for (size_t i = 0; i < maschere.size(); ++i)
+                if (std::popcount(maschere[i] & scelta) >= 3) {
+                    chi = static_cast<int>(i);
+                    ++quante;
+                }
+            EXPECT_GT(quante, 0) << nn << ": " << scelta;
+            if (quante == 1) ++sola[chi];
+        }
+        for (size_t i = 0; i < sola.size(); ++i)
+            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+    }
+}
+
+// Among any four positions two share a row, counted plainly; the table of 8 serves 9 too.
+TEST(TabelleCinque, DueDiQuattro) {
+    const std::map<int, int> righe = {{8, 2},  {9, 2},  {10, 2},  {11, 2},  {12, 3}, {13, 3},
+                                      {14, 3}, {15, 3}, {16, 5},  {17, 5},  {18, 6}, {19, 7},
+                                      {20, 8}, {21, 9}, {22, 10}, {23, 11}, {24, 12}};
+    for (const auto& [nn, R] : righe) {
+        const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G24V01", nn), "MCinqueCinque");
+        ASSERT_NE(t, nullptr) << nn;
+        EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G35V01", nn), "MCinqueCinque"), t);
+        ASSERT_EQ(t->righe, R) << nn;
+        const auto maschere = Maschere(Testi(*t));
+        int senza = 0;
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            bool ok = false;
+            for (unsigned m : maschere)
+                ok = ok || std::popcount(m & scelta) >= 2;
+            senza += !ok;
+        }
+        EXPECT_EQ(senza, 0) << nn;
+    }
+    EXPECT_EQ(CercaTabellaIncorporata("O5N09F0G24V01", "MCinqueCinque"),
+              CercaTabellaIncorporata("O5N08F0G24V01", "MCinqueCinque"));
+    EXPECT_EQ(Testi(*CercaTabellaIncorporata("O5N09F0G24V01", "MCinqueCinque")),
+              (std::vector<std::string>{"1 2 3 6 7", "2 3 4 5 8"}));
 }

@@ -12,6 +12,8 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -207,6 +209,22 @@ private slots:
         QVERIFY(w.Commvid(1)->isVisible() && w.Check1()->isVisible() && w.ComStampa()->isVisible());
         QVERIFY(!w.Commvid(15)->isVisible());
         QCOMPARE(w.MSFlex(0)->styleSheet(), foglio);
+    }
+
+    // The close button in the main window closes the window's frame too, not the window alone.
+    void CloseButtonClosesTheSubWindow() {
+        Banco b;
+        QMdiArea area;
+        auto* w = new video(b.s, b.Servizi());
+        QMdiSubWindow* sotto = area.addSubWindow(w);
+        area.show();
+        sotto->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        auto* chiudi = w->findChild<QPushButton*>("Statvideo10");
+        QVERIFY(chiudi && chiudi->isEnabled());
+        QTest::mouseClick(chiudi, Qt::LeftButton);
+        QVERIFY(!sotto->isVisible());
+        QVERIFY(!w->isVisible());
     }
 
     void CheckBoxFlipsTheOption() {

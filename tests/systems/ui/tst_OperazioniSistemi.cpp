@@ -153,14 +153,14 @@ private slots:
             b.dir.Scrivi("picchetto/Uno.TXT", "x");
             b.dir.Scrivi("picchetto/picchetto.txt", "x");
             b.dir.Scrivi("picchetto/salvpicchetto.txt", "x");
-            s.NomeRidotto = ListaPicchetto;
+            s.NomeRidotto = NomeElencoPicchetto;
             GestioneUnione w(s, b.cartella, b.messaggi);
             w.show();
             QCOMPARE(w.windowTitle(), QString("Apri Colonne Picchetto Salvate"));
             QCOMPARE(w.MSFGestioneS()->rowCount(), 1);
             QCOMPARE(w.MSFGestioneS()->item(0, 0)->text(), QString("Picchetto"));
             w.ComChiudi()->click();
-            QCOMPARE(s.NomeRidotto, std::string(ListaPicchetto));
+            QCOMPARE(s.NomeRidotto, std::string(NomeElencoPicchetto));
             GestioneUnione w2(s, b.cartella, b.messaggi);
             w2.show();
             w2.CommApri()->click();

@@ -233,6 +233,28 @@ private slots:
         }
     }
 
+    // A deletion the folder refuses says so, and the list keeps the system's row.
+    void aRefusedDeletionIsReportedAndKeepsTheRow() {
+        Banco b;
+        SalvaProva(b, "alfa", "Sistema Integrale", 3);
+        SalvaProva(b, "beta", "Sistema Colonnare", 5);
+        fs::remove(b.dir / "zuv/alfa.cna");
+        fs::create_directories(b.dir / "zuv/alfa.cna/dentro");
+        StatoProgramma& s = *b.stato;
+        s.NomeSistema = "altro";
+        MessaggiSilenziosi si(1);
+        GestioneSistemi w(s, b.cartella, si, b.lavori, nullptr);
+        w.show();
+        QTableWidget* l = w.MSFGestioneS();
+        QCOMPARE(l->rowCount(), 2);
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Delete);
+        QCOMPARE(si.ultimoModo, 113);
+        QCOMPARE(si.ultimoTitolo, std::string("Eliminazione non riuscita:"));
+        QCOMPARE(l->rowCount(), 2);
+        QCOMPARE(w.Text1()->text(), QString("alfa"));
+    }
+
     void developSaveNewAndReopenFromTheMenus() {
         Banco b;
         StatoProgramma& s = *b.stato;
