@@ -26,6 +26,7 @@ struct Voce {
     const char* profilo;
     bool irridondante, corto;
     const char* modulo = "MSeiSei";
+    bool parte = false; // a block that composed tables are built of, serving no code itself
 };
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
@@ -99,6 +100,9 @@ const Voce voci[] = {
     {"O6N26F0G35V02", 26, 64, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N31F0G35V03", 31, 166, "3con5", 3, "", "", false, false, "MSeiSei2"},
+    // the blocks of the variants of 3 if 5 that meet every five positions in two or three rows
+    {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
+    {"O6N16F0G33V03", 16, 96, "3con3", 3, "", "", false, false, "MSeiSei2", true},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
@@ -109,7 +113,6 @@ const Voce voci[] = {
     {"R6N24F0G46V01", 24, 143, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N25F0G46V01", 25, 171, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N26F0G46V01", 26, 202, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N27F0G46V01", 27, 223, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N12F0G56V01", 12, 38, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N13F0G56V01", 13, 61, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
@@ -159,6 +162,7 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.vincoli = x.vincoli;
         t.profilo = x.profilo;
         d.file = t.codice + ".txt";
+        d.parte = x.parte;
         Vincolo g = LeggiVincolo(x.garanzia);
         g.volte = x.volte;
         std::vector<Vincolo> tutti = {g};
@@ -366,6 +370,7 @@ int CercaTabella(const std::vector<std::string>& a) {
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
       << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
     TabellaRidotta t = d->intestazione;
+    if (d->parte) t.codici.clear();
     t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
     t.righe = std::move(trovate);
     o << ScriviTabella(t);

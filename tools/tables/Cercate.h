@@ -16,6 +16,7 @@ struct TabellaDaCercare {
     TabellaRidotta intestazione;  // header fields, no rows
     std::vector<Vincolo> vincoli; // the first is the table's own guarantee
     std::string file;             // name under libere/
+    bool parte = false;           // a block other tables are built of: written with no codes
 };
 
 // Every such table, in order of code.
