@@ -151,7 +151,7 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.modulo = x.modulo;
         t.codici = {c};
         t.nn = x.nn;
-        t.k = 6;
+        t.k = c[1] - '0'; // the positions of a row, as the code names them
         t.richieste = x.righe;
         t.ordine = "crescente";
         t.garanzia = x.garanzia;
@@ -201,9 +201,9 @@ int Uso() {
     return 2;
 }
 
-// The rows of the start table: the one of `codice` in the file (or the file's only table),
-// positions above nn given way to the lowest the row lacks.
-bool Partenza(const std::filesystem::path& file, const std::string& codice, int nn,
+// The rows of the start table: the one of `codice` in the file (or the file's only table), of
+// k positions a row, positions above nn given way to the lowest the row lacks.
+bool Partenza(const std::filesystem::path& file, const std::string& codice, int nn, int k,
               std::vector<Blocco>& righe) {
     std::vector<TabellaRidotta> tabelle;
     std::string errore;
@@ -214,7 +214,7 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
     const TabellaRidotta* scelta = tabelle.size() == 1 ? &tabelle[0] : nullptr;
     for (const auto& t : tabelle)
         if (std::find(t.codici.begin(), t.codici.end(), codice) != t.codici.end()) scelta = &t;
-    if (!scelta || scelta->k != 6) {
+    if (!scelta || scelta->k != k) {
         std::fprintf(stderr, "%s: nessuna tabella %s\n", file.c_str(), codice.c_str());
         return false;
     }
@@ -249,6 +249,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     const int richieste = d->intestazione.richieste;
     RichiestaGaranzia r;
     r.nn = d->intestazione.nn;
+    r.posti = d->intestazione.k;
     r.vincoli = d->vincoli;
     r.irridondante = d->intestazione.irridondante;
     int righe = 0;
@@ -293,7 +294,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::string testoPartenza;
     if (partenza != "-") {
         testoPartenza = LeggiFile(partenza);
-        if (!Partenza(partenza, tabella, r.nn, r.inizio)) return 1;
+        if (!Partenza(partenza, tabella, r.nn, r.posti, r.inizio)) return 1;
     }
     // several seeds at once: the first found wins, and its seed is the one recorded
     std::vector<EsitoGaranzia> esiti(thread);
