@@ -221,10 +221,11 @@ Riga Gruppo(int primo, int g, const Riga& fuori = {}) {
     return su;
 }
 
-// A relabelling of a design under which the given rows are rows of it, found by backtracking
-// over those rows in order; su[p] is where label p goes, da[b] the label that goes to b. A
-// row with a position already placed tries only the design rows through that position's
-// label; positions no other given row names are placed in ascending order of their labels,
+// A relabelling of a design under which the given rows are rows of it, found by backtracking;
+// su[p] is where label p goes, da[b] the label that goes to b. The next row to meet is the one
+// with the most positions placed already, and it tries only the design rows through one of
+// those positions' labels; positions no other given row names are placed in ascending order
+// of their labels, and rows made of such positions alone take design rows in ascending order,
 // which leaves out relabellings that differ only there.
 struct Incastro {
     const Righe& disegno;
@@ -232,10 +233,11 @@ struct Incastro {
     std::vector<std::vector<size_t>> per; // design rows through each label
     std::map<int, int> volte;             // given rows through each position
     std::vector<int> su, da;
-    std::vector<bool> presa;
+    std::vector<bool> presa, fatta;
 
     Incastro(const Righe& d, int v, const Righe& f)
-        : disegno(d), fisse(f), per(v + 1), su(v + 1), da(v + 1), presa(d.size()) {
+        : disegno(d), fisse(f), per(v + 1), su(v + 1), da(v + 1), presa(d.size()),
+          fatta(f.size()) {
         for (size_t j = 0; j < d.size(); ++j)
             for (int p : d[j])
                 per[p].push_back(j);
@@ -244,18 +246,35 @@ struct Incastro {
                 ++volte[b];
     }
 
-    bool Prova(size_t i) {
-        if (i == fisse.size()) return true;
+    bool Sola(const Riga& x) {
+        return std::all_of(x.begin(), x.end(), [&](int b) { return volte[b] == 1; });
+    }
+
+    bool Prova(size_t ultima_sola = 0) {
+        int meglio = -1;
+        size_t i = 0;
+        for (size_t k = 0; k < fisse.size(); ++k) {
+            if (fatta[k]) continue;
+            const int n = static_cast<int>(std::count_if(fisse[k].begin(), fisse[k].end(),
+                                                         [&](int b) { return da[b] != 0; }));
+            if (n > meglio) {
+                meglio = n;
+                i = k;
+            }
+        }
+        if (meglio < 0) return true;
         const Riga bersaglio = Ordinata(fisse[i]);
-        std::vector<size_t> tutte(disegno.size());
-        for (size_t j = 0; j < tutte.size(); ++j)
-            tutte[j] = j;
+        const bool sola = Sola(bersaglio);
+        std::vector<size_t> tutte;
+        for (size_t j = sola ? ultima_sola : 0; j < disegno.size(); ++j)
+            tutte.push_back(j);
         const std::vector<size_t>* candidate = &tutte;
         for (int b : bersaglio)
             if (da[b]) {
                 candidate = &per[da[b]];
                 break;
             }
+        fatta[i] = true;
         for (size_t j : *candidate) {
             if (presa[j]) continue;
             Riga ordine = disegno[j]; // ordine[q] goes to bersaglio[q]
@@ -276,14 +295,15 @@ struct Incastro {
                         nuove.push_back(ordine[q]);
                     }
                 presa[j] = true;
-                if (Prova(i + 1)) return true;
+                if (Prova(sola ? j + 1 : ultima_sola)) return true;
                 presa[j] = false;
                 for (int p : nuove) {
                     da[su[p]] = 0;
                     su[p] = 0;
                 }
-            } while (std::next_permutation(ordine.begin(), ordine.end()));
+            } while (!sola && std::next_permutation(ordine.begin(), ordine.end()));
         }
+        fatta[i] = false;
         return false;
     }
 };
@@ -292,7 +312,7 @@ struct Incastro {
 // ascending.
 Righe SuiFissi(const Righe& disegno, int v, const Righe& fisse) {
     Incastro c(disegno, v, fisse);
-    if (!c.Prova(0))
+    if (!c.Prova())
         throw std::logic_error("nessuna rietichettatura porta il disegno sulle righe date");
     auto& su = c.su;
     auto& da = c.da;
