@@ -236,8 +236,7 @@ struct Incastro {
     std::vector<bool> presa, fatta;
 
     Incastro(const Righe& d, int v, const Righe& f)
-        : disegno(d), fisse(f), per(v + 1), su(v + 1), da(v + 1), presa(d.size()),
-          fatta(f.size()) {
+        : disegno(d), fisse(f), per(v + 1), su(v + 1), da(v + 1), presa(d.size()), fatta(f.size()) {
         for (size_t j = 0; j < d.size(); ++j)
             for (int p : d[j])
                 per[p].push_back(j);
@@ -255,8 +254,8 @@ struct Incastro {
         size_t i = 0;
         for (size_t k = 0; k < fisse.size(); ++k) {
             if (fatta[k]) continue;
-            const int n = static_cast<int>(std::count_if(fisse[k].begin(), fisse[k].end(),
-                                                         [&](int b) { return da[b] != 0; }));
+            const int n = static_cast<int>(
+                std::count_if(fisse[k].begin(), fisse[k].end(), [&](int b) { return da[b] != 0; }));
             if (n > meglio) {
                 meglio = n;
                 i = k;
