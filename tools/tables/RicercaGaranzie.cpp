@@ -85,15 +85,20 @@ private:
 class Motore {
 public:
     explicit Motore(const RichiestaGaranzia& r)
-        : r_(r), n_(r.nn), b_(r.righe), caso_(static_cast<int64_t>(r.seme)),
+        : r_(r), n_(r.nn), b_(r.righe), l_(r.posti), caso_(static_cast<int64_t>(r.seme)),
           temperatura_(r.temperatura) {
-        if (n_ < 6 || n_ > 64) throw std::invalid_argument("da 6 a 64 posizioni");
+        if (l_ < 3 || l_ > 6) throw std::invalid_argument("da 3 a 6 posizioni per riga");
+        if (n_ < l_ || n_ > 64) throw std::invalid_argument("posizioni da una riga a 64");
         if (r.vincoli.empty()) throw std::invalid_argument("nessuna garanzia");
         orbite_ = !r.cicli.empty();
         Permutazione();
+        dopo_ = MascheraDi(r.dopo);
+        prima_ = MascheraDi(r.prima);
+        if ((dopo_ || prima_ || Gradi()) && orbite_)
+            throw std::invalid_argument("limiti e orbite insieme");
         long long unita = 0;
         for (const auto& v : r.vincoli) {
-            if (v.k < 1 || v.k > 6 || v.m < v.k || v.m > 6 || v.m - v.k > 2 || v.volte < 1)
+            if (v.k < 1 || v.k > l_ || v.m < v.k || v.m > 6 || v.m - v.k > 3 || v.volte < 1)
                 throw std::invalid_argument("garanzia non valida");
             if (orbite_ && v.volte != 1)
                 throw std::invalid_argument("le orbite vogliono una sola riga");
@@ -137,8 +142,10 @@ public:
         const auto& g0 = garanzie_[0];
         if (!orbite_) somma_.assign(g0.quante, 0);
         combA_.resize(garanzie_.size());
+        std::vector<int> altri(l_ - 1); // the places of a row's other points
+        std::iota(altri.begin(), altri.end(), 0);
         for (size_t c = 0; c < garanzie_.size(); ++c)
-            combA_[c] = Combinazioni({0, 1, 2, 3, 4}, garanzie_[c].k - 1);
+            combA_[c] = Combinazioni(altri, garanzie_[c].k - 1);
         Partenza();
     }
 
@@ -174,7 +181,7 @@ public:
             } else if (passo - ultimo > pazienza) {
                 for (int t = 0; t < 3; ++t) {
                     const int riga = static_cast<int>(caso_.Intero(b_));
-                    const int slot = static_cast<int>(caso_.Intero(6));
+                    const int slot = static_cast<int>(caso_.Intero(l_));
                     const int nuovo = static_cast<int>(caso_.Intero(n_));
                     if (!(maschere_[riga] >> nuovo & 1) && Libera(riga, slot, nuovo))
                         Sposta(riga, slot, nuovo);
@@ -216,8 +223,35 @@ private:
         std::vector<Maschera> maschere;       // every m-set, by rank
     };
 
-    long long Costo() const { return deficit_ + (fase2_ ? vuote_ : 0); }
-    long long CostoPesato() const { return pesato_ + (fase2_ ? vuote_ : 0); }
+    long long Costo() const { return deficit_ + fuori_ + (fase2_ ? vuote_ : 0); }
+    long long CostoPesato() const { return pesato_ + fuori_ + (fase2_ ? vuote_ : 0); }
+
+    // How far a position in `g` rows lies outside the range of rows per position.
+    long long FuoriGrado(int g) const {
+        if (r_.gradoMassimo > 0 && g > r_.gradoMassimo) return g - r_.gradoMassimo;
+        return g < r_.gradoMinimo ? r_.gradoMinimo - g : 0;
+    }
+    bool Gradi() const { return r_.gradoMinimo > 0 || r_.gradoMassimo > 0; }
+    // The change in that cost as x leaves a row and y comes in.
+    long long DeltaGradi(int x, int y) const {
+        if (!Gradi()) return 0;
+        return FuoriGrado(grado_[x] - 1) - FuoriGrado(grado_[x]) + FuoriGrado(grado_[y] + 1) -
+               FuoriGrado(grado_[y]);
+    }
+
+    // Whether a row of these points keeps between the bounds of the rows that move: of two
+    // rows of as many points, the one that holds the lowest point they do not share comes
+    // first.
+    bool EntroLimiti(Maschera m) const {
+        if (dopo_ && (m == dopo_ || !(dopo_ >> std::countr_zero(m ^ dopo_) & 1))) return false;
+        return !prima_ || (m != prima_ && (m >> std::countr_zero(m ^ prima_) & 1));
+    }
+    static Maschera MascheraDi(const Blocco& b) {
+        Maschera m = 0;
+        for (int p : b)
+            m |= Maschera{1} << (p - 1);
+        return m;
+    }
 
     void Permutazione() {
         ordine_ = 1;
@@ -283,11 +317,14 @@ private:
         }
         while (static_cast<int>(righe_.size()) < b_) {
             std::vector<int> x;
-            while (x.size() < 6) {
+            while (static_cast<int>(x.size()) < l_) {
                 const int p = static_cast<int>(caso_.Intero(n_));
                 if (std::find(x.begin(), x.end(), p) == x.end()) x.push_back(p);
             }
-            righe_.push_back(x);
+            Maschera m = 0;
+            for (int p : x)
+                m |= Maschera{1} << p;
+            if (EntroLimiti(m)) righe_.push_back(x);
         }
         for (const auto& f : r_.fissate) {
             std::vector<int> x;
@@ -296,6 +333,13 @@ private:
             righe_.push_back(x);
         }
         const int tutte = static_cast<int>(righe_.size());
+        grado_.assign(n_, 0);
+        for (const auto& x : righe_)
+            for (int p : x)
+                ++grado_[p];
+        fuori_ = 0;
+        for (int p = 0; p < n_; ++p)
+            fuori_ += FuoriGrado(grado_[p]);
         maschere_.assign(tutte, 0);
         proprie_.assign(tutte, 0);
         vuote_ = tutte;
@@ -312,7 +356,7 @@ private:
     // Walks the m-sets that row `riga` gives its k points and would not once x left it, or
     // would once y came in (x in the row, y not): `fai(garanzia, insieme con x, con y)`.
     template <class Fai> void Cambiano(int riga, int x, int y, Fai fai) const {
-        int resto[5], nr = 0;
+        int resto[5], nr = 0; // the row's other points, ascending
         for (int p : righe_[riga])
             if (p != x) resto[nr++] = p;
         for (int i = 1; i < nr; ++i)
@@ -330,26 +374,23 @@ private:
                 int ns = 0;
                 for (int i : a)
                     s[ns++] = resto[i];
-                if (serve == 0) {
+                // the points outside, every choice of `serve` of them in ascending order
+                int quali[3], b[3];
+                for (int i = 0; i < serve; ++i)
+                    quali[i] = i;
+                while (serve == 0 || quali[0] <= nf - serve) {
+                    for (int i = 0; i < serve; ++i)
+                        b[i] = fuori[quali[i]];
                     long long rx, ry;
-                    Ranghi(s, ns, nullptr, 0, x, y, rx, ry);
+                    Ranghi(s, ns, b, serve, x, y, rx, ry);
                     fai(c, rx, ry);
-                } else if (serve == 1) {
-                    for (int i = 0; i < nf; ++i) {
-                        long long rx, ry;
-                        Ranghi(s, ns, fuori + i, 1, x, y, rx, ry);
-                        fai(c, rx, ry);
-                    }
-                } else {
-                    int b[2];
-                    for (int i = 0; i < nf; ++i)
-                        for (int j = i + 1; j < nf; ++j) {
-                            b[0] = fuori[i];
-                            b[1] = fuori[j];
-                            long long rx, ry;
-                            Ranghi(s, ns, b, 2, x, y, rx, ry);
-                            fai(c, rx, ry);
-                        }
+                    int i = serve - 1;
+                    while (i >= 0 && quali[i] == nf - serve + i)
+                        --i;
+                    if (i < 0) break;
+                    ++quali[i];
+                    for (int j = i + 1; j < serve; ++j)
+                        quali[j] = quali[j - 1] + 1;
                 }
             }
         }
@@ -444,6 +485,7 @@ private:
     bool Libera(int riga, int slot, int nuovo) const {
         const Maschera dopo =
             (maschere_[riga] & ~(Maschera{1} << righe_[riga][slot])) | Maschera{1} << nuovo;
+        if ((dopo_ || prima_) && riga < b_ && !EntroLimiti(dopo)) return false;
         const auto i = presenti_.find(dopo);
         return i == presenti_.end() || i->second == 0;
     }
@@ -454,6 +496,9 @@ private:
             Meno(c, via, riga);
             Piu(c, dentro, riga);
         });
+        fuori_ += DeltaGradi(vecchio, nuovo);
+        --grado_[vecchio];
+        ++grado_[nuovo];
         --presenti_[maschere_[riga]];
         maschere_[riga] = (maschere_[riga] & ~(Maschera{1} << vecchio)) | Maschera{1} << nuovo;
         ++presenti_[maschere_[riga]];
@@ -471,7 +516,7 @@ private:
             Sposta(riga, slot, x);
             return {d, dp};
         }
-        long long d = 0, dp = 0;
+        long long d = DeltaGradi(x, y), dp = d;
         Cambiano(riga, x, y, [&](size_t c, long long via, long long dentro) {
             const int volte = garanzie_[c].volte;
             const auto& g = garanzie_[c];
@@ -526,9 +571,25 @@ private:
                 for (int i = 0; i < b_; ++i) {
                     if (std::popcount(maschere_[i] & s) != meglio) continue;
                     for (Maschera y = s & ~maschere_[i]; y; y &= y - 1)
-                        for (int slot = 0; slot < 6; ++slot)
+                        for (int slot = 0; slot < l_; ++slot)
                             if (!(s >> righe_[i][slot] & 1))
                                 mosse.push_back({i, slot, std::countr_zero(y)});
+                }
+            }
+        } else if (fuori_ > 0) {
+            // a position in too many rows leaves one, one in too few comes into one
+            std::vector<int> fuori;
+            for (int p = 0; p < n_; ++p)
+                if (FuoriGrado(grado_[p]) > 0) fuori.push_back(p);
+            const int p = fuori[caso_.Intero(fuori.size())];
+            const bool troppe = r_.gradoMassimo > 0 && grado_[p] > r_.gradoMassimo;
+            for (int i = 0; i < b_; ++i) {
+                if ((maschere_[i] >> p & 1) != troppe) continue;
+                for (int slot = 0; slot < l_; ++slot) {
+                    if (troppe && righe_[i][slot] != p) continue;
+                    for (int y = 0; y < n_; ++y)
+                        if (!(maschere_[i] >> y & 1) && (troppe || y == p))
+                            mosse.push_back({i, slot, y});
                 }
             }
         } else {
@@ -538,7 +599,7 @@ private:
                 if (proprie_[i] == 0) vuote.push_back(i);
             if (vuote.empty()) return;
             const int i = vuote[caso_.Intero(vuote.size())];
-            for (int slot = 0; slot < 6; ++slot)
+            for (int slot = 0; slot < l_; ++slot)
                 for (int y = 0; y < n_; ++y)
                     if (!(maschere_[i] >> y & 1)) mosse.push_back({i, slot, y});
         }
@@ -589,7 +650,7 @@ private:
     }
 
     const RichiestaGaranzia& r_;
-    const int n_, b_;
+    const int n_, b_, l_;
     Casuale caso_;
     bool orbite_ = false, fase2_ = false;
     int ordine_ = 1;
@@ -599,7 +660,9 @@ private:
     std::vector<int> conta_;
     std::vector<long long> somma_, proprie_;
     Lista scoperte_;
-    long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1;
+    long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1, fuori_ = 0;
+    std::vector<int> grado_; // rows per position
+    Maschera dopo_ = 0, prima_ = 0;
     double temperatura_ = 0;
     std::vector<long long> peso_;
 
