@@ -111,10 +111,8 @@ const Voce voci[] = {
     {"O6N31F0G35V01", 31, 68, "3con5", 1, "", "", false, false, "MSeiSei2"},
     {"O6N26F0G35V02", 26, 64, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
-    {"O6N31F0G35V03", 31, 166, "3con5", 3, "", "", false, false, "MSeiSei2"},
-    // the blocks of the variants of 3 if 5 that meet every five positions in two or three rows
+    // the block of the variants of 3 if 5 that meet every five positions in two rows
     {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
-    {"O6N16F0G33V03", 16, 96, "3con3", 3, "", "", false, false, "MSeiSei2", true},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
