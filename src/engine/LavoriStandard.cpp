@@ -102,14 +102,14 @@ void LavoriStandard::MostraManomesso() {
         .Avviso(114, TitoloRidottoManomesso, RigheRidottoManomesso(stato_.NomeRidotto));
 }
 
-void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool statistiche) {
+void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool daTabella) {
     RisultatoSviluppo r;
     schermo_.SulThreadFinestra([&] {
         const IngressoSviluppo ingresso = FotografiaSviluppo(stato_, cartella_("zuv/zuv.zuv"));
         r = ConcludiSviluppo(ingresso, c, stato_.Memoria, interrotto);
         AzzeraRisultatiCondizioni(stato_);
         // The statistics of the stored columns, with the option on.
-        if (!interrotto && statistiche && OpzioniDelCalcolo(stato_) >= 1) {
+        if (!interrotto && daTabella && OpzioniDelCalcolo(stato_) >= 1) {
             const ContestoDistribuzioni contesto = PreparaContestoDistribuzioni(stato_);
             auto d = std::make_shared<DistribSistema>();
             for (int64_t k = 1; k <= c.ColonneInMemoria; ++k)
@@ -119,6 +119,8 @@ void LavoriStandard::Concludi(const ContatoriSviluppo& c, bool interrotto, bool 
         }
         ApplicaRisultatoSviluppo(stato_, r);
     });
+    // No engine's start has coloured "Col. ridotte" for this system, which is a reduction.
+    if (!interrotto && daTabella) schermo_.ColoreRidotte(true);
     if (!interrotto) {
         // The bar at its end, as though every column of the forecast had been examined.
         schermo_.AvanzamentoMotore(
@@ -357,6 +359,8 @@ void LavoriStandard::SviluppoOrtogonale() {
     }
     RisultatoSviluppo fine;
     schermo_.SulThreadFinestra([&] { fine = ConcludiOrtogonale(stato_, r); });
+    // The start showed the construction's colour; a table's system is a reduction.
+    if (r.tabella && r.esito == EsitoOrtogonale::Completato) schermo_.ColoreRidotte(true);
     schermo_.FineMotore(fine);
 }
 

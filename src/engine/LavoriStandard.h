@@ -49,8 +49,9 @@ private:
     void SviluppaColonne(int64_t iniziali);
     AmbienteRidotti Ambiente() const;
     // The end of a development the engine did not run: the columns in rows 1 to
-    // c.ColonneInMemoria of the store, or, `interrotto`, an empty system.
-    void Concludi(const ContatoriSviluppo& c, bool interrotto, bool statistiche);
+    // c.ColonneInMemoria of the store, or, `interrotto`, an empty system. `daTabella`: the
+    // columns are a built-in table's, whose statistics are gathered and whose colour shows.
+    void Concludi(const ContatoriSviluppo& c, bool interrotto, bool daTabella);
     void MostraManomesso();
 
     StatoProgramma& stato_;

@@ -43,6 +43,9 @@ public:
     virtual void AggiornaGrigliaCondizioni() {}
     virtual void SuonoFineCalcolo() {}
     virtual void InizioMotore(const InizioSviluppo& /*inizio*/) {}
+    // The colour of "Col. ridotte" for a system taken from a built-in table, which no engine's
+    // start colours: a reduction's (true) or the integral one's.
+    virtual void ColoreRidotte(bool /*riduzione*/) {}
     virtual void AvanzamentoMotore(const ProgressoSviluppo& /*progresso*/) {}
     // The counters, the status text and the cost after the engine's run.
     virtual void FineMotore(const RisultatoSviluppo& /*risultato*/) {}

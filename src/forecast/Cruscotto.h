@@ -55,7 +55,9 @@ public:
         stimato = s;
         trascorso = t;
     }
+    void ColoreRidotte(bool r) override { riduzione = r ? 1 : 0; }
     std::string contatori[11];
+    int riduzione = -1; // the colour of "Col. ridotte": 1 a reduction's, 0 the integral one's
     bool visibile = false;
     double frazione = 0;
     std::string stimato, trascorso;

@@ -23,13 +23,19 @@ namespace {
 
 using Colonna6 = std::vector<int>;
 
+// Records the colours "Col. ridotte" is given outside an engine's start.
+struct SchermoColori : test::FinestraDiProva {
+    std::vector<bool> colori;
+    void ColoreRidotte(bool riduzione) override { colori.push_back(riduzione); }
+};
+
 class RidottiSviluppo : public ::testing::Test {
 protected:
     test::CartellaTemporanea tmp;
     CartellaProgramma cartella{tmp.Percorso()};
     MessaggiSilenziosi messaggi;
     StatoProgramma s;
-    test::FinestraDiProva schermo;
+    SchermoColori schermo;
     LavoriStandard lavori{s, cartella, messaggi, schermo};
 
     void SetUp() override {
@@ -176,6 +182,34 @@ TEST_F(RidottiSviluppo, WithoutATableTheOrthogonalSystemIsBuilt) {
                                                 Tiene(col, d) && Tiene(col, e));
                         ASSERT_TRUE(dentro);
                     }
+}
+
+// A system that a built-in table gives whole, ready-made, through the conditions or in an
+// orthogonal mode, shows a reduction's colour on "Col. ridotte"; a development the engine runs
+// takes its colour from the engine's start alone.
+TEST_F(RidottiSviluppo, ASystemFromATableShowsTheReductionColour) {
+    struct Caso {
+        const char* nome;
+        int modo, garanzia;
+        bool condizione;
+        std::vector<bool> colori;
+    } casi[] = {
+        {"ready-made", 0, 4, false, {true}},
+        {"table through a condition every column passes", 0, 4, true, {true}},
+        {"orthogonal table", 4, 2, false, {true}},
+        {"integral", 0, 6, false, {}},
+    };
+    for (const auto& c : casi) {
+        schermo.colori.clear();
+        Pronostico(Intervallo(1, 12));
+        s.ModoOrtogonale = c.modo;
+        Garanzia(c.garanzia);
+        s.Condizioni.AttivazioneCondiz[111] = c.condizione ? 1 : 0;
+        for (int v = 0; v <= 280; ++v)
+            s.Condizioni.ValoriSomma[1][static_cast<size_t>(v)] = 1;
+        EXPECT_EQ(SviluppaSistema(s, schermo, lavori), EsitoCalcolo::Completato) << c.nome;
+        EXPECT_EQ(schermo.colori, c.colori) << c.nome;
+    }
 }
 
 // The ready-made system of ten numbers without fixed ones stands for their 210 columns.

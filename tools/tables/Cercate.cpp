@@ -26,6 +26,7 @@ struct Voce {
     const char* profilo;
     bool irridondante, corto;
     const char* modulo = "MSeiSei";
+    bool parte = false; // a block that composed tables are built of, serving no code itself
 };
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
@@ -99,6 +100,9 @@ const Voce voci[] = {
     {"O6N26F0G35V02", 26, 64, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N31F0G35V03", 31, 166, "3con5", 3, "", "", false, false, "MSeiSei2"},
+    // the blocks of the variants of 3 if 5 that meet every five positions in two or three rows
+    {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
+    {"O6N16F0G33V03", 16, 96, "3con3", 3, "", "", false, false, "MSeiSei2", true},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
@@ -109,7 +113,6 @@ const Voce voci[] = {
     {"R6N24F0G46V01", 24, 143, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N25F0G46V01", 25, 171, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N26F0G46V01", 26, 202, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N27F0G46V01", 27, 223, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N12F0G56V01", 12, 38, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N13F0G56V01", 13, 61, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
@@ -148,7 +151,7 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.modulo = x.modulo;
         t.codici = {c};
         t.nn = x.nn;
-        t.k = 6;
+        t.k = c[1] - '0'; // the positions of a row, as the code names them
         t.richieste = x.righe;
         t.ordine = "crescente";
         t.garanzia = x.garanzia;
@@ -159,6 +162,7 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.vincoli = x.vincoli;
         t.profilo = x.profilo;
         d.file = t.codice + ".txt";
+        d.parte = x.parte;
         Vincolo g = LeggiVincolo(x.garanzia);
         g.volte = x.volte;
         std::vector<Vincolo> tutti = {g};
@@ -197,9 +201,9 @@ int Uso() {
     return 2;
 }
 
-// The rows of the start table: the one of `codice` in the file (or the file's only table),
-// positions above nn given way to the lowest the row lacks.
-bool Partenza(const std::filesystem::path& file, const std::string& codice, int nn,
+// The rows of the start table: the one of `codice` in the file (or the file's only table), of
+// k positions a row, positions above nn given way to the lowest the row lacks.
+bool Partenza(const std::filesystem::path& file, const std::string& codice, int nn, int k,
               std::vector<Blocco>& righe) {
     std::vector<TabellaRidotta> tabelle;
     std::string errore;
@@ -210,7 +214,7 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
     const TabellaRidotta* scelta = tabelle.size() == 1 ? &tabelle[0] : nullptr;
     for (const auto& t : tabelle)
         if (std::find(t.codici.begin(), t.codici.end(), codice) != t.codici.end()) scelta = &t;
-    if (!scelta || scelta->k != 6) {
+    if (!scelta || scelta->k != k) {
         std::fprintf(stderr, "%s: nessuna tabella %s\n", file.c_str(), codice.c_str());
         return false;
     }
@@ -245,6 +249,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     const int richieste = d->intestazione.richieste;
     RichiestaGaranzia r;
     r.nn = d->intestazione.nn;
+    r.posti = d->intestazione.k;
     r.vincoli = d->vincoli;
     r.irridondante = d->intestazione.irridondante;
     int righe = 0;
@@ -289,7 +294,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::string testoPartenza;
     if (partenza != "-") {
         testoPartenza = LeggiFile(partenza);
-        if (!Partenza(partenza, tabella, r.nn, r.inizio)) return 1;
+        if (!Partenza(partenza, tabella, r.nn, r.posti, r.inizio)) return 1;
     }
     // several seeds at once: the first found wins, and its seed is the one recorded
     std::vector<EsitoGaranzia> esiti(thread);
@@ -366,6 +371,7 @@ int CercaTabella(const std::vector<std::string>& a) {
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
       << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
     TabellaRidotta t = d->intestazione;
+    if (d->parte) t.codici.clear();
     t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
     t.righe = std::move(trovate);
     o << ScriviTabella(t);

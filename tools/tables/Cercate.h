@@ -1,8 +1,9 @@
 #pragma once
-// The six-number tables of guarantees above two that no rule gives: each is found by the
-// search of RicercaGaranzie.h and kept in a file of its own under data/tabelle-ridotti/libere/,
-// with the chain of commands that finds it again. Here each such table is described once: its
-// header as the data holds it and the guarantees the search must meet.
+// The tables of guarantees "k if m" that no rule gives, of rows of three to six positions (the
+// code's second character): each is found by the search of RicercaGaranzie.h and kept in a
+// file of its own under data/tabelle-ridotti/libere/, with the chain of commands that finds it
+// again. Here each such table is described once: its header as the data holds it and the
+// guarantees the search must meet.
 
 #include "RicercaGaranzie.h"
 #include "reduced/tables/FormatoTabelle.h"
@@ -16,6 +17,7 @@ struct TabellaDaCercare {
     TabellaRidotta intestazione;  // header fields, no rows
     std::vector<Vincolo> vincoli; // the first is the table's own guarantee
     std::string file;             // name under libere/
+    bool parte = false;           // a block other tables are built of: written with no codes
 };
 
 // Every such table, in order of code.

@@ -5,6 +5,8 @@
 // or a neighbouring table with a few rows changed.
 #include "CostruzioniCinque.h"
 
+#include "Disegni.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -834,8 +836,10 @@ std::vector<TabellaRidotta> DaRegola() {
 
 // ------------------------------------------------------------------ 2 if 3
 
+std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d);
+
 // Any three positions meet a row in two; no row can be left out.
-std::vector<TabellaRidotta> DueDiTre() {
+std::vector<TabellaRidotta> DueDiTre(const Dati& d) {
     const std::vector<std::pair<int, const char*>> elenchi = {
         {7, "1 2 3 4 5; 1 2 3 6 7"},
         {8, "1 2 3 4 5; 1 2 6 7 8"},
@@ -871,6 +875,274 @@ std::vector<TabellaRidotta> DueDiTre() {
         t.irridondante = true;
         v.push_back(t);
     }
+    for (auto& t : DueDiTreComposte(d))
+        v.push_back(std::move(t));
+    return v;
+}
+
+// A one-to-one map of 1..n written as entries "p>q" and runs "a-b>q" (a..b onto q..q + b - a).
+Riga Mappa(const std::string& testo) {
+    std::map<int, int> m;
+    std::istringstream in(testo);
+    for (std::string voce; in >> voce;) {
+        const auto freccia = voce.find('>'), meno = voce.find('-');
+        const int a = std::stoi(voce.substr(0, std::min(freccia, meno)));
+        const int b = meno < freccia ? std::stoi(voce.substr(meno + 1, freccia - meno - 1)) : a;
+        const int q = std::stoi(voce.substr(freccia + 1));
+        for (int p = a; p <= b; ++p)
+            m[p] = q + p - a;
+    }
+    Riga su;
+    std::set<int> immagini;
+    for (const auto& [p, q] : m) {
+        if (p != static_cast<int>(su.size()) + 1 || !immagini.insert(q).second)
+            throw std::logic_error("mappa non biunivoca: " + testo);
+        su.push_back(q);
+    }
+    return su;
+}
+
+// The pair table of five groups of seven: three rows in each group, and one row for every
+// pair of positions from two groups.
+Righe GruppiDiSette() {
+    Righe r = InOgniGruppo({"1 2 3 4 5", "1 2 3 6 7", "1 4 5 6 7"}, 5, 7, 36);
+    auto m = [](int x) { return (x % 7 + 7) % 7; };
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j)
+            r.push_back({1 + i, 8 + j, 15 + m(j - i), 22 + m(j - 2 * i), 29 + m(j - 3 * i)});
+    return r;
+}
+
+// Two classes, each every pair of its positions in a row, and a few rows across them: any
+// three positions hold two of one class. The classes are pair tables of the data folder under
+// a map; a part not at its count yet makes the table incomplete.
+class DueClassi {
+public:
+    explicit DueClassi(const Dati& d) : d_(d) {}
+
+    // The rows of the pair table of n positions, less `via`, taken onto the class by `mappa`.
+    Righe Classe(int n, const std::string& mappa, const std::vector<const char*>& via = {}) {
+        const auto& t = d_.Parte("O5N" + Due(n) + "F0G22");
+        incompleta_ = incompleta_ || t.origine == "incompleta";
+        Righe r = Senza(t.righe, DaTesti(via));
+        return mappa.empty() ? r : Porta(r, Mappa(mappa));
+    }
+    bool Incompleta() const { return incompleta_; }
+
+private:
+    const Dati& d_;
+    bool incompleta_ = false;
+};
+
+// The Steiner table of 45 positions in runs of nine, p = 9a + c + 1: the nine rows of one
+// place in every run, and six base rows moved s runs and 3t places on, cyclically.
+Righe Disegno45() {
+    Righe r;
+    for (int c = 0; c < 9; ++c)
+        r.push_back({1 + c, 10 + c, 19 + c, 28 + c, 37 + c});
+    for (const char* b :
+         {"1 2 122427", "1 3 112326", "1 4 353643", "1 5 293145", "1 6 172122", "1 14184244"})
+        for (int s = 0; s < 5; ++s)
+            for (int t = 0; t < 3; ++t)
+                r.push_back(Muovi(DaTesto(b), [&](int p) {
+                    return 9 * (((p - 1) / 9 + s) % 5) + ((p - 1) % 9 + 3 * t) % 9 + 1;
+                }));
+    return r;
+}
+
+// A Steiner table less its last position: the rows through it become quadruples, each
+// completed by a different one of the positions 1 to `completi`, none of its own and no two
+// completing each other's quadruples (so no pair stands in three rows); the first such choice.
+Righe MenoUno(const Righe& disegno, int v, int completi) {
+    Righe r, quaterne;
+    for (const auto& x : disegno) {
+        if (x.back() == v)
+            quaterne.push_back(Riga(x.begin(), x.end() - 1));
+        else
+            r.push_back(x);
+    }
+    std::sort(quaterne.begin(), quaterne.end());
+    auto dove = [&](int p) {
+        for (size_t i = 0; i < quaterne.size(); ++i)
+            if (std::find(quaterne[i].begin(), quaterne[i].end(), p) != quaterne[i].end())
+                return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<int> scelto(quaterne.size(), 0);
+    std::vector<bool> usato(completi + 1, false);
+    std::function<bool(size_t)> scegli = [&](size_t i) {
+        if (i == quaterne.size()) return true;
+        for (int c = 1; c <= completi; ++c) {
+            const int j = dove(c);
+            if (usato[c] || j == static_cast<int>(i)) continue;
+            if (j < static_cast<int>(i) && dove(scelto[j]) == static_cast<int>(i)) continue;
+            usato[c] = true;
+            scelto[i] = c;
+            if (scegli(i + 1)) return true;
+            usato[c] = false;
+        }
+        return false;
+    };
+    if (!scegli(0)) throw std::logic_error("nessun completamento");
+    for (size_t i = 0; i < quaterne.size(); ++i) {
+        Riga x = quaterne[i];
+        x.push_back(scelto[i]);
+        r.push_back(Ordinata(x));
+    }
+    return r;
+}
+
+// The positions of a list of runs, or with nn the positions of 1..nn not in it: a part's
+// positions, number p of a design going to the p-th.
+Riga Posti(const std::string& posizioni, int nn = 0) {
+    const Riga p = Posizioni(posizioni);
+    if (nn == 0) return p;
+    Riga r;
+    for (int x = 1; x <= nn; ++x)
+        if (std::find(p.begin(), p.end(), x) == p.end()) r.push_back(x);
+    return r;
+}
+
+std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
+    std::vector<TabellaRidotta> v;
+    auto tabella = [&](int nn, auto righe) {
+        try {
+            DueClassi c(d);
+            Righe r = righe(c);
+            const std::string codice = "O5N" + Due(nn) + "F0G23";
+            auto t = Cinque(codice, nn, "2con3", {codice + "V01", "O6N" + Due(nn) + "F1G34V01"},
+                            "composta", r);
+            t.vincoli = "1con1";
+            t.irridondante = nn <= 64;
+            if (c.Incompleta()) t.origine = "incompleta";
+            v.push_back(t);
+        } catch (const Manca& m) {
+            std::fprintf(stderr, "O5N%02dF0G23: manca la tabella %s\n", nn, m.what());
+        }
+    };
+    tabella(50, [](DueClassi& c) {
+        Righe r = c.Classe(25, "1>22 2>16 3>10 4>28 5>19 6>20 7>49 8>46 9>21 10>14 11>48 12>8 "
+                               "13>47 14>38 15>3 16>30 17>31 18>27 19-21>23 22>44 23>12 24>1 "
+                               "25>9");
+        Aggiungi(r, c.Classe(25, "1>2 2>32 3>33 4>26 5>5 6>6 7>29 8>36 9>37 10>15 11>13 12>34 "
+                                 "13>35 14>40 15>45 16>7 17>4 18>50 19>17 20>18 21>43 22>42 "
+                                 "23>41 24>11 25>39"));
+        return r;
+    });
+    tabella(51, [](DueClassi& c) {
+        Righe r = c.Classe(25, "1>9 2>1 3-5>6 6-9>26 10-25>10");
+        Aggiungi(r, Numeri("2 6 7 8 9; 2 10 11 12 13; 2 14 15 16 17; 2 18 19 20 21;"
+                           "2 22 23 24 25; 2 26 27 28 29"));
+        Aggiungi(r, c.Classe(25, "1-16>34 17-19>3 20>50 21>51 22-25>30"));
+        r.push_back({1, 2, 3, 4, 5});
+        return r;
+    });
+    tabella(52, [](DueClassi& c) {
+        Righe r = c.Classe(25, "1>1 2-4>50 5-25>29");
+        Aggiungi(r, c.Classe(27, "1-4>21 5>28 6-20>6 21>5 22-24>2 25-27>25", {"1 21222324"}));
+        r.push_back({1, 2, 3, 4, 5});
+        return r;
+    });
+    // class B the cyclic pair table of 41 positions after class A on 1..nn - 41
+    tabella(71, [](DueClassi& c) {
+        Righe r = c.Classe(30, "");
+        Aggiungi(r, Piu(Coppie41(), 30));
+        return r;
+    });
+    tabella(72, [](DueClassi& c) {
+        Righe r = c.Classe(31, "");
+        Aggiungi(r, Piu(Coppie41(), 31));
+        return r;
+    });
+    tabella(76, [](DueClassi&) {
+        Righe r = GruppiDiSette();
+        Aggiungi(r, Piu(Coppie41(), 35));
+        return r;
+    });
+    // from 77 on: a Steiner table of 41 or 45 positions beside a part of the rest
+    const Righe d41 = Coppie41(), d45 = Disegno45();
+    for (int a : {36, 37, 38})
+        tabella(a + 41, [&](DueClassi& c) {
+            Righe r = c.Classe(a, "");
+            Aggiungi(r, Piu(d41, a));
+            return r;
+        });
+    tabella(80, [&](DueClassi& c) {
+        Righe r = Porta(d41, {1,  8,  51, 53, 4,  15, 69, 68, 59, 45, 79, 24, 6,  65,
+                              10, 49, 46, 38, 55, 64, 62, 58, 33, 39, 16, 23, 37, 36,
+                              31, 80, 35, 9,  73, 26, 29, 43, 48, 76, 57, 20, 77});
+        Aggiungi(r, Porta(c.Classe(39, ""),
+                          {2,  50, 3,  52, 25, 28, 42, 17, 21, 30, 18, 22, 11, 27, 5,  78, 63, 14, 75, 47,
+                           40, 67, 34, 7,  19, 13, 12, 71, 70, 54, 61, 74, 41, 44, 66, 56, 72, 60, 32}));
+        return r;
+    });
+    const std::string p81 = "1-10,12,15-16,21-22,25,27-28,30,32,34,37,39-40,42-43,47,51-53,55,58,"
+                            "60-62,64,71,73,75,79";
+    tabella(81, [&](DueClassi&) {
+        Righe r = Porta(MenoUno(d41, 41, 10), Posti(p81));
+        Aggiungi(r, Porta(d41, Posti(p81, 81)));
+        return r;
+    });
+    const std::string p82 = "1-7,10,13-14,17,21,24,27-28,30-32,34-37,40-41,44,49,51,53,56,58,"
+                            "60-62,64,67-68,72-73,75,80-81";
+    tabella(82, [&](DueClassi&) {
+        Righe r = Porta(d41, Posti(p82));
+        Aggiungi(r, Porta(d41, Posti(p82, 82)));
+        return r;
+    });
+    // the pair table of 42 positions, its position joined to the Steiner rows of 41 moved
+    // to `unita`
+    auto piuUno = [](DueClassi& c, int unita) {
+        return Porta(c.Classe(42, ""), [&] {
+            Riga su = Da(1, 42);
+            std::swap(su[unita - 1], su[41]);
+            return su;
+        }());
+    };
+    tabella(83, [&](DueClassi& c) {
+        Righe r = piuUno(c, 13);
+        Aggiungi(r, Piu(d41, 42));
+        return r;
+    });
+    tabella(84, [&](DueClassi& c) {
+        Righe r = c.Classe(43, "");
+        Aggiungi(r, Piu(d41, 43));
+        return r;
+    });
+    tabella(85, [&](DueClassi&) {
+        Righe r = MenoUno(d45, 45, 11);
+        Aggiungi(r, Piu(d41, 44));
+        return r;
+    });
+    tabella(86, [&](DueClassi&) {
+        Righe r = d45;
+        Aggiungi(r, Piu(d41, 45));
+        return r;
+    });
+    const std::string p87 = "1-5,8,11-12,15,18-19,22-23,25,28,31-33,36,38,41-42,45,47-48,50,"
+                            "52-53,55,60,63-64,69-70,72-76,79,85,87";
+    tabella(87, [&](DueClassi& c) {
+        Righe r = Porta(piuUno(c, 5), Posti(p87));
+        Aggiungi(r, Porta(d45, Posti(p87, 87)));
+        return r;
+    });
+    tabella(88, [&](DueClassi& c) {
+        Righe r = c.Classe(43, "");
+        Aggiungi(r, Piu(d45, 43));
+        return r;
+    });
+    const std::string p89 = "1-11,14-15,22,26,28-30,33,36-39,43,46,48,50-51,54-55,58-59,62,"
+                            "66-67,72-74,77-80,88-89";
+    tabella(89, [&](DueClassi&) {
+        Righe r = Porta(MenoUno(d45, 45, 11), Posti(p89));
+        Aggiungi(r, Porta(d45, Posti(p89, 89)));
+        return r;
+    });
+    tabella(90, [&](DueClassi&) {
+        Righe r = d45;
+        Aggiungi(r, Piu(d45, 45));
+        return r;
+    });
     return v;
 }
 
@@ -879,7 +1151,7 @@ std::vector<TabellaRidotta> DueDiTre() {
 // Any four positions lie in a row; no row can be left out. The 9 table is the 7 table with 1
 // written as 8, then 1 and 9 with each line of a Fano plane on 2..8, then 1 and, apart, 9 with
 // the complement of each line.
-std::vector<TabellaRidotta> QuattroDiQuattro() {
+std::vector<TabellaRidotta> QuattroDiQuattro(const Dati& d) {
     const Righe sette = Numeri("1 2 3 4 5; 1 2 3 6 7; 1 4 5 6 7; 2 3 4 5 6; 2 3 4 5 7;"
                                "1 2 4 6 7; 1 2 5 6 7; 1 3 4 6 7; 1 3 5 6 7");
     Righe nove;
@@ -918,6 +1190,26 @@ std::vector<TabellaRidotta> QuattroDiQuattro() {
             "crescente");
     tabella(7, "elenco", sette, "propria");
     tabella(9, "regola", nove, "propria");
+    // the rows of S(5,6,12) through 12 without it: every four of 1..11 in exactly one row
+    Righe undici;
+    for (auto r : Steiner5612())
+        if (r.back() == 12) {
+            r.pop_back();
+            undici.push_back(r);
+        }
+    tabella(11, "regola", undici, "crescente");
+    // 12 with the rows of the four-number 3 if 3 table of 11: every three of 1..11 with 12
+    try {
+        const auto& tre = d.Parte("O4N11F0G33");
+        Righe dodici = undici;
+        for (auto r : tre.righe) {
+            r.push_back(12);
+            dodici.push_back(r);
+        }
+        tabella(12, "composta", dodici, "propria");
+        if (tre.origine == "incompleta") v.back().origine = "incompleta";
+    } catch (const Manca&) {
+    }
     return v;
 }
 
@@ -1097,8 +1389,75 @@ std::vector<TabellaRidotta> DueDiCinque() {
 
 // ------------------------------------------------------------------ 3 if 3
 
+// Ascending comparing from the last position.
+bool DallaDestra(const Riga& a, const Riga& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+}
+
+// The 25 table from the 26 one, where every three positions share exactly one row: three rows
+// without 26 go, and each row with 26 takes another position in its place. The triples of the
+// rows that go are given each to a row with 26 holding two of them (a matching, found in
+// order); a row that none takes gets the lowest position it lacks. The rows with 26 keep the
+// triples of their other four positions, so no row can be left out.
+Righe SenzaVentisei(const Righe& ventisei) {
+    const Righe via = DaTesti({"6 7 121516", "2 4 132324", "3 10121921"});
+    Righe r, con;
+    for (const auto& x : ventisei) {
+        if (x.back() == 26)
+            con.push_back(x);
+        else if (std::find(via.begin(), via.end(), x) == via.end())
+            r.push_back(x);
+    }
+    std::vector<Riga> triple;
+    for (const auto& x : via)
+        for (int a = 0; a < 5; ++a)
+            for (int b = a + 1; b < 5; ++b)
+                for (int c = b + 1; c < 5; ++c)
+                    triple.push_back({x[a], x[b], x[c]});
+    auto tiene = [](const Riga& x, int p) { return std::find(x.begin(), x.end(), p) != x.end(); };
+    // candidates of a triple: (row with 26, the position that takes 26's place)
+    auto candidati = [&](const Riga& t) {
+        std::vector<std::pair<int, int>> c;
+        for (int i = 0; i < static_cast<int>(con.size()); ++i)
+            for (int terza = 0; terza < 3; ++terza) {
+                bool altre = true;
+                for (int j = 0; j < 3; ++j)
+                    if (j != terza && !tiene(con[i], t[j])) altre = false;
+                if (altre && !tiene(con[i], t[terza])) c.push_back({i, t[terza]});
+            }
+        return c;
+    };
+    std::vector<int> presa(con.size(), -1), nuovo(con.size(), 0);
+    std::function<bool(int, std::vector<bool>&)> aumenta = [&](int t, std::vector<bool>& visto) {
+        for (const auto& [i, p] : candidati(triple[t])) {
+            if (visto[i]) continue;
+            visto[i] = true;
+            if (presa[i] < 0 || aumenta(presa[i], visto)) {
+                presa[i] = t;
+                nuovo[i] = p;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int t = 0; t < static_cast<int>(triple.size()); ++t) {
+        std::vector<bool> visto(con.size(), false);
+        if (!aumenta(t, visto)) throw std::logic_error("terna senza riga");
+    }
+    for (size_t i = 0; i < con.size(); ++i) {
+        Riga x(con[i].begin(), con[i].end() - 1);
+        int p = nuovo[i];
+        for (int q = 1; p == 0; ++q)
+            if (!tiene(x, q)) p = q;
+        x.push_back(p);
+        r.push_back(Ordinata(x));
+    }
+    std::sort(r.begin(), r.end(), DallaDestra);
+    return r;
+}
+
 // Any three positions stand in a row; no row can be left out.
-std::vector<TabellaRidotta> TreDiTre() {
+std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
         const std::string c = "O5N" + Due(nn) + "F0G33";
@@ -1127,8 +1486,25 @@ std::vector<TabellaRidotta> TreDiTre() {
                     Muovi(DaTesto(b), [&](int p) { return p > m ? p : (p + j - 1) % m + 1; }));
         return r;
     };
-    tabella(17, "regola", corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17),
-            "propria");
+    const Righe diciassette =
+        corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17);
+    tabella(17, "regola", diciassette, "propria");
+    // the 17 table relabelled, then 18 with the rows of the four-number pair table of 17
+    try {
+        const auto& coppie = d.Parte("O4N17F0G22");
+        const int su[17] = {1, 2, 3, 10, 6, 5, 9, 17, 13, 4, 14, 15, 16, 7, 8, 12, 11};
+        Righe r;
+        for (const auto& x : diciassette)
+            r.push_back(Muovi(x, [&](int p) { return su[p - 1]; }));
+        std::sort(r.begin(), r.end(), DallaDestra);
+        for (auto x : coppie.righe) {
+            x.push_back(18);
+            r.push_back(x);
+        }
+        tabella(18, "composta", r, "propria");
+        if (coppie.origine == "incompleta") v.back().origine = "incompleta";
+    } catch (const Manca&) {
+    }
     tabella(20, "regola",
             corse({"2 6 7 1011", "2 5 6 8 12", "2 4 5 1014", "2 7 121314", "2 4 6 9 15",
                    "2 9 101320", "2 8 111320"},
@@ -1156,7 +1532,9 @@ std::vector<TabellaRidotta> TreDiTre() {
                 for (int t = 0; t < 26; ++t)
                     if (a != 13)
                         r.insert(Muovi(base, [&](int x) { return posto[(a * x + t) % 26]; }));
-        tabella(26, "regola", Righe(r.begin(), r.end()), "crescente");
+        const Righe ventisei(r.begin(), r.end());
+        tabella(25, "regola", SenzaVentisei(ventisei), "dallasesta");
+        tabella(26, "regola", ventisei, "crescente");
     }
     return v;
 }
@@ -1279,12 +1657,12 @@ std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(con
 FamiglieCinque() {
     return {{"cinque-coppie.txt", [](const Dati&) { return Coppie(); }},
             {"cinque-partizioni.txt", [](const Dati&) { return Partizioni(); }},
-            {"cinque-duedi3.txt", [](const Dati&) { return DueDiTre(); }},
-            {"cinque-quattrodi4.txt", [](const Dati&) { return QuattroDiQuattro(); }},
+            {"cinque-duedi3.txt", DueDiTre},
+            {"cinque-quattrodi4.txt", QuattroDiQuattro},
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
             {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
             {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
-            {"cinque-tredi3.txt", [](const Dati&) { return TreDiTre(); }},
+            {"cinque-tredi3.txt", TreDiTre},
             {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
             {"cinque-duedi4.txt", [](const Dati&) { return DueDiQuattro(); }}};
 }

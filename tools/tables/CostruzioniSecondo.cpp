@@ -255,16 +255,18 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         u.gruppi = "1-24:116/25-50:130";
         v.push_back(Conta(u, q, 246, parte.Incompleta()));
     }
-    // 21 to 31 numbers and the variants of two rows for 26 and 28, while no search has found
-    // them: two blocks, each holding every three of its positions (in as many rows as the
-    // variant asks), of the sizes that give the fewest rows with the tables of the folder; a
-    // table above the demanded count is the smallest found, marked incomplete
+    // 21 to 31 numbers while no search has found them, and the variants of two rows for 26 and
+    // 28 and of three for 30 and 31: two blocks, each holding every three of its positions (in
+    // as many rows as the variant asks), of the sizes that give the fewest rows with the tables
+    // of the folder, a variant's larger block first; a table above the demanded count is the
+    // smallest found, marked incomplete
     struct Blocchi {
         int nn, variante, richieste;
     };
     const Blocchi blocchi[] = {{21, 1, 21}, {22, 1, 22}, {23, 1, 26}, {24, 1, 30}, {25, 1, 34},
                                {26, 1, 39}, {27, 1, 45}, {28, 1, 49}, {29, 1, 55}, {30, 1, 61},
-                               {31, 1, 68}, {26, 2, 64}, {28, 2, 84}};
+                               {31, 1, 68}, {26, 2, 64}, {28, 2, 84},
+                               {30, 3, 140}, {31, 3, 166}};
     for (const auto& x : blocchi) {
         const std::string c = Codice13(x.nn, "35", x.variante);
         const std::string nome = c.substr(0, 10) + (x.variante == 1 ? "" : c.substr(10, 3));
@@ -298,7 +300,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         }
         if (!migliore) continue;
         parte.Ricomincia();
-        const int a = migliore;
+        const int a = x.variante == 1 ? migliore : x.nn - migliore;
         Righe basso = parte(blocco(a)->codice);
         const Righe alto = Piu(parte(blocco(x.nn - a)->codice), a);
         const size_t primo = basso.size();
@@ -308,18 +310,6 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         t.gruppi = Gruppo(Tra(1, a), primo) + "/" + Gruppo(Tra(a + 1, x.nn), alto.size());
         v.push_back(Conta(t, basso, x.richieste,
                           parte.Incompleta() || static_cast<int>(basso.size()) > x.richieste));
-    }
-    // the variant of three rows for every five: the 15-position block of three rows for every
-    // three, twice
-    {
-        parte.Ricomincia();
-        const Righe b = parte.Ordinate("O6N15F0G33V03");
-        Righe r = b;
-        Aggiungi(r, Piu(b, 15));
-        auto t = Intestazione(Codice13(30, "35", 3), 30, g35, "composta");
-        t.volte = 3;
-        t.gruppi = "1-15:70/16-30:70";
-        v.push_back(Conta(t, r, 140, parte.Incompleta()));
     }
     std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
         return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
@@ -429,6 +419,73 @@ std::vector<TabellaRidotta> QuattroDiSei() {
                 r.push_back(Unione(a, b));
         Aggiungi(r, Testo("10 11 12 20 22 23, 15 16 17 18 19 21"));
         auto t = Intestazione(CodiceR(23, "46"), 23, g46, "regola");
+        v.push_back(Righe_(t, r));
+    }
+    {
+        // 27 numbers in three groups of nine. A holds the affine plane of order 3 in four
+        // classes of lines; B and C each a partition into triples, P and Q. A transversal takes
+        // one position from each triple of its partition: written as the index taken in each
+        // triple, the transversals i -> a i + b + t i^2 (mod 3) with one t form, with the
+        // partition, a plane of their own, so the 27 fall into three sets of nine (t = 0, 1,
+        // 2); the indices are laid so that t = 0 holds the transversals the rows of B with C
+        // name.
+        const Righe classi = Testo("1 2 9, 3 4 6, 5 7 8, 1 6 7, 2 4 5, 3 8 9, 1 3 5, 2 6 8, "
+                                   "4 7 9, 1 4 8, 2 3 7, 5 6 9");
+        auto linee = [&](int c) { return Righe(classi.begin() + 3 * c, classi.begin() + 3 * c + 3); };
+        const Righe p = {{10, 25, 17}, {12, 13, 14}, {27, 21, 22}},
+                    q = {{11, 16, 24}, {23, 15, 19}, {18, 26, 20}};
+        auto trasversali = [](const Righe& g, int t) {
+            Righe r;
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    Riga x;
+                    for (int i = 0; i < 3; ++i)
+                        x.push_back(g[i][(a * i + b + t * i * i) % 3]);
+                    r.push_back(Ordinata(x));
+                }
+            return r;
+        };
+        auto terne = [](const Righe& g) {
+            Righe r;
+            for (const auto& x : g)
+                r.push_back(Ordinata(x));
+            return r;
+        };
+        Righe r = Testo("1 2 3 4 6 9, 1 2 3 4 7 8, 1 2 5 7 8 9, 1 3 4 5 6 8, 1 3 4 5 7 9, "
+                        "1 3 6 7 8 9, 2 3 4 5 6 7, 2 3 4 5 8 9, 2 4 6 7 8 9");
+        auto unisci = [&](const Righe& x, const Righe& y) {
+            for (const auto& a : x)
+                for (const auto& b : y)
+                    r.push_back(Unione(a, b));
+        };
+        // A with B: classes 1 and 2 with the transversals t = 1 and t = 2, 3 and 4 with P;
+        // A with C the same, the classes in exchanged roles
+        unisci(linee(0), trasversali(p, 1));
+        unisci(linee(1), trasversali(p, 2));
+        unisci(linee(2), terne(p));
+        unisci(linee(3), terne(p));
+        unisci(linee(2), trasversali(q, 1));
+        unisci(linee(3), trasversali(q, 2));
+        unisci(linee(0), terne(q));
+        unisci(linee(1), terne(q));
+        // inside B and inside C
+        for (const Righe* g : {&p, &q})
+            for (int i = 0; i < 3; ++i)
+                for (int j = i + 1; j < 3; ++j)
+                    r.push_back(Unione((*g)[i], (*g)[j]));
+        // B with C: the triples of each partition with the further transversals of the other,
+        // and the further transversals of both that are constant, each with each
+        unisci(terne(p), trasversali(q, 0));
+        unisci(trasversali(p, 0), terne(q));
+        Righe costantiP, costantiQ;
+        for (int b = 0; b < 3; ++b) {
+            costantiP.push_back(Ordinata({p[0][b], p[1][b], p[2][b]}));
+            costantiQ.push_back(Ordinata({q[0][b], q[1][b], q[2][b]}));
+        }
+        unisci(costantiP, costantiQ);
+        r.push_back({1, 2, 5, 6, 10, 11});
+        auto t = Intestazione(CodiceR(27, "46"), 27, g46, "regola");
+        t.irridondante = true;
         v.push_back(Righe_(t, r));
     }
     return v;

@@ -85,15 +85,16 @@ private:
 class Motore {
 public:
     explicit Motore(const RichiestaGaranzia& r)
-        : r_(r), n_(r.nn), b_(r.righe), caso_(static_cast<int64_t>(r.seme)),
+        : r_(r), n_(r.nn), b_(r.righe), l_(r.posti), caso_(static_cast<int64_t>(r.seme)),
           temperatura_(r.temperatura) {
-        if (n_ < 6 || n_ > 64) throw std::invalid_argument("da 6 a 64 posizioni");
+        if (l_ < 3 || l_ > 6) throw std::invalid_argument("da 3 a 6 posizioni per riga");
+        if (n_ < l_ || n_ > 64) throw std::invalid_argument("posizioni da una riga a 64");
         if (r.vincoli.empty()) throw std::invalid_argument("nessuna garanzia");
         orbite_ = !r.cicli.empty();
         Permutazione();
         long long unita = 0;
         for (const auto& v : r.vincoli) {
-            if (v.k < 1 || v.k > 6 || v.m < v.k || v.m > 6 || v.m - v.k > 2 || v.volte < 1)
+            if (v.k < 1 || v.k > l_ || v.m < v.k || v.m > 6 || v.m - v.k > 3 || v.volte < 1)
                 throw std::invalid_argument("garanzia non valida");
             if (orbite_ && v.volte != 1)
                 throw std::invalid_argument("le orbite vogliono una sola riga");
@@ -137,8 +138,10 @@ public:
         const auto& g0 = garanzie_[0];
         if (!orbite_) somma_.assign(g0.quante, 0);
         combA_.resize(garanzie_.size());
+        std::vector<int> altri(l_ - 1); // the places of a row's other points
+        std::iota(altri.begin(), altri.end(), 0);
         for (size_t c = 0; c < garanzie_.size(); ++c)
-            combA_[c] = Combinazioni({0, 1, 2, 3, 4}, garanzie_[c].k - 1);
+            combA_[c] = Combinazioni(altri, garanzie_[c].k - 1);
         Partenza();
     }
 
@@ -174,7 +177,7 @@ public:
             } else if (passo - ultimo > pazienza) {
                 for (int t = 0; t < 3; ++t) {
                     const int riga = static_cast<int>(caso_.Intero(b_));
-                    const int slot = static_cast<int>(caso_.Intero(6));
+                    const int slot = static_cast<int>(caso_.Intero(l_));
                     const int nuovo = static_cast<int>(caso_.Intero(n_));
                     if (!(maschere_[riga] >> nuovo & 1) && Libera(riga, slot, nuovo))
                         Sposta(riga, slot, nuovo);
@@ -283,7 +286,7 @@ private:
         }
         while (static_cast<int>(righe_.size()) < b_) {
             std::vector<int> x;
-            while (x.size() < 6) {
+            while (static_cast<int>(x.size()) < l_) {
                 const int p = static_cast<int>(caso_.Intero(n_));
                 if (std::find(x.begin(), x.end(), p) == x.end()) x.push_back(p);
             }
@@ -312,7 +315,7 @@ private:
     // Walks the m-sets that row `riga` gives its k points and would not once x left it, or
     // would once y came in (x in the row, y not): `fai(garanzia, insieme con x, con y)`.
     template <class Fai> void Cambiano(int riga, int x, int y, Fai fai) const {
-        int resto[5], nr = 0;
+        int resto[5], nr = 0; // the row's other points, ascending
         for (int p : righe_[riga])
             if (p != x) resto[nr++] = p;
         for (int i = 1; i < nr; ++i)
@@ -330,26 +333,23 @@ private:
                 int ns = 0;
                 for (int i : a)
                     s[ns++] = resto[i];
-                if (serve == 0) {
+                // the points outside, every choice of `serve` of them in ascending order
+                int quali[3], b[3];
+                for (int i = 0; i < serve; ++i)
+                    quali[i] = i;
+                while (serve == 0 || quali[0] <= nf - serve) {
+                    for (int i = 0; i < serve; ++i)
+                        b[i] = fuori[quali[i]];
                     long long rx, ry;
-                    Ranghi(s, ns, nullptr, 0, x, y, rx, ry);
+                    Ranghi(s, ns, b, serve, x, y, rx, ry);
                     fai(c, rx, ry);
-                } else if (serve == 1) {
-                    for (int i = 0; i < nf; ++i) {
-                        long long rx, ry;
-                        Ranghi(s, ns, fuori + i, 1, x, y, rx, ry);
-                        fai(c, rx, ry);
-                    }
-                } else {
-                    int b[2];
-                    for (int i = 0; i < nf; ++i)
-                        for (int j = i + 1; j < nf; ++j) {
-                            b[0] = fuori[i];
-                            b[1] = fuori[j];
-                            long long rx, ry;
-                            Ranghi(s, ns, b, 2, x, y, rx, ry);
-                            fai(c, rx, ry);
-                        }
+                    int i = serve - 1;
+                    while (i >= 0 && quali[i] == nf - serve + i)
+                        --i;
+                    if (i < 0) break;
+                    ++quali[i];
+                    for (int j = i + 1; j < serve; ++j)
+                        quali[j] = quali[j - 1] + 1;
                 }
             }
         }
@@ -526,7 +526,7 @@ private:
                 for (int i = 0; i < b_; ++i) {
                     if (std::popcount(maschere_[i] & s) != meglio) continue;
                     for (Maschera y = s & ~maschere_[i]; y; y &= y - 1)
-                        for (int slot = 0; slot < 6; ++slot)
+                        for (int slot = 0; slot < l_; ++slot)
                             if (!(s >> righe_[i][slot] & 1))
                                 mosse.push_back({i, slot, std::countr_zero(y)});
                 }
@@ -538,7 +538,7 @@ private:
                 if (proprie_[i] == 0) vuote.push_back(i);
             if (vuote.empty()) return;
             const int i = vuote[caso_.Intero(vuote.size())];
-            for (int slot = 0; slot < 6; ++slot)
+            for (int slot = 0; slot < l_; ++slot)
                 for (int y = 0; y < n_; ++y)
                     if (!(maschere_[i] >> y & 1)) mosse.push_back({i, slot, y});
         }
@@ -589,7 +589,7 @@ private:
     }
 
     const RichiestaGaranzia& r_;
-    const int n_, b_;
+    const int n_, b_, l_;
     Casuale caso_;
     bool orbite_ = false, fase2_ = false;
     int ordine_ = 1;

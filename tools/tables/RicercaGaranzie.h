@@ -1,6 +1,7 @@
 #pragma once
-// Tabu search for six-number tables of any guarantee "k if m" with k of three or more: every
-// set of m positions of 1..nn must meet, in at least `volte` rows, a row in k of its positions.
+// Tabu search for tables of rows of three to six positions, of any guarantee "k if m" with m at
+// most six and at most k + 3: every set of m positions of 1..nn must meet, in at least `volte`
+// rows, a row in k of its positions.
 // A table may be asked for several such guarantees at once (3 if 4 and 2 if 2, say); the cost
 // of a table is the sum, over every guarantee and every m-set, of the rows the m-set lacks.
 //
@@ -40,6 +41,7 @@ struct Vincolo {
 struct RichiestaGaranzia {
     int nn = 0;
     int righe = 0; // rows wanted (base rows in an orbit search)
+    int posti = 6; // positions a row, 3 to 6
     std::vector<Vincolo> vincoli;
     bool irridondante = false;   // with respect to the first guarantee
     std::vector<Blocco> inizio;  // the rows to start from; the lowest-value ones go first,

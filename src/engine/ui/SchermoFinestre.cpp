@@ -161,6 +161,12 @@ void SchermoFinestre::InizioMotore(const InizioSviluppo& inizio) {
     });
 }
 
+void SchermoFinestre::ColoreRidotte(bool riduzione) {
+    Posta([this, riduzione] {
+        if (cruscotto_) cruscotto_->ColoreRidotte(riduzione);
+    });
+}
+
 // The launching window's code is read where the state lives, on the window thread.
 void SchermoFinestre::AvanzamentoMotore(const ProgressoSviluppo& p) {
     Posta([this, p] {

@@ -53,6 +53,7 @@ public:
     void AggiornaGrigliaCondizioni() override;
     void SuonoFineCalcolo() override;
     void InizioMotore(const InizioSviluppo& inizio) override;
+    void ColoreRidotte(bool riduzione) override;
     void AvanzamentoMotore(const ProgressoSviluppo& progresso) override;
     void FineMotore(const RisultatoSviluppo& risultato) override;
     void AvanzamentoRiduzione(const QuadroRiduzione& quadro) override;

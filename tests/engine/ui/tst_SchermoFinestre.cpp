@@ -36,6 +36,19 @@ private slots:
         schermo.FineMotore(RisultatoSviluppo{});
         QTRY_VERIFY(!cruscotto.visibile);
     }
+
+    // "Col. ridotte" takes its colour from an engine's start and from a system taken from a
+    // built-in table.
+    void coloreRidotte() {
+        StatoProgramma s;
+        CruscottoMemoria cruscotto;
+        SchermoFinestre schermo(s);
+        schermo.ImpostaCruscotto(&cruscotto);
+        schermo.InizioMotore(InizioSviluppo{});
+        QTRY_COMPARE(cruscotto.riduzione, 0);
+        schermo.ColoreRidotte(true);
+        QTRY_COMPARE(cruscotto.riduzione, 1);
+    }
 };
 
 QTEST_MAIN(TestSchermoFinestre)

@@ -552,3 +552,282 @@ TEST(TabelleCinque, DueDiQuattro) {
     EXPECT_EQ(Testi(*CercaTabellaIncorporata("O5N09F0G24V01", "MCinqueCinque")),
               (std::vector<std::string>{"1 2 3 6 7", "2 3 4 5 8"}));
 }
+
+namespace {
+
+const TabellaIncorporata& Cinque(const char* forma, int nn) {
+    const auto* t = CercaTabellaIncorporata(Codice(forma, nn), "MCinqueCinque");
+    if (!t) throw std::runtime_error(Codice(forma, nn));
+    return *t;
+}
+
+std::vector<std::vector<int>> Righe(const TabellaIncorporata& t) {
+    std::vector<std::vector<int>> r;
+    for (const auto& s : Testi(t))
+        r.push_back(Posizioni(s));
+    return r;
+}
+
+std::vector<int> Tratti(std::initializer_list<std::pair<int, int>> tratti) {
+    std::vector<int> v;
+    for (const auto& [a, b] : tratti)
+        for (int p = a; p <= b; ++p)
+            v.push_back(p);
+    return v;
+}
+
+} // namespace
+
+// Tables of 2 if 3 made of two classes: every two positions of one class share a row, two of
+// different classes share none but in the rows across them, so any three positions hold two
+// of one class. Counts, stated rows, the classes, and the guarantee counted plainly.
+TEST(TabelleCinque, DueDiTreInDueClassi) {
+    struct Caso {
+        int nn, righe;
+        std::vector<std::pair<int, const char*>> poste; // row number (from 1; 0 the last), text
+        std::vector<int> classe;                        // the positions of one class
+        std::vector<const char*> attraverso;            // the rows holding both classes
+    };
+    const std::vector<int> a50 = {1,  3,  8,  9,  10, 12, 14, 16, 19, 20, 21, 22, 23,
+                                  24, 25, 27, 28, 30, 31, 38, 44, 46, 47, 48, 49};
+    const std::vector<Caso> casi = {
+        {50, 60, {{1, "1 3 223146"}, {0, "3335364150"}}, a50, {}},
+        {51,
+         67,
+         {{1, "1 2 3 4 5"}, {2, "1 6 7 8 9"}, {8, "2 6 7 8 9"}, {0, "4445464748"}},
+         Tratti({{1, 2}, {6, 29}}),
+         {"1 2 3 4 5"}},
+        {52, 68, {{1, "1 2 3 4 5"}, {0, "4546474849"}}, Tratti({{1, 1}, {29, 52}}), {"1 2 3 4 5"}},
+        {71, 130, {{49, "3132354260"}, {0, "4951576671"}}, Tratti({{1, 30}}), {}},
+        {72,
+         132,
+         {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "5052586772"}},
+         Tratti({{1, 31}}),
+         {}},
+        {76,
+         146,
+         {{1, "1 2 3 4 5"}, {2, "1 2 3 6 7"}, {3, "1 4 5 6 7"}, {4, "1 8 152229"},
+          {0, "5456627176"}},
+         Tratti({{1, 35}}),
+         {}},
+        {79, 158, {{1, "1 2 4 8 26"}, {77, "3940435068"}, {0, "5759657479"}}, Tratti({{1, 38}}),
+         {}},
+        {80,
+         160,
+         {{1, "1 4 8 2480"}, {9, "1 33385159"}, {11, "2 3 273267"}, {12, "2 5 345052"},
+          {20, "2 25304463"}, {159, "4557626579"}},
+         Tratti({{2, 3}, {5, 5}, {7, 7}, {11, 14}, {17, 19}, {21, 22}, {25, 25}, {27, 28},
+                 {30, 30}, {32, 32}, {34, 34}, {40, 42}, {44, 44}, {47, 47}, {50, 50}, {52, 52},
+                 {54, 54}, {56, 56}, {60, 61}, {63, 63}, {66, 67}, {70, 72}, {74, 75}, {78, 78}}),
+         {}},
+        {81,
+         164,
+         {},
+         Tratti({{1, 10}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {27, 28}, {30, 30}, {32, 32},
+                 {34, 34}, {37, 37}, {39, 40}, {42, 43}, {47, 47}, {51, 53}, {55, 55}, {58, 58},
+                 {60, 62}, {64, 64}, {71, 71}, {73, 73}, {75, 75}, {79, 79}}),
+         {}},
+        {82,
+         164,
+         {},
+         Tratti({{1, 7}, {10, 10}, {13, 14}, {17, 17}, {21, 21}, {24, 24}, {27, 28}, {30, 32},
+                 {34, 37}, {40, 41}, {44, 44}, {49, 49}, {51, 51}, {53, 53}, {56, 56}, {58, 58},
+                 {60, 62}, {64, 64}, {67, 68}, {72, 73}, {75, 75}, {80, 81}}),
+         {}},
+        {83, 175, {}, Tratti({{1, 42}}), {}},
+        {84, 177, {}, Tratti({{1, 43}}), {}},
+        {85, 181, {}, Tratti({{1, 44}}), {}},
+        {86, 181, {}, Tratti({{1, 45}}), {}},
+        {87,
+         192,
+         {},
+         Tratti({{1, 5},   {8, 8},   {11, 12}, {15, 15}, {18, 19}, {22, 23}, {25, 25},
+                 {28, 28}, {31, 33}, {36, 36}, {38, 38}, {41, 42}, {45, 45}, {47, 48},
+                 {50, 50}, {52, 53}, {55, 55}, {60, 60}, {63, 64}, {69, 70}, {72, 76},
+                 {79, 79}, {85, 85}, {87, 87}}),
+         {}},
+        {88, 194, {}, Tratti({{1, 43}}), {}},
+        {89,
+         198,
+         {},
+         Tratti({{1, 11},  {14, 15}, {22, 22}, {26, 26}, {28, 30}, {33, 33}, {36, 39},
+                 {43, 43}, {46, 46}, {48, 48}, {50, 51}, {54, 55}, {58, 59}, {62, 62},
+                 {66, 67}, {72, 74}, {77, 80}, {88, 89}}),
+         {}},
+        {90, 198, {{1, "1 2 122427"}, {99, "2627343740"}, {100, "4647576972"}}, Tratti({{1, 45}}),
+         {}},
+    };
+    for (const auto& c : casi) {
+        const auto& t = Cinque("O5N%02dF0G23V01", c.nn);
+        EXPECT_EQ(&Cinque("O6N%02dF1G34V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto testi = Testi(t);
+        for (const auto& [i, testo] : c.poste)
+            EXPECT_EQ(testi[i == 0 ? testi.size() - 1 : i - 1], testo) << c.nn << " riga " << i;
+        std::vector<bool> inA(c.nn + 1, false);
+        for (int p : c.classe)
+            inA[p] = true;
+        std::vector<std::vector<bool>> insieme(c.nn + 1, std::vector<bool>(c.nn + 1, false));
+        std::vector<std::string> attraverso;
+        for (size_t i = 0; i < testi.size(); ++i) {
+            const auto r = Posizioni(testi[i]);
+            int quanteA = 0;
+            for (int p : r) {
+                quanteA += inA[p];
+                for (int q : r)
+                    insieme[p][q] = true;
+            }
+            if (quanteA > 0 && quanteA < 5) attraverso.push_back(testi[i]);
+        }
+        EXPECT_EQ(attraverso, std::vector<std::string>(c.attraverso.begin(), c.attraverso.end()))
+            << c.nn;
+        int senza = 0;
+        for (int a = 1; a <= c.nn; ++a)
+            for (int b = a + 1; b <= c.nn; ++b) {
+                if (inA[a] == inA[b]) {
+                    EXPECT_TRUE(insieme[a][b]) << c.nn << ": " << a << " " << b;
+                }
+                for (int x = b + 1; x <= c.nn; ++x)
+                    senza += !insieme[a][b] && !insieme[a][x] && !insieme[b][x];
+            }
+        EXPECT_EQ(senza, 0) << c.nn;
+    }
+    // 90: the second class is the first raised by 45
+    const auto t90 = Righe(Cinque("O5N%02dF0G23V01", 90));
+    for (size_t i = 0; i < 99; ++i) {
+        auto r = t90[i];
+        for (int& p : r)
+            p += 45;
+        EXPECT_EQ(t90[i + 99], r) << i;
+    }
+}
+
+// The parts of 2 if 3 that lack a position of a Steiner table: its quadruples completed each
+// by one of the part's first positions, which then stand in one row more than the others.
+TEST(TabelleCinque, DueDiTreRighePerPosizione) {
+    struct Caso {
+        int nn;
+        std::vector<std::pair<std::vector<int>, int>> volte; // positions, rows holding each
+    };
+    const std::vector<Caso> casi = {
+        {79, {{Tratti({{1, 79}}), 10}}},
+        {80, {{Tratti({{1, 80}}), 10}}},
+        {81, {{Tratti({{1, 10}}), 11}, {Tratti({{11, 11}, {13, 14}, {81, 81}}), 10}}},
+        {82, {{Tratti({{1, 82}}), 10}}},
+        {85, {{Tratti({{1, 11}}), 12}, {Tratti({{12, 44}}), 11}, {Tratti({{45, 85}}), 10}}},
+        {86, {{Tratti({{1, 45}}), 11}, {Tratti({{46, 86}}), 10}}},
+        {89, {{Tratti({{1, 11}}), 12}, {Tratti({{12, 89}}), 11}}},
+        {90, {{Tratti({{1, 90}}), 11}}},
+    };
+    for (const auto& c : casi) {
+        std::vector<int> n(c.nn + 1, 0);
+        for (const auto& r : Righe(Cinque("O5N%02dF0G23V01", c.nn)))
+            for (int p : r)
+                ++n[p];
+        for (const auto& [posizioni, volte] : c.volte)
+            for (int p : posizioni)
+                EXPECT_EQ(n[p], volte) << c.nn << ": " << p;
+    }
+}
+
+// Three-if-three tables put together from others: 18 is the 17 table relabelled with 18 and
+// the four-number pair table of 17; 25 is the 26 table with 26 taken out, three rows gone and
+// each row through 26 given another position in its place.
+TEST(TabelleCinque, TreDiTreComposte) {
+    const auto t17 = Righe(Cinque("O5N%02dF0G33V01", 17));
+    const auto t18 = Righe(Cinque("O5N%02dF0G33V01", 18));
+    ASSERT_EQ(t18.size(), 94u);
+    const int su[18] = {0, 1, 2, 3, 10, 6, 5, 9, 17, 13, 4, 14, 15, 16, 7, 8, 12, 11};
+    std::set<std::vector<int>> attese;
+    for (auto r : t17) {
+        for (int& p : r)
+            p = su[p];
+        std::sort(r.begin(), r.end());
+        attese.insert(r);
+    }
+    EXPECT_EQ(std::set<std::vector<int>>(t18.begin(), t18.begin() + 68), attese);
+    const auto& coppie = *CercaTabellaIncorporata("O4N17F0G22V01", "MQuattroQuattro");
+    for (int i = 0; i < 26; ++i) {
+        auto r = Posizioni(TestoRiga(coppie, i + 1));
+        r.push_back(18);
+        EXPECT_EQ(t18[68 + i], r) << i;
+    }
+    const auto t26 = Righe(Cinque("O5N%02dF0G33V01", 26));
+    const auto t25 = Righe(Cinque("O5N%02dF0G33V01", 25));
+    ASSERT_EQ(t25.size(), 257u);
+    const std::set<std::vector<int>> in25(t25.begin(), t25.end());
+    const std::set<std::vector<int>> via = {{6, 7, 12, 15, 16}, {2, 4, 13, 23, 24}, {3, 10, 12, 19, 21}};
+    int senza26 = 0, con26 = 0;
+    for (const auto& r : t26) {
+        if (r.back() != 26) {
+            EXPECT_EQ(in25.count(r), via.count(r) ? 0u : 1u);
+            senza26 += in25.count(r);
+            continue;
+        }
+        int quante = 0;
+        for (const auto& x : t25)
+            quante += std::includes(x.begin(), x.end(), r.begin(), r.end() - 1);
+        EXPECT_EQ(quante, 1);
+        ++con26;
+    }
+    EXPECT_EQ(senza26, 207);
+    EXPECT_EQ(con26, 50);
+    for (size_t i = 1; i < t25.size(); ++i)
+        EXPECT_TRUE(std::lexicographical_compare(t25[i - 1].rbegin(), t25[i - 1].rend(),
+                                                 t25[i].rbegin(), t25[i].rend()))
+            << i;
+    for (int nn : {18, 25}) {
+        const auto r = Righe(Cinque("O5N%02dF0G33V01", nn));
+        for (int a = 1; a <= nn; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                for (int c = b + 1; c <= nn; ++c) {
+                    bool dentro = false;
+                    for (const auto& x : r)
+                        dentro = dentro || (std::count(x.begin(), x.end(), a) +
+                                                std::count(x.begin(), x.end(), b) +
+                                                std::count(x.begin(), x.end(), c) ==
+                                            3);
+                    EXPECT_TRUE(dentro) << nn << ": " << a << " " << b << " " << c;
+                }
+    }
+}
+
+// Four if four on 11 and 12: a Steiner system S(4,5,11), then with 12 the rows of the
+// four-number 3 if 3 table of 11.
+TEST(TabelleCinque, QuattroDiQuattroDiSteiner) {
+    const auto t11 = Righe(Cinque("O5N%02dF0G44V01", 11));
+    const auto t12 = Righe(Cinque("O5N%02dF0G44V01", 12));
+    EXPECT_EQ(&Cinque("O6N%02dF1G55V01", 12), &Cinque("O5N%02dF0G44V01", 12));
+    ASSERT_EQ(t11.size(), 66u);
+    ASSERT_EQ(t12.size(), 113u);
+    for (int nn : {11, 12}) {
+        const auto& r = nn == 11 ? t11 : t12;
+        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+            if (std::popcount(scelta) != 4) continue;
+            int quante = 0;
+            for (const auto& x : r) {
+                int dentro = 0;
+                for (int p : x)
+                    dentro += scelta >> p & 1;
+                quante += dentro == 4;
+            }
+            if (nn == 11) {
+                EXPECT_EQ(quante, 1) << scelta;
+            } else {
+                EXPECT_GE(quante, 1) << scelta;
+            }
+        }
+    }
+    const auto& tre = *CercaTabellaIncorporata("O4N11F0G33V01", "MQuattroQuattro");
+    for (int i = 0; i < 113; ++i) {
+        if (i < 66) {
+            EXPECT_NE(t12[i].back(), 12) << i;
+            continue;
+        }
+        auto r = Posizioni(TestoRiga(tre, i - 65));
+        r.push_back(12);
+        EXPECT_EQ(t12[i], r) << i;
+    }
+    EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 67), "2 3 5 6 12");
+    EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 97), "1 3 101112");
+}

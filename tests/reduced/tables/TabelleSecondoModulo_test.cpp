@@ -5,6 +5,7 @@
 #include "reduced/tables/TabelleIncorporate.h"
 
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -112,8 +113,7 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
         Codice('O', 31, "35", 3), Codice('R', 16, "46"), Codice('R', 17, "46"),
         Codice('R', 20, "46"),    Codice('R', 21, "46"), Codice('R', 22, "46"),
         Codice('R', 24, "46"),    Codice('R', 25, "46"), Codice('R', 26, "46"),
-        Codice('R', 27, "46"),    Codice('R', 12, "56"), Codice('R', 15, "56"),
-        Codice('R', 16, "56")};
+        Codice('R', 15, "56"),    Codice('R', 16, "56")};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -167,6 +167,32 @@ TEST(TabelleSecondoModulo, BloccoDiSeiGruppi) {
         // the lower block holds every three of 1..a by itself
         Righe basso(r.begin(), r.begin() + c.primo);
         EXPECT_EQ(Terne(basso).size(), static_cast<size_t>(a * (a - 1) * (a - 2) / 6));
+    }
+}
+
+// The variants of two and three rows: a lower block on the first positions and an upper block
+// on the rest, no row crossing, each holding every three of its positions in as many rows as
+// the variant asks for every five.
+TEST(TabelleSecondoModulo, VariantiInDueBlocchi) {
+    struct Caso {
+        int nn, variante, righeBasse, posizioniBasse, righe;
+    } casi[] = {{26, 2, 42, 14, 64}, {28, 2, 42, 14, 84}, {30, 3, 70, 15, 140}};
+    for (const auto& c : casi) {
+        const Righe r = R(Codice('O', c.nn, "35", c.variante));
+        ASSERT_EQ(static_cast<int>(r.size()), c.righe) << c.nn;
+        const Righe basso(r.begin(), r.begin() + c.righeBasse), alto(r.begin() + c.righeBasse, r.end());
+        for (const auto& x : basso)
+            EXPECT_LE(x.back(), c.posizioniBasse) << c.nn;
+        for (const auto& x : alto)
+            EXPECT_GT(x.front(), c.posizioniBasse) << c.nn;
+        for (const auto* b : {&basso, &alto}) {
+            const int n = b == &basso ? c.posizioniBasse : c.nn - c.posizioniBasse;
+            const auto terne = Terne(*b);
+            EXPECT_EQ(terne.size(), static_cast<size_t>(n * (n - 1) * (n - 2) / 6)) << c.nn;
+            EXPECT_TRUE(std::all_of(terne.begin(), terne.end(),
+                                    [&](const auto& x) { return x.second >= c.variante; }))
+                << c.nn;
+        }
     }
 }
 
@@ -278,6 +304,42 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
     EXPECT_EQ(Testi("R6N23F0G46V01").back(), "151617181921");
     EXPECT_EQ(Testi("R6N10F0G46V01"),
               (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
+}
+
+// 27 numbers in three groups of nine: the rows each type of row has, its first and last rows,
+// the rows that hold a position of group A standing first, and how many rows each position and
+// each two rows share.
+TEST(TabelleSecondoModulo, QuattroDiSeiInTreGruppi) {
+    const auto t = Testi("R6N27F0G46V01");
+    ASSERT_EQ(t.size(), 223u);
+    EXPECT_EQ(t.front(), "1 2 3 4 6 9 ");
+    EXPECT_EQ(t.back(), "212223242627");
+    const std::set<int> a = {1, 2, 3, 4, 5, 6, 7, 8, 9}, b = {10, 12, 13, 14, 17, 21, 22, 25, 27};
+    std::map<std::vector<int>, int> tipi;
+    const Righe r = R("R6N27F0G46V01");
+    for (size_t i = 0; i < r.size(); ++i) {
+        std::vector<int> tipo(3, 0);
+        for (int p : r[i])
+            ++tipo[a.count(p) ? 0 : b.count(p) ? 1 : 2];
+        ++tipi[tipo];
+        EXPECT_EQ(tipo[0] > 0, i < 154) << i + 1;
+    }
+    const std::map<std::vector<int>, int> attesi = {
+        {{6, 0, 0}, 9}, {{3, 3, 0}, 72}, {{0, 6, 0}, 3}, {{3, 0, 3}, 72},
+        {{0, 3, 3}, 63}, {{0, 0, 6}, 3}, {{4, 1, 1}, 1}};
+    EXPECT_EQ(tipi, attesi);
+    const auto v = Volte(r, 27);
+    EXPECT_EQ(*std::min_element(v.begin() + 1, v.end()), 47);
+    EXPECT_EQ(*std::max_element(v.begin() + 1, v.end()), 55);
+    size_t comuni = 0;
+    for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j) {
+            std::vector<int> x;
+            std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
+                                  std::back_inserter(x));
+            comuni = std::max(comuni, x.size());
+        }
+    EXPECT_EQ(comuni, 4u);
 }
 
 // 5 if 6: the three smallest in full, and 11 numbers by the rule of the residues.

@@ -18,36 +18,79 @@
 namespace numelio::tavole {
 namespace {
 
+// Whether every m of positions 1..nn meets at least `volte` rows in k positions, counted set by
+// set.
+bool OgniInsiemeServito(const std::vector<Blocco>& righe, int nn, const Vincolo& v) {
+    std::vector<int> insieme;
+    auto prova = [&](auto&& self, int da) -> bool {
+        if (static_cast<int>(insieme.size()) == v.m) {
+            int servito = 0;
+            for (const auto& r : righe) {
+                int dentro = 0;
+                for (int p : insieme)
+                    dentro += std::count(r.begin(), r.end(), p);
+                servito += dentro >= v.k;
+            }
+            return servito >= v.volte;
+        }
+        for (int p = da; p <= nn; ++p) {
+            insieme.push_back(p);
+            const bool ok = self(self, p + 1);
+            insieme.pop_back();
+            if (!ok) return false;
+        }
+        return true;
+    };
+    return prova(prova, 1);
+}
+
+// Tables of rows of three to six positions, for guarantees that leave up to three positions of
+// the m-set outside the row: found, checked set by set, the same for the same seed.
 TEST(CercaGaranzia, TrovaTabelleEdESempreLaStessa) {
     struct Caso {
-        int nn, righe;
+        int posti, nn, righe;
         std::vector<Vincolo> vincoli;
         bool irridondante;
-    } casi[] = {{12, 15, {{3, 3, 1}}, false},
-                {10, 20, {{4, 4, 1}}, true},
-                {12, 14, {{4, 5, 1}, {2, 2, 1}}, true},
-                {11, 22, {{3, 3, 2}}, false},
-                {16, 16, {{3, 4, 1}, {2, 2, 1}}, true}};
+    } casi[] = {{6, 12, 15, {{3, 3, 1}}, false},
+                {6, 10, 20, {{4, 4, 1}}, true},
+                {6, 12, 14, {{4, 5, 1}, {2, 2, 1}}, true},
+                {6, 11, 22, {{3, 3, 2}}, false},
+                {6, 16, 16, {{3, 4, 1}, {2, 2, 1}}, true},
+                {3, 9, 12, {{2, 2, 1}}, true}, // a Steiner triple system
+                {3, 8, 6, {{2, 3, 1}}, false},
+                {4, 8, 14, {{3, 3, 1}}, true}, // a Steiner quadruple system
+                {4, 10, 14, {{3, 4, 1}}, true},
+                {4, 13, 5, {{2, 4, 1}}, true},
+                {5, 9, 12, {{3, 3, 1}}, false},
+                {5, 17, 4, {{2, 5, 1}}, true}};
     for (const auto& c : casi) {
         RichiestaGaranzia r;
+        r.posti = c.posti;
         r.nn = c.nn;
         r.righe = c.righe;
         r.vincoli = c.vincoli;
         r.irridondante = c.irridondante;
         r.passi = 200000;
-        r.seme = 5;
+        r.seme = c.posti == 6 ? 5 : 3;
         const auto e = CercaGaranzia(r);
-        ASSERT_TRUE(e.trovato) << c.nn;
+        ASSERT_TRUE(e.trovato) << c.posti << " " << c.nn << " " << e.migliore;
         EXPECT_EQ(static_cast<int>(e.righe.size()), c.righe);
-        EXPECT_TRUE(Soddisfa(e.righe, c.nn, c.vincoli));
-        for (const auto& v : c.vincoli) {
-            if (v.volte == 1) {
-                EXPECT_TRUE(DaKconM(e.righe, c.nn, v.k, v.m));
-            }
+        for (const auto& riga : e.righe) {
+            ASSERT_EQ(static_cast<int>(riga.size()), c.posti);
+            EXPECT_TRUE(std::is_sorted(riga.begin(), riga.end()));
+            EXPECT_EQ(std::adjacent_find(riga.begin(), riga.end()), riga.end());
+            EXPECT_GE(riga.front(), 1);
+            EXPECT_LE(riga.back(), c.nn);
         }
+        for (const auto& v : c.vincoli)
+            EXPECT_TRUE(OgniInsiemeServito(e.righe, c.nn, v)) << c.posti << " " << c.nn;
         if (c.irridondante) {
-            for (long long p : InsiemiPropri(e.righe, c.nn, c.vincoli[0]))
-                EXPECT_GT(p, 0);
+            // every row is the only one to serve some m-set of the first guarantee
+            for (size_t i = 0; i < e.righe.size(); ++i) {
+                auto senza = e.righe;
+                senza.erase(senza.begin() + static_cast<long>(i));
+                EXPECT_FALSE(OgniInsiemeServito(senza, c.nn, c.vincoli[0])) << i;
+            }
         }
         const auto f = CercaGaranzia(r);
         EXPECT_EQ(f.righe, e.righe);
