@@ -26,8 +26,17 @@ struct Voce {
     const char* profilo;
     bool irridondante, corto;
     const char* modulo = "MSeiSei";
-    bool parte = false; // a block that composed tables are built of, serving no code itself
+    bool parte = false;      // a block that composed tables are built of, serving no code itself
+    const char* altri = "";  // the further codes the table serves, after a comma each
+    const char* fisse = "";  // the rows it begins with, "1 2 3 4;1 5 6 7"
+    const char* ultima = ""; // the row it ends with
+    int gradoMinimo = 0, gradoMassimo = 0;
+    const char* ordine = "crescente";
 };
+
+// The tables of four positions a row: the one-fixed and two-fixed codes of the same nn serve
+// the same rows.
+constexpr const char* kQuattro = "MQuattroQuattro";
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
 // out and how a last position below 10 is written.
@@ -118,7 +127,52 @@ const Voce voci[] = {
     {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N15F0G56V01", 15, 142, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N16F0G56V01", 16, 223, "5con6", 1, "", "", true, false, "MSeiSei2"},
+    // the four-number module: pair tables and 3 if 4
+    {"O4N23F0G22V01", 23, 46, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11;1 3 10 12;1 5 11 12;1 2 6 13;4 5 8 13", "", 0, 0,
+     "propria"},
+    {"O4N24F0G22V01", 24, 48, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N24F1G33V01,O6N24F2G44V01", "1 2 4 13;1 2 5 14;3 4 5 15;1 6 7 15;1 8 9 16", "", 0, 0,
+     "propria"},
+    {"O4N33F0G22V01", 33, 91, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N33F1G33V01,O6N33F2G44V01",
+     "1 2 19 26;1 3 8 13;1 4 5 7;1 6 10 17;1 7 29 31;1 9 24 25;1 11 18 33"},
+    {"O4N34F0G22V01", 34, 96, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N34F1G33V01,O6N34F2G44V01",
+     "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16;1 17 18 19;1 20 21 22;1 23 24 25;"
+     "1 26 27 28;1 29 30 31;1 32 33 34"},
+    {"O4N39F0G22V01", 39, 128, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N39F1G33V01,O6N39F2G44V01", "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16"},
+    {"O4N41F0G22V01", 41, 144, "coppie", 1, "", "", false, true, kQuattro, false,
+     ",O5N41F1G33V01,O6N41F2G44V01", "1 2 3 4;1 5 6 7;1 6 10 31;1 8 17 18;1 9 21 25",
+     "30 32 35 37"},
+    {"R4N16F0G34V01", 16, 64, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N16F1G45V01,R6N16F2G56V01", "1 2 7 9;1 2 8 14;1 2 11 13;1 3 4 14;1 3 9 11", "", 15, 18},
+    {"R4N17F0G34V01", 17, 77, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N17F1G45V01,R6N17F2G56V01", "1 2 4 5;1 2 9 11;1 2 12 14;1 3 5 13;1 3 8 14", "", 17, 21},
+    {"R4N18F0G34V01", 18, 93, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11;1 2 4 8;1 2 6 10;1 2 7 9;1 2 11 15", "", 20, 22},
+    {"R4N19F0G34V01", 19, 110, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12;1 2 4 10;1 2 6 14;1 2 8 17;1 3 8 11", "", 23, 24},
+    {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14;1 2 4 9;1 2 4 13;1 2 5 12;1 2 6 8", "", 30, 33},
+    {"R4N24F0G34V01", 24, 231, "3con4", 1, "", "", false, true, kQuattro, false,
+     ",R5N24F1G45V01,R6N24F2G56V01", "1 2 3 17;1 2 5 9;1 2 5 15;1 2 6 12;1 2 6 14", "", 36, 40},
 };
+
+// Rows written "1 2 3 4;1 5 6 7".
+std::vector<Blocco> LeggiRighe(const std::string& s) {
+    std::vector<Blocco> righe;
+    std::istringstream tutte(s);
+    for (std::string r; std::getline(tutte, r, ';');) {
+        std::istringstream posizioni(r);
+        Blocco b;
+        for (int p; posizioni >> p;)
+            b.push_back(p);
+        righe.push_back(b);
+    }
+    return righe;
+}
 
 Vincolo LeggiVincolo(const std::string& s) {
     Vincolo v;
@@ -150,10 +204,13 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.codice = c.substr(0, 10) + (variante == "01" ? "" : "V" + variante);
         t.modulo = x.modulo;
         t.codici = {c};
+        std::istringstream altri(x.altri);
+        for (std::string a; std::getline(altri, a, ',');)
+            if (!a.empty()) t.codici.push_back(a);
         t.nn = x.nn;
         t.k = c[1] - '0'; // the positions of a row, as the code names them
         t.richieste = x.righe;
-        t.ordine = "crescente";
+        t.ordine = x.ordine;
         t.garanzia = x.garanzia;
         t.irridondante = x.irridondante;
         t.corto = x.corto;
@@ -163,7 +220,12 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.profilo = x.profilo;
         d.file = t.codice + ".txt";
         d.parte = x.parte;
-        Vincolo g = LeggiVincolo(x.garanzia);
+        d.fisse = LeggiRighe(x.fisse);
+        if (*x.ultima) d.ultima = LeggiRighe(x.ultima)[0];
+        d.gradoMinimo = x.gradoMinimo;
+        d.gradoMassimo = x.gradoMassimo;
+        // a pair table is a table of 2 if 2
+        Vincolo g = LeggiVincolo(std::string(x.garanzia) == "coppie" ? "2con2" : x.garanzia);
         g.volte = x.volte;
         std::vector<Vincolo> tutti = {g};
         std::istringstream vv(x.vincoli);
@@ -197,7 +259,8 @@ int Uso() {
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
         "                     [--ricottura T0]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
-        "[--tieni-migliore] [--togli]\n");
+        "[--tieni-migliore] [--togli]\n"
+        "                     [--gradi-liberi]\n");
     return 2;
 }
 
@@ -252,6 +315,14 @@ int CercaTabella(const std::vector<std::string>& a) {
     r.posti = d->intestazione.k;
     r.vincoli = d->vincoli;
     r.irridondante = d->intestazione.irridondante;
+    r.fissate = d->fisse;
+    if (!d->ultima.empty()) r.fissate.push_back(d->ultima);
+    const bool crescente = d->intestazione.ordine == "crescente";
+    if (crescente && !d->fisse.empty()) r.dopo = d->fisse.back();
+    if (crescente) r.prima = d->ultima;
+    r.gradoMinimo = d->gradoMinimo;
+    r.gradoMassimo = d->gradoMassimo;
+    const int fisse = static_cast<int>(r.fissate.size());
     int righe = 0;
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
@@ -281,6 +352,9 @@ int CercaTabella(const std::vector<std::string>& a) {
             tieni = true;
         } else if (a[i] == "--togli") {
             togli = true;
+        } else if (a[i] == "--gradi-liberi") {
+            r.gradoMinimo = r.gradoMassimo = 0;
+            opzioni += " --gradi-liberi";
         } else {
             return Uso();
         }
@@ -289,12 +363,17 @@ int CercaTabella(const std::vector<std::string>& a) {
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
-    r.righe = r.cicli.empty() ? righe : basi;
+    // the rows asked count the fixed ones, the search moves the others
+    if (righe <= fisse) return Uso();
+    r.righe = r.cicli.empty() ? righe - fisse : basi;
     if (!r.cicli.empty()) opzioni += " --basi " + std::to_string(basi);
     std::string testoPartenza;
     if (partenza != "-") {
         testoPartenza = LeggiFile(partenza);
         if (!Partenza(partenza, tabella, r.nn, r.posti, r.inizio)) return 1;
+        std::erase_if(r.inizio, [&](const Blocco& b) {
+            return std::find(r.fissate.begin(), r.fissate.end(), b) != r.fissate.end();
+        });
     }
     // several seeds at once: the first found wins, and its seed is the one recorded
     std::vector<EsitoGaranzia> esiti(thread);
@@ -347,6 +426,18 @@ int CercaTabella(const std::vector<std::string>& a) {
         return 1;
     }
     std::sort(trovate.begin(), trovate.end());
+    for (const auto& f : r.fissate)
+        if (!std::binary_search(trovate.begin(), trovate.end(), f)) {
+            std::printf("una riga fissa e' andata persa\n");
+            return 1;
+        }
+    if (!crescente) {
+        // the rows it begins with in their order, then the others ascending
+        std::erase_if(trovate, [&](const Blocco& b) {
+            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end();
+        });
+        trovate.insert(trovate.begin(), d->fisse.begin(), d->fisse.end());
+    }
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
                 e.trovato ? "trovate" : "quasi", b, e.passi,

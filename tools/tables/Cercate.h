@@ -18,6 +18,11 @@ struct TabellaDaCercare {
     std::vector<Vincolo> vincoli; // the first is the table's own guarantee
     std::string file;             // name under libere/
     bool parte = false;           // a block other tables are built of: written with no codes
+    // Rows the table must begin with, in their order, and a row it must end with (empty: none);
+    // in an ascending table every other row comes after the first ones and before the last.
+    std::vector<Blocco> fisse;
+    Blocco ultima;
+    int gradoMinimo = 0, gradoMassimo = 0; // rows per position (0: any)
 };
 
 // Every such table, in order of code.

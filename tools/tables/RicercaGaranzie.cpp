@@ -92,6 +92,10 @@ public:
         if (r.vincoli.empty()) throw std::invalid_argument("nessuna garanzia");
         orbite_ = !r.cicli.empty();
         Permutazione();
+        dopo_ = MascheraDi(r.dopo);
+        prima_ = MascheraDi(r.prima);
+        if ((dopo_ || prima_ || Gradi()) && orbite_)
+            throw std::invalid_argument("limiti e orbite insieme");
         long long unita = 0;
         for (const auto& v : r.vincoli) {
             if (v.k < 1 || v.k > l_ || v.m < v.k || v.m > 6 || v.m - v.k > 3 || v.volte < 1)
@@ -219,8 +223,35 @@ private:
         std::vector<Maschera> maschere;       // every m-set, by rank
     };
 
-    long long Costo() const { return deficit_ + (fase2_ ? vuote_ : 0); }
-    long long CostoPesato() const { return pesato_ + (fase2_ ? vuote_ : 0); }
+    long long Costo() const { return deficit_ + fuori_ + (fase2_ ? vuote_ : 0); }
+    long long CostoPesato() const { return pesato_ + fuori_ + (fase2_ ? vuote_ : 0); }
+
+    // How far a position in `g` rows lies outside the range of rows per position.
+    long long FuoriGrado(int g) const {
+        if (r_.gradoMassimo > 0 && g > r_.gradoMassimo) return g - r_.gradoMassimo;
+        return g < r_.gradoMinimo ? r_.gradoMinimo - g : 0;
+    }
+    bool Gradi() const { return r_.gradoMinimo > 0 || r_.gradoMassimo > 0; }
+    // The change in that cost as x leaves a row and y comes in.
+    long long DeltaGradi(int x, int y) const {
+        if (!Gradi()) return 0;
+        return FuoriGrado(grado_[x] - 1) - FuoriGrado(grado_[x]) + FuoriGrado(grado_[y] + 1) -
+               FuoriGrado(grado_[y]);
+    }
+
+    // Whether a row of these points keeps between the bounds of the rows that move: of two
+    // rows of as many points, the one that holds the lowest point they do not share comes
+    // first.
+    bool EntroLimiti(Maschera m) const {
+        if (dopo_ && (m == dopo_ || !(dopo_ >> std::countr_zero(m ^ dopo_) & 1))) return false;
+        return !prima_ || (m != prima_ && (m >> std::countr_zero(m ^ prima_) & 1));
+    }
+    static Maschera MascheraDi(const Blocco& b) {
+        Maschera m = 0;
+        for (int p : b)
+            m |= Maschera{1} << (p - 1);
+        return m;
+    }
 
     void Permutazione() {
         ordine_ = 1;
@@ -290,7 +321,10 @@ private:
                 const int p = static_cast<int>(caso_.Intero(n_));
                 if (std::find(x.begin(), x.end(), p) == x.end()) x.push_back(p);
             }
-            righe_.push_back(x);
+            Maschera m = 0;
+            for (int p : x)
+                m |= Maschera{1} << p;
+            if (EntroLimiti(m)) righe_.push_back(x);
         }
         for (const auto& f : r_.fissate) {
             std::vector<int> x;
@@ -299,6 +333,13 @@ private:
             righe_.push_back(x);
         }
         const int tutte = static_cast<int>(righe_.size());
+        grado_.assign(n_, 0);
+        for (const auto& x : righe_)
+            for (int p : x)
+                ++grado_[p];
+        fuori_ = 0;
+        for (int p = 0; p < n_; ++p)
+            fuori_ += FuoriGrado(grado_[p]);
         maschere_.assign(tutte, 0);
         proprie_.assign(tutte, 0);
         vuote_ = tutte;
@@ -444,6 +485,7 @@ private:
     bool Libera(int riga, int slot, int nuovo) const {
         const Maschera dopo =
             (maschere_[riga] & ~(Maschera{1} << righe_[riga][slot])) | Maschera{1} << nuovo;
+        if ((dopo_ || prima_) && riga < b_ && !EntroLimiti(dopo)) return false;
         const auto i = presenti_.find(dopo);
         return i == presenti_.end() || i->second == 0;
     }
@@ -454,6 +496,9 @@ private:
             Meno(c, via, riga);
             Piu(c, dentro, riga);
         });
+        fuori_ += DeltaGradi(vecchio, nuovo);
+        --grado_[vecchio];
+        ++grado_[nuovo];
         --presenti_[maschere_[riga]];
         maschere_[riga] = (maschere_[riga] & ~(Maschera{1} << vecchio)) | Maschera{1} << nuovo;
         ++presenti_[maschere_[riga]];
@@ -471,7 +516,7 @@ private:
             Sposta(riga, slot, x);
             return {d, dp};
         }
-        long long d = 0, dp = 0;
+        long long d = DeltaGradi(x, y), dp = d;
         Cambiano(riga, x, y, [&](size_t c, long long via, long long dentro) {
             const int volte = garanzie_[c].volte;
             const auto& g = garanzie_[c];
@@ -529,6 +574,22 @@ private:
                         for (int slot = 0; slot < l_; ++slot)
                             if (!(s >> righe_[i][slot] & 1))
                                 mosse.push_back({i, slot, std::countr_zero(y)});
+                }
+            }
+        } else if (fuori_ > 0) {
+            // a position in too many rows leaves one, one in too few comes into one
+            std::vector<int> fuori;
+            for (int p = 0; p < n_; ++p)
+                if (FuoriGrado(grado_[p]) > 0) fuori.push_back(p);
+            const int p = fuori[caso_.Intero(fuori.size())];
+            const bool troppe = r_.gradoMassimo > 0 && grado_[p] > r_.gradoMassimo;
+            for (int i = 0; i < b_; ++i) {
+                if ((maschere_[i] >> p & 1) != troppe) continue;
+                for (int slot = 0; slot < l_; ++slot) {
+                    if (troppe && righe_[i][slot] != p) continue;
+                    for (int y = 0; y < n_; ++y)
+                        if (!(maschere_[i] >> y & 1) && (troppe || y == p))
+                            mosse.push_back({i, slot, y});
                 }
             }
         } else {
@@ -599,7 +660,9 @@ private:
     std::vector<int> conta_;
     std::vector<long long> somma_, proprie_;
     Lista scoperte_;
-    long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1;
+    long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1, fuori_ = 0;
+    std::vector<int> grado_; // rows per position
+    Maschera dopo_ = 0, prima_ = 0;
     double temperatura_ = 0;
     std::vector<long long> peso_;
 

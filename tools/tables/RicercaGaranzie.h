@@ -47,6 +47,13 @@ struct RichiestaGaranzia {
     std::vector<Blocco> inizio;  // the rows to start from; the lowest-value ones go first,
                                  // missing ones are drawn at random
     std::vector<Blocco> fissate; // rows that take part and never move (not counted in righe)
+    // Bounds on the rows that move: each must come after `dopo` and before `prima` in ascending
+    // order (empty: no bound), so that fixed rows keep their places at the head or the foot of
+    // an ascending table.
+    Blocco dopo, prima;
+    // Rows per position, fixed rows included (0: no bound): a position outside the range costs
+    // as much as it lies outside.
+    int gradoMinimo = 0, gradoMassimo = 0;
     long long passi = 1000000;
     uint64_t seme = 1;
     int tenuta = 6;

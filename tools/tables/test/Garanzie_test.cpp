@@ -113,6 +113,39 @@ TEST(CercaGaranzia, RigheFisse) {
               e.righe.end());
 }
 
+// Fixed rows at the head of an ascending table and a row at its foot: the rows that move stay
+// between them, and every position lies in as many rows as the range allows.
+TEST(CercaGaranzia, RigheFisseLimitiEGradi) {
+    RichiestaGaranzia r;
+    r.posti = 4;
+    r.nn = 10;
+    r.righe = 11;
+    r.vincoli = {{3, 4, 1}};
+    r.fissate = {{1, 2, 5, 10}, {1, 2, 6, 8}, {6, 7, 8, 10}};
+    r.dopo = {1, 2, 6, 8};
+    r.prima = {6, 7, 8, 10};
+    r.gradoMinimo = 5;
+    r.gradoMassimo = 6;
+    r.passi = 200000;
+    r.seme = 2;
+    const auto e = CercaGaranzia(r);
+    ASSERT_TRUE(e.trovato) << e.migliore;
+    ASSERT_EQ(e.righe.size(), 14u);
+    EXPECT_EQ(e.righe[0], (Blocco{1, 2, 5, 10}));
+    EXPECT_EQ(e.righe[1], (Blocco{1, 2, 6, 8}));
+    EXPECT_EQ(e.righe.back(), (Blocco{6, 7, 8, 10}));
+    std::map<int, int> volte;
+    for (const auto& riga : e.righe)
+        for (int p : riga)
+            ++volte[p];
+    ASSERT_EQ(volte.size(), 10u);
+    for (const auto& [p, n] : volte) {
+        EXPECT_GE(n, 5) << p;
+        EXPECT_LE(n, 6) << p;
+    }
+    EXPECT_TRUE(OgniInsiemeServito(e.righe, 10, r.vincoli[0]));
+}
+
 // A split brings a table up to a count with every guarantee and every row needed kept.
 TEST(CercaGaranzia, Allarga) {
     RichiestaGaranzia r;
