@@ -1,6 +1,7 @@
 #include "Cercate.h"
 
 #include "Allarga.h"
+#include "CostruzioniAlte.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
 #include "reduced/tables/FormatoTabelle.h"
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <numeric>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace numelio::tavole {
@@ -110,10 +113,8 @@ const Voce voci[] = {
     {"O6N31F0G35V01", 31, 68, "3con5", 1, "", "", false, false, "MSeiSei2"},
     {"O6N26F0G35V02", 26, 64, "3con5", 2, "", "", false, false, "MSeiSei2"},
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
-    {"O6N31F0G35V03", 31, 166, "3con5", 3, "", "", false, false, "MSeiSei2"},
-    // the blocks of the variants of 3 if 5 that meet every five positions in two or three rows
+    // the block of the variants of 3 if 5 that meet every five positions in two rows
     {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
-    {"O6N16F0G33V03", 16, 96, "3con3", 3, "", "", false, false, "MSeiSei2", true},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
@@ -344,6 +345,24 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
     return true;
 }
 
+// The text of a table found with `b` rows: a note when it carries more than demanded, the chain
+// and the table.
+std::string TestoTrovata(const TabellaDaCercare& d, std::vector<Blocco> righe,
+                         const std::string& catena) {
+    const int b = static_cast<int>(righe.size()), richieste = d.intestazione.richieste;
+    std::ostringstream o;
+    if (b > richieste)
+        o << "# " << b << " righe al posto di " << richieste
+          << ": il conteggio richiesto non e' stato raggiunto\n";
+    o << catena;
+    TabellaRidotta t = d.intestazione;
+    if (d.parte) t.codici.clear();
+    t.origine = b > richieste ? "incompleta" : "ricerca";
+    t.righe = std::move(righe);
+    o << ScriviTabella(t);
+    return o.str();
+}
+
 } // namespace
 
 const std::vector<TabellaDaCercare>& TabelleDaCercare() {
@@ -514,9 +533,6 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::ostringstream o;
     if (!e.trovato)
         o << "# " << e.migliore << " insiemi senza le loro righe: una partenza, non una tabella\n";
-    else if (b > richieste)
-        o << "# " << b << " righe al posto di " << richieste
-          << ": il conteggio richiesto non e' stato raggiunto\n";
     std::error_code ec;
     const bool stesso = partenza != "-" && std::filesystem::equivalent(file, partenza, ec);
     if (stesso) {
@@ -530,16 +546,80 @@ int CercaTabella(const std::vector<std::string>& a) {
       << (r.tenuta != 6 ? " --tenuta " + std::to_string(r.tenuta) : "")
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
       << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
-    TabellaRidotta t = d->intestazione;
-    if (d->parte) t.codici.clear();
-    t.origine = !e.trovato || b > richieste ? "incompleta" : "ricerca";
-    t.righe = std::move(trovate);
-    o << ScriviTabella(t);
-    if (!ScriviFile(file, o.str())) {
+    std::string testo;
+    if (e.trovato) {
+        testo = TestoTrovata(*d, std::move(trovate), o.str());
+    } else {
+        TabellaRidotta t = d->intestazione;
+        if (d->parte) t.codici.clear();
+        t.origine = "incompleta";
+        t.righe = std::move(trovate);
+        testo = o.str() + ScriviTabella(t);
+    }
+    if (!ScriviFile(file, testo)) {
         std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());
         return 1;
     }
     return e.trovato ? 0 : 3;
+}
+
+int AnelloTabella(const std::vector<std::string>& a) {
+    auto uso = [] {
+        std::fprintf(stderr, "uso: numelio-tabelle anello <codice> <gruppi g1,g2,g3> <file> "
+                             "[--passi N] [--semi S] [--piu p1,p2,p3]\n");
+        return 2;
+    };
+    if (a.size() < 4) return uso();
+    const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
+    std::vector<int> gruppi, piu = {0, 0, 0};
+    if (!d || d->intestazione.garanzia != "3con4" || !LeggiLista(a[2], 5, 13, gruppi) ||
+        gruppi.size() != 3 ||
+        std::accumulate(gruppi.begin(), gruppi.end(), 0) != d->intestazione.nn)
+        return uso();
+    long long passi = 1000000;
+    int semi = 8;
+    std::string v, opzioni;
+    for (size_t i = 4; i < a.size(); ++i) {
+        if (a[i] == "--passi" && Valore(a, i, v) && LeggiIntero(v, 1, 1LL << 40, passi)) {
+            opzioni += " --passi " + v;
+        } else if (a[i] == "--semi" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, semi)) {
+            opzioni += " --semi " + v;
+        } else if (a[i] == "--piu" && Valore(a, i, v) && LeggiLista(v, 0, 100, piu) &&
+                   piu.size() == 3) {
+            opzioni += " --piu " + v;
+        } else {
+            return uso();
+        }
+    }
+    const int nn = d->intestazione.nn;
+    std::vector<Blocco> righe;
+    try {
+        righe = AnelloTreDiQuattro(gruppi, piu, passi, semi);
+    } catch (const std::logic_error& e) {
+        std::printf("%s: nessun anello %s (%s)\n", a[1].c_str(), a[2].c_str(), e.what());
+        return 1;
+    }
+    if (!Soddisfa(righe, nn, d->vincoli)) {
+        std::printf("%s: l'anello %s non da' la garanzia\n", a[1].c_str(), a[2].c_str());
+        return 1;
+    }
+    // rows that the ring holds in more than it needs go, and a ring below the count is raised
+    TogliSuperflueGaranzia(righe, nn, d->vincoli);
+    const int richieste = d->intestazione.richieste;
+    if (static_cast<int>(righe.size()) < richieste &&
+        !AllargaGaranzia(righe, nn, d->vincoli, richieste)) {
+        std::printf("non riesco a portarla a %d righe\n", richieste);
+        return 1;
+    }
+    std::sort(righe.begin(), righe.end());
+    std::printf("%s: anello di %zu righe\n", a[1].c_str(), righe.size());
+    const std::string catena =
+        "# trovata da: numelio-tabelle anello " + a[1] + " " + a[2] + opzioni + "\n";
+    if (!ScriviFile(a[3], TestoTrovata(*d, std::move(righe), catena))) {
+        std::fprintf(stderr, "non riesco a scrivere %s\n", a[3].c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace numelio::tavole

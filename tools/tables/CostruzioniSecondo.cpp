@@ -256,7 +256,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         v.push_back(Conta(u, q, 246, parte.Incompleta()));
     }
     // 21 to 31 numbers while no search has found them, and the variants of two rows for 26 and
-    // 28 and of three for 30 and 31: two blocks, each holding every three of its positions (in
+    // 28 and of three for 30: two blocks, each holding every three of its positions (in
     // as many rows as the variant asks), of the sizes that give the fewest rows with the tables
     // of the folder, a variant's larger block first; a table above the demanded count is the
     // smallest found, marked incomplete
@@ -265,8 +265,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     };
     const Blocchi blocchi[] = {{21, 1, 21}, {22, 1, 22}, {23, 1, 26}, {24, 1, 30}, {25, 1, 34},
                                {26, 1, 39}, {27, 1, 45}, {28, 1, 49}, {29, 1, 55}, {30, 1, 61},
-                               {31, 1, 68}, {26, 2, 64}, {28, 2, 84},
-                               {30, 3, 140}, {31, 3, 166}};
+                               {31, 1, 68}, {26, 2, 64}, {28, 2, 84}, {30, 3, 140}};
     for (const auto& x : blocchi) {
         const std::string c = Codice13(x.nn, "35", x.variante);
         const std::string nome = c.substr(0, 10) + (x.variante == 1 ? "" : c.substr(10, 3));
@@ -310,6 +309,28 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         t.gruppi = Gruppo(Tra(1, a), primo) + "/" + Gruppo(Tra(a + 1, x.nn), alto.size());
         v.push_back(Conta(t, basso, x.richieste,
                           parte.Incompleta() || static_cast<int>(basso.size()) > x.richieste));
+    }
+    // the variant of three rows for 31 numbers: a 16-position block holding every three of its
+    // positions in three or four rows, no two rows sharing four (six base rows and their
+    // images under the exclusive or of the positions less one with each of 0 to 15), then the
+    // 15-position block of three rows for every three raised by 16
+    {
+        parte.Ricomincia();
+        const Righe basi = Testo("1 2 3 5 12 13, 1 2 3 6 10 16, 1 2 3 8 11 15, 1 2 5 7 10 11, "
+                                 "1 2 5 8 14 16, 1 2 9 11 13 16");
+        Righe r;
+        for (const auto& b : basi)
+            for (int t = 0; t < 16; ++t) {
+                Riga x;
+                for (int p : b)
+                    x.push_back(((p - 1) ^ t) + 1);
+                r.push_back(Ordinata(x));
+            }
+        Aggiungi(r, Piu(parte.Ordinate("O6N15F0G33V03"), 16));
+        auto t = Intestazione(Codice13(31, "35", 3), 31, g35, "composta");
+        t.volte = 3;
+        t.gruppi = "1-16:96/17-31:70";
+        v.push_back(Conta(t, r, 166, parte.Incompleta()));
     }
     std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
         return std::make_pair(x.nn, x.codice) < std::make_pair(y.nn, y.codice);
@@ -431,7 +452,9 @@ std::vector<TabellaRidotta> QuattroDiSei() {
         // name.
         const Righe classi = Testo("1 2 9, 3 4 6, 5 7 8, 1 6 7, 2 4 5, 3 8 9, 1 3 5, 2 6 8, "
                                    "4 7 9, 1 4 8, 2 3 7, 5 6 9");
-        auto linee = [&](int c) { return Righe(classi.begin() + 3 * c, classi.begin() + 3 * c + 3); };
+        auto linee = [&](int c) {
+            return Righe(classi.begin() + 3 * c, classi.begin() + 3 * c + 3);
+        };
         const Righe p = {{10, 25, 17}, {12, 13, 14}, {27, 21, 22}},
                     q = {{11, 16, 24}, {23, 15, 19}, {18, 26, 20}};
         auto trasversali = [](const Righe& g, int t) {

@@ -5,8 +5,8 @@
 #include "reduced/tables/TabelleIncorporate.h"
 
 #include <algorithm>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -110,10 +110,9 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
     const std::set<std::string> cercate = {
-        Codice('O', 31, "35", 3), Codice('R', 16, "46"), Codice('R', 17, "46"),
-        Codice('R', 20, "46"),    Codice('R', 21, "46"), Codice('R', 22, "46"),
-        Codice('R', 24, "46"),    Codice('R', 25, "46"), Codice('R', 26, "46"),
-        Codice('R', 15, "56"),    Codice('R', 16, "56")};
+        Codice('R', 16, "46"), Codice('R', 17, "46"), Codice('R', 20, "46"), Codice('R', 21, "46"),
+        Codice('R', 22, "46"), Codice('R', 24, "46"), Codice('R', 25, "46"), Codice('R', 26, "46"),
+        Codice('R', 15, "56"), Codice('R', 16, "56")};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -172,15 +171,17 @@ TEST(TabelleSecondoModulo, BloccoDiSeiGruppi) {
 
 // The variants of two and three rows: a lower block on the first positions and an upper block
 // on the rest, no row crossing, each holding every three of its positions in as many rows as
-// the variant asks for every five.
+// the variant asks for every five; no two rows share more than three positions.
 TEST(TabelleSecondoModulo, VariantiInDueBlocchi) {
     struct Caso {
         int nn, variante, righeBasse, posizioniBasse, righe;
-    } casi[] = {{26, 2, 42, 14, 64}, {28, 2, 42, 14, 84}, {30, 3, 70, 15, 140}};
+    } casi[] = {
+        {26, 2, 42, 14, 64}, {28, 2, 42, 14, 84}, {30, 3, 70, 15, 140}, {31, 3, 96, 16, 166}};
     for (const auto& c : casi) {
         const Righe r = R(Codice('O', c.nn, "35", c.variante));
         ASSERT_EQ(static_cast<int>(r.size()), c.righe) << c.nn;
-        const Righe basso(r.begin(), r.begin() + c.righeBasse), alto(r.begin() + c.righeBasse, r.end());
+        const Righe basso(r.begin(), r.begin() + c.righeBasse),
+            alto(r.begin() + c.righeBasse, r.end());
         for (const auto& x : basso)
             EXPECT_LE(x.back(), c.posizioniBasse) << c.nn;
         for (const auto& x : alto)
@@ -189,10 +190,17 @@ TEST(TabelleSecondoModulo, VariantiInDueBlocchi) {
             const int n = b == &basso ? c.posizioniBasse : c.nn - c.posizioniBasse;
             const auto terne = Terne(*b);
             EXPECT_EQ(terne.size(), static_cast<size_t>(n * (n - 1) * (n - 2) / 6)) << c.nn;
-            EXPECT_TRUE(std::all_of(terne.begin(), terne.end(),
-                                    [&](const auto& x) { return x.second >= c.variante; }))
-                << c.nn;
+            EXPECT_TRUE(std::all_of(terne.begin(), terne.end(), [&](const auto& x) {
+                return x.second >= c.variante;
+            })) << c.nn;
         }
+        for (size_t i = 0; i < r.size(); ++i)
+            for (size_t j = i + 1; j < r.size(); ++j) {
+                std::vector<int> x;
+                std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
+                                      std::back_inserter(x));
+                EXPECT_LE(x.size(), 3u) << c.nn << ": " << i + 1 << ", " << j + 1;
+            }
     }
 }
 
@@ -325,8 +333,8 @@ TEST(TabelleSecondoModulo, QuattroDiSeiInTreGruppi) {
         EXPECT_EQ(tipo[0] > 0, i < 154) << i + 1;
     }
     const std::map<std::vector<int>, int> attesi = {
-        {{6, 0, 0}, 9}, {{3, 3, 0}, 72}, {{0, 6, 0}, 3}, {{3, 0, 3}, 72},
-        {{0, 3, 3}, 63}, {{0, 0, 6}, 3}, {{4, 1, 1}, 1}};
+        {{6, 0, 0}, 9},  {{3, 3, 0}, 72}, {{0, 6, 0}, 3}, {{3, 0, 3}, 72},
+        {{0, 3, 3}, 63}, {{0, 0, 6}, 3},  {{4, 1, 1}, 1}};
     EXPECT_EQ(tipi, attesi);
     const auto v = Volte(r, 27);
     EXPECT_EQ(*std::min_element(v.begin() + 1, v.end()), 47);
