@@ -4,6 +4,7 @@
 #include "CostruzioniAlte.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
+#include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 
 #include <algorithm>
@@ -30,15 +31,15 @@ struct Voce {
     bool irridondante, corto;
     const char* modulo = "MSeiSei";
     bool parte = false;      // a block that composed tables are built of, serving no code itself
-    const char* altri = "";  // the further codes the table serves, after a comma each
-    const char* fisse = "";  // the rows it begins with, "1 2 3 4;1 5 6 7"
+    const char* altri = "";  // the further codes the table serves, "R5N16F1G45V01,R6N16F2G56V01"
+    const char* fisse = "";  // the rows it begins with, "1 2 3 4, 1 5 6 7"
     const char* ultima = ""; // the row it ends with
     int gradoMinimo = 0, gradoMassimo = 0;
     const char* ordine = "crescente";
 };
 
-// The tables of four positions a row: the one-fixed and two-fixed codes of the same nn serve
-// the same rows.
+// The module of the four-number tables, which also serve the codes of one and two fixed numbers
+// (listed with each).
 constexpr const char* kQuattro = "MQuattroQuattro";
 // Those of five: the one-fixed code of the same nn serves the same rows.
 constexpr const char* kCinque = "MCinqueCinque";
@@ -185,50 +186,33 @@ const Voce voci[] = {
     {"R5N19F0G45V01", 19, 284, "4con5", 1, "3con3:1", "", false, true, kCinque, false,
      ",R6N19F1G56V01", "1 2 3 5 7", "14 16 17 18 19"},
     {"O4N23F0G22V01", 23, 46, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11;1 3 10 12;1 5 11 12;1 2 6 13;4 5 8 13", "", 0, 0,
-     "propria"},
-    {"O4N24F0G22V01", 24, 48, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N24F1G33V01,O6N24F2G44V01", "1 2 4 13;1 2 5 14;3 4 5 15;1 6 7 15;1 8 9 16", "", 0, 0,
+     "O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11, 1 3 10 12, 1 5 11 12, 1 2 6 13, 4 5 8 13", "", 0, 0,
      "propria"},
     {"O4N33F0G22V01", 33, 91, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N33F1G33V01,O6N33F2G44V01",
-     "1 2 19 26;1 3 8 13;1 4 5 7;1 6 10 17;1 7 29 31;1 9 24 25;1 11 18 33"},
+     "O5N33F1G33V01,O6N33F2G44V01",
+     "1 2 19 26, 1 3 8 13, 1 4 5 7, 1 6 10 17, 1 7 29 31, 1 9 24 25, 1 11 18 33"},
     {"O4N34F0G22V01", 34, 96, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N34F1G33V01,O6N34F2G44V01",
-     "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16;1 17 18 19;1 20 21 22;1 23 24 25;"
-     "1 26 27 28;1 29 30 31;1 32 33 34"},
+     "O5N34F1G33V01,O6N34F2G44V01",
+     "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16, 1 17 18 19, 1 20 21 22, 1 23 24 25, "
+     "1 26 27 28, 1 29 30 31, 1 32 33 34"},
     {"O4N39F0G22V01", 39, 128, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N39F1G33V01,O6N39F2G44V01", "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16"},
+     "O5N39F1G33V01,O6N39F2G44V01", "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16"},
     {"O4N41F0G22V01", 41, 144, "coppie", 1, "", "", false, true, kQuattro, false,
-     ",O5N41F1G33V01,O6N41F2G44V01", "1 2 3 4;1 5 6 7;1 6 10 31;1 8 17 18;1 9 21 25",
+     "O5N41F1G33V01,O6N41F2G44V01", "1 2 3 4, 1 5 6 7, 1 6 10 31, 1 8 17 18, 1 9 21 25",
      "30 32 35 37"},
     {"R4N16F0G34V01", 16, 64, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N16F1G45V01,R6N16F2G56V01", "1 2 7 9;1 2 8 14;1 2 11 13;1 3 4 14;1 3 9 11", "", 15, 18},
+     "R5N16F1G45V01,R6N16F2G56V01", "1 2 7 9, 1 2 8 14, 1 2 11 13, 1 3 4 14, 1 3 9 11", "", 15, 18},
     {"R4N17F0G34V01", 17, 77, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N17F1G45V01,R6N17F2G56V01", "1 2 4 5;1 2 9 11;1 2 12 14;1 3 5 13;1 3 8 14", "", 17, 21},
+     "R5N17F1G45V01,R6N17F2G56V01", "1 2 4 5, 1 2 9 11, 1 2 12 14, 1 3 5 13, 1 3 8 14", "", 17, 21},
     {"R4N18F0G34V01", 18, 93, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11;1 2 4 8;1 2 6 10;1 2 7 9;1 2 11 15", "", 20, 22},
+     "R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11, 1 2 4 8, 1 2 6 10, 1 2 7 9, 1 2 11 15", "", 20, 22},
     {"R4N19F0G34V01", 19, 110, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12;1 2 4 10;1 2 6 14;1 2 8 17;1 3 8 11", "", 23, 24},
+     "R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12, 1 2 4 10, 1 2 6 14, 1 2 8 17, 1 3 8 11", "", 23, 24},
     {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14;1 2 4 9;1 2 4 13;1 2 5 12;1 2 6 8", "", 30, 33},
+     "R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14, 1 2 4 9, 1 2 4 13, 1 2 5 12, 1 2 6 8", "", 30, 33},
     {"R4N24F0G34V01", 24, 231, "3con4", 1, "", "", false, true, kQuattro, false,
-     ",R5N24F1G45V01,R6N24F2G56V01", "1 2 3 17;1 2 5 9;1 2 5 15;1 2 6 12;1 2 6 14", "", 36, 40},
+     "R5N24F1G45V01,R6N24F2G56V01", "1 2 3 17, 1 2 5 9, 1 2 5 15, 1 2 6 12, 1 2 6 14", "", 36, 40},
 };
-
-// Rows written "1 2 3 4;1 5 6 7".
-std::vector<Blocco> LeggiRighe(const std::string& s) {
-    std::vector<Blocco> righe;
-    std::istringstream tutte(s);
-    for (std::string r; std::getline(tutte, r, ';');) {
-        std::istringstream posizioni(r);
-        Blocco b;
-        for (int p; posizioni >> p;)
-            b.push_back(p);
-        righe.push_back(b);
-    }
-    return righe;
-}
 
 Vincolo LeggiVincolo(const std::string& s) {
     Vincolo v;
@@ -276,8 +260,8 @@ std::vector<TabellaDaCercare> Costruisci() {
         t.profilo = x.profilo;
         d.file = t.codice + ".txt";
         d.parte = x.parte;
-        d.fisse = LeggiRighe(x.fisse);
-        if (*x.ultima) d.ultima = LeggiRighe(x.ultima)[0];
+        d.fisse = sei::Testo(x.fisse);
+        if (*x.ultima) d.ultima = sei::Testo(x.ultima)[0];
         d.gradoMinimo = x.gradoMinimo;
         d.gradoMassimo = x.gradoMassimo;
         // a pair table is a table of 2 if 2
