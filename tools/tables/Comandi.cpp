@@ -30,6 +30,8 @@ int Uso() {
     std::fprintf(
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [opzioni]\n"
+        "     numelio-tabelle anello <codice> <g1,g2,g3> <file> [--passi N] [--semi S]\n"
+        "                     [--piu p1,p2,p3]\n"
         "     numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
         "                     [--thread N] [--ciclo m c orbite] [--seme n] [--avvio n]\n"
         "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
@@ -435,6 +437,7 @@ int Misura(const std::vector<std::string>& a) {
 int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
     if (a[0] == "cerca") return CercaTabella(a);
+    if (a[0] == "anello") return AnelloTabella(a);
     if (a[0] == "ripeti") return RipetiCatene(a);
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);

@@ -881,10 +881,19 @@ Righe Meta(const Dati& d, const std::string& nome) {
     throw Manca("meta di " + nome + " posizioni");
 }
 
-// A block of s positions of the two-part tables of 51 to 73 positions.
-Righe BloccoDueDiTre(const Dati& d, int s) {
-    if (s >= 35) return Meta(d, std::to_string(s));
-    Righe r = CoppieDi(d, s);
+// A block of s positions of the two-part tables of 51 to 73 positions, adding the rows it is
+// meant to have to `richieste`; a searched pair table still above its count is taken as it
+// is, and sets `incompleta`.
+Righe BloccoDueDiTre(const Dati& d, int s, int& richieste, bool& incompleta) {
+    if (s >= 35) {
+        Righe r = Meta(d, std::to_string(s));
+        richieste += static_cast<int>(r.size());
+        return r;
+    }
+    const auto& t = d.Parte("O4N" + Due(s) + "F0G22");
+    incompleta = incompleta || t.origine == "incompleta";
+    richieste += t.richieste;
+    Righe r = t.righe;
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -1013,9 +1022,13 @@ std::vector<TabellaRidotta> DueDiTreQuattro(const Dati& d) {
         {71, {34, 37}}, {72, {35, 37}}, {73, {36, 37}}};
     for (const auto& [nn, ab] : blocchi)
         prova(nn, [&, nn = nn, ab = ab] {
-            Righe r = BloccoDueDiTre(d, ab.first);
-            Aggiungi(r, Piu(BloccoDueDiTre(d, ab.second), ab.first));
+            int richieste = 0;
+            bool incompleta = false;
+            Righe r = BloccoDueDiTre(d, ab.first, richieste, incompleta);
+            Aggiungi(r, Piu(BloccoDueDiTre(d, ab.second, richieste, incompleta), ab.first));
             aggiungi(nn, "composta", r);
+            v.back().richieste = richieste;
+            if (incompleta) v.back().origine = "incompleta";
         });
     // half A, then half B raised by its size
     const std::vector<std::tuple<int, std::string, std::string>> meta = {

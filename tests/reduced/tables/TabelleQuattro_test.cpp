@@ -196,6 +196,14 @@ TEST(TabelleQuattro, DueDiTre) {
     for (const auto& [nn, n] : righe)
         EXPECT_EQ(T(Codice("O4N%02dF0G23V01", nn)).righe, n) << nn;
     EXPECT_EQ(CercaTabellaIncorporata("O4N19F0G23V01", "MQuattroQuattro"), nullptr);
+    // on searched pair tables still above their counts: at the count, or above it and marked
+    for (const auto& [nn, n] :
+         std::map<int, int>{{63, 166}, {64, 169}, {66, 182}, {70, 202}, {71, 207}}) {
+        const auto& t = T(Codice("O4N%02dF0G23V01", nn));
+        EXPECT_EQ(t.richieste, n) << nn;
+        const bool incompleta = std::string(t.origine) == "incompleta";
+        EXPECT_TRUE(incompleta ? t.righe > n : t.righe == n) << nn;
+    }
     const auto c36 = Coppie(R("O4N36F0G23V01"));
     EXPECT_TRUE(c36.count({19, 36}));
     EXPECT_FALSE(c36.count({18, 19}));
