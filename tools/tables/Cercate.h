@@ -36,4 +36,9 @@ const TabellaDaCercare* TabellaDaCercareDi(const std::string& codice);
 // file with the chain of commands that finds it.
 int CercaTabella(const std::vector<std::string>& argomenti);
 
+// numelio-tabelle anello <codice> <g1,g2,g3> <file> [--passi N] [--semi S] [--piu p1,p2,p3]:
+// a 3 if 4 table on a ring of three groups of those sizes, written as a searched table (a
+// start for lowering it when it carries more rows than demanded).
+int AnelloTabella(const std::vector<std::string>& argomenti);
+
 } // namespace numelio::tavole

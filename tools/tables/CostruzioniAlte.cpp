@@ -938,6 +938,37 @@ Righe Trentasette() {
                               PartiDelGruppo(c, "37 numeri")});
 }
 
+// A ring of three groups of any sizes from 5 to 13: positions 1 to n/2 of a group paired with
+// the ones n/2 above them, the last single when n is odd. With each pair of the next group go
+// as many parts of four as a pair covering of the group needs at least (a group of thirteen
+// takes the lines of a plane of order 3), with its single as many parts of five; `piu[i]`
+// parts more for group i, with the single of the next group if it has one, else with its first
+// pair.
+Righe DiGruppi(const std::vector<int>& n, const std::vector<int>& piu, long long passi, int semi) {
+    static const int quattro[14] = {0, 0, 0, 0, 0, 3, 3, 5, 6, 8, 9, 11, 12, 13};
+    static const int cinque[14] = {0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    std::vector<Schema> gruppi;
+    for (int g : n)
+        gruppi.push_back(Gruppo_(g, g / 2, g / 2, g % 2 != 0));
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+        Schema& s = gruppi[i];
+        const int g = n[i], dopo = n[(i + 1) % n.size()];
+        s.piani = g == 13;
+        s.quante.assign(dopo / 2, quattro[g]);
+        s.cinque = dopo % 2 ? cinque[g] : 0;
+        (dopo % 2 || s.piani ? s.cinque : s.quante[0]) += piu[i];
+        s.passi = passi;
+        s.semi = semi;
+    }
+    std::vector<Parti> parti;
+    for (size_t i = 0; i < gruppi.size(); ++i) {
+        const std::string nome =
+            "il gruppo " + std::to_string(i + 1) + " di " + std::to_string(n[i]) + " posizioni";
+        parti.push_back(PartiDelGruppo(gruppi[i], nome.c_str()));
+    }
+    return Anello(gruppi, parti);
+}
+
 } // namespace anello
 
 std::vector<TabellaRidotta> TreDiQuattro() {
@@ -1554,6 +1585,12 @@ std::vector<TabellaRidotta> CinqueDiCinque() {
 }
 
 } // namespace
+
+std::vector<std::vector<int>> AnelloTreDiQuattro(const std::vector<int>& gruppi,
+                                                 const std::vector<int>& piu, long long passi,
+                                                 int semi) {
+    return anello::DiGruppi(gruppi, piu, passi, semi);
+}
 
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
 FamiglieAlte() {

@@ -15,4 +15,12 @@ namespace numelio::tavole {
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const sei::Dati&)>>>
 FamiglieAlte();
 
+// The rows of a 3 if 4 table on a ring of three groups of the sizes given (5 to 13 each, in
+// ring order), every pair of positions in a row: for each group the parts that go with the
+// next, found by a seeded walk of `passi` steps from seeds 1 to `semi`, with `piu[i]` parts
+// more for group i. Throws std::logic_error when no seed finds them.
+std::vector<std::vector<int>> AnelloTreDiQuattro(const std::vector<int>& gruppi,
+                                                 const std::vector<int>& piu, long long passi,
+                                                 int semi);
+
 } // namespace numelio::tavole

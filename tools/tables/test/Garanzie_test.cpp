@@ -11,6 +11,7 @@
 #include "support/CartellaTemporanea.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -187,6 +188,37 @@ TEST(CercaTabella, CatenaRiprodotta) {
     // a changed byte is told
     std::ofstream(file, std::ios::binary) << testo.substr(0, testo.size() - 6) << "fine\n";
     EXPECT_EQ(EseguiComando({"ripeti", file}), 1);
+}
+
+// A ring of three groups gives a 3 if 4 table with every pair in a row and no row to spare,
+// written with its chain; a walk too short for the parts writes nothing.
+TEST(AnelloTabella, TabellaTreDiQuattroConLaSuaCatena) {
+    test::CartellaTemporanea cartella;
+    const auto file = (cartella / "O6N20F0G34.txt").string();
+    ASSERT_EQ(EseguiComando({"anello", "O6N20F0G34V01", "6,6,8", file}), 0);
+    const std::string testo = LeggiFile(file);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(testo, t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    EXPECT_TRUE(DaKconM(t[0].righe, 20, 3, 4));
+    EXPECT_TRUE(DaKconM(t[0].righe, 20, 2, 2));
+    for (long long p : InsiemiPropri(t[0].righe, 20, {3, 4, 1}))
+        EXPECT_GT(p, 0);
+    // above the demanded count: carried as incomplete, both counts told
+    EXPECT_GT(t[0].righe.size(), 35u);
+    EXPECT_EQ(t[0].origine, "incompleta");
+    EXPECT_NE(testo.find("righe al posto di 35"), std::string::npos);
+    EXPECT_NE(testo.find("# trovata da: numelio-tabelle anello O6N20F0G34V01 6,6,8\n"),
+              std::string::npos);
+    EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
+
+    const auto corto = (cartella / "corto.txt").string();
+    EXPECT_EQ(EseguiComando(
+                  {"anello", "O6N30F0G34V01", "10,10,10", corto, "--passi", "1", "--semi", "1"}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(corto));
 }
 
 TEST(Disegni, SonoQuelloCheDiconoLeRegole) {
