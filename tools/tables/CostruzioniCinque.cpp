@@ -1431,19 +1431,75 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
 // positions of a block stand in a row of it. A block takes the rows of the 3 if 3 table of its
 // size on its positions; the block of 11 is the first block of the 20 table (`venti`), whose
 // rows stand there on 1 to 8 and 18 to 20.
+// A renumbering of a design on 1..v under which the rows `volute` are rows of it: design
+// position p goes to su[p - 1]. The first found, positions taken in the order they appear in
+// the rows wanted and design positions in ascending order.
+Riga Immersione(const Righe& disegno, int v, const Righe& volute) {
+    std::set<Riga> righe(disegno.begin(), disegno.end());
+    Riga ordine;
+    for (const auto& r : volute)
+        for (int p : r)
+            if (std::find(ordine.begin(), ordine.end(), p) == ordine.end()) ordine.push_back(p);
+    std::vector<int> a(v + 1, 0); // table position -> design position
+    std::vector<bool> preso(v + 1, false);
+    // every row wanted whose positions are all placed must be a design row, and three placed
+    // positions of a row must already lie in a design row that can hold the rest
+    auto regge = [&] {
+        for (const auto& r : volute) {
+            Riga x;
+            for (int p : r)
+                if (a[p]) x.push_back(a[p]);
+            if (x.size() < 3) continue;
+            x = Ordinata(x);
+            bool c = false;
+            for (const auto& b : righe)
+                c = c || std::includes(b.begin(), b.end(), x.begin(), x.end());
+            if (!c) return false;
+        }
+        return true;
+    };
+    std::function<bool(size_t)> metti = [&](size_t i) {
+        if (i == ordine.size()) return true;
+        for (int q = 1; q <= v; ++q) {
+            if (preso[q]) continue;
+            a[ordine[i]] = q;
+            preso[q] = true;
+            if (regge() && metti(i + 1)) return true;
+            preso[q] = false;
+            a[ordine[i]] = 0;
+        }
+        return false;
+    };
+    if (!metti(0)) throw std::logic_error("nessuna immersione");
+    // the positions outside the rows wanted take the design positions left, in order
+    for (int p = 1, q = 1; p <= v; ++p) {
+        if (a[p]) continue;
+        while (preso[q])
+            ++q;
+        a[p] = q;
+        preso[q] = true;
+    }
+    Riga su(v);
+    for (int p = 1; p <= v; ++p)
+        su[a[p] - 1] = p;
+    return su;
+}
+
 std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& venti) {
     Righe undici;
     for (const auto& r : venti)
         if (r.front() < 9) undici.push_back(Muovi(r, [](int p) { return p > 17 ? p - 9 : p; }));
     std::vector<TabellaRidotta> v;
-    using Blocco = std::pair<int, Riga>; // size, positions
+    // size, positions; a block of rows of its own (`proprie`) by its key
+    using Blocco = std::pair<int, Riga>;
+    std::map<int, Righe> proprie = {{11, undici}};
     auto tabella = [&](int nn, const char* ordine, std::vector<Blocco> blocchi) {
         try {
             bool incompleta = false;
             Righe r;
             for (const auto& [n, su] : blocchi) {
-                if (n == 11) {
-                    Aggiungi(r, Porta(undici, su));
+                if (const auto i = proprie.find(n); i != proprie.end()) {
+                    Aggiungi(r, Porta(i->second, su));
                     continue;
                 }
                 const auto& t = d.Parte("O5N" + Due(n) + "F0G33");
@@ -1479,7 +1535,36 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         tabella(27, "crescente", {{13, Da(1, 13)}, {14, su}});
     }
     tabella(28, "crescente", corse(14, 28));
-    tabella(29, "crescente", corse(17, 29));
+    // 29 and 30 share a block of 17 numbered so that the rows the 30 table puts last are rows
+    try {
+        const Righe ultime = DaTesti({"4 5 8 1417", "1 2 7 8 14", "2 4 8 1516", "2 4 111214",
+                                      "2 5 6 1415", "3 4 9 1415", "8 10111415"});
+        Righe volute = ultime;
+        Aggiungi(volute, DaTesti({"1 2 3 4 17", "1 2 5 1011"}));
+        const auto& s17 = d.Parte("O5N17F0G33");
+        Righe diciassette = Porta(s17.righe, Immersione(s17.righe, 17, volute));
+        std::sort(diciassette.begin(), diciassette.end());
+        proprie[-17] = diciassette;
+        tabella(29, "crescente", {{-17, Da(1, 17)}, {12, Da(18, 29)}});
+        // rows 1-19 with 17, 20-61 without, 62-68 the rows above; then the block of 13 with
+        // 30 first
+        Righe r, dopo;
+        for (int con17 : {1, 0})
+            for (const auto& x : diciassette)
+                if ((x.back() == 17) == con17 &&
+                    std::find(ultime.begin(), ultime.end(), x) == ultime.end())
+                    r.push_back(x);
+        Aggiungi(r, ultime);
+        Righe tredici = Piu(d.Parte("O5N13F0G33").righe, 17);
+        std::sort(tredici.begin(), tredici.end());
+        for (int con30 : {1, 0})
+            for (const auto& x : tredici)
+                if ((x.back() == 30) == con30) r.push_back(x);
+        proprie[-30] = r;
+        tabella(30, "propria", {{-30, Da(1, 30)}});
+    } catch (const Manca& m) {
+        std::fprintf(stderr, "R5N29F0G35, R5N30F0G35: manca la tabella %s\n", m.what());
+    }
     tabella(31, "crescente", sparse(17, 31, "1-2,5-8,11,13-16,23-24,26-27,29,31"));
     tabella(32, "crescente", sparse(17, 32, "3-13,15,22,25,28,31-32"));
     tabella(33, "crescente", sparse(17, 33, "2,5-6,9,12-13,17-23,26,28-29,32"));

@@ -604,6 +604,7 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
          {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "5052586772"}},
          Tratti({{1, 31}}),
          {}},
+        {75, 144, {{63, "3536394664"}, {0, "5355617075"}}, Tratti({{1, 34}}), {}},
         {76,
          146,
          {{1, "1 2 3 4 5"}, {2, "1 2 3 6 7"}, {3, "1 4 5 6 7"}, {4, "1 8 152229"},
@@ -891,6 +892,22 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
         {20, 32, Tratti({{1, 8}, {18, 20}}), {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
         {21, 37, Tratti({{1, 8}, {19, 21}}), {{1, "2 3 4 5 8"}, {0, "1 8 192021"}}},
         {22, 40, Tratti({{1, 8}, {20, 22}}), {{14, "9 10111219"}, {0, "1 8 202122"}}},
+        {23, 49, Tratti({{1, 11}}), {}},
+        {24, 54, Tratti({{1, 8}, {22, 24}}), {{1, "2 3 4 5 8"}}},
+        {25, 63, Tratti({{1, 13}}), {}},
+        {26, 68, Tratti({{1, 13}}), {}},
+        {27, 77, Tratti({{1, 13}}), {}},
+        {28, 86, Tratti({{1, 14}}), {}},
+        {29, 97, Tratti({{1, 17}}), {{1, "1 2 3 4 17"}, {2, "1 2 5 1011"}}},
+        {30,
+         102,
+         Tratti({{1, 17}}),
+         {{1, "1 2 3 4 17"}, {20, "1 2 5 1011"}, {62, "4 5 8 1417"}, {63, "1 2 7 8 14"},
+          {68, "8 10111415"}}},
+        {31,
+         111,
+         Tratti({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
+         {}},
         {34,
          136,
          Tratti({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30},
@@ -932,6 +949,41 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
                                                             << d;
                     }
     }
+    // the tables that take rows of their neighbours
+    auto righe = [](int nn) { return Righe(Cinque("R5N%02dF0G35V01", nn)); };
+    auto piu = [](std::vector<int> r, int s) {
+        for (int& p : r)
+            p += s;
+        return r;
+    };
+    const auto t20 = righe(20), t24 = righe(24), t25 = righe(25), t26 = righe(26);
+    const auto t27 = righe(27), t28 = righe(28), t29 = righe(29), t30 = righe(30);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t24[i], t20[i]);
+    for (int i = 0; i < 17; ++i) {
+        auto r = t20[15 + i];
+        for (int& p : r)
+            p += p > 17 ? 4 : 0;
+        EXPECT_EQ(t24[37 + i], r) << i;
+    }
+    for (int i = 0; i < 34; ++i) {
+        EXPECT_EQ(t26[34 + i], piu(t26[i], 13)) << i;
+        EXPECT_EQ(t27[i], t25[i]) << i;
+    }
+    std::vector<std::vector<int>> daVentisette;
+    for (int i = 0; i < 43; ++i) {
+        EXPECT_EQ(t28[43 + i], piu(t28[i], 14)) << i;
+        auto r = t27[34 + i];
+        std::replace(r.begin(), r.end(), 14, 28);
+        std::sort(r.begin(), r.end());
+        daVentisette.push_back(r);
+    }
+    std::sort(daVentisette.begin(), daVentisette.end());
+    EXPECT_EQ(daVentisette, std::vector<std::vector<int>>(t28.begin() + 43, t28.end()));
+    EXPECT_EQ(std::set<std::vector<int>>(t30.begin(), t30.begin() + 68),
+              std::set<std::vector<int>>(t29.begin(), t29.begin() + 68));
+    for (int i = 68; i < 102; ++i)
+        EXPECT_EQ(t30[i].back() == 30, i < 81) << i;
     // 39 and 40 share the block of 17 with 35, and 40 holds 40 in the 55 rows of two pairs
     const auto t35 = Testi(Cinque("R5N%02dF0G35V01", 35));
     const auto t39 = Testi(Cinque("R5N%02dF0G35V01", 39));
