@@ -1228,25 +1228,53 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
             Aggiungi(r, Piu(c.Coppie(b), a));
             return r;
         });
+    // pair coverings of 14, 16, 17 and 23 positions with a few blocks below five, where the
+    // pair tables have no row to cut
+    const char* coperta14 = "4 5 7 9 10; 5 6 8 10 11; 4 6 7 12 14; 2 5 10 13 14; 3 4 7 8 13;"
+                            "1 2 4 7 11; 2 3 6 9 13; 1 9 11 12 13; 1 6 8 9 14; 1 3 5 10 12;"
+                            "2 8 12; 3 11 14";
+    const char* coperta16 = "4 6 9 13 16; 8 11 12 14 16; 5 9 10 12 13; 2 8 9 13 15; 1 7 9 11 13;"
+                            "2 5 6 11 14; 1 3 6 12 15; 3 5 7 15 16; 1 3 4 5 8; 3 4 10 11 15;"
+                            "2 3 4 7 12; 1 2 10 14 16; 4 7 14 15; 6 7 8 10; 3 9 13 14";
+    const char* coperta17 = "1 6 9 13 16; 1 3 4 12 15; 5 14 15 16 17; 1 2 10 13 17; 4 5 6 10 11;"
+                            "2 4 7 11 16; 3 11 12 13 15; 2 6 8 14 15; 4 8 9 11 17; 1 4 11 13 14;"
+                            "2 3 5 9 12; 7 9 10 14 15; 3 8 10 12 16; 3 6 7 12 17; 1 5 7 8 13;"
+                            "3 12 14";
+    const char* coperta23 =
+        "1 5 7 16 18; 15 17 18 19 20; 5 9 17 22 23; 12 13 16 20 23; 1 3 10 13 17; 6 9 10 12 18;"
+        "4 6 11 16 17; 3 5 12 15 21; 3 4 14 18 23; 4 7 9 13 15; 11 12 13 14 19; 1 5 11 19 22;"
+        "1 2 4 12 22; 2 10 16 17 21; 7 10 11 21 23; 1 6 8 15 23; 2 7 10 19 23; 3 8 9 16 19;"
+        "7 8 12 14 17; 10 14 15 16 22; 3 6 7 20 22; 8 13 18 21 22; 1 9 14 20 21; 2 3 11 15 18;"
+        "2 8 9 11 20; 2 5 6 13 14; 4 5 8 10 20; 4 6 19 21";
     // two classes on runs of a and b positions, rows of the pair tables of those sizes with
     // some cut to parts of class A (sizes in `inA`) or of class B, each part filled with
     // positions of one row of the other class
     struct Riempite {
         int a, b;
         std::vector<int> inA, inB;
+        const char* copertura = nullptr; // the rows of the class cut, where no pair table cuts
     };
-    for (const auto& [a, b, inA, inB] : std::vector<Riempite>{{13, 21, {4}, {}},
-                                                              {14, 21, {3, 3}, {}},
-                                                              {21, 16, {}, {4, 4, 4}},
-                                                              {21, 17, {}, {3}},
-                                                              {20, 21, {4}, {}},
-                                                              {21, 22, {}, {3}},
-                                                              {23, 21, {4}, {}},
-                                                              {21, 24, {}, {4}},
-                                                              {22, 25, {2}, {}}})
+    for (const auto& [a, b, inA, inB, copertura] :
+         std::vector<Riempite>{{13, 21, {4}, {}},
+                               {20, 21, {4}, {}},
+                               {21, 22, {}, {3}},
+                               {21, 24, {}, {4}},
+                               {22, 25, {2}, {}},
+                               {14, 21, {3, 3}, {}, coperta14},
+                               {21, 16, {}, {4, 4, 4}, coperta16},
+                               {21, 17, {}, {3}, coperta17},
+                               {23, 21, {4}, {}, coperta23}})
         tabella(a + b, [&](DueClassi& c) {
-            auto [intereA, partiA] = Parti(c.Coppie(a), inA);
-            auto [intereB, partiB] = Parti(c.Coppie(b), inB);
+            // a covering of its own: its rows of five whole, the others parts
+            auto taglia = [&](int n, const std::vector<int>& misure) {
+                if (!copertura || misure.empty()) return Parti(c.Coppie(n), misure);
+                std::pair<Righe, Righe> r;
+                for (const auto& x : Numeri(copertura))
+                    (x.size() == 5 ? r.first : r.second).push_back(Ordinata(x));
+                return r;
+            };
+            auto [intereA, partiA] = taglia(a, inA);
+            auto [intereB, partiB] = taglia(b, inB);
             intereB = Piu(intereB, a);
             partiB = Piu(partiB, a);
             Righe r = intereA;
