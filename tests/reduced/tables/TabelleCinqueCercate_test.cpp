@@ -35,12 +35,24 @@ const Caso casi[] = {
     {"O5N13F0G33V01", 34, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N14F0G33V01", 43, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N13F0G34V01", 16, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
      true},
     {"R5N13F0G45V01", 48, "1 2 3 8 10", "9 10 11 12 13", 17, 20, Ordine::Crescente, true},
     {"R5N14F0G45V01", 69, "1 3 7 11 12", "2 7 8 9 11", 24, 26, Ordine::Propria, true},
+};
+
+// The tables still above their demanded count: reached and demanded rows.
+struct Incompleta {
+    const char* codice;
+    int righe, richieste;
+    const char* prima;
+    const char* ultima;
+} incomplete[] = {
+    {"O5N36F0G22V01", 69, 66, "1 2 3 4 29", "30 32 33 34 35"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
@@ -107,5 +119,23 @@ TEST(TabelleCinqueCercate, ComeLeDiconoLeLoroFamiglie) {
             senza.erase(senza.begin() + static_cast<long>(i));
             EXPECT_FALSE(Garantisce(senza, nn, k, m)) << "riga " << i + 1 << " superflua";
         }
+    }
+}
+
+// A table not found at its count carries more rows, says so, and keeps its pinned rows and its
+// guarantee.
+TEST(TabelleCinqueCercate, IncompleteConIDueConteggi) {
+    for (const auto& c : incomplete) {
+        SCOPED_TRACE(c.codice);
+        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->origine), "incompleta");
+        EXPECT_EQ(t->righe, c.righe);
+        EXPECT_EQ(t->richieste, c.richieste);
+        const RigheContate r = Espandi(*t).righe;
+        EXPECT_EQ(r.front(), LeggiRighe(c.prima)[0]);
+        EXPECT_EQ(r.back(), LeggiRighe(c.ultima)[0]);
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        EXPECT_TRUE(OgniInsiemeServito(r, t->nn, 2, 2));
     }
 }
