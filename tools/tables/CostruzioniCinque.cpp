@@ -924,14 +924,18 @@ public:
     Righe Classe(int n, const std::string& mappa, const std::vector<const char*>& via = {}) {
         const auto& t = d_.Parte("O5N" + Due(n) + "F0G22");
         incompleta_ = incompleta_ || t.origine == "incompleta";
+        oltre_ += static_cast<int>(t.righe.size()) - t.richieste;
         Righe r = Senza(t.righe, DaTesti(via));
         return mappa.empty() ? r : Porta(r, Mappa(mappa));
     }
     bool Incompleta() const { return incompleta_; }
+    // the rows the parts carry above their demanded counts
+    int Oltre() const { return oltre_; }
 
 private:
     const Dati& d_;
     bool incompleta_ = false;
+    int oltre_ = 0;
 };
 
 // The Steiner table of 45 positions in runs of nine, p = 9a + c + 1: the nine rows of one
@@ -1014,7 +1018,10 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
                             "composta", r);
             t.vincoli = "1con1";
             t.irridondante = nn <= 64;
-            if (c.Incompleta()) t.origine = "incompleta";
+            if (c.Incompleta()) {
+                t.origine = "incompleta";
+                t.richieste -= c.Oltre();
+            }
             v.push_back(t);
         } catch (const Manca& m) {
             std::fprintf(stderr, "O5N%02dF0G23: manca la tabella %s\n", nn, m.what());
