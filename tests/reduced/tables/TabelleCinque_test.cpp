@@ -604,6 +604,7 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
          {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "5052586772"}},
          Tratti({{1, 31}}),
          {}},
+        {75, 144, {{63, "3536394664"}, {0, "5355617075"}}, Tratti({{1, 34}}), {}},
         {76,
          146,
          {{1, "1 2 3 4 5"}, {2, "1 2 3 6 7"}, {3, "1 4 5 6 7"}, {4, "1 8 152229"},
@@ -830,4 +831,170 @@ TEST(TabelleCinque, QuattroDiQuattroDiSteiner) {
     }
     EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 67), "2 3 5 6 12");
     EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 97), "1 3 101112");
+}
+
+// The 22 table of 3 if 3: the rows of the 23 table with no two positions 11 apart, and rows
+// with such pairs for the triples that hold one.
+TEST(TabelleCinque, TreDiTreDiVentidue) {
+    const auto t22 = Righe(Cinque("O5N%02dF0G33V01", 22));
+    const auto t23 = Righe(Cinque("O5N%02dF0G33V01", 23));
+    ASSERT_EQ(t22.size(), 172u);
+    auto opposte = [](const std::vector<int>& r) {
+        int n = 0;
+        for (int a : r)
+            n += std::count(r.begin(), r.end(), a + 11);
+        return n;
+    };
+    std::set<std::vector<int>> senza, primi(t23.begin(), t23.begin() + 132);
+    std::set<std::set<int>> coppieDiCoppie;
+    int conDue = 0, conUna = 0;
+    for (const auto& r : t22) {
+        const int n = opposte(r);
+        if (n == 0) senza.insert(r);
+        if (n == 1) {
+            ++conUna;
+            EXPECT_EQ(r, (std::vector<int>{4, 10, 14, 15, 16}));
+        }
+        if (n == 2) {
+            ++conDue;
+            std::set<int> coppie;
+            for (int a : r)
+                if (std::count(r.begin(), r.end(), a + 11)) coppie.insert(a);
+            EXPECT_TRUE(coppieDiCoppie.insert(coppie).second);
+        }
+    }
+    EXPECT_EQ(senza, primi);
+    EXPECT_EQ(conDue, 39);
+    EXPECT_EQ(conUna, 1);
+    EXPECT_TRUE(std::is_sorted(t22.begin(), t22.end()));
+    for (int a = 1; a <= 22; ++a)
+        for (int b = a + 1; b <= 22; ++b)
+            for (int c = b + 1; c <= 22; ++c) {
+                bool dentro = false;
+                for (const auto& x : t22)
+                    dentro = dentro || (std::count(x.begin(), x.end(), a) +
+                                            std::count(x.begin(), x.end(), b) +
+                                            std::count(x.begin(), x.end(), c) ==
+                                        3);
+                EXPECT_TRUE(dentro) << a << " " << b << " " << c;
+            }
+}
+
+// Tables of 3 if 5 in two blocks: no row holds positions of both, and every three positions
+// of a block stand in one of its rows, so five positions meet a row in three.
+TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
+    struct Caso {
+        int nn, righe;
+        std::vector<int> blocco; // the block that holds 1
+        std::vector<std::pair<int, const char*>> poste;
+    };
+    const std::vector<Caso> casi = {
+        {20, 32, Tratti({{1, 8}, {18, 20}}), {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
+        {21, 37, Tratti({{1, 8}, {19, 21}}), {{1, "2 3 4 5 8"}, {0, "1 8 192021"}}},
+        {22, 40, Tratti({{1, 8}, {20, 22}}), {{14, "9 10111219"}, {0, "1 8 202122"}}},
+        {23, 49, Tratti({{1, 11}}), {}},
+        {24, 54, Tratti({{1, 8}, {22, 24}}), {{1, "2 3 4 5 8"}}},
+        {25, 63, Tratti({{1, 13}}), {}},
+        {26, 68, Tratti({{1, 13}}), {}},
+        {27, 77, Tratti({{1, 13}}), {}},
+        {28, 86, Tratti({{1, 14}}), {}},
+        {29, 97, Tratti({{1, 17}}), {{1, "1 2 3 4 17"}, {2, "1 2 5 1011"}}},
+        {30,
+         102,
+         Tratti({{1, 17}}),
+         {{1, "1 2 3 4 17"}, {20, "1 2 5 1011"}, {62, "4 5 8 1417"}, {63, "1 2 7 8 14"},
+          {68, "8 10111415"}}},
+        {31,
+         111,
+         Tratti({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
+         {}},
+        {34,
+         136,
+         Tratti({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30},
+                 {33, 33}}),
+         {}},
+        {35, 162, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {69, "1819202135"}}},
+        {37, 201, Tratti({{1, 20}}), {}},
+        {39, 240, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {3, "1 2 5 8 9"}, {68, "9 10131617"},
+                                      {69, "1819202833"}, {0, "3132343739"}}},
+        {40, 255, Tratti({{1, 17}}), {{69, "1819202833"}, {0, "3132343739"}}},
+    };
+    for (const auto& c : casi) {
+        const auto& t = Cinque("R5N%02dF0G35V01", c.nn);
+        EXPECT_EQ(&Cinque("R6N%02dF1G46V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto testi = Testi(t);
+        for (const auto& [i, testo] : c.poste)
+            EXPECT_EQ(testi[i == 0 ? testi.size() - 1 : i - 1], testo) << c.nn << " riga " << i;
+        std::vector<bool> primo(c.nn + 1, false);
+        for (int p : c.blocco)
+            primo[p] = true;
+        std::set<std::vector<int>> terne;
+        for (const auto& s : testi) {
+            const auto r = Posizioni(s);
+            int quante = 0;
+            for (int p : r)
+                quante += primo[p];
+            EXPECT_TRUE(quante == 0 || quante == 5) << c.nn << ": " << s;
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b)
+                    for (int d = b + 1; d < 5; ++d)
+                        terne.insert({r[a], r[b], r[d]});
+        }
+        for (int a = 1; a <= c.nn; ++a)
+            for (int b = a + 1; b <= c.nn; ++b)
+                for (int d = b + 1; d <= c.nn; ++d)
+                    if (primo[a] == primo[b] && primo[b] == primo[d]) {
+                        EXPECT_TRUE(terne.count({a, b, d})) << c.nn << ": " << a << " " << b << " "
+                                                            << d;
+                    }
+    }
+    // the tables that take rows of their neighbours
+    auto righe = [](int nn) { return Righe(Cinque("R5N%02dF0G35V01", nn)); };
+    auto piu = [](std::vector<int> r, int s) {
+        for (int& p : r)
+            p += s;
+        return r;
+    };
+    const auto t20 = righe(20), t24 = righe(24), t25 = righe(25), t26 = righe(26);
+    const auto t27 = righe(27), t28 = righe(28), t29 = righe(29), t30 = righe(30);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t24[i], t20[i]);
+    for (int i = 0; i < 17; ++i) {
+        auto r = t20[15 + i];
+        for (int& p : r)
+            p += p > 17 ? 4 : 0;
+        EXPECT_EQ(t24[37 + i], r) << i;
+    }
+    for (int i = 0; i < 34; ++i) {
+        EXPECT_EQ(t26[34 + i], piu(t26[i], 13)) << i;
+        EXPECT_EQ(t27[i], t25[i]) << i;
+    }
+    std::vector<std::vector<int>> daVentisette;
+    for (int i = 0; i < 43; ++i) {
+        EXPECT_EQ(t28[43 + i], piu(t28[i], 14)) << i;
+        auto r = t27[34 + i];
+        std::replace(r.begin(), r.end(), 14, 28);
+        std::sort(r.begin(), r.end());
+        daVentisette.push_back(r);
+    }
+    std::sort(daVentisette.begin(), daVentisette.end());
+    EXPECT_EQ(daVentisette, std::vector<std::vector<int>>(t28.begin() + 43, t28.end()));
+    EXPECT_EQ(std::set<std::vector<int>>(t30.begin(), t30.begin() + 68),
+              std::set<std::vector<int>>(t29.begin(), t29.begin() + 68));
+    for (int i = 68; i < 102; ++i)
+        EXPECT_EQ(t30[i].back() == 30, i < 81) << i;
+    // 39 and 40 share the block of 17 with 35, and 40 holds 40 in the 55 rows of two pairs
+    const auto t35 = Testi(Cinque("R5N%02dF0G35V01", 35));
+    const auto t39 = Testi(Cinque("R5N%02dF0G35V01", 39));
+    const auto t40 = Testi(Cinque("R5N%02dF0G35V01", 40));
+    EXPECT_TRUE(std::equal(t35.begin(), t35.begin() + 68, t39.begin()));
+    EXPECT_TRUE(std::equal(t35.begin(), t35.begin() + 68, t40.begin()));
+    int con40 = 0;
+    for (const auto& s : t40)
+        con40 += Posizioni(s).back() == 40;
+    EXPECT_EQ(con40, 55);
+    const std::set<std::string> in40(t40.begin(), t40.end());
+    EXPECT_EQ(std::count_if(t39.begin(), t39.end(), [&](const auto& s) { return in40.count(s); }),
+              200);
 }
