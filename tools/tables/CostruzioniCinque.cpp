@@ -1047,6 +1047,46 @@ Righe PesantiPrima(const Righe& primo, int a, const Righe& secondo) {
     return Porta(r, Riga(numero.begin() + 1, numero.end()));
 }
 
+// A pair table with some rows cut down to parts of the sizes asked, each part keeping the
+// positions whose pairs no other row holds: the rows taken in order, the first that can be
+// cut for each size. The rows left whole, and the parts.
+std::pair<Righe, Righe> Parti(Righe righe, const std::vector<int>& misure) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& x : righe)
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = i + 1; j < x.size(); ++j)
+                ++volte[{x[i], x[j]}];
+    Righe parti;
+    for (int k : misure) {
+        bool fatta = false;
+        for (auto i = righe.begin(); i != righe.end() && !fatta; ++i) {
+            const Riga& x = *i;
+            Riga parte;
+            for (size_t a = 0; a < x.size(); ++a)
+                for (size_t b = 0; b < x.size(); ++b)
+                    if (a != b && volte[{std::min(x[a], x[b]), std::max(x[a], x[b])}] == 1 &&
+                        std::find(parte.begin(), parte.end(), x[a]) == parte.end())
+                        parte.push_back(x[a]);
+            if (static_cast<int>(parte.size()) > k) continue;
+            for (int p : x)
+                if (static_cast<int>(parte.size()) < k &&
+                    std::find(parte.begin(), parte.end(), p) == parte.end())
+                    parte.push_back(p);
+            parte = Ordinata(parte);
+            for (size_t a = 0; a < x.size(); ++a)
+                for (size_t b = a + 1; b < x.size(); ++b)
+                    if (!std::binary_search(parte.begin(), parte.end(), x[a]) ||
+                        !std::binary_search(parte.begin(), parte.end(), x[b]))
+                        --volte[{x[a], x[b]}];
+            parti.push_back(parte);
+            righe.erase(i);
+            fatta = true;
+        }
+        if (!fatta) throw std::logic_error("nessuna riga da ridurre");
+    }
+    return {righe, parti};
+}
+
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, auto righe) {
@@ -1070,6 +1110,8 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
             v.push_back(t);
         } catch (const Manca& m) {
             std::fprintf(stderr, "O5N%02dF0G23: manca la tabella %s\n", nn, m.what());
+        } catch (const std::logic_error& e) {
+            std::fprintf(stderr, "O5N%02dF0G23: %s\n", nn, e.what());
         }
     };
     // two classes from pair tables under a map, less some rows and with others, and the
@@ -1185,6 +1227,56 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
           {"2627282932"}},
          "1 2 3 4 5"},
     };
+    // two classes, each a pair table on its run of positions: a + b positions
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {11, 21}, {21, 15}, {18, 21}, {21, 19}, {21, 21}, {25, 21}, {23, 25}})
+        tabella(a + b, [&](DueClassi& c) {
+            Righe r = c.Coppie(a);
+            Aggiungi(r, Piu(c.Coppie(b), a));
+            return r;
+        });
+    // two classes on runs of a and b positions, rows of the pair tables of those sizes with
+    // some cut to parts of class A (sizes in `inA`) or of class B, each part filled with
+    // positions of one row of the other class
+    struct Riempite {
+        int a, b;
+        std::vector<int> inA, inB;
+    };
+    for (const auto& [a, b, inA, inB] : std::vector<Riempite>{{13, 21, {4}, {}},
+                                                              {14, 21, {3, 3}, {}},
+                                                              {21, 16, {}, {4, 4, 4}},
+                                                              {21, 17, {}, {3}},
+                                                              {20, 21, {4}, {}},
+                                                              {21, 22, {}, {3}},
+                                                              {23, 21, {4}, {}},
+                                                              {21, 24, {}, {4}},
+                                                              {22, 25, {2}, {}}})
+        tabella(a + b, [&](DueClassi& c) {
+            auto [intereA, partiA] = Parti(c.Coppie(a), inA);
+            auto [intereB, partiB] = Parti(c.Coppie(b), inB);
+            intereB = Piu(intereB, a);
+            partiB = Piu(partiB, a);
+            Righe r = intereA;
+            Aggiungi(r, intereB);
+            for (auto x : partiA) {
+                for (size_t i = 0; x.size() < 5; ++i)
+                    x.push_back(intereB.front()[i]);
+                r.push_back(Ordinata(x));
+            }
+            for (auto x : partiB) {
+                for (size_t i = 0; x.size() < 5; ++i)
+                    x.push_back(intereA.front()[i]);
+                r.push_back(Ordinata(x));
+            }
+            return r;
+        });
+    // the affine plane of order 5, and beside it the plane less one point with the six
+    // lines through it completed each by another position
+    tabella(49, [](DueClassi& c) {
+        Righe r = c.Coppie(25);
+        Aggiungi(r, Piu(MenoUno(c.Coppie(25), 25, 6), 25));
+        return r;
+    });
     for (const auto& [nn, a, b, altre] : classi)
         tabella(nn, [&](DueClassi& c) {
             Righe r = c.Classe(a.n, a.mappa, a.via, a.piu);
@@ -1326,6 +1418,7 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
         Aggiungi(r, Piu(d45, 45));
         return r;
     });
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
 

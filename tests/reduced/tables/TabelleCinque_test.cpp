@@ -998,3 +998,47 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
     EXPECT_EQ(std::count_if(t39.begin(), t39.end(), [&](const auto& s) { return in40.count(s); }),
               200);
 }
+
+// Tables of 2 if 3 of 32 to 49 numbers: two classes on runs, each a pair table, some of
+// whose rows are cut down to the part that holds their own pairs and filled with positions
+// of the other class.
+TEST(TabelleCinque, DueDiTreConRigheRiempite) {
+    struct Caso {
+        int nn, righe, a, miste;
+    };
+    const Caso casi[] = {{32, 28, 11, 0}, {34, 31, 13, 1}, {36, 34, 21, 0}, {39, 39, 18, 0},
+                         {40, 40, 21, 0}, {41, 42, 20, 1}, {42, 42, 21, 0}, {43, 48, 21, 1},
+                         {45, 51, 21, 1}, {46, 51, 25, 0}, {47, 57, 22, 1}, {48, 58, 23, 0},
+                         {49, 60, 25, 0}};
+    for (const auto& c : casi) {
+        const auto& t = Cinque("O5N%02dF0G23V01", c.nn);
+        EXPECT_EQ(&Cinque("O6N%02dF1G34V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto righe = Righe(t);
+        EXPECT_TRUE(std::is_sorted(righe.begin(), righe.end())) << c.nn;
+        std::vector<std::vector<bool>> insieme(c.nn + 1, std::vector<bool>(c.nn + 1, false));
+        int miste = 0;
+        for (const auto& r : righe) {
+            const auto inA = std::count_if(r.begin(), r.end(), [&](int p) { return p <= c.a; });
+            miste += inA > 0 && inA < 5;
+            for (int p : r)
+                for (int q : r)
+                    insieme[p][q] = true;
+        }
+        EXPECT_EQ(miste, c.miste) << c.nn;
+        for (int p = 1; p <= c.nn; ++p)
+            for (int q = p + 1; q <= c.nn; ++q)
+                if ((p <= c.a) == (q <= c.a)) {
+                    EXPECT_TRUE(insieme[p][q]) << c.nn << ": " << p << " " << q;
+                }
+    }
+    // 42: no two rows share two positions
+    const auto r42 = Righe(Cinque("O5N%02dF0G23V01", 42));
+    for (size_t i = 0; i < r42.size(); ++i)
+        for (size_t j = i + 1; j < r42.size(); ++j) {
+            std::vector<int> comuni;
+            std::set_intersection(r42[i].begin(), r42[i].end(), r42[j].begin(), r42[j].end(),
+                                  std::back_inserter(comuni));
+            EXPECT_LE(comuni.size(), 1u) << i << " " << j;
+        }
+}
