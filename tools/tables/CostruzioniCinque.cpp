@@ -938,13 +938,17 @@ public:
     Righe Coppie(int n) {
         const auto& t = d_.Parte("O5N" + Due(n) + "F0G22");
         incompleta_ = incompleta_ || t.origine == "incompleta";
+        oltre_ += static_cast<int>(t.righe.size()) - t.richieste;
         return t.righe;
     }
     bool Incompleta() const { return incompleta_; }
+    // the rows the parts carry above their demanded counts
+    int Oltre() const { return oltre_; }
 
 private:
     const Dati& d_;
     bool incompleta_ = false;
+    int oltre_ = 0;
 };
 
 // The Steiner table of 45 positions in runs of nine, p = 9a + c + 1: the nine rows of one
@@ -1094,7 +1098,10 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
                             "composta", r);
             t.vincoli = "1con1";
             t.irridondante = nn <= 64;
-            if (c.Incompleta()) t.origine = "incompleta";
+            if (c.Incompleta()) {
+                t.origine = "incompleta";
+                t.richieste -= c.Oltre();
+            }
             // a part searched anew may lack a fact the composition rests on
             if (const auto guasti = VerificaTabella(t); !guasti.empty()) {
                 std::fprintf(stderr, "%s: %s\n", codice.c_str(), guasti.front().c_str());
