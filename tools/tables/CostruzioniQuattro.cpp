@@ -7,6 +7,7 @@
 #include "CostruzioniQuattro.h"
 
 #include "RicercaCopertura.h"
+#include "TreDiQuattro.h"
 
 #include <algorithm>
 #include <array>
@@ -1323,7 +1324,8 @@ FamiglieQuattro() {
             {"quattro-duedi3.txt", DueDiTreQuattro},
             {"quattro-tredi3.txt", [](const Dati&) { return TreDiTreQuattro(); }},
             {"quattro-partizioni.txt", [](const Dati&) { return Partizioni(); }},
-            {"quattro-duedi4.txt", DueDiQuattroQuattro}};
+            {"quattro-duedi4.txt", DueDiQuattroQuattro},
+            {"quattro-tredi4.txt", [](const Dati&) { return TreDiQuattroElencate(); }}};
 }
 
 } // namespace numelio::tavole
