@@ -41,6 +41,8 @@ struct Voce {
 // The module of the four-number tables, which also serve the codes of one and two fixed numbers
 // (listed with each).
 constexpr const char* kQuattro = "MQuattroQuattro";
+// Those of five: the one-fixed code of the same nn serves the same rows.
+constexpr const char* kCinque = "MCinqueCinque";
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
 // out and how a last position below 10 is written.
@@ -130,6 +132,59 @@ const Voce voci[] = {
     {"R6N15F0G56V01", 15, 142, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N16F0G56V01", 16, 223, "5con6", 1, "", "", true, false, "MSeiSei2"},
     // the four-number module: pair tables and 3 if 4
+    // the five-number module: pair tables, 3 if 3, 3 if 4, 4 if 4 and 4 if 5
+    {"O5N36F0G22V01", 36, 66, "coppie", 1, "", "", false, true, kCinque, false, ",O6N36F1G33V01",
+     "1 2 3 4 29", "30 32 33 34 35"},
+    {"O5N37F0G22V01", 37, 68, "coppie", 1, "", "", false, true, kCinque, false, ",O6N37F1G33V01",
+     "1 2 3 4 29", "33 34 35 36 37"},
+    {"O5N48F0G22V01", 48, 117, "coppie", 1, "", "", false, true, kCinque, false,
+     ",O6N48F1G33V01", "1 2 6 13 30", "30 33 36 46 48"},
+    {"O5N10F0G33V01", 10, 17, "3con3", 1, "", "", true, true, kCinque, false, ",O6N10F1G44V01"},
+    {"O5N11F0G33V01", 11, 20, "3con3", 1, "", "", true, true, kCinque, false, ",O6N11F1G44V01"},
+    {"O5N12F0G33V01", 12, 29, "3con3", 1, "", "", true, true, kCinque, false, ",O6N12F1G44V01",
+     "", "", 0, 0, "dallasesta"},
+    {"O5N13F0G33V01", 13, 34, "3con3", 1, "", "", true, true, kCinque, false, ",O6N13F1G44V01",
+     "", "", 0, 0, "dallasesta"},
+    {"O5N14F0G33V01", 14, 43, "3con3", 1, "", "", true, true, kCinque, false, ",O6N14F1G44V01",
+     "", "", 0, 0, "dallasesta"},
+    {"O5N15F0G33V01", 15, 56, "3con3", 1, "", "", true, true, kCinque, false, ",O6N15F1G44V01"},
+    {"O5N16F0G33V01", 16, 65, "3con3", 1, "", "", true, true, kCinque, false, ",O6N16F1G44V01"},
+    {"O5N13F0G34V01", 13, 16, "3con4", 1, "", "", true, true, kCinque, false, ",O6N13F1G45V01"},
+    {"O5N14F0G34V01", 14, 19, "3con4", 1, "", "", true, true, kCinque, false, ",O6N14F1G45V01"},
+    {"O5N15F0G34V01", 15, 24, "3con4", 1, "", "", true, true, kCinque, false, ",O6N15F1G45V01"},
+    {"O5N16F0G34V01", 16, 31, "3con4", 1, "", "", true, true, kCinque, false, ",O6N16F1G45V01"},
+    {"O5N17F0G34V01", 17, 37, "3con4", 1, "", "", true, true, kCinque, false, ",O6N17F1G45V01"},
+    {"O5N18F0G34V01", 18, 43, "3con4", 1, "", "", true, true, kCinque, false, ",O6N18F1G45V01"},
+    {"O5N19F0G34V01", 19, 52, "3con4", 1, "", "", true, true, kCinque, false, ",O6N19F1G45V01"},
+    {"O5N20F0G34V01", 20, 63, "3con4", 1, "", "", true, true, kCinque, false, ",O6N20F1G45V01"},
+    {"O5N22F0G34V01", 22, 83, "3con4", 1, "", "", true, true, kCinque, false, ",O6N22F1G45V01"},
+    {"O5N23F0G34V01", 23, 95, "3con4", 1, "", "", true, true, kCinque, false, ",O6N23F1G45V01"},
+    {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, ",O6N27F1G45V01"},
+    {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, ",O6N28F1G45V01"},
+    {"O5N08F0G44V01", 8, 20, "4con4", 1, "", "", true, true, kCinque, false, ",O6N08F1G55V01",
+     "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, "propria"},
+    {"O5N10F0G44V01", 10, 51, "4con4", 1, "", "", true, true, kCinque, false, ",O6N10F1G55V01",
+     "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, "propria"},
+    {"O5N13F0G44V01", 13, 157, "4con4", 1, "", "", true, true, kCinque, false, ",O6N13F1G55V01",
+     "8 9 11 12 13;7 10 11 12 13;7 8 9 10 12", "1 2 3 4 7", 0, 0, "decrescente"},
+    {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, ",O6N14F1G55V01",
+     "1 2 3 4 7;1 2 3 5 7;1 2 3 6 8", "8 11 12 13 14"},
+    {"O5N15F0G44V01", 15, 295, "4con4", 1, "", "", true, true, kCinque, false, ",O6N15F1G55V01",
+     "1 2 3 4 15;1 2 3 5 10;1 2 3 6 8", "9 10 13 14 15"},
+    {"R5N13F0G45V01", 13, 48, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
+     ",R6N13F1G56V01", "1 2 3 8 10", "9 10 11 12 13", 17, 20},
+    {"R5N14F0G45V01", 14, 69, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
+     ",R6N14F1G56V01", "1 3 7 11 12", "2 7 8 9 11", 24, 26, "propria"},
+    {"R5N15F0G45V01", 15, 95, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
+     ",R6N15F1G56V01", "2 8 11 12 13", "1 4 7 8 13", 30, 34, "propria"},
+    {"R5N16F0G45V01", 16, 132, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
+     ",R6N16F1G56V01", "1 2 3 4 12", "9 10 12 13 15", 39, 46},
+    {"R5N17F0G45V01", 17, 176, "4con5", 1, "3con3:1", "", false, true, kCinque, false,
+     ",R6N17F1G56V01", "1 2 3 7 8", "10 11 13 15 16"},
+    {"R5N18F0G45V01", 18, 214, "4con5", 1, "3con3:1", "", false, true, kCinque, false,
+     ",R6N18F1G56V01", "1 2 3 4 6", "13 14 15 16 18"},
+    {"R5N19F0G45V01", 19, 284, "4con5", 1, "3con3:1", "", false, true, kCinque, false,
+     ",R6N19F1G56V01", "1 2 3 5 7", "14 16 17 18 19"},
     {"O4N23F0G22V01", 23, 46, "coppie", 1, "", "", false, true, kQuattro, false,
      "O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11, 1 3 10 12, 1 5 11 12, 1 2 6 13, 4 5 8 13", "", 0, 0,
      "propria"},
@@ -320,9 +375,15 @@ int CercaTabella(const std::vector<std::string>& a) {
     r.irridondante = d->intestazione.irridondante;
     r.fissate = d->fisse;
     if (!d->ultima.empty()) r.fissate.push_back(d->ultima);
-    const bool crescente = d->intestazione.ordine == "crescente";
+    const std::string& ordine = d->intestazione.ordine;
+    const bool crescente = ordine == "crescente";
     if (crescente && !d->fisse.empty()) r.dopo = d->fisse.back();
     if (crescente) r.prima = d->ultima;
+    if (ordine == "decrescente") {
+        // the rows that move stand between the last and the first rows, the other way round
+        r.dopo = d->ultima;
+        if (!d->fisse.empty()) r.prima = d->fisse.back();
+    }
     r.gradoMinimo = d->gradoMinimo;
     r.gradoMassimo = d->gradoMassimo;
     const int fisse = static_cast<int>(r.fissate.size());
@@ -435,11 +496,19 @@ int CercaTabella(const std::vector<std::string>& a) {
             return 1;
         }
     if (!crescente) {
-        // the rows it begins with in their order, then the others ascending
+        // the rows it begins with in their order, then the others in the table's order
+        // (ascending for an order of its own), then the row it ends with
         std::erase_if(trovate, [&](const Blocco& b) {
-            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end();
+            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end() ||
+                   b == d->ultima;
         });
+        if (ordine == "decrescente") std::sort(trovate.rbegin(), trovate.rend());
+        if (ordine == "dallasesta")
+            std::sort(trovate.begin(), trovate.end(), [](const Blocco& x, const Blocco& y) {
+                return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+            });
         trovate.insert(trovate.begin(), d->fisse.begin(), d->fisse.end());
+        if (!d->ultima.empty()) trovate.push_back(d->ultima);
     }
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),

@@ -57,13 +57,30 @@ int Uso() {
 
 // Writes a found pair table, unless the file already holds one with no more rows. A count
 // above the demanded one is marked, so the verifier tells it apart; `comando`, when given, is
-// the command that finds it again.
-int SalvaSeiCoppie(const std::string& file, int nn, int richieste, std::vector<Blocco> righe,
-                   const std::string& comando) {
+// the command that finds it again. Rows of five make the five-number table; `testa` and `coda`,
+// when `coda` is not empty, stand first and last in their order and the rows between ascending.
+int SalvaCoppie(const std::string& file, int nn, int k, int richieste, std::vector<Blocco> righe,
+                const std::string& comando, const std::vector<Blocco>& testa = {},
+                const std::vector<Blocco>& coda = {}) {
     const int b = static_cast<int>(righe.size());
-    TabellaRidotta t = TabellaSeiCoppie(nn, richieste, b > richieste ? "incompleta" : "ricerca");
-    t.righe = std::move(righe);
-    std::sort(t.righe.begin(), t.righe.end());
+    const std::string origine = b > richieste ? "incompleta" : "ricerca";
+    TabellaRidotta t = k == 5 ? TabellaCinqueCoppie(nn, richieste, origine)
+                              : TabellaSeiCoppie(nn, richieste, origine);
+    if (coda.empty()) {
+        t.righe = std::move(righe);
+        std::sort(t.righe.begin(), t.righe.end());
+    } else {
+        t.ordine = "propria";
+        std::vector<Blocco> mezzo;
+        for (auto& r : righe)
+            if (std::find(testa.begin(), testa.end(), r) == testa.end() &&
+                std::find(coda.begin(), coda.end(), r) == coda.end())
+                mezzo.push_back(std::move(r));
+        std::sort(mezzo.begin(), mezzo.end());
+        t.righe = testa;
+        t.righe.insert(t.righe.end(), mezzo.begin(), mezzo.end());
+        t.righe.insert(t.righe.end(), coda.begin(), coda.end());
+    }
     std::vector<TabellaRidotta> prima;
     std::string errore;
     if (std::filesystem::exists(file) && LeggiTabelle(LeggiFile(file), prima, errore) &&
@@ -78,6 +95,25 @@ int SalvaSeiCoppie(const std::string& file, int nn, int richieste, std::vector<B
     if (!comando.empty()) o << "# trovata da: " << comando << "\n";
     o << ScriviTabella(t);
     return ScriviFile(file, o.str()) ? 0 : 1;
+}
+
+int SalvaSeiCoppie(const std::string& file, int nn, int richieste, std::vector<Blocco> righe,
+                   const std::string& comando) {
+    return SalvaCoppie(file, nn, 6, richieste, std::move(righe), comando);
+}
+
+// Pairs written a-b, separated by commas.
+bool LeggiCoppie(const std::string& testo, int nn, std::vector<std::pair<int, int>>& v) {
+    std::istringstream in(testo);
+    for (std::string x; std::getline(in, x, ',');) {
+        const size_t t = x.find('-');
+        int a = 0, b = 0;
+        if (t == std::string::npos || !LeggiIntero(x.substr(0, t), 1, nn, a) ||
+            !LeggiIntero(x.substr(t + 1), 1, nn, b) || a == b)
+            return false;
+        v.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    return !v.empty();
 }
 
 // The orbit of a row under the prescribed permutation (cicli cycles of length ciclo on the
@@ -103,9 +139,12 @@ std::string Comando(const std::vector<std::string>& a) {
     return comando;
 }
 
-// A six-number pair table for nn numbers: searched at the demanded count and, when that fails
-// within the time given, at one row more each time up to --fino. The restart that finds it is
-// recorded by its seed (--avvio), which runs it alone, bounded by its steps.
+// A pair table for nn numbers: searched at the demanded count and, when that fails within the
+// time given, at one row more each time up to --fino. The restart that finds it is recorded by
+// its seed (--avvio), which runs it alone, bounded by its steps. Rows of six unless --k says 5;
+// rows may be pinned (--orbita-fissa, --in-coda: stored last), kept apart from the search with
+// the pairs they alone hold (--a-parte, --sole), bounded (--minimo, --massimo: the searched rows
+// stand strictly between) and given counts of rows per position (--gradi g, then --grado g:p,...).
 int CercaSeiCoppie(const std::vector<std::string>& a) {
     if (a.size() < 4) return Uso();
     int nn = 0, richieste = 0;
@@ -114,10 +153,18 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
     RichiestaCopertura r;
     r.k = 6;
     int fino = richieste, da = richieste;
-    std::vector<std::vector<int>> fisse;
+    std::vector<std::vector<int>> fisse, coda, aParte;
     std::vector<std::string> forma; // the options that shape the search, kept in the record
     std::string v;
+    auto riga = [&](std::vector<int>& x) {
+        if (!LeggiLista(v, 1, nn, x)) return false;
+        std::sort(x.begin(), x.end());
+        return std::adjacent_find(x.begin(), x.end()) == x.end();
+    };
+    std::vector<int> gradi(nn + 1, 0);
+    bool conGradi = false;
     for (size_t i = 4; i < a.size(); ++i) {
+        std::vector<int> x;
         if (a[i] == "--fino" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, fino)) {
         } else if (a[i] == "--da" && Valore(a, i, v) && LeggiIntero(v, 1, 1000, da)) {
         } else if (a[i] == "--secondi" && Valore(a, i, v) && LeggiReale(v, 0.001, 1e7, r.secondi)) {
@@ -127,37 +174,86 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
         } else if (a[i] == "--scambi") {
             r.scambi = true;
             forma.push_back(a[i]);
+        } else if (a[i] == "--k" && Valore(a, i, v) && LeggiIntero(v, 5, 6, r.k)) {
+            forma.insert(forma.end(), {"--k", v});
+        } else if (a[i] == "--pazienza" && Valore(a, i, v) &&
+                   LeggiIntero(v, 1000, 1LL << 40, r.pazienza)) {
+            forma.insert(forma.end(), {"--pazienza", v});
+        } else if (a[i] == "--ridondante") {
+            r.irridondante = false;
+            forma.push_back(a[i]);
         } else if (a[i] == "--ciclo" && i + 3 < a.size() && LeggiIntero(a[i + 1], 1, 90, r.ciclo) &&
                    LeggiIntero(a[i + 2], 1, 90, r.cicli) &&
                    LeggiIntero(a[i + 3], 0, 1000, r.orbite)) {
             forma.insert(forma.end(), a.begin() + static_cast<long>(i),
                          a.begin() + static_cast<long>(i) + 4);
             i += 3;
-        } else if (a[i] == "--orbita-fissa" && Valore(a, i, v)) {
-            std::vector<int> riga;
-            if (!LeggiLista(v, 1, nn, riga)) return Uso();
-            std::sort(riga.begin(), riga.end());
-            fisse.push_back(riga);
-            forma.insert(forma.end(), {"--orbita-fissa", v});
+        } else if ((a[i] == "--orbita-fissa" || a[i] == "--in-coda" || a[i] == "--a-parte" ||
+                    a[i] == "--minimo" || a[i] == "--massimo") &&
+                   Valore(a, i, v)) {
+            if (!riga(x)) return Uso();
+            if (a[i - 1] == "--orbita-fissa") fisse.push_back(x);
+            if (a[i - 1] == "--in-coda") coda.push_back(x);
+            if (a[i - 1] == "--a-parte") aParte.push_back(x);
+            if (a[i - 1] == "--minimo") r.minimo = x;
+            if (a[i - 1] == "--massimo") r.massimo = x;
+            forma.insert(forma.end(), {a[i - 1], v});
+        } else if (a[i] == "--sole" && Valore(a, i, v) && LeggiCoppie(v, nn, r.vietate)) {
+            forma.insert(forma.end(), {"--sole", v});
+        } else if (a[i] == "--gradi" && Valore(a, i, v) && LeggiIntero(v, 1, 100, gradi[0])) {
+            std::fill(gradi.begin() + 1, gradi.end(), gradi[0]);
+            conGradi = true;
+            forma.insert(forma.end(), {"--gradi", v});
+        } else if (a[i] == "--grado" && Valore(a, i, v)) {
+            const size_t d = v.find(':');
+            int g = 0;
+            if (d == std::string::npos || !LeggiIntero(v.substr(0, d), 1, 100, g) ||
+                !LeggiLista(v.substr(d + 1), 1, nn, x))
+                return Uso();
+            for (int p : x)
+                gradi[p] = g;
+            conGradi = true;
+            forma.insert(forma.end(), {"--grado", v});
         } else {
             return Uso();
         }
     }
-    if (da > fino || r.ciclo * r.cicli > nn) return Uso();
+    const int k = r.k;
+    auto giuste = [k](const std::vector<std::vector<int>>& righe) {
+        return std::all_of(righe.begin(), righe.end(),
+                           [k](const auto& x) { return static_cast<int>(x.size()) == k; });
+    };
+    if (da > fino || r.ciclo * r.cicli > nn || !giuste(fisse) || !giuste(coda) ||
+        !giuste(aParte) || (!r.minimo.empty() && static_cast<int>(r.minimo.size()) != k) ||
+        (!r.massimo.empty() && static_cast<int>(r.massimo.size()) != k))
+        return Uso();
     // pinned orbits (short ones, say, that the orbit search cannot make) come first
-    for (const auto& riga : fisse)
-        for (auto& b : Orbita(riga, r.ciclo, r.cicli))
+    for (const auto& f : fisse)
+        for (auto& b : Orbita(f, r.ciclo, r.cicli))
             r.fissati.push_back(std::move(b));
+    for (const auto& c : coda) // a last row may be one apart
+        if (std::find(aParte.begin(), aParte.end(), c) == aParte.end()) r.fissati.push_back(c);
     for (int p = 1; p <= nn; ++p)
         r.punti.push_back(p);
+    // the rows apart leave the search every pair but those they alone hold to cover; the
+    // counts asked are the table's
+    for (const auto& x : aParte)
+        for (int p : x)
+            if (conGradi) --gradi[p];
+    if (conGradi) {
+        gradi[0] = 0;
+        r.gradi = gradi;
+    }
+    const int apart = static_cast<int>(aParte.size());
     for (int b = da; b <= fino; ++b) {
-        r.blocchi = b;
+        r.blocchi = b - apart;
         const auto e = CercaCopertura(r);
         std::printf("nn %d righe %d: %s in %.1f s (%lld avvii)\n", nn, b,
                     e.trovato ? "trovata" : "non trovata", e.secondi, e.tentativi);
         std::fflush(stdout);
         if (!e.trovato) continue;
         auto righe = e.blocchi;
+        righe.insert(righe.end(), aParte.begin(), aParte.end());
         if (b < richieste && !AllargaCopertura(righe, nn, richieste)) {
             std::printf("non riesco a portarla a %d righe\n", richieste);
             return 1;
@@ -166,7 +262,8 @@ int CercaSeiCoppie(const std::vector<std::string>& a) {
             a[0], a[1], a[2], file, "--da", std::to_string(b), "--fino", std::to_string(b)};
         argomenti.insert(argomenti.end(), forma.begin(), forma.end());
         argomenti.insert(argomenti.end(), {"--avvio", std::to_string(e.avvio)});
-        return SalvaSeiCoppie(file, nn, richieste, std::move(righe), Comando(argomenti));
+        return SalvaCoppie(file, nn, k, richieste, std::move(righe), Comando(argomenti), fisse,
+                           coda);
     }
     return 1;
 }

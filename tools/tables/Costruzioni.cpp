@@ -1024,6 +1024,21 @@ TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origin
     return t;
 }
 
+TabellaRidotta TabellaCinqueCoppie(int nn, int richieste, const std::string& origine) {
+    TabellaRidotta t;
+    t.codice = "O5N" + Due(nn) + "F0G22";
+    t.modulo = "MCinqueCinque";
+    t.codici = {t.codice + "V01", "O6N" + Due(nn) + "F1G33V01"};
+    t.nn = nn;
+    t.k = 5;
+    t.richieste = richieste;
+    t.ordine = "crescente";
+    t.garanzia = "coppie";
+    t.corto = true;
+    t.origine = origine;
+    return t;
+}
+
 std::vector<std::pair<std::string, std::vector<TabellaRidotta>>> TabelleDaRegola() {
     return {{"sei-coppie.txt", SeiCoppie()},
             {"sei-coppie-oltre70.txt", SeiCoppieOltre70()},

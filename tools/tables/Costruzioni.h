@@ -12,6 +12,9 @@ namespace numelio::tavole {
 
 // Header of a six-number pair table for nn numbers (rows left empty).
 TabellaRidotta TabellaSeiCoppie(int nn, int richieste, const std::string& origine);
+// The five-number pair table for nn numbers, which also serves the six-number code with one
+// fixed number.
+TabellaRidotta TabellaCinqueCoppie(int nn, int richieste, const std::string& origine);
 
 // The q^2 rows of the transversal design over six groups of q positions (q = 5, 7, 8, 9 or
 // 11), group k holding positions kq+1..kq+q; `variante` takes a + k b in group k (prime q).

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -42,7 +43,7 @@ public:
         double t = 0.6;
         long long passi = 0, ultimoMiglioramento = 0;
         long long migliore = Costo();
-        const long long pazienza = 400000LL + 2000LL * b_;
+        const long long pazienza = req_.pazienza > 0 ? req_.pazienza : 400000LL + 2000LL * b_;
         while (true) {
             const long long c = Costo();
             if (c == 0) break;
@@ -91,7 +92,8 @@ private:
     int Coppia(int a, int b) const { return a < b ? a * n_ + b : b * n_ + a; }
 
     long long Costo() const {
-        return scoperte_ + (req_.irridondante ? righeVuote_ : 0) + 3LL * fuoriLimiti_;
+        return scoperte_ + (req_.irridondante ? righeVuote_ : 0) + 3LL * fuoriLimiti_ +
+               vietateTenute_ + scartoGradi_;
     }
 
     void Inizia() {
@@ -106,6 +108,20 @@ private:
         chiesta_.assign(n_ * n_, 1);
         for (const auto& [a, b] : req_.libere)
             if (locale_[a] >= 0 && locale_[b] >= 0) chiesta_[Coppia(locale_[a], locale_[b])] = 0;
+        vietata_.assign(n_ * n_, 0);
+        for (const auto& [a, b] : req_.vietate)
+            if (locale_[a] >= 0 && locale_[b] >= 0) {
+                chiesta_[Coppia(locale_[a], locale_[b])] = 0;
+                vietata_[Coppia(locale_[a], locale_[b])] = 1;
+            }
+        vietateTenute_ = 0;
+        voluto_.assign(n_, -1);
+        for (int i = 0; i < n_; ++i)
+            if (req_.punti[i] < static_cast<int>(req_.gradi.size()) && req_.gradi[req_.punti[i]] > 0)
+                voluto_[i] = req_.gradi[req_.punti[i]];
+        scartoGradi_ = 0;
+        for (int i = 0; i < n_; ++i)
+            if (voluto_[i] >= 0) scartoGradi_ += voluto_[i];
         for (int a = 0; a < n_; ++a)
             for (int b = a + 1; b < n_; ++b)
                 if (chiesta_[Coppia(a, b)]) AggiungiScoperta(Coppia(a, b));
@@ -137,6 +153,7 @@ private:
             }
             punti_[i] = scelti;
             for (int s = 0; s < static_cast<int>(scelti.size()); ++s) {
+                Grado(scelti[s], +1);
                 occ_[scelti[s]].push_back(i);
                 for (int u = 0; u < s; ++u)
                     Aggiungi(Coppia(scelti[s], scelti[u]), i);
@@ -156,7 +173,7 @@ private:
                 ++grado[p];
         grado_.clear();
         for (int p = 0; p < n_; ++p)
-            for (int g = grado[p]; g < serve; ++g)
+            for (int g = grado[p]; g < (voluto_[p] >= 0 ? voluto_[p] : serve); ++g)
                 grado_.push_back(p);
         for (size_t i = grado_.size(); i > 1; --i)
             std::swap(grado_[i - 1], grado_[caso_.Intero(i)]);
@@ -218,8 +235,16 @@ private:
         if (proprie_[riga] == 0) ++righeVuote_;
     }
 
+    // A point's count of rows against the count asked of it.
+    void Grado(int p, int delta) {
+        if (voluto_[p] < 0) return;
+        const int prima = static_cast<int>(occ_[p].size());
+        scartoGradi_ += std::abs(prima + delta - voluto_[p]) - std::abs(prima - voluto_[p]);
+    }
+
     // A pair that needs no covering counts for nothing, not even as a row's own pair.
     void Aggiungi(int c, int riga) {
+        if (vietata_[c] && riga >= fissi_) ++vietateTenute_;
         if (!chiesta_[c]) return;
         const int prima = conta_[c]++;
         somma_[c] += riga;
@@ -232,6 +257,7 @@ private:
         }
     }
     void Togli(int c, int riga) {
+        if (vietata_[c] && riga >= fissi_) --vietateTenute_;
         if (!chiesta_[c]) return;
         const int dopo = --conta_[c];
         somma_[c] -= riga;
@@ -262,8 +288,10 @@ private:
         for (int s = 0; s < k_; ++s)
             if (s != slot) Togli(Coppia(vecchio, bl[s]), blocco);
         auto& ov = occ_[vecchio];
+        Grado(vecchio, -1);
         ov.erase(std::find(ov.begin(), ov.end(), blocco));
         bl[slot] = nuovo;
+        Grado(nuovo, +1);
         occ_[nuovo].push_back(blocco);
         for (int s = 0; s < k_; ++s)
             if (s != slot) Aggiungi(Coppia(nuovo, bl[s]), blocco);
@@ -336,7 +364,10 @@ private:
     Blocco minimo_, massimo_;
     std::vector<int> conta_, somma_, proprie_, fuori_, posScoperta_, scoperteLista_;
     std::vector<std::vector<int>> occ_, punti_;
-    long long scoperte_ = 0, righeVuote_ = 0, fuoriLimiti_ = 0;
+    long long scoperte_ = 0, righeVuote_ = 0, fuoriLimiti_ = 0, vietateTenute_ = 0,
+              scartoGradi_ = 0;
+    std::vector<char> vietata_;
+    std::vector<int> voluto_; // rows asked of each local point, -1 for any
     bool sacco_ = false;
     std::vector<int> grado_;
     std::vector<char> chiesta_;

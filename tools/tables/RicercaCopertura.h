@@ -33,6 +33,14 @@ struct RichiestaCopertura {
     bool scambi = false;
     // Pairs of points that need no covering here (another part of the table holds them).
     std::vector<std::pair<int, int>> libere;
+    // Pairs that no searched block may hold: a row kept apart holds them alone.
+    std::vector<std::pair<int, int>> vietate;
+    // Rows each point stands in, pinned blocks included, indexed by the point (0 or a point
+    // beyond the end: any count). A block that breaks a count costs like an uncovered pair;
+    // with `scambi` the random blocks start with just the counts asked.
+    std::vector<int> gradi;
+    // Steps without a better count before a restart gives up (0: 400,000 + 2,000 a block).
+    long long pazienza = 0;
     int thread = 4;
     double secondi = 60; // give up after this long
     uint64_t seme = 1;

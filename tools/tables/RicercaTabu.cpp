@@ -489,14 +489,14 @@ private:
 };
 
 // A start for nn numbers from a table for `da`: positions above nn give way to the lowest
-// positions the row lacks; each added position gets rows with five of the lower ones each.
-std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn) {
+// positions the row lacks; each added position gets rows with k - 1 of the lower ones each.
+std::vector<Blocco> Adatta(std::vector<Blocco> righe, int da, int nn, int k) {
     for (auto& b : righe)
         b = EntroNn(b, nn);
     for (int x = da + 1; x <= nn; ++x)
-        for (int p = 1; p < x; p += 5) {
+        for (int p = 1; p < x; p += k - 1) {
             Blocco b{x};
-            for (int q = p; q < p + 5; ++q)
+            for (int q = p; q < p + k - 1; ++q)
                 b.push_back(q < x ? q : q - (x - 1));
             std::sort(b.begin(), b.end());
             righe.push_back(b);
@@ -528,6 +528,12 @@ int TabellaNelFile(const std::filesystem::path& file, int nn) {
         t[0].nn != nn || !Copre(t[0].righe, nn))
         return 0;
     return static_cast<int>(t[0].righe.size());
+}
+
+// The pair table's header: five-number rows make the five-number table.
+TabellaRidotta Coppie(int nn, int k, int richieste, const std::string& origine) {
+    return k == 5 ? TabellaCinqueCoppie(nn, richieste, origine)
+                  : TabellaSeiCoppie(nn, richieste, origine);
 }
 
 int Uso() {
@@ -570,6 +576,7 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
         } else if (a[i] == "--tenuta" && Valore(a, i, v) && LeggiIntero(v, 2, 1000, r.tenuta)) {
         } else if (a[i] == "--scambi") {
             r.scambi = true;
+        } else if (a[i] == "--k" && Valore(a, i, v) && LeggiIntero(v, 5, 6, r.k)) {
         } else if (a[i] == "--varia") {
             r.varia = true;
         } else if (a[i] == "--tieni-migliore") {
@@ -615,14 +622,15 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             return 1;
         }
         const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
-            return x.modulo == "MSeiSei" && x.garanzia == "coppie" && x.nn == numeri;
+            return x.k == r.k && x.garanzia == "coppie" && x.nn == numeri &&
+                   (r.k == 5 || x.modulo == "MSeiSei");
         });
         if (t == tabelle.end()) {
             std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(),
                          numeri);
             return 1;
         }
-        r.inizio = Adatta(t->righe, t->nn, r.nn);
+        r.inizio = Adatta(t->righe, t->nn, r.nn, r.k);
         righePartenza = static_cast<int>(t->righe.size());
         // a start for other numbers sets no bar, nor one that leaves pairs uncovered (the best
         // rows of an orbit search): any table found is worth keeping
@@ -640,13 +648,15 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
             std::printf("tengo la tabella gia' trovata\n");
             return 1;
         }
-        TabellaRidotta quasi = TabellaSeiCoppie(r.nn, static_cast<int>(righe.size()), "incompleta");
+        TabellaRidotta quasi =
+            Coppie(r.nn, r.k, static_cast<int>(righe.size()), "incompleta");
         quasi.righe = righe;
         std::ostringstream q;
         q << "# " << e.migliore << " orbite di coppie scoperte\n"
           << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste
           << " - --obiettivo " << r.blocchi << " --passi " << e.passi << " --seme " << r.seme
-          << " --tenuta " << r.tenuta << ciclo << " --tieni-migliore\n"
+          << " --tenuta " << r.tenuta << ciclo << (r.k != 6 ? " --k " + std::to_string(r.k) : "")
+          << " --tieni-migliore\n"
           << ScriviTabella(quasi);
         return ScriviFile(file, q.str()) ? 3 : 1;
     }
@@ -681,10 +691,9 @@ int CercaTabuSeiCoppie(const std::vector<std::string>& a) {
     o << "# trovata da: numelio-tabelle tabu-o6 " << r.nn << " " << richieste << " " << origine
       << (numeri != r.nn ? " --numeri " + std::to_string(numeri) : "") << " --obiettivo "
       << r.blocchi << " --passi " << e.passi << " --seme " << r.seme << (r.varia ? " --varia" : "")
-      << (r.scambi ? " --scambi" : "")
+      << (r.scambi ? " --scambi" : "") << (r.k != 6 ? " --k " + std::to_string(r.k) : "")
       << (r.tenuta != 8 ? " --tenuta " + std::to_string(r.tenuta) : "") << ciclo << "\n";
-    TabellaRidotta nuova =
-        TabellaSeiCoppie(r.nn, richieste, b > richieste ? "incompleta" : "ricerca");
+    TabellaRidotta nuova = Coppie(r.nn, r.k, richieste, b > richieste ? "incompleta" : "ricerca");
     nuova.righe = std::move(righe);
     o << ScriviTabella(nuova);
     return ScriviFile(file, o.str()) ? 0 : 1;

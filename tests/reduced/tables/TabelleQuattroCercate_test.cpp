@@ -2,6 +2,7 @@
 // families demand, the rows they begin and end with, the rows per position and the order, and
 // their guarantee counted plainly.
 #include "reduced/tables/TabelleIncorporate.h"
+#include "support/GaranzieContate.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 using namespace numelio;
+using test::LeggiRighe;
+using test::OgniInsiemeServito;
 
 namespace {
 
@@ -54,49 +57,12 @@ const Caso casi[] = {
     {"R4N24F0G34V01", 231, "1 2 3 17;1 2 5 9;1 2 5 15;1 2 6 12;1 2 6 14", "", 36, 40, true},
 };
 
-Righe LeggiRighe(const std::string& s) {
-    Righe righe;
-    std::istringstream tutte(s);
-    for (std::string r; std::getline(tutte, r, ';');) {
-        std::istringstream posizioni(r);
-        std::vector<int> b;
-        for (int p; posizioni >> p;)
-            b.push_back(p);
-        righe.push_back(b);
-    }
-    return righe;
-}
-
 // The code of the same table with f more fixed numbers: every figure but nn one higher per
 // fixed number.
 std::string ConFisse(std::string codice, int f) {
     for (size_t i : {1, 6, 8, 9})
         codice[i] = static_cast<char>(codice[i] + f);
     return codice;
-}
-
-// Whether every m of positions 1..nn meets some row in k of them.
-bool OgniInsiemeServito(const Righe& righe, int nn, int k, int m) {
-    std::vector<int> insieme;
-    auto prova = [&](auto&& self, int da) -> bool {
-        if (static_cast<int>(insieme.size()) == m) {
-            for (const auto& r : righe) {
-                int dentro = 0;
-                for (int p : insieme)
-                    dentro += std::count(r.begin(), r.end(), p);
-                if (dentro >= k) return true;
-            }
-            return false;
-        }
-        for (int p = da; p <= nn; ++p) {
-            insieme.push_back(p);
-            const bool ok = self(self, p + 1);
-            insieme.pop_back();
-            if (!ok) return false;
-        }
-        return true;
-    };
-    return prova(prova, 1);
 }
 
 } // namespace

@@ -106,6 +106,46 @@ TEST(CercaSeiCoppie, LaCatenaRegistraLAvvioVincente) {
     }
 }
 
+// A five-number pair table with a row kept apart, which alone holds two of its pairs, a last
+// row pinned, a bound the other rows stay above and counts of rows per position.
+TEST(CercaSeiCoppie, CinqueNumeriConRigheDate) {
+    test::CartellaTemporanea cartella;
+    const auto file = (cartella / "O5N13F0G22.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca-o6", "13", "11", file, "--k", "5", "--a-parte", "1,2,3,4,5",
+                             "--sole", "1-2,1-3", "--minimo", "1,2,3,4,5", "--in-coda",
+                             "9,10,11,12,13", "--gradi", "4", "--grado", "5:3,8,13", "--thread",
+                             "1", "--secondi", "60"}),
+              0);
+    EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(file), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
+    EXPECT_EQ(t[0].codici, (std::vector<std::string>{"O5N13F0G22V01", "O6N13F1G33V01"}));
+    const auto& righe = t[0].righe;
+    ASSERT_EQ(righe.size(), 11u);
+    EXPECT_EQ(righe.front(), (Blocco{1, 2, 3, 4, 5}));
+    EXPECT_EQ(righe.back(), (Blocco{9, 10, 11, 12, 13}));
+    auto conCoppia = [&](int a, int b) {
+        return std::count_if(righe.begin(), righe.end(), [&](const Blocco& r) {
+            return std::count(r.begin(), r.end(), a) && std::count(r.begin(), r.end(), b);
+        });
+    };
+    EXPECT_EQ(conCoppia(1, 2), 1);
+    EXPECT_EQ(conCoppia(1, 3), 1);
+    for (auto [a, b] : {std::pair{1, 4}, {2, 3}, {2, 5}, {4, 5}})
+        EXPECT_GE(conCoppia(a, b), 2) << a << "-" << b;
+    for (size_t i = 1; i + 1 < righe.size(); ++i)
+        EXPECT_LT(righe[i - 1], righe[i]);
+    for (int p = 1; p <= 13; ++p) {
+        const auto volte = std::count_if(righe.begin(), righe.end(), [p](const Blocco& r) {
+            return std::count(r.begin(), r.end(), p) > 0;
+        });
+        EXPECT_EQ(volte, p == 3 || p == 8 || p == 13 ? 5 : 4) << p;
+    }
+}
+
 // The exhaustive cyclic search: the plane of order 5 from one base block over Z_31, and a
 // request with a pinned short orbit through fixed positions.
 TEST(CercaCiclica, TrovaLeCoperturePerDifferenze) {
