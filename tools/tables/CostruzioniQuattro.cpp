@@ -7,7 +7,6 @@
 #include "CostruzioniQuattro.h"
 
 #include "RicercaCopertura.h"
-#include "TreDiQuattro.h"
 
 #include <algorithm>
 #include <array>
@@ -882,10 +881,19 @@ Righe Meta(const Dati& d, const std::string& nome) {
     throw Manca("meta di " + nome + " posizioni");
 }
 
-// A block of s positions of the two-part tables of 51 to 73 positions.
-Righe BloccoDueDiTre(const Dati& d, int s) {
-    if (s >= 35) return Meta(d, std::to_string(s));
-    Righe r = CoppieDi(d, s);
+// A block of s positions of the two-part tables of 51 to 73 positions, adding the rows it is
+// meant to have to `richieste`; a searched pair table still above its count is taken as it
+// is, and sets `incompleta`.
+Righe BloccoDueDiTre(const Dati& d, int s, int& richieste, bool& incompleta) {
+    if (s >= 35) {
+        Righe r = Meta(d, std::to_string(s));
+        richieste += static_cast<int>(r.size());
+        return r;
+    }
+    const auto& t = d.Parte("O4N" + Due(s) + "F0G22");
+    incompleta = incompleta || t.origine == "incompleta";
+    richieste += t.richieste;
+    Righe r = t.righe;
     std::sort(r.begin(), r.end());
     return r;
 }
@@ -1014,9 +1022,13 @@ std::vector<TabellaRidotta> DueDiTreQuattro(const Dati& d) {
         {71, {34, 37}}, {72, {35, 37}}, {73, {36, 37}}};
     for (const auto& [nn, ab] : blocchi)
         prova(nn, [&, nn = nn, ab = ab] {
-            Righe r = BloccoDueDiTre(d, ab.first);
-            Aggiungi(r, Piu(BloccoDueDiTre(d, ab.second), ab.first));
+            int richieste = 0;
+            bool incompleta = false;
+            Righe r = BloccoDueDiTre(d, ab.first, richieste, incompleta);
+            Aggiungi(r, Piu(BloccoDueDiTre(d, ab.second, richieste, incompleta), ab.first));
             aggiungi(nn, "composta", r);
+            v.back().richieste = richieste;
+            if (incompleta) v.back().origine = "incompleta";
         });
     // half A, then half B raised by its size
     const std::vector<std::tuple<int, std::string, std::string>> meta = {
@@ -1285,6 +1297,319 @@ std::vector<TabellaRidotta> DueDiQuattroQuattro(const Dati& d) {
     return v;
 }
 
+// ------------------------------------------------------------------ 3 if 4
+
+// Every Steiner triple system on the points (7 or 9 of them), in a fixed order.
+std::vector<Righe> SistemiDiTerne(const Riga& punti) {
+    const int v = static_cast<int>(punti.size());
+    std::vector<Righe> tutti;
+    std::vector<std::vector<bool>> coperta(v, std::vector<bool>(v));
+    Righe terne;
+    std::function<void()> passo = [&]() {
+        int a = -1, b = -1;
+        for (int x = 0; x < v && a < 0; ++x)
+            for (int y = x + 1; y < v; ++y)
+                if (!coperta[x][y]) {
+                    a = x;
+                    b = y;
+                    break;
+                }
+        if (a < 0) {
+            tutti.push_back(terne);
+            return;
+        }
+        for (int c = b + 1; c < v; ++c) {
+            if (coperta[a][c] || coperta[b][c]) continue;
+            for (auto [x, y] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}})
+                coperta[x][y] = coperta[y][x] = true;
+            terne.push_back({punti[a], punti[b], punti[c]});
+            passo();
+            terne.pop_back();
+            for (auto [x, y] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}})
+                coperta[x][y] = coperta[y][x] = false;
+        }
+    };
+    passo();
+    return tutti;
+}
+
+// Systems for the places 0..posti-1, together holding every triple of the points; a place takes
+// only the systems its test admits; `gia` are triples other rows hold. Backtracking on the first
+// triple no system holds yet: a place with a test of its own, or the first free one of the places
+// without, takes a system through it. Returns the index of each place's system.
+std::vector<size_t>
+SistemiCheCopronoTutto(const std::vector<Righe>& sistemi, int posti, const Riga& punti,
+                       const std::vector<std::function<bool(const Righe&)>>& ammesso,
+                       const Righe& gia = {}) {
+    std::map<Riga, int> volte;
+    for (size_t a = 0; a < punti.size(); ++a)
+        for (size_t b = a + 1; b < punti.size(); ++b)
+            for (size_t c = b + 1; c < punti.size(); ++c)
+                volte[{punti[a], punti[b], punti[c]}] = 0;
+    for (const auto& t : gia)
+        volte[t] = 1;
+    const size_t terne = sistemi.front().size();
+    std::vector<size_t> scelta(posti, SIZE_MAX);
+    int scoperte = static_cast<int>(volte.size() - gia.size()), libere = posti;
+    std::function<bool()> passo = [&]() {
+        if (scoperte > libere * static_cast<int>(terne)) return false;
+        auto t = std::find_if(volte.begin(), volte.end(), [](const auto& x) { return !x.second; });
+        if (t == volte.end()) {
+            for (int p = 0; p < posti; ++p)
+                if (scelta[p] == SIZE_MAX) {
+                    for (size_t j = 0; j < sistemi.size() && scelta[p] == SIZE_MAX; ++j)
+                        if (!ammesso[p] || ammesso[p](sistemi[j])) scelta[p] = j;
+                    if (scelta[p] == SIZE_MAX) return false;
+                }
+            return true;
+        }
+        bool libera_provata = false;
+        for (int p = 0; p < posti; ++p) {
+            if (scelta[p] != SIZE_MAX) continue;
+            if (!ammesso[p]) {
+                if (libera_provata) continue;
+                libera_provata = true;
+            }
+            for (size_t j = 0; j < sistemi.size(); ++j) {
+                const auto& s = sistemi[j];
+                if (std::find(s.begin(), s.end(), t->first) == s.end()) continue;
+                if (ammesso[p] && !ammesso[p](s)) continue;
+                scelta[p] = j;
+                --libere;
+                for (const auto& x : s)
+                    scoperte -= volte[x]++ == 0;
+                if (passo()) return true;
+                for (const auto& x : s)
+                    scoperte += --volte[x] == 0;
+                ++libere;
+                scelta[p] = SIZE_MAX;
+            }
+        }
+        return false;
+    };
+    if (!passo()) throw std::logic_error("nessuna scelta di sistemi di terne copre il gruppo");
+    return scelta;
+}
+
+// Seven Steiner triple systems on nine points that share no triple, so hold each of the 84
+// triples once (a large set): exact cover on the first triple not held yet.
+std::vector<Righe> GrandeInsieme(const Riga& punti) {
+    const auto sistemi = SistemiDiTerne(punti);
+    std::set<Riga> prese;
+    std::vector<Righe> scelti;
+    std::function<bool()> passo = [&]() {
+        if (prese.size() == 84) return true;
+        Riga t;
+        for (size_t a = 0; a < 9 && t.empty(); ++a)
+            for (size_t b = a + 1; b < 9 && t.empty(); ++b)
+                for (size_t c = b + 1; c < 9 && t.empty(); ++c)
+                    if (!prese.count({punti[a], punti[b], punti[c]}))
+                        t = {punti[a], punti[b], punti[c]};
+        for (const auto& s : sistemi) {
+            if (std::find(s.begin(), s.end(), t) == s.end()) continue;
+            if (std::any_of(s.begin(), s.end(), [&](const Riga& x) { return prese.count(x); }))
+                continue;
+            prese.insert(s.begin(), s.end());
+            scelti.push_back(s);
+            if (passo()) return true;
+            scelti.pop_back();
+            for (const auto& x : s)
+                prese.erase(x);
+        }
+        return false;
+    };
+    if (!passo()) throw std::logic_error("nessun grande insieme di sistemi di terne");
+    return scelti;
+}
+
+// The triple of a system that holds two positions.
+Riga TernaCon(const Righe& sistema, int a, int b) {
+    for (const auto& t : sistema)
+        if (std::count(t.begin(), t.end(), a) && std::count(t.begin(), t.end(), b)) return t;
+    return {};
+}
+
+// Each system's triples with its position added.
+Righe ConSistemi(const std::vector<Righe>& sistemi, const Riga& posizioni) {
+    Righe r;
+    for (size_t i = 0; i < posizioni.size(); ++i)
+        Aggiungi(r, ConPosizione(sistemi[i], posizioni[i]));
+    return r;
+}
+
+// For each position of `di`, a system on `su` chosen to hold every triple of `su`; `primo`
+// demands, for some of those positions, the third position of the triple through su's first
+// two, `dopo` the least it may be for the others.
+Righe TerneSuGruppo(const Riga& su, const Riga& di, const std::map<int, int>& primo = {},
+                    int dopo = 0) {
+    const auto sistemi = SistemiDiTerne(su);
+    std::vector<std::function<bool(const Righe&)>> ammesso(di.size());
+    for (size_t i = 0; i < di.size(); ++i) {
+        const auto p = primo.find(di[i]);
+        if (p != primo.end()) {
+            const int x = p->second;
+            ammesso[i] = [&su, x](const Righe& s) { return TernaCon(s, su[0], su[1])[2] == x; };
+        } else if (dopo) {
+            ammesso[i] = [&su, dopo](const Righe& s) {
+                return TernaCon(s, su[0], su[1])[2] >= dopo;
+            };
+        }
+    }
+    const auto scelta = SistemiCheCopronoTutto(sistemi, static_cast<int>(di.size()), su, ammesso);
+    std::vector<Righe> scelti;
+    for (size_t j : scelta)
+        scelti.push_back(sistemi[j]);
+    return ConSistemi(scelti, di);
+}
+
+std::vector<TabellaRidotta> TreDiQuattroQuattro() {
+    std::vector<TabellaRidotta> v;
+    auto aggiungi = [&](int nn, const std::string& origine, Righe r, bool irridondante = false) {
+        v.push_back(Quattro("R4N" + Due(nn) + "F0G34", nn, "3con4", origine,
+                            CodiciBase('R', nn, 3, 4), std::move(r), "crescente"));
+        v.back().irridondante = irridondante;
+    };
+    for (int nn = 6; nn <= 15; ++nn)
+        aggiungi(nn, "elenco", RigheElenco("R4N" + Due(nn) + "F0G34V01"));
+    {
+        // 21: three groups of seven, each triple of a group with a position of the next
+        const Riga a = Posizioni("1-2,4,8,12,14,16"), b = Posizioni("3,7,9-10,15,19-20"),
+                   c = Posizioni("5-6,11,13,17-18,21");
+        Righe r = TerneSuGruppo(a, c, {{5, 14}, {6, 12}, {11, 4}, {13, 8}, {18, 4}}, 8);
+        Aggiungi(r, TerneSuGruppo(b, a));
+        Aggiungi(r, TerneSuGruppo(c, b));
+        aggiungi(21, "composta", r);
+    }
+    {
+        // 20: A = 1-7 under C = 15-20, B = 8-14 under A but 3, C under B by four triples a
+        // position that leave out its matching, and each matching's pairs with two positions
+        const Riga a = Da(1, 7), b = Da(8, 14), c = Da(15, 20);
+        Righe r = TerneSuGruppo(a, c, {{15, 4}, {16, 6}, {17, 4}, {18, 3}, {19, 5}}, 6);
+        Aggiungi(r, TerneSuGruppo(b, {1, 2, 4, 5, 6, 7}));
+        Aggiungi(r, ConPosizione(Testo("9 11 13, 9 12 14, 10 11 12, 10 13 14"), 3));
+        const Righe m1 = Testo("15 19, 16 17, 18 20"), m2 = Testo("15 20, 16 18, 17 19"),
+                    m3 = Testo("15 16, 17 20, 18 19");
+        const std::vector<const Righe*> accoppiamento = {&m1, &m1, &m1, &m2, &m3, &m3, &m2};
+        // the triples that meet each pair of a matching once: the faces of an octahedron, in
+        // two classes by the parity of the second positions taken
+        auto classe = [](const Righe& m, int pari) {
+            Righe t;
+            for (int scelta = 0; scelta < 8; ++scelta)
+                if (__builtin_popcount(scelta) % 2 == pari)
+                    t.push_back(Ordinata(
+                        {m[0][scelta & 1], m[1][(scelta >> 1) & 1], m[2][(scelta >> 2) & 1]}));
+            return t;
+        };
+        int classi = 0;
+        for (; classi < 128; ++classi) {
+            std::set<Riga> tutte;
+            for (int i = 0; i < 7; ++i)
+                for (const auto& t : classe(*accoppiamento[i], (classi >> i) & 1))
+                    tutte.insert(t);
+            if (tutte.size() == 20) break;
+        }
+        if (classi == 128) throw std::logic_error("le terne di C non sono tutte tenute");
+        for (int i = 0; i < 7; ++i)
+            Aggiungi(r, ConPosizione(classe(*accoppiamento[i], (classi >> i) & 1), b[i]));
+        Aggiungi(r, Testo("3 8 15 19, 3 8 16 17, 3 8 18 20, 9 10 15 19, 9 10 16 17, 9 10 18 20, "
+                          "11 14 15 20, 11 14 16 18, 11 14 17 19, 12 13 15 16, 12 13 17 20, "
+                          "12 13 18 19"));
+        aggiungi(20, "composta", r);
+    }
+    // a large set of triple systems on 1..9, each known by its triple through 1 2
+    const auto grande = GrandeInsieme(Da(1, 9));
+    auto conDue = [&](int x) {
+        for (const auto& s : grande)
+            if (TernaCon(s, 1, 2)[2] == x) return s;
+        throw std::logic_error("il grande insieme manca di una terna per 1 2");
+    };
+    {
+        // 23: A = 1-9 with the large set, B = 10-16, C = 17-23
+        Righe r;
+        for (const auto& [x, c] :
+             std::map<int, int>{{3, 18}, {4, 22}, {5, 19}, {6, 23}, {7, 21}, {8, 17}, {9, 20}})
+            Aggiungi(r, ConPosizione(conDue(x), c));
+        Aggiungi(r, TerneSuGruppo(Da(10, 16), Da(1, 9)));
+        Aggiungi(r, TerneSuGruppo(Da(17, 23), Da(10, 16)));
+        aggiungi(23, "composta", r);
+    }
+    {
+        // 25: A = 1-9 under B = 10-18 (the large set, two of its systems twice), B under
+        // C = 19-25 (the large set moved onto B), C under A
+        Righe r;
+        for (const auto& [b, x] : std::map<int, int>{
+                 {10, 6}, {11, 4}, {12, 7}, {13, 4}, {14, 5}, {15, 3}, {16, 8}, {17, 3}, {18, 9}})
+            Aggiungi(r, ConPosizione(conDue(x), b));
+        for (int c = 19; c <= 25; ++c)
+            Aggiungi(r, ConPosizione(Piu(grande[c - 19], 9), c));
+        Aggiungi(r, TerneSuGruppo(Da(19, 25), Da(1, 9)));
+        aggiungi(25, "composta", r, true);
+    }
+    {
+        // 26: A = 1-9 under B = 10-18 (the large set, 16 and 17 apart), B under C = 19-26, C
+        // under A by eight triples a position that leave out its couple's matching, and the
+        // rows of 3, 16 and 17 and of the couples
+        Righe r;
+        for (const auto& [b, x] :
+             std::map<int, int>{{10, 4}, {11, 8}, {12, 5}, {13, 6}, {14, 9}, {15, 3}, {18, 7}})
+            Aggiungi(r, ConPosizione(conDue(x), b));
+        const Righe per3 = Testo("1 2 3, 3 4 6, 3 5 9, 3 7 8");
+        Righe senza3;
+        for (const auto& s : SistemiDiTerne(Da(1, 9))) {
+            Righe con3;
+            for (const auto& t : s)
+                if (std::count(t.begin(), t.end(), 3)) con3.push_back(t);
+            if (con3 != per3) continue;
+            for (const auto& t : s)
+                if (!std::count(t.begin(), t.end(), 3)) senza3.push_back(t);
+            break;
+        }
+        Aggiungi(r, ConPosizione(senza3, 16));
+        Aggiungi(r, ConPosizione(senza3, 17));
+        for (int c = 19; c <= 26; ++c)
+            Aggiungi(r, ConPosizione(Piu(grande[(c - 19) % 7], 9), c));
+        // C with a point more, 27, whose triples are a matching: the eight other triples
+        const std::vector<Righe> matching = {
+            Testo("19 21, 20 22, 23 26, 24 25"), Testo("19 22, 20 24, 21 23, 25 26"),
+            Testo("19 20, 21 26, 22 24, 23 25"), Testo("19 25, 20 23, 21 24, 22 26")};
+        std::vector<Righe> sistemi;
+        for (const auto& s : SistemiDiTerne(Da(19, 27))) {
+            Righe otto;
+            for (const auto& t : s)
+                if (t[2] != 27) otto.push_back(t);
+            sistemi.push_back(otto);
+        }
+        auto lascia = [](const Righe& m) {
+            return [&m](const Righe& s) {
+                for (const auto& t : s)
+                    for (const auto& coppia : m)
+                        if (std::count(t.begin(), t.end(), coppia[0]) &&
+                            std::count(t.begin(), t.end(), coppia[1]))
+                            return false;
+                return true;
+            };
+        };
+        const Riga a = {1, 2, 4, 6, 5, 9, 7, 8};
+        std::vector<std::function<bool(const Righe&)>> ammesso;
+        for (size_t i = 0; i < a.size(); ++i)
+            ammesso.push_back(lascia(matching[i / 2]));
+        const Righe di3 = Testo("19 20 22, 19 20 24, 19 21 25, 20 21 26, 20 22 26, 21 22 24, "
+                                "21 23 24, 22 23 25, 23 25 26");
+        const auto scelta = SistemiCheCopronoTutto(sistemi, 8, Da(19, 26), ammesso, di3);
+        for (size_t i = 0; i < a.size(); ++i)
+            Aggiungi(r, ConPosizione(sistemi[scelta[i]], a[i]));
+        for (size_t i = 0; i < 4; ++i)
+            for (const auto& coppia : matching[i])
+                r.push_back(Ordinata({a[2 * i], a[2 * i + 1], coppia[0], coppia[1]}));
+        Aggiungi(r, ConPosizione(di3, 3));
+        Aggiungi(r, Testo("3 16 19 26, 3 16 20 23, 3 16 24 25, 3 17 19 23, 3 17 20 25, "
+                          "3 17 24 26, 3 16 17 21, 3 16 17 22, 1 9 16 17, 4 7 16 17"));
+        aggiungi(26, "composta", r, true);
+    }
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
+    return v;
+}
+
 // ------------------------------------------------------------------ 1 if 4
 
 // R blocks of four consecutive positions, the last block standing before the two before it.
@@ -1324,8 +1649,8 @@ FamiglieQuattro() {
             {"quattro-duedi3.txt", DueDiTreQuattro},
             {"quattro-tredi3.txt", [](const Dati&) { return TreDiTreQuattro(); }},
             {"quattro-partizioni.txt", [](const Dati&) { return Partizioni(); }},
-            {"quattro-duedi4.txt", DueDiQuattroQuattro},
-            {"quattro-tredi4.txt", [](const Dati&) { return TreDiQuattroElencate(); }}};
+            {"quattro-tredi4.txt", [](const Dati&) { return TreDiQuattroQuattro(); }},
+            {"quattro-duedi4.txt", DueDiQuattroQuattro}};
 }
 
 } // namespace numelio::tavole

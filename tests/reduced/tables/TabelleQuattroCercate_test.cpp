@@ -1,6 +1,5 @@
-// The four-number tables of 3 if 4 and the searched pair tables: the counts and codes their
-// families demand, the rows they begin and end with, the rows per position and the order, and
-// their guarantee counted plainly.
+// The searched four-number tables: the counts and codes their families demand, the rows they
+// begin and end with, the rows per position and the order, and their guarantee counted plainly.
 #include "reduced/tables/TabelleIncorporate.h"
 #include "support/GaranzieContate.h"
 
@@ -39,16 +38,6 @@ const Caso casi[] = {
     {"O4N39F0G22V01", 128, "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16", "", 0, 0, true},
     {"O4N41F0G22V01", 144, "1 2 3 4;1 5 6 7;1 6 10 31;1 8 17 18;1 9 21 25", "30 32 35 37", 0, 0,
      true},
-    {"R4N06F0G34V01", 3, "1 2 5 6;1 3 4 6;2 3 4 6", "", 1, 3, true},
-    {"R4N07F0G34V01", 4, "1 2 5 7", "3 4 5 6", 1, 3, true},
-    {"R4N08F0G34V01", 6, "1 2 5 7", "3 4 5 6", 3, 3, true},
-    {"R4N09F0G34V01", 9, "1 2 3 4", "4 5 6 7", 4, 4, true},
-    {"R4N10F0G34V01", 14, "1 2 5 10", "6 7 8 10", 5, 6, true},
-    {"R4N11F0G34V01", 19, "1 2 4 7", "7 8 10 11", 6, 8, true},
-    {"R4N12F0G34V01", 26, "1 2 4 11", "7 8 10 11", 7, 10, true},
-    {"R4N13F0G34V01", 33, "1 2 3 10", "9 10 11 12", 9, 11, true},
-    {"R4N14F0G34V01", 42, "1 2 7 10", "8 9 11 12", 11, 13, true},
-    {"R4N15F0G34V01", 52, "1 2 7 9", "10 11 12 15", 13, 15, true},
     {"R4N16F0G34V01", 64, "1 2 7 9;1 2 8 14;1 2 11 13;1 3 4 14;1 3 9 11", "", 15, 18, true},
     {"R4N17F0G34V01", 77, "1 2 4 5;1 2 9 11;1 2 12 14;1 3 5 13;1 3 8 14", "", 17, 21, true},
     {"R4N18F0G34V01", 93, "1 2 3 11;1 2 4 8;1 2 6 10;1 2 7 9;1 2 11 15", "", 20, 22, true},
@@ -109,21 +98,6 @@ TEST(TabelleQuattroCercate, ComeLeDiconoLeLoroFamiglie) {
             }
         EXPECT_TRUE(OgniInsiemeServito(r, nn, k, m));
     }
-}
-
-// Rows and texts the family of 3 if 4 states: the order is by number, not by text.
-TEST(TabelleQuattroCercate, RigheDelTreDiQuattro) {
-    const auto& t12 = *CercaTabellaIncorporata("R4N12F0G34V01", "MQuattroQuattro");
-    const Righe r12 = Espandi(t12).righe;
-    EXPECT_EQ(r12[13], (std::vector<int>{2, 7, 9, 12}));
-    EXPECT_EQ(r12[14], (std::vector<int>{2, 10, 11, 12}));
-    EXPECT_EQ(r12[20], (std::vector<int>{4, 5, 6, 9}));
-    EXPECT_EQ(r12[21], (std::vector<int>{4, 5, 6, 10}));
-    EXPECT_EQ(TestoRiga(*CercaTabellaIncorporata("R4N15F0G34V01", "MQuattroQuattro"), 52),
-              "10111215");
-    EXPECT_EQ(TestoRiga(*CercaTabellaIncorporata("R4N06F0G34V01", "MQuattroQuattro"), 1),
-              "1 2 5 6");
-    EXPECT_EQ(CercaTabellaIncorporata("R4N05F0G34V01", "MQuattroQuattro"), nullptr);
 }
 
 // Texts and rows the families state for the pair tables.
