@@ -6,12 +6,14 @@
 #include "CostruzioniCinque.h"
 
 #include "Disegni.h"
+#include "reduced/tables/VerificaTabella.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace numelio::tavole {
 
@@ -62,6 +64,11 @@ TabellaRidotta Cinque(int nn, const std::string& origine, Righe r,
     const std::string c = "O5N" + Due(nn) + "F0G22";
     return Cinque(c, nn, "coppie", {c + "V01", "O6N" + Due(nn) + "F1G33V01"}, origine, std::move(r),
                   ordine);
+}
+
+// Ascending comparing from the last position.
+bool DallaDestra(const Riga& a, const Riga& b) {
+    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
 }
 
 // Every position p of the row taken to su(p), the row written ascending again.
@@ -920,12 +927,18 @@ class DueClassi {
 public:
     explicit DueClassi(const Dati& d) : d_(d) {}
 
-    // The rows of the pair table of n positions, less `via`, taken onto the class by `mappa`.
-    Righe Classe(int n, const std::string& mappa, const std::vector<const char*>& via = {}) {
+    // The rows of the pair table of n positions, less `via` and with `piu`, taken onto the
+    // class by `mappa`.
+    Righe Classe(int n, const std::string& mappa, const std::vector<const char*>& via = {},
+                 const std::vector<const char*>& piu = {}) {
+        Righe r = Senza(Coppie(n), DaTesti(via));
+        Aggiungi(r, DaTesti(piu));
+        return mappa.empty() ? r : Porta(r, Mappa(mappa));
+    }
+    Righe Coppie(int n) {
         const auto& t = d_.Parte("O5N" + Due(n) + "F0G22");
         incompleta_ = incompleta_ || t.origine == "incompleta";
-        Righe r = Senza(t.righe, DaTesti(via));
-        return mappa.empty() ? r : Porta(r, Mappa(mappa));
+        return t.righe;
     }
     bool Incompleta() const { return incompleta_; }
 
@@ -1003,6 +1016,33 @@ Riga Posti(const std::string& posizioni, int nn = 0) {
     return r;
 }
 
+// Two pair tables side by side (the second raised by the size of the first), renumbered so
+// that a higher number never stands in more rows than a lower one: for i = 1, 2, ... the
+// position that stands in the most rows among those numbered i and up, the lowest numbered
+// of several, exchanges its number with i.
+Righe PesantiPrima(const Righe& primo, int a, const Righe& secondo) {
+    Righe r = primo;
+    Aggiungi(r, Piu(secondo, a));
+    int nn = 0;
+    for (const auto& x : r)
+        nn = std::max(nn, x.back());
+    std::vector<int> volte(nn + 1, 0), numero(nn + 1), chi(nn + 1);
+    for (const auto& x : r)
+        for (int p : x)
+            ++volte[p];
+    for (int p = 1; p <= nn; ++p)
+        numero[p] = chi[p] = p;
+    for (int i = 1; i <= nn; ++i) {
+        int meglio = chi[i];
+        for (int n = i + 1; n <= nn; ++n)
+            if (volte[chi[n]] > volte[meglio]) meglio = chi[n];
+        const int altro = chi[i];
+        std::swap(chi[i], chi[numero[meglio]]);
+        std::swap(numero[meglio], numero[altro]);
+    }
+    return Porta(r, Riga(numero.begin() + 1, numero.end()));
+}
+
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, auto righe) {
@@ -1015,34 +1055,155 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
             t.vincoli = "1con1";
             t.irridondante = nn <= 64;
             if (c.Incompleta()) t.origine = "incompleta";
+            // a part searched anew may lack a fact the composition rests on
+            if (const auto guasti = VerificaTabella(t); !guasti.empty()) {
+                std::fprintf(stderr, "%s: %s\n", codice.c_str(), guasti.front().c_str());
+                return;
+            }
             v.push_back(t);
         } catch (const Manca& m) {
             std::fprintf(stderr, "O5N%02dF0G23: manca la tabella %s\n", nn, m.what());
         }
     };
-    tabella(50, [](DueClassi& c) {
-        Righe r = c.Classe(25, "1>22 2>16 3>10 4>28 5>19 6>20 7>49 8>46 9>21 10>14 11>48 12>8 "
-                               "13>47 14>38 15>3 16>30 17>31 18>27 19-21>23 22>44 23>12 24>1 "
-                               "25>9");
-        Aggiungi(r, c.Classe(25, "1>2 2>32 3>33 4>26 5>5 6>6 7>29 8>36 9>37 10>15 11>13 12>34 "
-                                 "13>35 14>40 15>45 16>7 17>4 18>50 19>17 20>18 21>43 22>42 "
-                                 "23>41 24>11 25>39"));
+    // two classes from pair tables under a map, less some rows and with others, and the
+    // rows across them (or further rows of one class)
+    struct Classe {
+        int n;
+        const char* mappa;
+        std::vector<const char*> via, piu;
+    };
+    const std::vector<std::tuple<int, Classe, Classe, const char*>> classi = {
+        {50,
+         {25,
+          "1>22 2>16 3>10 4>28 5>19 6>20 7>49 8>46 9>21 10>14 11>48 12>8 13>47 14>38 15>3 16>30 "
+          "17>31 18>27 19-21>23 22>44 23>12 24>1 25>9",
+          {},
+          {}},
+         {25,
+          "1>2 2>32 3>33 4>26 5>5 6>6 7>29 8>36 9>37 10>15 11>13 12>34 13>35 14>40 15>45 16>7 17>4 "
+          "18>50 19>17 20>18 21>43 22>42 23>41 24>11 25>39",
+          {},
+          {}},
+         ""},
+        {51,
+         {25, "1>9 2>1 3-5>6 6-9>26 10-25>10", {}, {}},
+         {25, "1-16>34 17-19>3 20>50 21>51 22-25>30", {}, {}},
+         "2 6 7 8 9; 2 10 11 12 13; 2 14 15 16 17; 2 18 19 20 21;2 22 23 24 25; 2 26 27 28 29; 1 2 "
+         "3 4 5"},
+        {52,
+         {25, "1>1 2-4>50 5-25>29", {}, {}},
+         {27, "1-4>21 5>28 6-20>6 21>5 22-24>2 25-27>25", {"1 21222324"}, {}},
+         "1 2 3 4 5"},
+        {53,
+         {28,
+          "1>4 2>2 3>7 4>8 5>14 6>1 7>22 8-11>26 12-15>10 16>5 17-23>15 24>9 25>23 26>3 27>24 "
+          "28>25",
+          {"1 2 3 6 26"},
+          {}},
+         {25, "1>31 2>47 3>51 4>52 5>30 6-20>32 21-23>48 24>6 25>53", {}, {}},
+         "1 2 3 4 6"},
+        {54,
+         {29,
+          "1>15 2>19 3>20 4>22 5>17 6>31 7>12 8>23 9>16 10>30 11>11 12>13 13>14 14>18 15>21 16>8 "
+          "17>29 18>27 19>28 20-22>24 23>7 24>2 25-27>4 28>1 29>3",
+          {"1 2 242829"},
+          {}},
+         {25,
+          "1>32 2>34 3>47 4>35 5>36 6>42 7>43 8>38 9>10 10>53 11>54 12>52 13>41 14>49 15>48 16>40 "
+          "17>39 18>51 19>9 20-22>44 23>33 24>50 25>37",
+          {},
+          {}},
+         "1 2 3 9 10"},
+        {55,
+         {27,
+          "1-4>21 5-7>28 8>33 9>43 10>53 11-20>11 21>9 22>1 23>10 24>7 25-27>25",
+          {"1 21222324"},
+          {}},
+         {28,
+          "1>5 2>6 3>3 4>31 5>32 6>8 7-15>34 16>4 17-25>44 26>2 27>54 28>55",
+          {"1 2 3 6 26", "2 3 6 1626"},
+          {"1 2 3 6 16"}},
+         "1 2 3 4 5; 1 2 7 9 10"},
+        {59,
+         {28,
+          "1>3 2>1 3>2 4>42 5>43 6>5 7>41 8>48 9>56 10>44 11>57 12>47 13>50 14>38 15>59 16>6 17>46 "
+          "18>51 19>53 20>39 21>49 22>58 23>52 24>54 25>40 26>4 27>45 28>55",
+          {"2 3 6 1626"},
+          {"1 2 3 6 16"}},
+         {31, "1-3>35 4-28>10 29-31>7", {"1 2 293031"}, {}},
+         "4 6 7 8 9"},
+        {60,
+         {32, "1>32 2-24>9 25-28>1 29-32>33", {"2125262728"}, {}},
+         {28,
+          "1>7 2>57 3>8 4>42 5>52 6-8>58 9-15>45 16>6 17-20>53 21-25>37 26>5 27>43 28>44",
+          {"1 2 3 6 26", "2 3 6 1626"},
+          {"1 2 3 6 16"}},
+         "1 2 3 4 5; 4 5 6 7 8"},
+        {61,
+         {32, "1-14>22 15>37 16>38 17-19>40 20>7 21>1 22-24>8 25-27>4 28-32>11", {}, {}},
+         {29,
+          "1>17 2>16 3>58 4>45 5>59 6>52 7>60 8>56 9>54 10>55 11>57 12>43 13>44 14>51 15>53 16>39 "
+          "17>61 18-22>46 23>36 24>3 25>20 26>19 27>21 28>2 29>18",
+          {},
+          {}},
+         ""},
+        {62,
+         {33,
+          "1-11>16 12>1 13-15>27 16-21>31 22-25>11 26>4 27-29>6 30>10 31>2 32>3 33>15",
+          {"1 2 3 2732"},
+          {}},
+         {29,
+          "1-10>53 11-15>44 16>30 17-20>49 21>42 22>43 23>37 24>5 25-27>38 28>9 29>41",
+          {"1 2 242829"},
+          {}},
+         "3 5 6 9 41"},
+        {63,
+         {31, "1-3>29 4>58 5>57 6>63 7-28>7 29>1 30>2 31>56", {"1 2 293031"}, {}},
+         {32, "1-24>32 25>6 26>4 27>5 28>3 29-32>59", {"2125262728"}, {}},
+         "1 2 3 4 5; 1 2 3 6 56"},
+        {64,
+         {32, "1-24>28 25-27>3 28>1 29-32>53", {"2125262728"}, {}},
+         {32, "1>23 2>52 3-10>57 11-24>9 25>8 26>6 27>7 28>2 29-32>24", {"2125262728"}, {}},
+         "1 2 3 4 5; 1 2 6 7 8"},
+        {66,
+         {33,
+          "1>3 2-11>50 12>6 13-19>60 20-25>18 26>17 27>4 28>7 29>9 30>14 31>16 32>2 33>24",
+          {"1 2 3 2732"},
+          {}},
+         {33,
+          "1>25 2>37 3>48 4>27 5>33 6>49 7>29 8>42 9>32 10>39 11>30 12>11 13>45 14>38 15>34 16>43 "
+          "17>47 18>36 19>35 20>40 21>26 22>31 23>46 24>28 25>44 26>12 27>10 28>8 29>15 30>13 31>1 "
+          "32>5 33>41",
+          {"1 2 3 2732", "2628293132"},
+          {"2627282932"}},
+         "1 2 3 4 5"},
+    };
+    for (const auto& [nn, a, b, altre] : classi)
+        tabella(nn, [&](DueClassi& c) {
+            Righe r = c.Classe(a.n, a.mappa, a.via, a.piu);
+            Aggiungi(r, c.Classe(b.n, b.mappa, b.via, b.piu));
+            Aggiungi(r, Numeri(altre));
+            return r;
+        });
+    tabella(56, [](DueClassi& c) { return PesantiPrima(c.Coppie(28), 28, c.Coppie(28)); });
+    tabella(57, [](DueClassi& c) { return PesantiPrima(c.Coppie(25), 25, c.Coppie(32)); });
+    tabella(58, [](DueClassi& c) { return PesantiPrima(c.Coppie(33), 33, c.Coppie(25)); });
+    // the pair table of 32 relabelled, the first class of 67, 69 and 73
+    const std::string ventiquattro = "1>19 2>2 3>21 4>13 5>5 6>23 7>22 8>29 9>24 10>15 11>1 "
+                                     "12>7 13>9 14>4 15>3 16>27 17>30 18>32 19>25 20>6 21>31 "
+                                     "22>11 23>14 24>16 25>10 26>12 27>28 28>20 29>8 30>17 "
+                                     "31>26 32>18";
+    tabella(67, [&](DueClassi& c) {
+        Righe r = c.Classe(32, ventiquattro);
+        Aggiungi(r, Piu(GruppiDiSette(), 32));
         return r;
     });
-    tabella(51, [](DueClassi& c) {
-        Righe r = c.Classe(25, "1>9 2>1 3-5>6 6-9>26 10-25>10");
-        Aggiungi(r, Numeri("2 6 7 8 9; 2 10 11 12 13; 2 14 15 16 17; 2 18 19 20 21;"
-                           "2 22 23 24 25; 2 26 27 28 29"));
-        Aggiungi(r, c.Classe(25, "1-16>34 17-19>3 20>50 21>51 22-25>30"));
-        r.push_back({1, 2, 3, 4, 5});
-        return r;
-    });
-    tabella(52, [](DueClassi& c) {
-        Righe r = c.Classe(25, "1>1 2-4>50 5-25>29");
-        Aggiungi(r, c.Classe(27, "1-4>21 5>28 6-20>6 21>5 22-24>2 25-27>25", {"1 21222324"}));
-        r.push_back({1, 2, 3, 4, 5});
-        return r;
-    });
+    for (const auto& [nn, a] : std::vector<std::pair<int, int>>{{68, 31}, {69, 32}, {70, 33}})
+        tabella(nn, [&](DueClassi& c) {
+            Righe r = a == 32 ? c.Classe(32, ventiquattro) : c.Classe(a, "");
+            Aggiungi(r, Piu(c.Coppie(37), a));
+            return r;
+        });
     // class B the cyclic pair table of 41 positions after class A on 1..nn - 41
     tabella(71, [](DueClassi& c) {
         Righe r = c.Classe(30, "");
@@ -1052,6 +1213,21 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     tabella(72, [](DueClassi& c) {
         Righe r = c.Classe(31, "");
         Aggiungi(r, Piu(Coppie41(), 31));
+        return r;
+    });
+    tabella(73, [&](DueClassi& c) {
+        Righe r = c.Classe(32, ventiquattro);
+        Aggiungi(r, Piu(Coppie41(), 32));
+        return r;
+    });
+    tabella(74, [](DueClassi& c) {
+        Righe r = c.Coppie(37);
+        Aggiungi(r, Piu(r, 37));
+        return r;
+    });
+    tabella(75, [](DueClassi& c) {
+        Righe r = c.Coppie(34);
+        Aggiungi(r, Piu(Coppie41(), 34));
         return r;
     });
     tabella(76, [](DueClassi&) {
@@ -1071,9 +1247,9 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
         Righe r = Porta(d41, {1,  8,  51, 53, 4,  15, 69, 68, 59, 45, 79, 24, 6,  65,
                               10, 49, 46, 38, 55, 64, 62, 58, 33, 39, 16, 23, 37, 36,
                               31, 80, 35, 9,  73, 26, 29, 43, 48, 76, 57, 20, 77});
-        Aggiungi(r, Porta(c.Classe(39, ""),
-                          {2,  50, 3,  52, 25, 28, 42, 17, 21, 30, 18, 22, 11, 27, 5,  78, 63, 14, 75, 47,
-                           40, 67, 34, 7,  19, 13, 12, 71, 70, 54, 61, 74, 41, 44, 66, 56, 72, 60, 32}));
+        Aggiungi(r, Porta(c.Classe(39, ""), {2,  50, 3,  52, 25, 28, 42, 17, 21, 30, 18, 22, 11,
+                                             27, 5,  78, 63, 14, 75, 47, 40, 67, 34, 7,  19, 13,
+                                             12, 71, 70, 54, 61, 74, 41, 44, 66, 56, 72, 60, 32}));
         return r;
     });
     const std::string p81 = "1-10,12,15-16,21-22,25,27-28,30,32,34,37,39-40,42-43,47,51-53,55,58,"
@@ -1251,8 +1427,71 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
 
 // ------------------------------------------------------------------ 3 if 5
 
+// Tables of 3 if 5 in two blocks: five positions put three into one block, and every three
+// positions of a block stand in a row of it. A block takes the rows of the 3 if 3 table of its
+// size on its positions; the block of 11 is the first block of the 20 table (`venti`), whose
+// rows stand there on 1 to 8 and 18 to 20.
+std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& venti) {
+    Righe undici;
+    for (const auto& r : venti)
+        if (r.front() < 9) undici.push_back(Muovi(r, [](int p) { return p > 17 ? p - 9 : p; }));
+    std::vector<TabellaRidotta> v;
+    using Blocco = std::pair<int, Riga>; // size, positions
+    auto tabella = [&](int nn, const char* ordine, std::vector<Blocco> blocchi) {
+        try {
+            bool incompleta = false;
+            Righe r;
+            for (const auto& [n, su] : blocchi) {
+                if (n == 11) {
+                    Aggiungi(r, Porta(undici, su));
+                    continue;
+                }
+                const auto& t = d.Parte("O5N" + Due(n) + "F0G33");
+                incompleta = incompleta || t.origine == "incompleta";
+                Aggiungi(r, Porta(t.righe, su));
+            }
+            if (std::string(ordine) == "dallasesta") std::sort(r.begin(), r.end(), DallaDestra);
+            const std::string c = "R5N" + Due(nn) + "F0G35";
+            auto t = Cinque(c, nn, "3con5", {c + "V01", "R6N" + Due(nn) + "F1G46V01"}, "composta",
+                            r, ordine);
+            if (incompleta) t.origine = "incompleta";
+            v.push_back(t);
+        } catch (const Manca& m) {
+            std::fprintf(stderr, "%s: manca la tabella %s\n", ("R5N" + Due(nn) + "F0G35").c_str(),
+                         m.what());
+        }
+    };
+    // two runs of a and nn - a positions
+    auto corse = [](int a, int nn) {
+        return std::vector<Blocco>{{a, Da(1, a)}, {nn - a, Da(a + 1, nn)}};
+    };
+    auto sparse = [](int a, int nn, const std::string& primo) {
+        return std::vector<Blocco>{{a, Posti(primo)}, {nn - a, Posti(primo, nn)}};
+    };
+    tabella(23, "crescente", corse(11, 23));
+    tabella(24, "dallasesta", {{11, Posti("1-8,22-24")}, {13, Da(9, 21)}});
+    tabella(25, "crescente", corse(13, 25));
+    tabella(26, "dallasesta", corse(13, 26));
+    // the block of 14 of the 28 table, one run on, its last position put first
+    {
+        Riga su = Da(15, 27);
+        su.push_back(14);
+        tabella(27, "crescente", {{13, Da(1, 13)}, {14, su}});
+    }
+    tabella(28, "crescente", corse(14, 28));
+    tabella(29, "crescente", corse(17, 29));
+    tabella(31, "crescente", sparse(17, 31, "1-2,5-8,11,13-16,23-24,26-27,29,31"));
+    tabella(32, "crescente", sparse(17, 32, "3-13,15,22,25,28,31-32"));
+    tabella(33, "crescente", sparse(17, 33, "2,5-6,9,12-13,17-23,26,28-29,32"));
+    tabella(34, "crescente", sparse(17, 34, "1-2,9,11-12,14,16,20-21,23,25-30,33"));
+    for (const auto& [nn, a] : std::vector<std::pair<int, int>>{
+             {35, 17}, {36, 17}, {37, 20}, {38, 19}, {39, 17}, {40, 17}, {41, 19}, {42, 19}})
+        tabella(nn, "crescente", corse(a, nn));
+    return v;
+}
+
 // Any five positions meet a row in three. Given as stored, with the variants of 15, 17 and 18.
-std::vector<TabellaRidotta> TreDiCinque() {
+std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     const std::vector<std::pair<std::string, std::vector<const char*>>> elenchi = {
         {"R5N09F0G35", {"2 3 4 5 7", "1 6 7 8 9"}},
         {"R5N10F0G35", {"1 5 6 7 9", "2 3 4 8 10"}},
@@ -1312,6 +1551,29 @@ std::vector<TabellaRidotta> TreDiCinque() {
           "4 5 6 1819", "4 5 101118", "4 5 101119", "6 10111819", "7 8 9 1019", "7 8 9 1118",
           "1011121417", "1011121516", "1011131416", "1011131517", "1214161819", "1215171819",
           "1314171819", "1315161819"}},
+        {"R5N20F0G35",
+         {"2 3 4 5 8",  "2 3 6 7 8",  "4 5 6 7 8",  "9 10111213", "9 11131415", "1012131415",
+          "9 11121416", "1011121516", "9 10141516", "9 10111417", "9 10121517", "1112141517",
+          "9 10131617", "1113141617", "1213151617", "1 2 4 6 18", "1 3 5 7 18", "1 3 5 6 19",
+          "1 3 4 7 19", "1 2 5 7 19", "2 3 8 1819", "4 5 8 1819", "6 7 8 1819", "1 2 3 8 20",
+          "1 4 5 8 20", "1 6 7 8 20", "3 4 6 1820", "2 5 6 1820", "2 4 7 1820", "2 4 6 1920",
+          "3 5 7 1920", "1 8 181920"}},
+        {"R5N21F0G35",
+         {"2 3 4 5 8",  "2 3 6 7 8",  "4 5 6 7 8",  "9 10111213", "9 10111415", "1112131416",
+          "9 10121516", "9 10121417", "1112131517", "9 10111617", "9 10111218", "1213141518",
+          "9 13141618", "1013141618", "1113151618", "1113141718", "9 13151718", "1013151718",
+          "1213161718", "1415161718", "1 2 4 6 19", "1 3 5 7 19", "1 3 5 6 20", "1 3 4 7 20",
+          "1 2 5 7 20", "2 3 8 1920", "4 5 8 1920", "6 7 8 1920", "1 2 3 8 21", "1 4 5 8 21",
+          "1 6 7 8 21", "3 4 6 1921", "2 5 6 1921", "2 4 7 1921", "2 4 6 2021", "3 5 7 2021",
+          "1 8 192021"}},
+        {"R5N22F0G35",
+         {"2 3 4 5 8",  "2 3 6 7 8",  "4 5 6 7 8",  "1011131517", "9 12131517", "9 11141517",
+          "9 11131617", "1012141617", "9 11131518", "1012141518", "1012131618", "1011141618",
+          "9 12141618", "9 10111219", "9 10131419", "1112131419", "9 10151619", "1112151619",
+          "1314151619", "9 10171819", "1112171819", "1314171819", "1516171819", "1 2 4 6 20",
+          "1 3 5 7 20", "1 3 5 6 21", "1 3 4 7 21", "1 2 5 7 21", "2 3 8 2021", "4 5 8 2021",
+          "6 7 8 2021", "1 2 3 8 22", "1 4 5 8 22", "1 6 7 8 22", "3 4 6 2022", "2 5 6 2022",
+          "2 4 7 2022", "2 4 6 2122", "3 5 7 2122", "1 8 202122"}},
     };
     std::vector<TabellaRidotta> v;
     for (const auto& [codice, righe] : elenchi) {
@@ -1323,6 +1585,10 @@ std::vector<TabellaRidotta> TreDiCinque() {
                         "elenco", r, "propria");
         v.push_back(t);
     }
+    const auto venti =
+        std::find_if(v.begin(), v.end(), [](const auto& t) { return t.codice == "R5N20F0G35"; });
+    for (auto& t : TreDiCinqueInDueBlocchi(d, venti->righe))
+        v.push_back(std::move(t));
     return v;
 }
 
@@ -1388,11 +1654,6 @@ std::vector<TabellaRidotta> DueDiCinque() {
 }
 
 // ------------------------------------------------------------------ 3 if 3
-
-// Ascending comparing from the last position.
-bool DallaDestra(const Riga& a, const Riga& b) {
-    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
-}
 
 // The 25 table from the 26 one, where every three positions share exactly one row: three rows
 // without 26 go, and each row with 26 takes another position in its place. The triples of the
@@ -1486,8 +1747,7 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
                     Muovi(DaTesto(b), [&](int p) { return p > m ? p : (p + j - 1) % m + 1; }));
         return r;
     };
-    const Righe diciassette =
-        corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17);
+    const Righe diciassette = corse({"1 2 3 7 14", "1 2 4 1016", "1 2 5 8 9", "1 3 5 1013"}, 17);
     tabella(17, "regola", diciassette, "propria");
     // the 17 table relabelled, then 18 with the rows of the four-number pair table of 17
     try {
@@ -1510,10 +1770,26 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
                    "2 9 101320", "2 8 111320"},
                   19),
             "propria");
+    // rows of 1..22 with no two positions 11 apart, holding every three such positions once
+    const Righe senzaOpposte = corse(
+        {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"}, 22);
     {
-        Righe r = corse(
-            {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"},
-            22);
+        // every three positions with two 11 apart: rows of two such pairs and one more, and
+        // one row of one pair
+        Righe r = senzaOpposte;
+        Aggiungi(
+            r, Numeri("1 2 7 12 13; 1 3 12 14 18; 1 4 12 15 21; 1 5 7 16 18; 1 5 12 16 22;"
+                      "1 6 11 12 17; 1 8 10 12 19; 1 9 12 20 22; 1 10 11 21 22; 2 3 8 13 14;"
+                      "2 4 8 15 19; 2 4 9 13 15; 2 5 6 13 17; 2 5 6 16 17; 2 7 13 18 19;"
+                      "2 8 10 13 21; 2 9 13 17 20; 2 11 13 16 22; 3 4 7 15 18; 3 4 9 14 20;"
+                      "3 5 14 15 16; 3 6 7 14 17; 3 6 8 17 19; 3 10 14 19 21; 3 11 12 14 22;"
+                      "4 5 10 16 21; 4 5 11 15 22; 4 6 15 17 20; 4 10 14 15 16; 5 8 13 16 19;"
+                      "5 9 11 16 20; 6 7 9 18 20; 6 9 11 17 22; 6 10 17 18 21; 7 8 14 18 19;"
+                      "7 10 12 18 21; 7 11 17 18 22; 8 9 19 20 21; 8 11 19 20 22; 9 10 15 20 21"));
+        tabella(22, "regola", r, "crescente");
+    }
+    {
+        Righe r = senzaOpposte;
         auto piu = [](int p, int j) { return (p + j - 1) % 11 + 1; };
         for (int m = 1; m <= 5; ++m)
             for (int j = 0; j < 11; ++j) {
@@ -1615,10 +1891,47 @@ std::vector<TabellaRidotta> DueDiQuattro() {
     return v;
 }
 
-std::vector<TabellaRidotta> Coppie() {
+// The pair table of 36 from the one of 37, whose positions 29 to 37 each stand with seven
+// disjoint quadruples of 1..28 and five rows hold them alone: 37 gives way to 7 in its rows
+// (to 36 in the row that holds 7), 7 to 35 or 36 in four of its rows with 29 to 36, and the
+// five rows of 29..37 to three. The rows that a different 37 table lacks leave it out.
+Righe TrentaseiDaTrentasette(const Righe& r37) {
+    const Righe sole =
+        DaTesti({"2930313233", "2934353637", "3031323435", "3031323637", "3334353637"});
+    Righe r = Senza(r37, sole);
+    auto tiene = [](const Riga& x, int p) { return std::find(x.begin(), x.end(), p) != x.end(); };
+    for (auto& x : r) {
+        if (tiene(x, 37)) {
+            std::replace(x.begin(), x.end(), 37, tiene(x, 7) ? 36 : 7);
+        } else if (tiene(x, 7)) {
+            for (int c : {29, 31, 36})
+                if (tiene(x, c)) std::replace(x.begin(), x.end(), 7, 35);
+            for (int c : {32, 34})
+                if (tiene(x, c)) std::replace(x.begin(), x.end(), 7, 36);
+        }
+        x = Ordinata(x);
+    }
+    Aggiungi(r, DaTesti({"7 29313234", "2930313336", "3032333435"}));
+    return r;
+}
+
+std::vector<TabellaRidotta> Coppie(const Dati& d) {
     std::vector<TabellaRidotta> v = Piccole();
     const auto r = DaRegola();
     v.insert(v.end(), r.begin(), r.end());
+    try {
+        const auto& t = d.Parte("O5N37F0G22");
+        auto u = Cinque(36, "composta", TrentaseiDaTrentasette(t.righe));
+        if (t.origine == "incompleta") u.origine = "incompleta";
+        if (const auto guasti = VerificaTabella(u); guasti.empty())
+            v.push_back(u);
+        else
+            std::fprintf(stderr, "O5N36F0G22: %s\n", guasti.front().c_str());
+    } catch (const Manca& m) {
+        std::fprintf(stderr, "O5N36F0G22: manca la tabella %s\n", m.what());
+    } catch (const std::logic_error&) {
+        std::fprintf(stderr, "O5N36F0G22: la tabella di 37 non ha le righe di 29..37\n");
+    }
     std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
@@ -1655,12 +1968,12 @@ std::vector<TabellaRidotta> Partizioni() {
 
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
 FamiglieCinque() {
-    return {{"cinque-coppie.txt", [](const Dati&) { return Coppie(); }},
+    return {{"cinque-coppie.txt", Coppie},
             {"cinque-partizioni.txt", [](const Dati&) { return Partizioni(); }},
             {"cinque-duedi3.txt", DueDiTre},
             {"cinque-quattrodi4.txt", QuattroDiQuattro},
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
-            {"cinque-tredi5.txt", [](const Dati&) { return TreDiCinque(); }},
+            {"cinque-tredi5.txt", TreDiCinque},
             {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
             {"cinque-tredi3.txt", TreDiTre},
             {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},

@@ -831,3 +831,118 @@ TEST(TabelleCinque, QuattroDiQuattroDiSteiner) {
     EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 67), "2 3 5 6 12");
     EXPECT_EQ(TestoRiga(Cinque("O5N%02dF0G44V01", 12), 97), "1 3 101112");
 }
+
+// The 22 table of 3 if 3: the rows of the 23 table with no two positions 11 apart, and rows
+// with such pairs for the triples that hold one.
+TEST(TabelleCinque, TreDiTreDiVentidue) {
+    const auto t22 = Righe(Cinque("O5N%02dF0G33V01", 22));
+    const auto t23 = Righe(Cinque("O5N%02dF0G33V01", 23));
+    ASSERT_EQ(t22.size(), 172u);
+    auto opposte = [](const std::vector<int>& r) {
+        int n = 0;
+        for (int a : r)
+            n += std::count(r.begin(), r.end(), a + 11);
+        return n;
+    };
+    std::set<std::vector<int>> senza, primi(t23.begin(), t23.begin() + 132);
+    std::set<std::set<int>> coppieDiCoppie;
+    int conDue = 0, conUna = 0;
+    for (const auto& r : t22) {
+        const int n = opposte(r);
+        if (n == 0) senza.insert(r);
+        if (n == 1) {
+            ++conUna;
+            EXPECT_EQ(r, (std::vector<int>{4, 10, 14, 15, 16}));
+        }
+        if (n == 2) {
+            ++conDue;
+            std::set<int> coppie;
+            for (int a : r)
+                if (std::count(r.begin(), r.end(), a + 11)) coppie.insert(a);
+            EXPECT_TRUE(coppieDiCoppie.insert(coppie).second);
+        }
+    }
+    EXPECT_EQ(senza, primi);
+    EXPECT_EQ(conDue, 39);
+    EXPECT_EQ(conUna, 1);
+    EXPECT_TRUE(std::is_sorted(t22.begin(), t22.end()));
+    for (int a = 1; a <= 22; ++a)
+        for (int b = a + 1; b <= 22; ++b)
+            for (int c = b + 1; c <= 22; ++c) {
+                bool dentro = false;
+                for (const auto& x : t22)
+                    dentro = dentro || (std::count(x.begin(), x.end(), a) +
+                                            std::count(x.begin(), x.end(), b) +
+                                            std::count(x.begin(), x.end(), c) ==
+                                        3);
+                EXPECT_TRUE(dentro) << a << " " << b << " " << c;
+            }
+}
+
+// Tables of 3 if 5 in two blocks: no row holds positions of both, and every three positions
+// of a block stand in one of its rows, so five positions meet a row in three.
+TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
+    struct Caso {
+        int nn, righe;
+        std::vector<int> blocco; // the block that holds 1
+        std::vector<std::pair<int, const char*>> poste;
+    };
+    const std::vector<Caso> casi = {
+        {20, 32, Tratti({{1, 8}, {18, 20}}), {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
+        {21, 37, Tratti({{1, 8}, {19, 21}}), {{1, "2 3 4 5 8"}, {0, "1 8 192021"}}},
+        {22, 40, Tratti({{1, 8}, {20, 22}}), {{14, "9 10111219"}, {0, "1 8 202122"}}},
+        {34,
+         136,
+         Tratti({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30},
+                 {33, 33}}),
+         {}},
+        {35, 162, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {69, "1819202135"}}},
+        {37, 201, Tratti({{1, 20}}), {}},
+        {39, 240, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {3, "1 2 5 8 9"}, {68, "9 10131617"},
+                                      {69, "1819202833"}, {0, "3132343739"}}},
+        {40, 255, Tratti({{1, 17}}), {{69, "1819202833"}, {0, "3132343739"}}},
+    };
+    for (const auto& c : casi) {
+        const auto& t = Cinque("R5N%02dF0G35V01", c.nn);
+        EXPECT_EQ(&Cinque("R6N%02dF1G46V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto testi = Testi(t);
+        for (const auto& [i, testo] : c.poste)
+            EXPECT_EQ(testi[i == 0 ? testi.size() - 1 : i - 1], testo) << c.nn << " riga " << i;
+        std::vector<bool> primo(c.nn + 1, false);
+        for (int p : c.blocco)
+            primo[p] = true;
+        std::set<std::vector<int>> terne;
+        for (const auto& s : testi) {
+            const auto r = Posizioni(s);
+            int quante = 0;
+            for (int p : r)
+                quante += primo[p];
+            EXPECT_TRUE(quante == 0 || quante == 5) << c.nn << ": " << s;
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b)
+                    for (int d = b + 1; d < 5; ++d)
+                        terne.insert({r[a], r[b], r[d]});
+        }
+        for (int a = 1; a <= c.nn; ++a)
+            for (int b = a + 1; b <= c.nn; ++b)
+                for (int d = b + 1; d <= c.nn; ++d)
+                    if (primo[a] == primo[b] && primo[b] == primo[d]) {
+                        EXPECT_TRUE(terne.count({a, b, d})) << c.nn << ": " << a << " " << b << " "
+                                                            << d;
+                    }
+    }
+    // 39 and 40 share the block of 17 with 35, and 40 holds 40 in the 55 rows of two pairs
+    const auto t35 = Testi(Cinque("R5N%02dF0G35V01", 35));
+    const auto t39 = Testi(Cinque("R5N%02dF0G35V01", 39));
+    const auto t40 = Testi(Cinque("R5N%02dF0G35V01", 40));
+    EXPECT_TRUE(std::equal(t35.begin(), t35.begin() + 68, t39.begin()));
+    EXPECT_TRUE(std::equal(t35.begin(), t35.begin() + 68, t40.begin()));
+    int con40 = 0;
+    for (const auto& s : t40)
+        con40 += Posizioni(s).back() == 40;
+    EXPECT_EQ(con40, 55);
+    const std::set<std::string> in40(t40.begin(), t40.end());
+    EXPECT_EQ(std::count_if(t39.begin(), t39.end(), [&](const auto& s) { return in40.count(s); }),
+              200);
+}
