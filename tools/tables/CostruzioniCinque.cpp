@@ -1043,6 +1043,46 @@ Righe PesantiPrima(const Righe& primo, int a, const Righe& secondo) {
     return Porta(r, Riga(numero.begin() + 1, numero.end()));
 }
 
+// A pair table with some rows cut down to parts of the sizes asked, each part keeping the
+// positions whose pairs no other row holds: the rows taken in order, the first that can be
+// cut for each size. The rows left whole, and the parts.
+std::pair<Righe, Righe> Parti(Righe righe, const std::vector<int>& misure) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& x : righe)
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = i + 1; j < x.size(); ++j)
+                ++volte[{x[i], x[j]}];
+    Righe parti;
+    for (int k : misure) {
+        bool fatta = false;
+        for (auto i = righe.begin(); i != righe.end() && !fatta; ++i) {
+            const Riga& x = *i;
+            Riga parte;
+            for (size_t a = 0; a < x.size(); ++a)
+                for (size_t b = 0; b < x.size(); ++b)
+                    if (a != b && volte[{std::min(x[a], x[b]), std::max(x[a], x[b])}] == 1 &&
+                        std::find(parte.begin(), parte.end(), x[a]) == parte.end())
+                        parte.push_back(x[a]);
+            if (static_cast<int>(parte.size()) > k) continue;
+            for (int p : x)
+                if (static_cast<int>(parte.size()) < k &&
+                    std::find(parte.begin(), parte.end(), p) == parte.end())
+                    parte.push_back(p);
+            parte = Ordinata(parte);
+            for (size_t a = 0; a < x.size(); ++a)
+                for (size_t b = a + 1; b < x.size(); ++b)
+                    if (!std::binary_search(parte.begin(), parte.end(), x[a]) ||
+                        !std::binary_search(parte.begin(), parte.end(), x[b]))
+                        --volte[{x[a], x[b]}];
+            parti.push_back(parte);
+            righe.erase(i);
+            fatta = true;
+        }
+        if (!fatta) throw std::logic_error("nessuna riga da ridurre");
+    }
+    return {righe, parti};
+}
+
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, auto righe) {
@@ -1063,6 +1103,8 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
             v.push_back(t);
         } catch (const Manca& m) {
             std::fprintf(stderr, "O5N%02dF0G23: manca la tabella %s\n", nn, m.what());
+        } catch (const std::logic_error& e) {
+            std::fprintf(stderr, "O5N%02dF0G23: %s\n", nn, e.what());
         }
     };
     // two classes from pair tables under a map, less some rows and with others, and the
@@ -1178,6 +1220,56 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
           {"2627282932"}},
          "1 2 3 4 5"},
     };
+    // two classes, each a pair table on its run of positions: a + b positions
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{
+             {11, 21}, {21, 15}, {18, 21}, {21, 19}, {21, 21}, {25, 21}, {23, 25}})
+        tabella(a + b, [&](DueClassi& c) {
+            Righe r = c.Coppie(a);
+            Aggiungi(r, Piu(c.Coppie(b), a));
+            return r;
+        });
+    // two classes on runs of a and b positions, rows of the pair tables of those sizes with
+    // some cut to parts of class A (sizes in `inA`) or of class B, each part filled with
+    // positions of one row of the other class
+    struct Riempite {
+        int a, b;
+        std::vector<int> inA, inB;
+    };
+    for (const auto& [a, b, inA, inB] : std::vector<Riempite>{{13, 21, {4}, {}},
+                                                              {14, 21, {3, 3}, {}},
+                                                              {21, 16, {}, {4, 4, 4}},
+                                                              {21, 17, {}, {3}},
+                                                              {20, 21, {4}, {}},
+                                                              {21, 22, {}, {3}},
+                                                              {23, 21, {4}, {}},
+                                                              {21, 24, {}, {4}},
+                                                              {22, 25, {2}, {}}})
+        tabella(a + b, [&](DueClassi& c) {
+            auto [intereA, partiA] = Parti(c.Coppie(a), inA);
+            auto [intereB, partiB] = Parti(c.Coppie(b), inB);
+            intereB = Piu(intereB, a);
+            partiB = Piu(partiB, a);
+            Righe r = intereA;
+            Aggiungi(r, intereB);
+            for (auto x : partiA) {
+                for (size_t i = 0; x.size() < 5; ++i)
+                    x.push_back(intereB.front()[i]);
+                r.push_back(Ordinata(x));
+            }
+            for (auto x : partiB) {
+                for (size_t i = 0; x.size() < 5; ++i)
+                    x.push_back(intereA.front()[i]);
+                r.push_back(Ordinata(x));
+            }
+            return r;
+        });
+    // the affine plane of order 5, and beside it the plane less one point with the six
+    // lines through it completed each by another position
+    tabella(49, [](DueClassi& c) {
+        Righe r = c.Coppie(25);
+        Aggiungi(r, Piu(MenoUno(c.Coppie(25), 25, 6), 25));
+        return r;
+    });
     for (const auto& [nn, a, b, altre] : classi)
         tabella(nn, [&](DueClassi& c) {
             Righe r = c.Classe(a.n, a.mappa, a.via, a.piu);
@@ -1319,6 +1411,7 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
         Aggiungi(r, Piu(d45, 45));
         return r;
     });
+    std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
 
@@ -1431,19 +1524,75 @@ std::vector<TabellaRidotta> QuattroDiCinque() {
 // positions of a block stand in a row of it. A block takes the rows of the 3 if 3 table of its
 // size on its positions; the block of 11 is the first block of the 20 table (`venti`), whose
 // rows stand there on 1 to 8 and 18 to 20.
+// A renumbering of a design on 1..v under which the rows `volute` are rows of it: design
+// position p goes to su[p - 1]. The first found, positions taken in the order they appear in
+// the rows wanted and design positions in ascending order.
+Riga Immersione(const Righe& disegno, int v, const Righe& volute) {
+    std::set<Riga> righe(disegno.begin(), disegno.end());
+    Riga ordine;
+    for (const auto& r : volute)
+        for (int p : r)
+            if (std::find(ordine.begin(), ordine.end(), p) == ordine.end()) ordine.push_back(p);
+    std::vector<int> a(v + 1, 0); // table position -> design position
+    std::vector<bool> preso(v + 1, false);
+    // every row wanted whose positions are all placed must be a design row, and three placed
+    // positions of a row must already lie in a design row that can hold the rest
+    auto regge = [&] {
+        for (const auto& r : volute) {
+            Riga x;
+            for (int p : r)
+                if (a[p]) x.push_back(a[p]);
+            if (x.size() < 3) continue;
+            x = Ordinata(x);
+            bool c = false;
+            for (const auto& b : righe)
+                c = c || std::includes(b.begin(), b.end(), x.begin(), x.end());
+            if (!c) return false;
+        }
+        return true;
+    };
+    std::function<bool(size_t)> metti = [&](size_t i) {
+        if (i == ordine.size()) return true;
+        for (int q = 1; q <= v; ++q) {
+            if (preso[q]) continue;
+            a[ordine[i]] = q;
+            preso[q] = true;
+            if (regge() && metti(i + 1)) return true;
+            preso[q] = false;
+            a[ordine[i]] = 0;
+        }
+        return false;
+    };
+    if (!metti(0)) throw std::logic_error("nessuna immersione");
+    // the positions outside the rows wanted take the design positions left, in order
+    for (int p = 1, q = 1; p <= v; ++p) {
+        if (a[p]) continue;
+        while (preso[q])
+            ++q;
+        a[p] = q;
+        preso[q] = true;
+    }
+    Riga su(v);
+    for (int p = 1; p <= v; ++p)
+        su[a[p] - 1] = p;
+    return su;
+}
+
 std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& venti) {
     Righe undici;
     for (const auto& r : venti)
         if (r.front() < 9) undici.push_back(Muovi(r, [](int p) { return p > 17 ? p - 9 : p; }));
     std::vector<TabellaRidotta> v;
-    using Blocco = std::pair<int, Riga>; // size, positions
+    // size, positions; a block of rows of its own (`proprie`) by its key
+    using Blocco = std::pair<int, Riga>;
+    std::map<int, Righe> proprie = {{11, undici}};
     auto tabella = [&](int nn, const char* ordine, std::vector<Blocco> blocchi) {
         try {
             bool incompleta = false;
             Righe r;
             for (const auto& [n, su] : blocchi) {
-                if (n == 11) {
-                    Aggiungi(r, Porta(undici, su));
+                if (const auto i = proprie.find(n); i != proprie.end()) {
+                    Aggiungi(r, Porta(i->second, su));
                     continue;
                 }
                 const auto& t = d.Parte("O5N" + Due(n) + "F0G33");
@@ -1479,7 +1628,36 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         tabella(27, "crescente", {{13, Da(1, 13)}, {14, su}});
     }
     tabella(28, "crescente", corse(14, 28));
-    tabella(29, "crescente", corse(17, 29));
+    // 29 and 30 share a block of 17 numbered so that the rows the 30 table puts last are rows
+    try {
+        const Righe ultime = DaTesti({"4 5 8 1417", "1 2 7 8 14", "2 4 8 1516", "2 4 111214",
+                                      "2 5 6 1415", "3 4 9 1415", "8 10111415"});
+        Righe volute = ultime;
+        Aggiungi(volute, DaTesti({"1 2 3 4 17", "1 2 5 1011"}));
+        const auto& s17 = d.Parte("O5N17F0G33");
+        Righe diciassette = Porta(s17.righe, Immersione(s17.righe, 17, volute));
+        std::sort(diciassette.begin(), diciassette.end());
+        proprie[-17] = diciassette;
+        tabella(29, "crescente", {{-17, Da(1, 17)}, {12, Da(18, 29)}});
+        // rows 1-19 with 17, 20-61 without, 62-68 the rows above; then the block of 13 with
+        // 30 first
+        Righe r, dopo;
+        for (int con17 : {1, 0})
+            for (const auto& x : diciassette)
+                if ((x.back() == 17) == con17 &&
+                    std::find(ultime.begin(), ultime.end(), x) == ultime.end())
+                    r.push_back(x);
+        Aggiungi(r, ultime);
+        Righe tredici = Piu(d.Parte("O5N13F0G33").righe, 17);
+        std::sort(tredici.begin(), tredici.end());
+        for (int con30 : {1, 0})
+            for (const auto& x : tredici)
+                if ((x.back() == 30) == con30) r.push_back(x);
+        proprie[-30] = r;
+        tabella(30, "propria", {{-30, Da(1, 30)}});
+    } catch (const Manca& m) {
+        std::fprintf(stderr, "R5N29F0G35, R5N30F0G35: manca la tabella %s\n", m.what());
+    }
     tabella(31, "crescente", sparse(17, 31, "1-2,5-8,11,13-16,23-24,26-27,29,31"));
     tabella(32, "crescente", sparse(17, 32, "3-13,15,22,25,28,31-32"));
     tabella(33, "crescente", sparse(17, 33, "2,5-6,9,12-13,17-23,26,28-29,32"));

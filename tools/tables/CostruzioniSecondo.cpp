@@ -6,10 +6,12 @@
 // built on it carry the rows it has, marked incomplete.
 #include "CostruzioniSecondo.h"
 
+#include "Allarga.h"
 #include "Disegni.h"
 #include "Elenchi.h"
 
 #include <array>
+#include <optional>
 #include <set>
 
 namespace numelio::tavole {
@@ -338,9 +340,71 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     return v;
 }
 
+// ------------------------------------------------------------------ tables still searched
+
+// The tables of 4 and 5 if 6 that no search has found yet, carried above their counts while it
+// has not, each the smaller of two: the table of one number fewer with its rows kept and the new
+// position joined to every row of the five-number table of one point fewer for five drawn (a
+// six-set that holds the new position meets such a row in one more than the row meets its
+// other five); or the table of one number more with its last position given way in every row
+// to the lowest the row lacks (a six-set without that position is met as before).
+void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g,
+                    const char* cinque, const std::vector<std::pair<int, int>>& mancanti) {
+    auto nome = [&](int nn) { return CodiceR(nn, g).substr(0, 10); };
+    auto cercata = [&](int nn) {
+        try {
+            return d.Parte(nome(nn)).origine == "ricerca";
+        } catch (const Manca&) {
+            return false;
+        }
+    };
+    // the rows of a table of the family, built here or searched
+    auto righe = [&](int nn) -> std::optional<Righe> {
+        for (const auto& t : v)
+            if (t.codice == nome(nn)) return t.righe;
+        if (!cercata(nn)) return std::nullopt;
+        return d.Parte(nome(nn)).righe;
+    };
+    const std::string garanzia6 = std::string(1, g[0]) + "con6";
+    for (const auto& [nn, richieste] : mancanti) {
+        if (cercata(nn)) continue;
+        const auto prima = righe(nn - 1);
+        if (!prima) continue;
+        Righe r = *prima;
+        try {
+            for (auto x : d.Parte("R5N" + Due(nn - 1) + "F0G" + cinque).righe) {
+                x.push_back(nn);
+                r.push_back(x);
+            }
+        } catch (const Manca&) {
+            continue;
+        }
+        auto t = Intestazione(CodiceR(nn, g), nn, garanzia6, "composta");
+        v.push_back(Conta(t, r, richieste, true));
+    }
+    for (auto i = mancanti.rbegin(); i != mancanti.rend(); ++i) {
+        const int nn = i->first;
+        if (cercata(nn)) continue;
+        const auto dopo = righe(nn + 1);
+        if (!dopo) continue;
+        std::set<Riga> r;
+        for (const auto& x : *dopo)
+            r.insert(EntroNn(x, nn));
+        const auto t =
+            std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.codice == nome(nn); });
+        if (t != v.end() && t->righe.size() <= r.size()) continue;
+        auto nuova = Intestazione(CodiceR(nn, g), nn, garanzia6, "composta");
+        Conta(nuova, Righe(r.begin(), r.end()), i->second, true);
+        if (t != v.end())
+            *t = nuova;
+        else
+            v.push_back(nuova);
+    }
+}
+
 // ------------------------------------------------------------------ 4 if 6
 
-std::vector<TabellaRidotta> QuattroDiSei() {
+std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
     std::vector<TabellaRidotta> v;
     const char* g46 = "4con6";
     for (int nn = 10; nn <= 12; ++nn) {
@@ -511,12 +575,15 @@ std::vector<TabellaRidotta> QuattroDiSei() {
         t.irridondante = true;
         v.push_back(Righe_(t, r));
     }
+    ProvvisorieSei(
+        v, d, "46", "35",
+        {{16, 25}, {17, 33}, {20, 66}, {21, 80}, {22, 101}, {24, 143}, {25, 171}, {26, 202}});
     return v;
 }
 
 // ------------------------------------------------------------------ 5 if 6
 
-std::vector<TabellaRidotta> CinqueDiSei() {
+std::vector<TabellaRidotta> CinqueDiSei(const Dati& d) {
     std::vector<TabellaRidotta> v;
     const char* g56 = "5con6";
     for (int nn = 8; nn <= 10; ++nn) {
@@ -543,6 +610,7 @@ std::vector<TabellaRidotta> CinqueDiSei() {
         t.irridondante = true;
         v.push_back(Righe_(t, r));
     }
+    ProvvisorieSei(v, d, "56", "45", {{15, 142}, {16, 223}});
     return v;
 }
 
@@ -952,8 +1020,8 @@ std::vector<TabellaRidotta> DueDiSei(const Dati& d) {
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const Dati&)>>>
 FamiglieSecondoModulo() {
     return {{"sei2-tredi5.txt", TreDiCinque},
-            {"sei2-quattrodi6.txt", [](const Dati&) { return QuattroDiSei(); }},
-            {"sei2-cinquedi6.txt", [](const Dati&) { return CinqueDiSei(); }},
+            {"sei2-quattrodi6.txt", QuattroDiSei},
+            {"sei2-cinquedi6.txt", CinqueDiSei},
             {"sei2-tredi6.txt", TreDiSei},
             {"sei2-duedi6.txt", DueDiSei}};
 }

@@ -604,6 +604,7 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
          {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "5052586772"}},
          Tratti({{1, 31}}),
          {}},
+        {75, 144, {{63, "3536394664"}, {0, "5355617075"}}, Tratti({{1, 34}}), {}},
         {76,
          146,
          {{1, "1 2 3 4 5"}, {2, "1 2 3 6 7"}, {3, "1 4 5 6 7"}, {4, "1 8 152229"},
@@ -891,6 +892,22 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
         {20, 32, Tratti({{1, 8}, {18, 20}}), {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
         {21, 37, Tratti({{1, 8}, {19, 21}}), {{1, "2 3 4 5 8"}, {0, "1 8 192021"}}},
         {22, 40, Tratti({{1, 8}, {20, 22}}), {{14, "9 10111219"}, {0, "1 8 202122"}}},
+        {23, 49, Tratti({{1, 11}}), {}},
+        {24, 54, Tratti({{1, 8}, {22, 24}}), {{1, "2 3 4 5 8"}}},
+        {25, 63, Tratti({{1, 13}}), {}},
+        {26, 68, Tratti({{1, 13}}), {}},
+        {27, 77, Tratti({{1, 13}}), {}},
+        {28, 86, Tratti({{1, 14}}), {}},
+        {29, 97, Tratti({{1, 17}}), {{1, "1 2 3 4 17"}, {2, "1 2 5 1011"}}},
+        {30,
+         102,
+         Tratti({{1, 17}}),
+         {{1, "1 2 3 4 17"}, {20, "1 2 5 1011"}, {62, "4 5 8 1417"}, {63, "1 2 7 8 14"},
+          {68, "8 10111415"}}},
+        {31,
+         111,
+         Tratti({{1, 2}, {5, 8}, {11, 11}, {13, 16}, {23, 24}, {26, 27}, {29, 29}, {31, 31}}),
+         {}},
         {34,
          136,
          Tratti({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30},
@@ -932,6 +949,41 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
                                                             << d;
                     }
     }
+    // the tables that take rows of their neighbours
+    auto righe = [](int nn) { return Righe(Cinque("R5N%02dF0G35V01", nn)); };
+    auto piu = [](std::vector<int> r, int s) {
+        for (int& p : r)
+            p += s;
+        return r;
+    };
+    const auto t20 = righe(20), t24 = righe(24), t25 = righe(25), t26 = righe(26);
+    const auto t27 = righe(27), t28 = righe(28), t29 = righe(29), t30 = righe(30);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(t24[i], t20[i]);
+    for (int i = 0; i < 17; ++i) {
+        auto r = t20[15 + i];
+        for (int& p : r)
+            p += p > 17 ? 4 : 0;
+        EXPECT_EQ(t24[37 + i], r) << i;
+    }
+    for (int i = 0; i < 34; ++i) {
+        EXPECT_EQ(t26[34 + i], piu(t26[i], 13)) << i;
+        EXPECT_EQ(t27[i], t25[i]) << i;
+    }
+    std::vector<std::vector<int>> daVentisette;
+    for (int i = 0; i < 43; ++i) {
+        EXPECT_EQ(t28[43 + i], piu(t28[i], 14)) << i;
+        auto r = t27[34 + i];
+        std::replace(r.begin(), r.end(), 14, 28);
+        std::sort(r.begin(), r.end());
+        daVentisette.push_back(r);
+    }
+    std::sort(daVentisette.begin(), daVentisette.end());
+    EXPECT_EQ(daVentisette, std::vector<std::vector<int>>(t28.begin() + 43, t28.end()));
+    EXPECT_EQ(std::set<std::vector<int>>(t30.begin(), t30.begin() + 68),
+              std::set<std::vector<int>>(t29.begin(), t29.begin() + 68));
+    for (int i = 68; i < 102; ++i)
+        EXPECT_EQ(t30[i].back() == 30, i < 81) << i;
     // 39 and 40 share the block of 17 with 35, and 40 holds 40 in the 55 rows of two pairs
     const auto t35 = Testi(Cinque("R5N%02dF0G35V01", 35));
     const auto t39 = Testi(Cinque("R5N%02dF0G35V01", 39));
@@ -945,4 +997,48 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
     const std::set<std::string> in40(t40.begin(), t40.end());
     EXPECT_EQ(std::count_if(t39.begin(), t39.end(), [&](const auto& s) { return in40.count(s); }),
               200);
+}
+
+// Tables of 2 if 3 of 32 to 49 numbers: two classes on runs, each a pair table, some of
+// whose rows are cut down to the part that holds their own pairs and filled with positions
+// of the other class.
+TEST(TabelleCinque, DueDiTreConRigheRiempite) {
+    struct Caso {
+        int nn, righe, a, miste;
+    };
+    const Caso casi[] = {{32, 28, 11, 0}, {34, 31, 13, 1}, {36, 34, 21, 0}, {39, 39, 18, 0},
+                         {40, 40, 21, 0}, {41, 42, 20, 1}, {42, 42, 21, 0}, {43, 48, 21, 1},
+                         {45, 51, 21, 1}, {46, 51, 25, 0}, {47, 57, 22, 1}, {48, 58, 23, 0},
+                         {49, 60, 25, 0}};
+    for (const auto& c : casi) {
+        const auto& t = Cinque("O5N%02dF0G23V01", c.nn);
+        EXPECT_EQ(&Cinque("O6N%02dF1G34V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto righe = Righe(t);
+        EXPECT_TRUE(std::is_sorted(righe.begin(), righe.end())) << c.nn;
+        std::vector<std::vector<bool>> insieme(c.nn + 1, std::vector<bool>(c.nn + 1, false));
+        int miste = 0;
+        for (const auto& r : righe) {
+            const auto inA = std::count_if(r.begin(), r.end(), [&](int p) { return p <= c.a; });
+            miste += inA > 0 && inA < 5;
+            for (int p : r)
+                for (int q : r)
+                    insieme[p][q] = true;
+        }
+        EXPECT_EQ(miste, c.miste) << c.nn;
+        for (int p = 1; p <= c.nn; ++p)
+            for (int q = p + 1; q <= c.nn; ++q)
+                if ((p <= c.a) == (q <= c.a)) {
+                    EXPECT_TRUE(insieme[p][q]) << c.nn << ": " << p << " " << q;
+                }
+    }
+    // 42: no two rows share two positions
+    const auto r42 = Righe(Cinque("O5N%02dF0G23V01", 42));
+    for (size_t i = 0; i < r42.size(); ++i)
+        for (size_t j = i + 1; j < r42.size(); ++j) {
+            std::vector<int> comuni;
+            std::set_intersection(r42[i].begin(), r42[i].end(), r42[j].begin(), r42[j].end(),
+                                  std::back_inserter(comuni));
+            EXPECT_LE(comuni.size(), 1u) << i << " " << j;
+        }
 }

@@ -109,10 +109,7 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
     for (int nn = 8; nn <= 16; ++nn)
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
-    const std::set<std::string> cercate = {
-        Codice('R', 16, "46"), Codice('R', 17, "46"), Codice('R', 20, "46"), Codice('R', 21, "46"),
-        Codice('R', 22, "46"), Codice('R', 24, "46"), Codice('R', 25, "46"), Codice('R', 26, "46"),
-        Codice('R', 15, "56"), Codice('R', 16, "56")};
+    const std::set<std::string> cercate = {Codice('R', 16, "56")};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -312,6 +309,38 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
     EXPECT_EQ(Testi("R6N23F0G46V01").back(), "151617181921");
     EXPECT_EQ(Testi("R6N10F0G46V01"),
               (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
+}
+
+// The tables of 4 and 5 if 6 no search has found yet stand in above their counts: the table
+// of one number fewer with the new position joined to the rows of the five-number table of
+// 3 if 5 (4 if 5), or the table of one number more with its last position given way to the
+// lowest a row lacks.
+TEST(TabelleSecondoModulo, SeiProvvisorie) {
+    auto unite = [](Righe r, const Righe& cinque, int nuova) {
+        for (auto x : cinque) {
+            x.push_back(nuova);
+            r.push_back(x);
+        }
+        return Ordinate(r);
+    };
+    EXPECT_EQ(R(Codice('R', 16, "46")),
+              unite(R(Codice('R', 15, "46")), R("R5N15F0G35V01", "MCinqueCinque"), 16));
+    EXPECT_EQ(R(Codice('R', 15, "56")),
+              unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
+    std::set<std::vector<int>> attese;
+    for (auto x : R(Codice('R', 18, "46"))) {
+        if (x.back() == 18) {
+            int p = 1;
+            while (std::find(x.begin(), x.end(), p) != x.end())
+                ++p;
+            x.back() = p;
+            std::sort(x.begin(), x.end());
+        }
+        attese.insert(x);
+    }
+    EXPECT_EQ(R(Codice('R', 17, "46")), Righe(attese.begin(), attese.end()));
+    for (int nn : {16, 17, 20, 21, 22, 24, 25, 26})
+        EXPECT_STREQ(T(Codice('R', nn, "46")).origine, "incompleta") << nn;
 }
 
 // 27 numbers in three groups of nine: the rows each type of row has, its first and last rows,
