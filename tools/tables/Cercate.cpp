@@ -132,13 +132,7 @@ const Voce voci[] = {
     {"R6N15F0G56V01", 15, 142, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N16F0G56V01", 16, 223, "5con6", 1, "", "", true, false, "MSeiSei2"},
     // the four-number module: pair tables and 3 if 4
-    // the five-number module: pair tables, 3 if 3, 3 if 4, 4 if 4 and 4 if 5
-    {"O5N36F0G22V01", 36, 66, "coppie", 1, "", "", false, true, kCinque, false, ",O6N36F1G33V01",
-     "1 2 3 4 29", "30 32 33 34 35"},
-    {"O5N37F0G22V01", 37, 68, "coppie", 1, "", "", false, true, kCinque, false, ",O6N37F1G33V01",
-     "1 2 3 4 29", "33 34 35 36 37"},
-    {"O5N48F0G22V01", 48, 117, "coppie", 1, "", "", false, true, kCinque, false,
-     ",O6N48F1G33V01", "1 2 6 13 30", "30 33 36 46 48"},
+    // the five-number module: 3 if 3, 3 if 4, 4 if 4 and 4 if 5
     {"O5N10F0G33V01", 10, 17, "3con3", 1, "", "", true, true, kCinque, false, ",O6N10F1G44V01"},
     {"O5N11F0G33V01", 11, 20, "3con3", 1, "", "", true, true, kCinque, false, ",O6N11F1G44V01"},
     {"O5N12F0G33V01", 12, 29, "3con3", 1, "", "", true, true, kCinque, false, ",O6N12F1G44V01",

@@ -938,13 +938,17 @@ public:
     Righe Coppie(int n) {
         const auto& t = d_.Parte("O5N" + Due(n) + "F0G22");
         incompleta_ = incompleta_ || t.origine == "incompleta";
+        oltre_ += static_cast<int>(t.righe.size()) - t.richieste;
         return t.righe;
     }
     bool Incompleta() const { return incompleta_; }
+    // the rows the parts carry above their demanded counts
+    int Oltre() const { return oltre_; }
 
 private:
     const Dati& d_;
     bool incompleta_ = false;
+    int oltre_ = 0;
 };
 
 // The Steiner table of 45 positions in runs of nine, p = 9a + c + 1: the nine rows of one
@@ -1094,7 +1098,10 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
                             "composta", r);
             t.vincoli = "1con1";
             t.irridondante = nn <= 64;
-            if (c.Incompleta()) t.origine = "incompleta";
+            if (c.Incompleta()) {
+                t.origine = "incompleta";
+                t.richieste -= c.Oltre();
+            }
             // a part searched anew may lack a fact the composition rests on
             if (const auto guasti = VerificaTabella(t); !guasti.empty()) {
                 std::fprintf(stderr, "%s: %s\n", codice.c_str(), guasti.front().c_str());
@@ -1828,6 +1835,31 @@ std::vector<TabellaRidotta> DueDiCinque() {
     Aggiungi(r30, Numeri("22 23 26 27 28; 23 24 25 28 30; 22 25 26 27 30; 23 25 28 29 30;"
                          "22 24 26 27 29"));
     v.push_back(tabella(30, "regola", r30));
+    // 44: four cliques of eleven, each three singles and four twin pairs, single i with the
+    // twin pairs grouped the i-th way; three rows join the singles of the first clique
+    auto undici = [](const std::array<int, 3>& s, const std::array<std::array<int, 2>, 4>& t) {
+        const int gruppi[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+        Righe r;
+        for (int i = 0; i < 3; ++i)
+            for (int g = 0; g < 4; g += 2) {
+                const auto &a = t[gruppi[i][g]], &b = t[gruppi[i][g + 1]];
+                r.push_back(Ordinata({s[i], a[0], a[1], b[0], b[1]}));
+            }
+        return r;
+    };
+    Righe r44 = undici({1, 6, 41}, {{{5, 29}, {10, 35}, {15, 38}, {43, 44}}});
+    Aggiungi(r44, Numeri("2 4 11 12 30; 2 8 13 20 32; 4 8 30 32 34; 4 13 19 20 30;"
+                         "8 11 12 19 32; 11 12 13 20 34;"
+                         "3 7 21 22 25; 3 9 24 25 31; 3 14 23 25 27; 7 9 23 24 27;"
+                         "9 14 21 22 24; 21 22 23 27 31"));
+    Aggiungi(r44, undici({33, 37, 42}, {{{16, 39}, {17, 40}, {18, 28}, {26, 36}}}));
+    Aggiungi(r44, Numeri("1 2 6 19 34; 6 7 14 31 41; 1 33 37 41 42"));
+    {
+        auto t = tabella(44, "regola", r44);
+        t.ordine = "crescente";
+        std::sort(t.righe.begin(), t.righe.end());
+        v.push_back(t);
+    }
     return v;
 }
 

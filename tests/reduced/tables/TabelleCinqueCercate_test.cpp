@@ -35,12 +35,34 @@ const Caso casi[] = {
     {"O5N13F0G33V01", 34, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N14F0G33V01", 43, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N13F0G34V01", 16, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
      true},
     {"R5N13F0G45V01", 48, "1 2 3 8 10", "9 10 11 12 13", 17, 20, Ordine::Crescente, true},
     {"R5N14F0G45V01", 69, "1 3 7 11 12", "2 7 8 9 11", 24, 26, Ordine::Propria, true},
+};
+
+// The tables still above their demanded count: reached and demanded rows.
+struct Incompleta {
+    const char* codice;
+    int righe, richieste;
+    const char* prime;  // the rows it begins with
+    const char* ultime; // the rows it ends with
+} incomplete[] = {
+    {"O5N28F0G22V01", 43, 40, "1 2 3 6 26;1 3 12 17 25", "12 14 16 21 24;15 17 22 26 27"},
+    {"O5N29F0G22V01", 47, 43,
+     "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
+     "16 19 21 24 27;16 18 20 26 29;16 17 22 25 28;18 21 23 25 28;19 22 23 26 29;"
+     "17 20 23 24 27;24 25 26 27 28;1 2 24 28 29"},
+    {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
+     "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
+    {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
+    {"O5N36F0G22V01", 69, 66, "1 2 3 4 29", "30 32 33 34 35"},
+    {"O5N37F0G22V01", 74, 68, "1 2 3 4 29", "33 34 35 36 37"},
+    {"O5N48F0G22V01", 125, 117, "1 2 6 13 30", "30 33 36 46 48"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
@@ -108,4 +130,68 @@ TEST(TabelleCinqueCercate, ComeLeDiconoLeLoroFamiglie) {
             EXPECT_FALSE(Garantisce(senza, nn, k, m)) << "riga " << i + 1 << " superflua";
         }
     }
+}
+
+// A table not found at its count carries more rows, says so, and keeps its pinned rows and its
+// guarantee.
+TEST(TabelleCinqueCercate, IncompleteConIDueConteggi) {
+    for (const auto& c : incomplete) {
+        SCOPED_TRACE(c.codice);
+        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::string(t->origine), "incompleta");
+        EXPECT_EQ(t->righe, c.righe);
+        EXPECT_EQ(t->richieste, c.richieste);
+        const RigheContate r = Espandi(*t).righe;
+        const RigheContate prime = LeggiRighe(c.prime), ultime = LeggiRighe(c.ultime);
+        EXPECT_TRUE(std::equal(prime.begin(), prime.end(), r.begin()));
+        EXPECT_TRUE(std::equal(ultime.rbegin(), ultime.rend(), r.rbegin()));
+        // rows of an order of their own stand between the stated ones in ascending order
+        if (std::string(t->ordine) == "crescente") {
+            EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        } else {
+            EXPECT_TRUE(std::is_sorted(r.begin() + static_cast<long>(prime.size()),
+                                       r.end() - static_cast<long>(ultime.size())));
+        }
+        EXPECT_TRUE(OgniInsiemeServito(r, t->nn, 2, 2));
+    }
+}
+
+// The rows that the tables of other families read from the pair tables: a row that alone holds
+// some of its pairs, while its others stand in other rows too.
+TEST(TabelleCinqueCercate, RigheCheTengonoSoleLeLoroCoppie) {
+    struct Caso {
+        const char* codice;
+        std::vector<int> riga;
+        std::vector<std::pair<int, int>> sole;
+    } casi[] = {
+        {"O5N28F0G22V01", {1, 2, 3, 6, 26}, {{1, 2}, {1, 6}, {1, 26}}},
+        {"O5N28F0G22V01", {2, 3, 6, 16, 26}, {{2, 16}, {3, 16}, {6, 16}, {16, 26}}},
+        {"O5N29F0G22V01", {1, 2, 24, 28, 29}, {{24, 29}, {28, 29}}},
+        {"O5N32F0G22V01", {21, 25, 26, 27, 28}, {{25, 28}, {26, 28}, {27, 28}}},
+        {"O5N33F0G22V01", {1, 2, 3, 27, 32}, {{27, 32}}},
+        {"O5N33F0G22V01", {26, 28, 29, 31, 32}, {{31, 32}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        const auto r = Espandi(*CercaTabellaIncorporata(c.codice, "MCinqueCinque")).righe;
+        ASSERT_EQ(std::count(r.begin(), r.end(), c.riga), 1);
+        for (size_t i = 0; i < c.riga.size(); ++i)
+            for (size_t j = i + 1; j < c.riga.size(); ++j) {
+                const int a = c.riga[i], b = c.riga[j];
+                const auto volte = std::count_if(r.begin(), r.end(), [&](const auto& x) {
+                    return std::count(x.begin(), x.end(), a) && std::count(x.begin(), x.end(), b);
+                });
+                const bool sola = std::count(c.sole.begin(), c.sole.end(), std::pair{a, b}) > 0;
+                EXPECT_EQ(volte == 1, sola) << a << "-" << b;
+            }
+    }
+    // 3 and 26 stand together only in the two rows through 2, 3, 6 and 26
+    const auto r28 = Espandi(*CercaTabellaIncorporata("O5N28F0G22V01", "MCinqueCinque")).righe;
+    EXPECT_EQ(std::count_if(r28.begin(), r28.end(),
+                            [](const auto& x) {
+                                return std::count(x.begin(), x.end(), 3) &&
+                                       std::count(x.begin(), x.end(), 26);
+                            }),
+              2);
 }

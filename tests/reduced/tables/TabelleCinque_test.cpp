@@ -1042,3 +1042,38 @@ TEST(TabelleCinque, DueDiTreConRigheRiempite) {
             EXPECT_LE(comuni.size(), 1u) << i << " " << j;
         }
 }
+
+// 2 if 5 on 44 numbers: four cliques of eleven whose every two positions share a row, so five
+// positions hold two of one clique; three rows join the cliques.
+TEST(TabelleCinque, DueDiCinqueInQuattroCricche) {
+    const auto righe = Righe(Cinque("R5N%02dF0G25V01", 44));
+    ASSERT_EQ(righe.size(), 27u);
+    EXPECT_EQ(&Cinque("R6N%02dF1G36V01", 44), &Cinque("R5N%02dF0G25V01", 44));
+    const std::vector<std::vector<int>> cricche = {
+        {1, 5, 6, 10, 15, 29, 35, 38, 41, 43, 44},
+        {2, 4, 8, 11, 12, 13, 19, 20, 30, 32, 34},
+        {3, 7, 9, 14, 21, 22, 23, 24, 25, 27, 31},
+        {16, 17, 18, 26, 28, 33, 36, 37, 39, 40, 42}};
+    auto insieme = [&](int p, int q) {
+        return std::any_of(righe.begin(), righe.end(), [&](const auto& r) {
+            return std::count(r.begin(), r.end(), p) && std::count(r.begin(), r.end(), q);
+        });
+    };
+    for (const auto& c : cricche)
+        for (int p : c)
+            for (int q : c)
+                if (p < q) {
+                    EXPECT_TRUE(insieme(p, q)) << p << " " << q;
+                }
+    int unite = 0;
+    for (const auto& r : righe) {
+        int dentro = 0;
+        for (const auto& c : cricche)
+            dentro = std::max<int>(dentro, std::count_if(r.begin(), r.end(), [&](int p) {
+                                       return std::count(c.begin(), c.end(), p);
+                                   }));
+        unite += dentro < 5;
+    }
+    EXPECT_EQ(unite, 3);
+    EXPECT_TRUE(std::is_sorted(righe.begin(), righe.end()));
+}
