@@ -101,6 +101,9 @@ TEST(TabelleCinqueCercate, ComeLeDiconoLeLoroFamiglie) {
         if (c.ordine == Ordine::Crescente) {
             EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
         }
+        if (c.ordine == Ordine::Decrescente) {
+            EXPECT_TRUE(std::is_sorted(r.rbegin(), r.rend()));
+        }
         if (c.ordine == Ordine::DaDestra) {
             EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), daDestra));
         }
