@@ -53,6 +53,25 @@ std::vector<unsigned> Maschere(const std::vector<std::string>& testi) {
     return v;
 }
 
+// Every m of positions 1..nn meets some row in k, and each row is the only one to do so for
+// some m: counted plainly over every choice of m.
+void ServitiESoli(const std::vector<unsigned>& maschere, int nn, int k, int m) {
+    std::vector<int> sola(maschere.size());
+    for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
+        if (std::popcount(scelta) != m) continue;
+        int chi = -1, quante = 0;
+        for (size_t i = 0; i < maschere.size(); ++i)
+            if (std::popcount(maschere[i] & scelta) >= k) {
+                chi = static_cast<int>(i);
+                ++quante;
+            }
+        EXPECT_GT(quante, 0) << nn << ": " << scelta;
+        if (quante == 1) ++sola[chi];
+    }
+    for (size_t i = 0; i < sola.size(); ++i)
+        EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+}
+
 std::set<std::vector<int>> Insieme(const TabellaIncorporata& t) {
     std::set<std::vector<int>> s;
     for (const auto& x : Testi(t))
@@ -367,21 +386,7 @@ TEST(TabelleCinque, QuattroDiCinqueIrridondanti) {
         ASSERT_NE(t, nullptr) << nn;
         EXPECT_EQ(CercaTabellaIncorporata(Codice("R6N%02dF1G56V01", nn), "MCinqueCinque"), t);
         ASSERT_EQ(t->righe, R) << nn;
-        const auto maschere = Maschere(Testi(*t));
-        std::vector<int> sola(maschere.size());
-        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
-            if (std::popcount(scelta) != 5) continue;
-            int chi = -1, quante = 0;
-            for (size_t i = 0; i < maschere.size(); ++i)
-                if (std::popcount(maschere[i] & scelta) >= 4) {
-                    chi = static_cast<int>(i);
-                    ++quante;
-                }
-            EXPECT_GT(quante, 0) << nn << ": " << scelta;
-            if (quante == 1) ++sola[chi];
-        }
-        for (size_t i = 0; i < sola.size(); ++i)
-            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+        ServitiESoli(Maschere(Testi(*t)), nn, 4, 5);
     }
     EXPECT_EQ(Testi(*CercaTabellaIncorporata("R5N12F0G45V01", "MCinqueCinque")).back(),
               "2 4 5 8 12");
@@ -508,21 +513,7 @@ TEST(TabelleCinque, TreDiQuattroIrridondanti) {
         ASSERT_NE(t, nullptr) << nn;
         EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G45V01", nn), "MCinqueCinque"), t);
         ASSERT_EQ(t->righe, R) << nn;
-        const auto maschere = Maschere(Testi(*t));
-        std::vector<int> sola(maschere.size());
-        for (unsigned scelta = 0; scelta < (1u << (nn + 1)); scelta += 2) {
-            if (std::popcount(scelta) != 4) continue;
-            int chi = -1, quante = 0;
-            for (size_t i = 0; i < maschere.size(); ++i)
-                if (std::popcount(maschere[i] & scelta) >= 3) {
-                    chi = static_cast<int>(i);
-                    ++quante;
-                }
-            EXPECT_GT(quante, 0) << nn << ": " << scelta;
-            if (quante == 1) ++sola[chi];
-        }
-        for (size_t i = 0; i < sola.size(); ++i)
-            EXPECT_GT(sola[i], 0) << nn << " riga " << i + 1;
+        ServitiESoli(Maschere(Testi(*t)), nn, 3, 4);
     }
 }
 
