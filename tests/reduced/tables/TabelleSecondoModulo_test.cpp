@@ -201,6 +201,67 @@ TEST(TabelleSecondoModulo, VariantiInDueBlocchi) {
     }
 }
 
+// 28 to 31 numbers: two blocks, each holding every three of its positions but one, and one row
+// with positions in both, the two threes left out, at its place in the ascending order; the
+// blocks' first and last rows, and the blocks the tables share.
+TEST(TabelleSecondoModulo, DueBlocchiEUnaRigaPonte) {
+    struct Caso {
+        int nn, a; // the first block on 1..a
+        std::vector<int> manca1, manca2;
+        size_t rigaPonte;
+        const char *primaBasso, *ultimaBasso, *primaAlto, *ultimaAlto;
+    } casi[] = {
+        {28, 14, {1, 5, 9}, {15, 19, 23}, 8, "1 2 3 4 5 6 ", "6 7 8 101214", "151617181920",
+         "202122242628"},
+        {29, 14, {1, 5, 9}, {20, 22, 28}, 8, "1 2 3 4 5 6 ", "6 7 8 101214", "151617232428",
+         "212224272829"},
+        {30, 15, {6, 8, 14}, {21, 23, 29}, 30, "1 2 3 9 1014", "7 8 10131415", "161718242529",
+         "222325282930"},
+        {31, 17, {4, 5, 9}, {20, 21, 23}, 35, "1 2 3 4 5 7 ", "7 8 9 121415", "181920222427",
+         "222728293031"},
+    };
+    std::map<int, std::pair<Righe, Righe>> blocchi;
+    for (const auto& c : casi) {
+        const Righe r = R(Codice('O', c.nn, "35"));
+        ASSERT_EQ(Ordinate(r), r) << c.nn;
+        Righe basso, alto, ponti;
+        for (const auto& x : r)
+            (x.back() <= c.a ? basso : x.front() > c.a ? alto : ponti).push_back(x);
+        const auto testi = Testi(Codice('O', c.nn, "35"));
+        auto testo = [&](const std::vector<int>& x) {
+            return testi[std::find(r.begin(), r.end(), x) - r.begin()];
+        };
+        std::vector<int> ponte = c.manca1;
+        ponte.insert(ponte.end(), c.manca2.begin(), c.manca2.end());
+        EXPECT_EQ(ponti, Righe{ponte}) << c.nn;
+        ASSERT_GE(r.size(), c.rigaPonte);
+        EXPECT_EQ(r[c.rigaPonte - 1], ponte) << c.nn;
+        const struct {
+            const Righe& righe;
+            int da, a;
+            const std::vector<int>& manca;
+            const char *prima, *ultima;
+        } parti[] = {{basso, 1, c.a, c.manca1, c.primaBasso, c.ultimaBasso},
+                     {alto, c.a + 1, c.nn, c.manca2, c.primaAlto, c.ultimaAlto}};
+        for (const auto& p : parti) {
+            const auto terne = Terne(p.righe);
+            for (int x = p.da; x <= p.a; ++x)
+                for (int y = x + 1; y <= p.a; ++y)
+                    for (int z = y + 1; z <= p.a; ++z)
+                        EXPECT_EQ(terne.count({x, y, z}), (std::vector<int>{x, y, z} != p.manca))
+                            << c.nn << ": " << x << " " << y << " " << z;
+            ASSERT_FALSE(p.righe.empty());
+            EXPECT_EQ(testo(p.righe.front()), p.prima) << c.nn;
+            EXPECT_EQ(testo(p.righe.back()), p.ultima) << c.nn;
+        }
+        blocchi[c.nn] = {basso, alto};
+    }
+    EXPECT_EQ(blocchi[28].second, Piu(blocchi[28].first, 14));
+    EXPECT_EQ(blocchi[29].first, blocchi[28].first);
+    EXPECT_EQ(blocchi[30].first, Piu(blocchi[29].second, -14));
+    EXPECT_EQ(blocchi[30].second, Piu(blocchi[30].first, 15));
+}
+
 // The 22-position block: 77 rows from its rule, every triple of 1..22 in exactly one, its rows
 // 6, 21 and 22; the tables for 37 to 39 and 44 numbers open with it.
 TEST(TabelleSecondoModulo, BloccoDiVentidue) {
