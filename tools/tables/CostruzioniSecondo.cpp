@@ -402,7 +402,9 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
 // position joined to every row of the five-number table of one point fewer for five drawn (a
 // six-set that holds the new position meets such a row in one more than the row meets its
 // other five); or the table of one number more with its last position given way in every row
-// to the lowest the row lacks (a six-set without that position is met as before).
+// to the lowest the row lacks (a six-set without that position is met as before). A missing
+// five-number table is put together the same way from the five-number table of one number
+// fewer and the four-number table of one point fewer for four drawn.
 void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g,
                     const char* cinque, const std::vector<std::pair<int, int>>& mancanti) {
     auto nome = [&](int nn) { return CodiceR(nn, g).substr(0, 10); };
@@ -421,19 +423,33 @@ void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g
         return d.Parte(nome(nn)).righe;
     };
     const std::string garanzia6 = std::string(1, g[0]) + "con6";
+    const std::string quattro = {static_cast<char>(cinque[0] - 1), static_cast<char>(cinque[1] - 1)};
+    // the rows of a table with `n` joined to every row of another
+    auto conNuova = [](Righe r, const Righe& altra, int n) {
+        for (auto x : altra) {
+            x.push_back(n);
+            r.push_back(x);
+        }
+        return r;
+    };
+    auto tabellaCinque = [&](int n) -> std::optional<Righe> {
+        try {
+            return d.Parte("R5N" + Due(n) + "F0G" + cinque).righe;
+        } catch (const Manca&) {
+        }
+        try {
+            return conNuova(d.Parte("R5N" + Due(n - 1) + "F0G" + cinque).righe,
+                            d.Parte("R4N" + Due(n - 1) + "F0G" + quattro).righe, n);
+        } catch (const Manca&) {
+            return std::nullopt;
+        }
+    };
     for (const auto& [nn, richieste] : mancanti) {
         if (cercata(nn)) continue;
         const auto prima = righe(nn - 1);
-        if (!prima) continue;
-        Righe r = *prima;
-        try {
-            for (auto x : d.Parte("R5N" + Due(nn - 1) + "F0G" + cinque).righe) {
-                x.push_back(nn);
-                r.push_back(x);
-            }
-        } catch (const Manca&) {
-            continue;
-        }
+        const auto perCinque = tabellaCinque(nn - 1);
+        if (!prima || !perCinque) continue;
+        const Righe r = conNuova(*prima, *perCinque, nn);
         auto t = Intestazione(CodiceR(nn, g), nn, garanzia6, "composta");
         v.push_back(Conta(t, r, richieste, true));
     }

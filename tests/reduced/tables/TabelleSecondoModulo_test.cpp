@@ -109,7 +109,7 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
     for (int nn = 8; nn <= 16; ++nn)
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
-    const std::set<std::string> cercate = {Codice('R', 16, "56")};
+    const std::set<std::string> cercate = {};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -388,6 +388,14 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
               unite(R(Codice('R', 15, "46")), R("R5N15F0G35V01", "MCinqueCinque"), 16));
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
+    // no five-number table of 15: it is put together from that of 14 and the four-number one
+    Righe cinque15 = R("R5N14F0G45V01", "MCinqueCinque");
+    for (auto x : R("R4N14F0G34V01", "MQuattroQuattro")) {
+        x.push_back(15);
+        cinque15.push_back(x);
+    }
+    EXPECT_EQ(R(Codice('R', 16, "56")), unite(R(Codice('R', 15, "56")), cinque15, 16));
+    EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "incompleta");
     std::set<std::vector<int>> attese;
     for (auto x : R(Codice('R', 18, "46"))) {
         if (x.back() == 18) {
