@@ -1,6 +1,7 @@
 #include "RicercaGaranzie.h"
 
 #include "Allarga.h"
+#include "Maschere.h"
 #include "common/Casuale.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -15,29 +16,6 @@
 namespace numelio::tavole {
 
 namespace {
-
-using Maschera = uint64_t;
-
-struct Binomiali {
-    long long c[65][8] = {};
-    Binomiali() {
-        for (int n = 0; n <= 64; ++n) {
-            c[n][0] = 1;
-            for (int j = 1; j < 8; ++j)
-                c[n][j] = n == 0 ? 0 : c[n - 1][j - 1] + c[n - 1][j];
-        }
-    }
-};
-const Binomiali binomiali;
-
-long long RangoMaschera(Maschera s) {
-    long long r = 0;
-    for (int i = 1; s; ++i) {
-        r += binomiali.c[std::countr_zero(s)][i];
-        s &= s - 1;
-    }
-    return r;
-}
 
 // Every subset of `quanti` of `elementi`, each as a list.
 std::vector<std::vector<int>> Combinazioni(const std::vector<int>& elementi, int quanti) {
