@@ -37,6 +37,7 @@ struct Voce {
     const char* ultima = ""; // the row it ends with
     int gradoMinimo = 0, gradoMassimo = 0;
     const char* ordine = "crescente";
+    const char* senza = ""; // the one m-set a block leaves to another row
 };
 
 // The module of the four-number tables, which also serve the codes of one and two fixed numbers
@@ -117,6 +118,16 @@ const Voce voci[] = {
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
     // the block of the variants of 3 if 5 that meet every five positions in two rows
     {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
+    // the blocks of 3 if 5 for 28 to 31 numbers: each holds every three of its positions but
+    // one, which the row that bridges two blocks holds
+    {"O6N14F0G33V91", 14, 24, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 4 5 6", "6 7 8 10 12 14", 0, 0, "crescente", "1 5 9"},
+    {"O6N14F0G33V92", 14, 24, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 5 7 10", "5 10 11 12 13 14", 0, 0, "crescente", "3 4 6"},
+    {"O6N15F0G33V91", 15, 30, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 9 10 14", "7 8 10 13 14 15", 0, 0, "crescente", "6 8 14"},
+    {"O6N17F0G33V91", 17, 43, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 4 5 7", "7 8 9 12 14 15", 0, 0, "crescente", "4 5 9"},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
@@ -261,6 +272,12 @@ std::vector<TabellaDaCercare> Costruisci() {
         if (*x.ultima) d.ultima = sei::Testo(x.ultima)[0];
         d.gradoMinimo = x.gradoMinimo;
         d.gradoMassimo = x.gradoMassimo;
+        if (*x.senza) {
+            // any m + 1 positions hold an m-set other than the one left out
+            d.senza = sei::Testo(x.senza)[0];
+            const Vincolo g = LeggiVincolo(x.garanzia);
+            t.garanzia = std::to_string(g.k) + "con" + std::to_string(g.m + 1);
+        }
         // a pair table is a table of 2 if 2
         Vincolo g = LeggiVincolo(std::string(x.garanzia) == "coppie" ? "2con2" : x.garanzia);
         g.volte = x.volte;
@@ -336,6 +353,12 @@ std::string TestoTrovata(const TabellaDaCercare& d, std::vector<Blocco> righe,
         o << "# " << b << " righe al posto di " << richieste
           << ": il conteggio richiesto non e' stato raggiunto\n";
     o << catena;
+    if (!d.senza.empty()) {
+        o << "# ogni " << d.senza.size() << " delle sue posizioni in una riga ma";
+        for (int p : d.senza)
+            o << " " << p;
+        o << "\n";
+    }
     TabellaRidotta t = d.intestazione;
     if (d.parte) t.codici.clear();
     t.origine = b > richieste ? "incompleta" : "ricerca";
@@ -383,6 +406,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     r.gradoMinimo = d->gradoMinimo;
     r.gradoMassimo = d->gradoMassimo;
+    if (!d->senza.empty()) r.senza = {d->senza};
     const int fisse = static_cast<int>(r.fissate.size());
     int righe = 0;
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();

@@ -124,6 +124,19 @@ public:
         std::iota(altri.begin(), altri.end(), 0);
         for (size_t c = 0; c < garanzie_.size(); ++c)
             combA_[c] = Combinazioni(altri, garanzie_[c].k - 1);
+        // an m-set that needs no row counts as met by more rows than any move can take away
+        for (const auto& s : r.senza) {
+            const Maschera m = MascheraDi(s);
+            if (orbite_ || std::popcount(m) != g0.m || static_cast<int>(s.size()) != g0.m ||
+                (m >> n_) != 0)
+                throw std::invalid_argument("insieme senza righe non valido");
+            const long long u = RangoMaschera(m);
+            if (!scoperte_.Dentro(u)) continue;
+            conta_[u] = kSempre;
+            scoperte_.Togli(u);
+            deficit_ -= g0.volte;
+            pesato_ -= g0.volte;
+        }
         Partenza();
     }
 
@@ -193,6 +206,8 @@ public:
     }
 
 private:
+    static constexpr int kSempre = 1 << 29;
+
     struct Garanzia {
         int k, m, volte;
         long long insiemi = 0, primo = 0, quante = 0;
