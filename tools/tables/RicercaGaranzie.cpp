@@ -1,6 +1,7 @@
 #include "RicercaGaranzie.h"
 
 #include "Allarga.h"
+#include "Maschere.h"
 #include "common/Casuale.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -15,29 +16,6 @@
 namespace numelio::tavole {
 
 namespace {
-
-using Maschera = uint64_t;
-
-struct Binomiali {
-    long long c[65][8] = {};
-    Binomiali() {
-        for (int n = 0; n <= 64; ++n) {
-            c[n][0] = 1;
-            for (int j = 1; j < 8; ++j)
-                c[n][j] = n == 0 ? 0 : c[n - 1][j - 1] + c[n - 1][j];
-        }
-    }
-};
-const Binomiali binomiali;
-
-long long RangoMaschera(Maschera s) {
-    long long r = 0;
-    for (int i = 1; s; ++i) {
-        r += binomiali.c[std::countr_zero(s)][i];
-        s &= s - 1;
-    }
-    return r;
-}
 
 // Every subset of `quanti` of `elementi`, each as a list.
 std::vector<std::vector<int>> Combinazioni(const std::vector<int>& elementi, int quanti) {
@@ -145,6 +123,19 @@ public:
         std::iota(altri.begin(), altri.end(), 0);
         for (size_t c = 0; c < garanzie_.size(); ++c)
             combA_[c] = Combinazioni(altri, garanzie_[c].k - 1);
+        // an m-set that needs no row counts as met by more rows than any move can take away
+        for (const auto& s : r.senza) {
+            const Maschera m = MascheraDi(s);
+            if (orbite_ || std::popcount(m) != g0.m || static_cast<int>(s.size()) != g0.m ||
+                (m >> n_) != 0)
+                throw std::invalid_argument("insieme senza righe non valido");
+            const long long u = RangoMaschera(m);
+            if (!scoperte_.Dentro(u)) continue;
+            conta_[u] = kSempre;
+            scoperte_.Togli(u);
+            deficit_ -= g0.volte;
+            pesato_ -= g0.volte;
+        }
         Partenza();
     }
 
@@ -214,6 +205,8 @@ public:
     }
 
 private:
+    static constexpr int kSempre = 1 << 29;
+
     struct Garanzia {
         int k, m, volte;
         long long insiemi = 0, primo = 0, quante = 0;

@@ -49,6 +49,9 @@ struct RichiestaGaranzia {
     std::vector<Blocco> inizio;  // the rows to start from; the lowest-value ones go first,
                                  // missing ones are drawn at random
     std::vector<Blocco> fissate; // rows that take part and never move (not counted in righe)
+    // m-sets of the first guarantee that need no row (a block whose missing m-set another row
+    // of the table completes); not with orbits
+    std::vector<Blocco> senza;
     // Bounds on the rows that move: each must come after `dopo` and before `prima` in ascending
     // order (empty: no bound), so that fixed rows keep their places at the head or the foot of
     // an ascending table.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 namespace numelio::tavole {
 namespace {
@@ -112,6 +113,30 @@ TEST(CercaGaranzia, RigheFisse) {
     EXPECT_EQ(e.righe.size(), 11u);
     EXPECT_NE(std::find(e.righe.begin(), e.righe.end(), std::vector<int>{1, 2, 3, 4, 5, 6}),
               e.righe.end());
+}
+
+// An m-set that needs no row: the search covers every other one and may leave that one out,
+// and an m-set of the wrong size or beyond nn is refused.
+TEST(CercaGaranzia, InsiemeSenzaRighe) {
+    RichiestaGaranzia r;
+    r.posti = 3;
+    r.nn = 5;
+    r.righe = 9;
+    r.vincoli = {{3, 3, 1}};
+    r.senza = {{1, 2, 3}};
+    r.passi = 100000;
+    const auto e = CercaGaranzia(r);
+    ASSERT_TRUE(e.trovato) << e.migliore;
+    std::vector<Blocco> attese;
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            for (int c = b + 1; c <= 5; ++c)
+                if (Blocco{a, b, c} != Blocco{1, 2, 3}) attese.push_back({a, b, c});
+    EXPECT_EQ(e.righe, attese);
+    for (const auto& sbagliato : std::vector<Blocco>{{1, 2}, {1, 2, 6}}) {
+        r.senza = {sbagliato};
+        EXPECT_THROW(CercaGaranzia(r), std::invalid_argument);
+    }
 }
 
 // Fixed rows at the head of an ascending table and a row at its foot: the rows that move stay
