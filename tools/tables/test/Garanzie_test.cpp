@@ -172,18 +172,26 @@ TEST(CercaGaranzia, RigheFisseLimitiEGradi) {
     EXPECT_TRUE(OgniInsiemeServito(e.righe, 10, r.vincoli[0]));
 }
 
-// A split brings a table up to a count with every guarantee and every row needed kept.
-TEST(CercaGaranzia, Allarga) {
+// A 3 if 3 table of 15 rows for 12 positions, as the search finds it with this seed.
+std::vector<Blocco> TreDiTreDiDodici(uint64_t seme) {
     RichiestaGaranzia r;
     r.nn = 12;
     r.righe = 15;
     r.vincoli = {{3, 3, 1}};
     r.passi = 200000;
-    auto righe = CercaGaranzia(r).righe;
-    ASSERT_TRUE(AllargaGaranzia(righe, 12, r.vincoli, 17));
+    r.seme = seme;
+    const auto e = CercaGaranzia(r);
+    EXPECT_TRUE(e.trovato);
+    return e.righe;
+}
+
+// A split brings a table up to a count with every guarantee and every row needed kept.
+TEST(CercaGaranzia, Allarga) {
+    auto righe = TreDiTreDiDodici(1);
+    ASSERT_TRUE(AllargaGaranzia(righe, 12, {{3, 3, 1}}, 17));
     EXPECT_EQ(righe.size(), 17u);
     EXPECT_TRUE(DaKconM(righe, 12, 3, 3));
-    for (long long p : InsiemiPropri(righe, 12, r.vincoli[0]))
+    for (long long p : InsiemiPropri(righe, 12, {3, 3, 1}))
         EXPECT_GT(p, 0);
 }
 
@@ -205,15 +213,7 @@ TEST(CercaGaranzia, OrbiteConDueRighe) {
 // With --togli a table that may hold rows some other row covers for loses them all the same:
 // from a table with a row too many, a table at its count.
 TEST(CercaTabella, TogliLasciaSoloRigheNecessarie) {
-    RichiestaGaranzia r;
-    r.nn = 12;
-    r.righe = 15;
-    r.vincoli = {{3, 3, 1}};
-    r.passi = 200000;
-    r.seme = 5;
-    const auto e = CercaGaranzia(r);
-    ASSERT_TRUE(e.trovato);
-    auto righe = e.righe;
+    auto righe = TreDiTreDiDodici(5);
     const Blocco in_piu = {1, 2, 3, 4, 5, 6};
     if (std::find(righe.begin(), righe.end(), in_piu) == righe.end()) righe.push_back(in_piu);
     ASSERT_EQ(righe.size(), 16u);
