@@ -6,6 +6,7 @@
 #include "CostruzioniCinque.h"
 
 #include "Disegni.h"
+#include "TerneZero.h"
 #include "reduced/tables/VerificaTabella.h"
 
 #include <algorithm>
@@ -2010,6 +2011,7 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
                    "2 9 101320", "2 8 111320"},
                   19),
             "propria");
+    tabella(21, "regola", RigheTerneZero(), "propria");
     // rows of 1..22 with no two positions 11 apart, holding every three such positions once
     const Righe senzaOpposte = corse(
         {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"}, 22);
