@@ -4,6 +4,7 @@
 #include "CostruzioniAlte.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
+#include "RicercaConteggi.h"
 #include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -154,6 +155,8 @@ const Voce voci[] = {
      "", "", 0, 0, "dallasesta"},
     {"O5N15F0G33V01", 15, 56, "3con3", 1, "", "", true, true, kCinque, false, "O6N15F1G44V01"},
     {"O5N16F0G33V01", 16, 65, "3con3", 1, "", "", true, true, kCinque, false, "O6N16F1G44V01"},
+    {"O5N19F0G33V01", 19, 108, "3con3", 1, "", "", true, true, kCinque, false, "O6N19F1G44V01",
+     "1 2 3 6 12", "11 13 14 18 19", 28, 31},
     {"O5N13F0G34V01", 13, 16, "3con4", 1, "", "", true, true, kCinque, false, "O6N13F1G45V01"},
     {"O5N14F0G34V01", 14, 19, "3con4", 1, "", "", true, true, kCinque, false, "O6N14F1G45V01"},
     {"O5N15F0G34V01", 15, 24, "3con4", 1, "", "", true, true, kCinque, false, "O6N15F1G45V01"},
@@ -308,7 +311,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
-        "                     [--ricottura T0]\n"
+        "                     [--ricottura T0] [--conteggi L]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
         "                     [--gradi-liberi]\n");
@@ -409,7 +412,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
-    int thread = 1, basi = 0;
+    int thread = 1, basi = 0, conteggi = 0;
     bool tieni = false, togli = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
@@ -430,6 +433,8 @@ int CercaTabella(const std::vector<std::string>& a) {
         } else if (a[i] == "--ricottura" && Valore(a, i, v) &&
                    LeggiReale(v, 0.01, 100, r.temperatura)) {
             opzioni += " --ricottura " + v;
+        } else if (a[i] == "--conteggi" && Valore(a, i, v) && LeggiIntero(v, 1, 100000, conteggi)) {
+            opzioni += " --conteggi " + v;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
         } else if (a[i] == "--togli") {
@@ -441,7 +446,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             return Uso();
         }
     }
-    if (!r.cicli.empty() && basi == 0) return Uso();
+    if ((!r.cicli.empty() && basi == 0) || (conteggi > 0 && !r.cicli.empty())) return Uso();
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
@@ -467,12 +472,19 @@ int CercaTabella(const std::vector<std::string>& a) {
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
                 q.seme = seme + static_cast<uint64_t>(t);
-                esiti[t] = CercaGaranzia(q);
+                esiti[t] = conteggi > 0 ? CercaConConteggi(q, conteggi) : CercaGaranzia(q);
                 if (esiti[t].trovato) basta = true;
             });
         for (auto& f : fili)
             f.join();
     }
+    // a row of an orbit search that its own images leave in place counts each image: where
+    // a set must meet several rows, what was found is checked
+    for (auto& e : esiti)
+        if (e.trovato && !r.cicli.empty() && !Soddisfa(e.righe, r.nn, r.vincoli)) {
+            e.trovato = false;
+            e.migliore = 1;
+        }
     // a covering with rows that can be left out: those rows go (rows are split back up to
     // the demanded count only when fewer are left)
     for (auto& e : esiti)
@@ -501,7 +513,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && (irridondante || togli)) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);
