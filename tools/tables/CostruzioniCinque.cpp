@@ -5,6 +5,8 @@
 // or a neighbouring table with a few rows changed.
 #include "CostruzioniCinque.h"
 
+#include "CostruzioniDueDiCinque.h"
+
 #include "Disegni.h"
 #include "TerneZero.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -3044,7 +3046,7 @@ FamiglieCinque() {
             {"cinque-quattrodi4.txt", QuattroDiQuattro},
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
             {"cinque-tredi5.txt", TreDiCinque},
-            {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
+            {"cinque-duedi5.txt", [](const Dati&) { return ConCricche(DueDiCinque()); }},
             {"cinque-tredi3.txt", TreDiTre},
             {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
             {"cinque-duedi4.txt", DueDiQuattro}};
