@@ -4,6 +4,7 @@
 #include "CostruzioniAlte.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
+#include "RicercaConteggi.h"
 #include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -36,6 +37,7 @@ struct Voce {
     const char* ultima = ""; // the row it ends with
     int gradoMinimo = 0, gradoMassimo = 0;
     const char* ordine = "crescente";
+    const char* senza = ""; // the one m-set a block leaves to another row
 };
 
 // The module of the four-number tables, which also serve the codes of one and two fixed numbers
@@ -116,6 +118,16 @@ const Voce voci[] = {
     {"O6N28F0G35V02", 28, 84, "3con5", 2, "", "", false, false, "MSeiSei2"},
     // the block of the variants of 3 if 5 that meet every five positions in two rows
     {"O6N14F0G33V02", 14, 42, "3con3", 2, "", "", false, false, "MSeiSei2", true},
+    // the blocks of 3 if 5 for 28 to 31 numbers: each holds every three of its positions but
+    // one, which the row that bridges two blocks holds
+    {"O6N14F0G33V91", 14, 24, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 4 5 6", "6 7 8 10 12 14", 0, 0, "crescente", "1 5 9"},
+    {"O6N14F0G33V92", 14, 24, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 5 7 10", "5 10 11 12 13 14", 0, 0, "crescente", "3 4 6"},
+    {"O6N15F0G33V91", 15, 30, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 9 10 14", "7 8 10 13 14 15", 0, 0, "crescente", "6 8 14"},
+    {"O6N17F0G33V91", 17, 43, "3con3", 1, "", "", false, false, "MSeiSei2", true, "",
+     "1 2 3 4 5 7", "7 8 9 12 14 15", 0, 0, "crescente", "4 5 9"},
     {"R6N13F0G46V01", 13, 10, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N15F0G46V01", 15, 19, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N16F0G46V01", 16, 25, "4con6", 1, "", "", false, false, "MSeiSei2"},
@@ -143,6 +155,8 @@ const Voce voci[] = {
      "", "", 0, 0, "dallasesta"},
     {"O5N15F0G33V01", 15, 56, "3con3", 1, "", "", true, true, kCinque, false, "O6N15F1G44V01"},
     {"O5N16F0G33V01", 16, 65, "3con3", 1, "", "", true, true, kCinque, false, "O6N16F1G44V01"},
+    {"O5N19F0G33V01", 19, 108, "3con3", 1, "", "", true, true, kCinque, false, "O6N19F1G44V01",
+     "1 2 3 6 12", "11 13 14 18 19", 28, 31},
     {"O5N13F0G34V01", 13, 16, "3con4", 1, "", "", true, true, kCinque, false, "O6N13F1G45V01"},
     {"O5N14F0G34V01", 14, 19, "3con4", 1, "", "", true, true, kCinque, false, "O6N14F1G45V01"},
     {"O5N15F0G34V01", 15, 24, "3con4", 1, "", "", true, true, kCinque, false, "O6N15F1G45V01"},
@@ -249,6 +263,12 @@ std::vector<TabellaDaCercare> Costruisci() {
         if (*x.ultima) d.ultima = sei::Testo(x.ultima)[0];
         d.gradoMinimo = x.gradoMinimo;
         d.gradoMassimo = x.gradoMassimo;
+        if (*x.senza) {
+            // any m + 1 positions hold an m-set other than the one left out
+            d.senza = sei::Testo(x.senza)[0];
+            const Vincolo g = LeggiVincolo(x.garanzia);
+            t.garanzia = std::to_string(g.k) + "con" + std::to_string(g.m + 1);
+        }
         // a pair table is a table of 2 if 2
         Vincolo g = LeggiVincolo(std::string(x.garanzia) == "coppie" ? "2con2" : x.garanzia);
         g.volte = x.volte;
@@ -282,7 +302,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
-        "                     [--ricottura T0]\n"
+        "                     [--ricottura T0] [--conteggi L]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
         "                     [--gradi-liberi]\n");
@@ -324,6 +344,12 @@ std::string TestoTrovata(const TabellaDaCercare& d, std::vector<Blocco> righe,
         o << "# " << b << " righe al posto di " << richieste
           << ": il conteggio richiesto non e' stato raggiunto\n";
     o << catena;
+    if (!d.senza.empty()) {
+        o << "# ogni " << d.senza.size() << " delle sue posizioni in una riga ma";
+        for (int p : d.senza)
+            o << " " << p;
+        o << "\n";
+    }
     TabellaRidotta t = d.intestazione;
     if (d.parte) t.codici.clear();
     t.origine = b > richieste ? "incompleta" : "ricerca";
@@ -371,12 +397,13 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     r.gradoMinimo = d->gradoMinimo;
     r.gradoMassimo = d->gradoMassimo;
+    if (!d->senza.empty()) r.senza = {d->senza};
     const int fisse = static_cast<int>(r.fissate.size());
     int righe = 0;
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
-    int thread = 1, basi = 0;
+    int thread = 1, basi = 0, conteggi = 0;
     bool tieni = false, togli = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
@@ -397,6 +424,8 @@ int CercaTabella(const std::vector<std::string>& a) {
         } else if (a[i] == "--ricottura" && Valore(a, i, v) &&
                    LeggiReale(v, 0.01, 100, r.temperatura)) {
             opzioni += " --ricottura " + v;
+        } else if (a[i] == "--conteggi" && Valore(a, i, v) && LeggiIntero(v, 1, 100000, conteggi)) {
+            opzioni += " --conteggi " + v;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
         } else if (a[i] == "--togli") {
@@ -408,7 +437,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             return Uso();
         }
     }
-    if (!r.cicli.empty() && basi == 0) return Uso();
+    if ((!r.cicli.empty() && basi == 0) || (conteggi > 0 && !r.cicli.empty())) return Uso();
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
@@ -434,12 +463,19 @@ int CercaTabella(const std::vector<std::string>& a) {
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
                 q.seme = seme + static_cast<uint64_t>(t);
-                esiti[t] = CercaGaranzia(q);
+                esiti[t] = conteggi > 0 ? CercaConConteggi(q, conteggi) : CercaGaranzia(q);
                 if (esiti[t].trovato) basta = true;
             });
         for (auto& f : fili)
             f.join();
     }
+    // a row of an orbit search that its own images leave in place counts each image: where
+    // a set must meet several rows, what was found is checked
+    for (auto& e : esiti)
+        if (e.trovato && !r.cicli.empty() && !Soddisfa(e.righe, r.nn, r.vincoli)) {
+            e.trovato = false;
+            e.migliore = 1;
+        }
     // a covering with rows that can be left out: those rows go (rows are split back up to
     // the demanded count only when fewer are left)
     for (auto& e : esiti)
@@ -468,7 +504,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && (irridondante || togli)) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);

@@ -23,6 +23,10 @@ struct TabellaDaCercare {
     std::vector<Blocco> fisse;
     Blocco ultima;
     int gradoMinimo = 0, gradoMassimo = 0; // rows per position (0: any)
+    // A block that holds every m-set of its guarantee but one, which a row of the table built
+    // of it completes: that m-set (empty: none). Its header then claims what the block gives
+    // whole, k of any m + 1.
+    Blocco senza;
 };
 
 // Every such table, in order of code.

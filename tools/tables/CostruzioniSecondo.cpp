@@ -88,6 +88,26 @@ std::string Gruppo(const Riga& posizioni, size_t righe) {
 
 // ------------------------------------------------------------------ 3 if 5
 
+// The one three of `posizioni` that no row holds: a block that leaves out none, or more than
+// one, cannot be bridged.
+Riga TernaMancante(const Righe& righe, const Riga& posizioni) {
+    std::vector<Riga> mancanti;
+    const size_t n = posizioni.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            for (size_t k = j + 1; k < n; ++k) {
+                const Riga terna = {posizioni[i], posizioni[j], posizioni[k]};
+                const bool tenuta = std::any_of(righe.begin(), righe.end(), [&](const Riga& r) {
+                    return std::includes(r.begin(), r.end(), terna.begin(), terna.end());
+                });
+                if (!tenuta) mancanti.push_back(terna);
+            }
+    if (mancanti.size() != 1)
+        throw std::logic_error("un blocco senza una sola terna mancante: " +
+                               std::to_string(mancanti.size()));
+    return mancanti[0];
+}
+
 // Six groups of three and their 48 rows: the 15 unions of two groups, pairs of groups in order,
 // then one row for each choice word (a the lowest position of a group, c the highest).
 Righe SeiGruppi(const std::array<Riga, 6>& gruppi, const char* parole) {
@@ -257,6 +277,40 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         u.gruppi = "1-24:116/25-50:130";
         v.push_back(Conta(u, q, 246, parte.Incompleta()));
     }
+    // 28 to 31 numbers: two blocks, each holding every three of its positions but one, and the
+    // row of the two threes they leave out; the rows ascending
+    struct Ponte {
+        int nn;
+        const char *primo, *secondo; // the blocks, the second raised past the first
+        int richieste;
+    };
+    const Ponte ponti[] = {{28, "O6N14F0G33V91", "O6N14F0G33V91", 49},
+                           {29, "O6N14F0G33V91", "O6N15F0G33V91", 55},
+                           {30, "O6N15F0G33V91", "O6N15F0G33V91", 61},
+                           {31, "O6N17F0G33V91", "O6N14F0G33V92", 68}};
+    std::set<int> conPonte;
+    for (const auto& x : ponti) {
+        parte.Ricomincia();
+        Righe basso, alto;
+        int a = 0;
+        try {
+            a = d.Parte(x.primo).nn;
+            basso = parte(x.primo);
+            alto = Piu(parte(x.secondo), a);
+        } catch (const Manca&) {
+            continue;
+        }
+        const Riga ponte = Unione(TernaMancante(basso, Tra(1, a)),
+                                  TernaMancante(alto, Tra(a + 1, x.nn)));
+        Righe r = basso;
+        Aggiungi(r, alto);
+        r.push_back(ponte);
+        std::sort(r.begin(), r.end());
+        auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, "composta");
+        t.gruppi = Gruppo(Tra(1, a), basso.size()) + "/" + Gruppo(Tra(a + 1, x.nn), alto.size());
+        v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));
+        conPonte.insert(x.nn);
+    }
     // 21 to 31 numbers while no search has found them, and the variants of two rows for 26 and
     // 28 and of three for 30: two blocks, each holding every three of its positions (in
     // as many rows as the variant asks), of the sizes that give the fewest rows with the tables
@@ -269,6 +323,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
                                {26, 1, 39}, {27, 1, 45}, {28, 1, 49}, {29, 1, 55}, {30, 1, 61},
                                {31, 1, 68}, {26, 2, 64}, {28, 2, 84}, {30, 3, 140}};
     for (const auto& x : blocchi) {
+        if (x.variante == 1 && conPonte.count(x.nn)) continue;
         const std::string c = Codice13(x.nn, "35", x.variante);
         const std::string nome = c.substr(0, 10) + (x.variante == 1 ? "" : c.substr(10, 3));
         try {
@@ -347,7 +402,9 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
 // position joined to every row of the five-number table of one point fewer for five drawn (a
 // six-set that holds the new position meets such a row in one more than the row meets its
 // other five); or the table of one number more with its last position given way in every row
-// to the lowest the row lacks (a six-set without that position is met as before).
+// to the lowest the row lacks (a six-set without that position is met as before). A missing
+// five-number table is put together the same way from the five-number table of one number
+// fewer and the four-number table of one point fewer for four drawn.
 void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g,
                     const char* cinque, const std::vector<std::pair<int, int>>& mancanti) {
     auto nome = [&](int nn) { return CodiceR(nn, g).substr(0, 10); };
@@ -366,19 +423,33 @@ void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g
         return d.Parte(nome(nn)).righe;
     };
     const std::string garanzia6 = std::string(1, g[0]) + "con6";
+    const std::string quattro = {static_cast<char>(cinque[0] - 1), static_cast<char>(cinque[1] - 1)};
+    // the rows of a table with `n` joined to every row of another
+    auto conNuova = [](Righe r, const Righe& altra, int n) {
+        for (auto x : altra) {
+            x.push_back(n);
+            r.push_back(x);
+        }
+        return r;
+    };
+    auto tabellaCinque = [&](int n) -> std::optional<Righe> {
+        try {
+            return d.Parte("R5N" + Due(n) + "F0G" + cinque).righe;
+        } catch (const Manca&) {
+        }
+        try {
+            return conNuova(d.Parte("R5N" + Due(n - 1) + "F0G" + cinque).righe,
+                            d.Parte("R4N" + Due(n - 1) + "F0G" + quattro).righe, n);
+        } catch (const Manca&) {
+            return std::nullopt;
+        }
+    };
     for (const auto& [nn, richieste] : mancanti) {
         if (cercata(nn)) continue;
         const auto prima = righe(nn - 1);
-        if (!prima) continue;
-        Righe r = *prima;
-        try {
-            for (auto x : d.Parte("R5N" + Due(nn - 1) + "F0G" + cinque).righe) {
-                x.push_back(nn);
-                r.push_back(x);
-            }
-        } catch (const Manca&) {
-            continue;
-        }
+        const auto perCinque = tabellaCinque(nn - 1);
+        if (!prima || !perCinque) continue;
+        const Righe r = conNuova(*prima, *perCinque, nn);
         auto t = Intestazione(CodiceR(nn, g), nn, garanzia6, "composta");
         v.push_back(Conta(t, r, richieste, true));
     }

@@ -21,7 +21,9 @@
 // Orbit search: with cycles given, the first positions form cycles of those lengths of a
 // permutation g (the rest fixed) and the search moves base rows, each standing for its whole
 // orbit under the powers of g; an m-set counts as met when some base row meets one m-set of its
-// orbit, so the cost counts orbits of m-sets.
+// orbit, so the cost counts orbits of m-sets. An m-set asked to meet several rows counts the
+// m-sets of its orbit that base rows meet: the rows that meet it when every orbit is whole, more
+// when a row is its own image (so `cerca` checks such a table before it takes it).
 //
 // The search counts steps, not seconds: a run with a given seed comes out the same every time.
 
@@ -47,6 +49,9 @@ struct RichiestaGaranzia {
     std::vector<Blocco> inizio;  // the rows to start from; the lowest-value ones go first,
                                  // missing ones are drawn at random
     std::vector<Blocco> fissate; // rows that take part and never move (not counted in righe)
+    // m-sets of the first guarantee that need no row (a block whose missing m-set another row
+    // of the table completes); not with orbits
+    std::vector<Blocco> senza;
     // Bounds on the rows that move: each must come after `dopo` and before `prima` in ascending
     // order (empty: no bound), so that fixed rows keep their places at the head or the foot of
     // an ascending table.

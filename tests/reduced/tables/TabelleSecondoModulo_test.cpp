@@ -109,7 +109,7 @@ TEST(TabelleSecondoModulo, OgniCodiceHaLaSuaTabella) {
     for (int nn = 8; nn <= 16; ++nn)
         conteggi[Codice('R', nn, "56")] = g56[nn - 8];
     // the searched tables not there yet
-    const std::set<std::string> cercate = {Codice('R', 16, "56")};
+    const std::set<std::string> cercate = {};
     std::string mancano, presenti;
     for (const auto& [c, n] : conteggi) {
         const VoceCodice* voce = CercaCodice(c, false, nullptr);
@@ -199,6 +199,67 @@ TEST(TabelleSecondoModulo, VariantiInDueBlocchi) {
                 EXPECT_LE(x.size(), 3u) << c.nn << ": " << i + 1 << ", " << j + 1;
             }
     }
+}
+
+// 28 to 31 numbers: two blocks, each holding every three of its positions but one, and one row
+// with positions in both, the two threes left out, at its place in the ascending order; the
+// blocks' first and last rows, and the blocks the tables share.
+TEST(TabelleSecondoModulo, DueBlocchiEUnaRigaPonte) {
+    struct Caso {
+        int nn, a; // the first block on 1..a
+        std::vector<int> manca1, manca2;
+        size_t rigaPonte;
+        const char *primaBasso, *ultimaBasso, *primaAlto, *ultimaAlto;
+    } casi[] = {
+        {28, 14, {1, 5, 9}, {15, 19, 23}, 8, "1 2 3 4 5 6 ", "6 7 8 101214", "151617181920",
+         "202122242628"},
+        {29, 14, {1, 5, 9}, {20, 22, 28}, 8, "1 2 3 4 5 6 ", "6 7 8 101214", "151617232428",
+         "212224272829"},
+        {30, 15, {6, 8, 14}, {21, 23, 29}, 30, "1 2 3 9 1014", "7 8 10131415", "161718242529",
+         "222325282930"},
+        {31, 17, {4, 5, 9}, {20, 21, 23}, 35, "1 2 3 4 5 7 ", "7 8 9 121415", "181920222427",
+         "222728293031"},
+    };
+    std::map<int, std::pair<Righe, Righe>> blocchi;
+    for (const auto& c : casi) {
+        const Righe r = R(Codice('O', c.nn, "35"));
+        ASSERT_EQ(Ordinate(r), r) << c.nn;
+        Righe basso, alto, ponti;
+        for (const auto& x : r)
+            (x.back() <= c.a ? basso : x.front() > c.a ? alto : ponti).push_back(x);
+        const auto testi = Testi(Codice('O', c.nn, "35"));
+        auto testo = [&](const std::vector<int>& x) {
+            return testi[std::find(r.begin(), r.end(), x) - r.begin()];
+        };
+        std::vector<int> ponte = c.manca1;
+        ponte.insert(ponte.end(), c.manca2.begin(), c.manca2.end());
+        EXPECT_EQ(ponti, Righe{ponte}) << c.nn;
+        ASSERT_GE(r.size(), c.rigaPonte);
+        EXPECT_EQ(r[c.rigaPonte - 1], ponte) << c.nn;
+        const struct {
+            const Righe& righe;
+            int da, a;
+            const std::vector<int>& manca;
+            const char *prima, *ultima;
+        } parti[] = {{basso, 1, c.a, c.manca1, c.primaBasso, c.ultimaBasso},
+                     {alto, c.a + 1, c.nn, c.manca2, c.primaAlto, c.ultimaAlto}};
+        for (const auto& p : parti) {
+            const auto terne = Terne(p.righe);
+            for (int x = p.da; x <= p.a; ++x)
+                for (int y = x + 1; y <= p.a; ++y)
+                    for (int z = y + 1; z <= p.a; ++z)
+                        EXPECT_EQ(terne.count({x, y, z}), (std::vector<int>{x, y, z} != p.manca))
+                            << c.nn << ": " << x << " " << y << " " << z;
+            ASSERT_FALSE(p.righe.empty());
+            EXPECT_EQ(testo(p.righe.front()), p.prima) << c.nn;
+            EXPECT_EQ(testo(p.righe.back()), p.ultima) << c.nn;
+        }
+        blocchi[c.nn] = {basso, alto};
+    }
+    EXPECT_EQ(blocchi[28].second, Piu(blocchi[28].first, 14));
+    EXPECT_EQ(blocchi[29].first, blocchi[28].first);
+    EXPECT_EQ(blocchi[30].first, Piu(blocchi[29].second, -14));
+    EXPECT_EQ(blocchi[30].second, Piu(blocchi[30].first, 15));
 }
 
 // The 22-position block: 77 rows from its rule, every triple of 1..22 in exactly one, its rows
@@ -327,6 +388,14 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
               unite(R(Codice('R', 15, "46")), R("R5N15F0G35V01", "MCinqueCinque"), 16));
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
+    // no five-number table of 15: it is put together from that of 14 and the four-number one
+    Righe cinque15 = R("R5N14F0G45V01", "MCinqueCinque");
+    for (auto x : R("R4N14F0G34V01", "MQuattroQuattro")) {
+        x.push_back(15);
+        cinque15.push_back(x);
+    }
+    EXPECT_EQ(R(Codice('R', 16, "56")), unite(R(Codice('R', 15, "56")), cinque15, 16));
+    EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "incompleta");
     std::set<std::vector<int>> attese;
     for (auto x : R(Codice('R', 18, "46"))) {
         if (x.back() == 18) {
