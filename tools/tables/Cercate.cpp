@@ -491,6 +491,13 @@ int CercaTabella(const std::vector<std::string>& a) {
         for (auto& f : fili)
             f.join();
     }
+    // a row of an orbit search that its own images leave in place counts each image: where
+    // a set must meet several rows, what was found is checked
+    for (auto& e : esiti)
+        if (e.trovato && !r.cicli.empty() && !Soddisfa(e.righe, r.nn, r.vincoli)) {
+            e.trovato = false;
+            e.migliore = 1;
+        }
     // a covering with rows that can be left out: those rows go (rows are split back up to
     // the demanded count only when fewer are left)
     for (auto& e : esiti)
@@ -519,7 +526,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && (irridondante || togli)) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);
