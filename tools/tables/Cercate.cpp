@@ -165,6 +165,19 @@ const Voce voci[] = {
     {"O5N18F0G34V01", 18, 43, "3con4", 1, "", "", true, true, kCinque, false, "O6N18F1G45V01"},
     {"O5N19F0G34V01", 19, 52, "3con4", 1, "", "", true, true, kCinque, false, "O6N19F1G45V01"},
     {"O5N20F0G34V01", 20, 63, "3con4", 1, "", "", true, true, kCinque, false, "O6N20F1G45V01"},
+    // 21: nine positions and three groups of four; the rows with three of the nine and two of
+    // a group, and those inside the nine, are stated; the search finds the rest
+    {"O5N21F0G34V01", 21, 72, "3con4", 1, "", "", true, true, kCinque, false, "O6N21F1G45V01",
+     "1 2 3 6 8, 1 2 3 10 11, 1 2 3 12 13, 1 2 3 18 20, 1 2 3 19 21, 1 4 5 7 9, "
+     "1 4 7 10 12, 1 4 7 11 13, 1 4 9 14 15, 1 4 9 16 17, 1 5 7 14 17, 1 5 7 15 16, "
+     "1 5 9 10 13, 1 5 9 11 12, 1 6 8 14 16, 1 6 8 15 17, 1 6 8 18 21, 1 6 8 19 20, "
+     "2 4 7 20 21, 2 4 8 14 17, 2 4 8 15 16, 2 4 9 18 21, 2 4 9 19 20, 2 5 6 14 15, "
+     "2 5 6 16 17, 2 5 8 10 12, 2 5 8 11 13, 2 6 7 10 13, 2 6 7 11 12, 2 7 9 14 16, "
+     "2 7 9 15 17, 3 4 5 14 16, 3 4 5 15 17, 3 4 8 10 13, 3 4 8 11 12, 3 5 7 18 21, "
+     "3 5 7 19 20, 3 5 9 20 21, 3 6 9 10 12, 3 6 9 11 13, 3 6 9 14 17, 3 6 9 15 16, "
+     "3 7 8 14 15, 3 7 8 16 17, 3 11 13 16 20, 4 5 6 10 11, 4 5 6 12 13, 4 6 7 18 20, "
+     "4 6 7 19 21, 4 6 9 18 19, 5 7 8 18 19, 5 8 9 18 20, 5 8 9 19 21, 7 8 9 10 11, "
+     "7 8 9 12 13"},
     {"O5N22F0G34V01", 22, 83, "3con4", 1, "", "", true, true, kCinque, false, "O6N22F1G45V01"},
     {"O5N23F0G34V01", 23, 95, "3con4", 1, "", "", true, true, kCinque, false, "O6N23F1G45V01"},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},

@@ -243,94 +243,112 @@ std::vector<Blocco> VentinoveInClassi() {
 
 // ------------------------------------------------------------------ 37 numbers
 
-std::vector<Blocco> TrentasetteInGruppi(long long nodi) {
-    // groups 0..6 of four (1-4 .. 25-28) and one of eight, 30-37, whose pairs three rows hold
-    std::vector<int> gruppo(38, -1);
-    for (int p = 1; p <= 28; ++p)
-        gruppo[p] = (p - 1) / 4;
-    for (int p = 30; p <= 37; ++p)
-        gruppo[p] = 7;
-    std::vector<Blocco> fisse = {{1, 2, 3, 4, 29},      {5, 6, 7, 8, 29},     {9, 10, 11, 12, 29},
-                                 {13, 14, 15, 16, 29},  {17, 18, 19, 20, 29}, {21, 22, 23, 24, 29},
-                                 {25, 26, 27, 28, 29},  {29, 30, 31, 32, 33}, {29, 34, 35, 36, 37},
-                                 {30, 31, 32, 34, 35},  {30, 31, 32, 36, 37}, {33, 34, 35, 36, 37}};
-    const std::vector<Blocco> date = {
-        {1, 12, 16, 20, 37}, {2, 11, 21, 26, 37}, {3, 6, 13, 22, 37},  {4, 8, 17, 27, 37},
-        {5, 10, 15, 25, 37}, {14, 18, 23, 28, 37}, {7, 9, 19, 24, 37}, {1, 7, 18, 27, 32},
-        {4, 7, 15, 22, 34},  {3, 7, 14, 21, 36},  {7, 11, 13, 28, 31}, {2, 7, 20, 25, 30},
-        {7, 10, 16, 26, 33}, {7, 12, 17, 23, 35}};
-    std::vector<std::vector<int>> colonna(38, std::vector<int>(38, -1));
-    int n = 0;
-    for (int a = 1; a <= 37; ++a)
-        for (int b = a + 1; b <= 37; ++b)
-            if (gruppo[a] >= 0 && gruppo[b] >= 0 && gruppo[a] != gruppo[b]) colonna[a][b] = n++;
-    for (const auto& r : date)
-        for (size_t i = 0; i < r.size(); ++i)
-            for (size_t j = i + 1; j < r.size(); ++j)
-                colonna[r[i]][r[j]] = -1;
-    // renumber the pairs left
-    n = 0;
-    for (int a = 1; a <= 37; ++a)
-        for (int b = a + 1; b <= 37; ++b)
-            if (colonna[a][b] >= 0) colonna[a][b] = n++;
-    CoperturaEsatta x(n);
-    std::vector<Blocco> candidate;
-    Blocco b;
-    std::function<void(int)> scegli = [&](int da) {
-        if (b.size() == 5) {
-            std::vector<int> c;
-            for (size_t i = 0; i < 5; ++i)
-                for (size_t j = i + 1; j < 5; ++j)
-                    c.push_back(colonna[b[i]][b[j]]);
-            x.Riga(c);
-            candidate.push_back(b);
-            return;
-        }
-        for (int p = da; p <= 37; ++p) {
-            if (gruppo[p] < 0) continue;
-            bool ok = true;
-            for (int q : b)
-                ok = ok && colonna[q][p] >= 0;
-            if (!ok) continue;
-            b.push_back(p);
-            scegli(p + 1);
-            b.pop_back();
-        }
+std::vector<Blocco> TrentasetteInGruppi() {
+    // Groups 0..6 of four: the point (g, l) is position 4g + l + 1. Position 37 and the seven
+    // positions 30 + t, t = 0..6, form the group of eight whose pairs the three rows within it
+    // hold. Every other row holds one of the eight and one position of each of four groups:
+    // the rows through 37 are the shifts (g -> g + 1 mod 7) of one base row with one position
+    // of each level l, the rows through 30 + t the shifts by t of seven base rows that split
+    // the 28 positions; so every pair of two groups stands in one row when the eight base rows
+    // hold each orbit of such pairs under the shift once.
+    using Punto = std::pair<int, int>;
+    auto orbita = [](Punto p, Punto q) {
+        if (p.second > q.second) std::swap(p, q);
+        const int d = ((q.first - p.first) % 7 + 7) % 7;
+        if (p.second < q.second) return (p.second * 4 + q.second) * 7 + d; // 0..111
+        return 112 + p.second * 4 + std::min(d, 7 - d);                     // 112..127
     };
-    scegli(1);
-    const bool trovata = x.Risolvi(nodi);
-    std::printf("nn 37: %zu righe possibili, %lld nodi, %s\n", candidate.size(), x.Nodi(),
-                trovata ? "trovata" : "non trovata");
-    if (!trovata) return {};
-    fisse.insert(fisse.end(), date.begin(), date.end());
-    for (int r : x.Soluzione())
-        fisse.push_back(candidate[r]);
-    std::sort(fisse.begin(), fisse.end());
-    return fisse;
+    auto orbite = [&](const std::vector<Punto>& b) {
+        std::vector<int> o;
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j)
+                o.push_back(orbita(b[i], b[j]));
+        return o;
+    };
+    auto distinte = [](std::vector<int> o) {
+        std::sort(o.begin(), o.end());
+        return std::adjacent_find(o.begin(), o.end()) == o.end();
+    };
+    std::vector<std::vector<Punto>> candidate; // one position in each of four groups
+    for (int g0 = 0; g0 < 7; ++g0)
+        for (int g1 = g0 + 1; g1 < 7; ++g1)
+            for (int g2 = g1 + 1; g2 < 7; ++g2)
+                for (int g3 = g2 + 1; g3 < 7; ++g3)
+                    for (int l = 0; l < 256; ++l)
+                        candidate.push_back({{g0, l & 3}, {g1, (l >> 2) & 3}, {g2, (l >> 4) & 3},
+                                             {g3, l >> 6}});
+    std::vector<Punto> base;
+    std::vector<std::vector<Punto>> basi;
+    for (int a1 = 1; a1 < 7 && basi.empty(); ++a1)
+        for (int a2 = 1; a2 < 7 && basi.empty(); ++a2)
+            for (int a3 = 1; a3 < 7 && basi.empty(); ++a3) {
+                base = {{0, 0}, {a1, 1}, {a2, 2}, {a3, 3}};
+                if (a1 == a2 || a1 == a3 || a2 == a3 || !distinte(orbite(base))) continue;
+                // columns: the orbits the base row leaves, then the 28 positions each once
+                std::vector<int> colonna(128, -1);
+                for (int o : orbite(base))
+                    colonna[static_cast<size_t>(o)] = -2;
+                int n = 0;
+                for (int p = 0; p < 28; ++p)
+                    for (int q = p + 1; q < 28; ++q)
+                        if (p / 4 != q / 4) {
+                            const int o = orbita({p / 4, p % 4}, {q / 4, q % 4});
+                            if (colonna[static_cast<size_t>(o)] == -1)
+                                colonna[static_cast<size_t>(o)] = n++;
+                        }
+                CoperturaEsatta x(n + 28);
+                std::vector<size_t> usate;
+                for (size_t c = 0; c < candidate.size(); ++c) {
+                    const auto o = orbite(candidate[c]);
+                    if (!distinte(o) || std::any_of(o.begin(), o.end(), [&](int v) {
+                            return colonna[static_cast<size_t>(v)] < 0;
+                        }))
+                        continue;
+                    std::vector<int> riga;
+                    for (int v : o)
+                        riga.push_back(colonna[static_cast<size_t>(v)]);
+                    for (const auto& [g, l] : candidate[c])
+                        riga.push_back(n + 4 * g + l);
+                    x.Riga(riga);
+                    usate.push_back(c);
+                }
+                if (!x.Risolvi(10000000)) continue;
+                for (int r : x.Soluzione())
+                    basi.push_back(candidate[usate[static_cast<size_t>(r)]]);
+            }
+    if (basi.size() != 7) return {};
+    auto posizione = [](Punto p, int t) { return 4 * ((p.first + t) % 7) + p.second + 1; };
+    std::vector<Blocco> righe = {{1, 2, 3, 4, 29},     {5, 6, 7, 8, 29},     {9, 10, 11, 12, 29},
+                                 {13, 14, 15, 16, 29}, {17, 18, 19, 20, 29}, {21, 22, 23, 24, 29},
+                                 {25, 26, 27, 28, 29}, {29, 30, 31, 32, 33}, {29, 34, 35, 36, 37},
+                                 {30, 31, 32, 34, 35}, {30, 31, 32, 36, 37}, {33, 34, 35, 36, 37}};
+    for (int t = 0; t < 7; ++t) {
+        Blocco b = {37};
+        for (const auto& p : base)
+            b.push_back(posizione(p, t));
+        righe.push_back(Ordinato(b));
+        for (const auto& bb : basi) {
+            Blocco c = {30 + t};
+            for (const auto& p : bb)
+                c.push_back(posizione(p, t));
+            righe.push_back(Ordinato(c));
+        }
+    }
+    std::sort(righe.begin(), righe.end());
+    return righe;
 }
 
 int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
-        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|37> <righe> <file> "
-                             "[--nodi N]\n");
+        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n");
         return 2;
     };
     int nn = 0, richieste = 0;
-    long long nodi = 100000000;
-    if (a.size() < 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 37) ||
+    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 37) ||
         !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
-    std::string v;
-    for (size_t i = 4; i < a.size(); ++i) {
-        if (a[i] == "--nodi" && Valore(a, i, v) && LeggiIntero(v, 1, 1LL << 50, nodi)) {
-        } else {
-            return uso();
-        }
-    }
-    std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
-    for (size_t i = 4; i < a.size(); ++i)
-        comando += " " + a[i];
-    const auto righe = nn == 29 ? VentinoveInClassi() : TrentasetteInGruppi(nodi);
+    const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
+    const auto righe = nn == 29 ? VentinoveInClassi() : TrentasetteInGruppi();
     if (righe.empty()) return 1;
     if (nn == 29) {
         const std::vector<Blocco> testa(righe.begin(), righe.end() - 8), coda(righe.end() - 8,

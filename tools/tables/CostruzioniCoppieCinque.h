@@ -41,12 +41,12 @@ private:
 std::vector<Blocco> VentinoveInClassi();
 
 // The 68 rows of the pair table for 37 numbers: position 29 with each of nine groups of four,
-// three rows within the last two groups, the given rows through 37 and through 7, and the
-// rest an exact cover of the pairs across the groups (the last two taken as one); ascending.
-// Empty when the search ends without one within `nodi` nodes.
-std::vector<Blocco> TrentasetteInGruppi(long long nodi);
+// three rows within the last two groups (30-33 and 34-37), and 56 rows each of one of 30..37
+// and four of the groups 1-4 .. 25-28, every pair across those groups once: rows shifted
+// along the seven groups, as the function explains; ascending.
+std::vector<Blocco> TrentasetteInGruppi();
 
-// numelio-tabelle costruisci-o5 <nn> <righe> <file> [--nodi N]: writes the table so built.
+// numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 
 } // namespace numelio::tavole

@@ -29,6 +29,8 @@ struct Caso {
 
 const Caso casi[] = {
     {"O5N34F0G22V01", 62, "1 2 3 4 5", "23 24 26 32 34", 0, 0, Ordine::Crescente, false},
+    {"O5N37F0G22V01", 68, "1 2 3 4 29", "33 34 35 36 37", 9, 10, Ordine::Crescente, false},
+    {"O5N36F0G22V01", 66, "1 2 3 4 29", "30 32 33 34 35", 9, 11, Ordine::Crescente, false},
     {"O5N29F0G22V01", 43, "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
      "1 2 24 28 29", 7, 9, Ordine::Propria, false},
     {"O5N10F0G33V01", 17, "", "", 0, 0, Ordine::Crescente, true},
@@ -42,6 +44,7 @@ const Caso casi[] = {
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N16F0G34V01", 31, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N21F0G34V01", 72, "1 2 3 6 8", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
@@ -63,8 +66,6 @@ struct Incompleta {
     {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
      "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
-    {"O5N36F0G22V01", 69, 66, "1 2 3 4 29", "30 32 33 34 35"},
-    {"O5N37F0G22V01", 74, 68, "1 2 3 4 29", "33 34 35 36 37"},
     {"O5N48F0G22V01", 125, 117, "1 2 6 13 30", "30 33 36 46 48"},
 };
 
@@ -242,4 +243,33 @@ TEST(TabelleCinqueCercate, VentinoveInSetteClassi) {
         for (int q = 16; q <= 29; ++q)
             EXPECT_EQ(v[static_cast<size_t>(q - 16)], q) << p;
     }
+}
+
+// The table of 37: 29 with each of nine groups of four, three rows within the last two, and
+// every other row one position of 30..37 with four of the groups 1-4 .. 25-28, which hold every
+// pair of two of those groups, and of one of them with one of 30..37, exactly once.
+TEST(TabelleCinqueCercate, TrentasetteInNoveGruppi) {
+    const auto r = Espandi(*CercaTabellaIncorporata("O5N37F0G22V01", "MCinqueCinque")).righe;
+    const RigheContate gruppi = LeggiRighe("1 2 3 4 29;5 6 7 8 29;9 10 11 12 29;13 14 15 16 29;"
+                                           "17 18 19 20 29;21 22 23 24 29;25 26 27 28 29;"
+                                           "29 30 31 32 33;29 34 35 36 37;30 31 32 34 35;"
+                                           "30 31 32 36 37;33 34 35 36 37");
+    std::map<std::pair<int, int>, int> volte;
+    int altre = 0;
+    for (const auto& x : r) {
+        if (std::count(gruppi.begin(), gruppi.end(), x)) continue;
+        ++altre;
+        ASSERT_GE(x[4], 30);
+        ASSERT_LE(x[3], 28);
+        for (size_t i = 0; i < 5; ++i)
+            for (size_t j = i + 1; j < 5; ++j)
+                ++volte[{x[i], x[j]}];
+    }
+    EXPECT_EQ(altre, 56);
+    for (int a = 1; a <= 37; ++a)
+        for (int b = a + 1; b <= 37; ++b) {
+            const bool traGruppi = a <= 28 && (b <= 28 ? (a - 1) / 4 != (b - 1) / 4 : b >= 30);
+            const int n = volte[std::pair{a, b}];
+            EXPECT_EQ(n, traGruppi ? 1 : 0) << a << "-" << b;
+        }
 }
