@@ -447,3 +447,33 @@ TEST(TabelleDueDiCinque, ListeFisse) {
         }
     }
 }
+
+// The clique of 13 positions of 76 and of 15 of 78 are other lists than the full ones of 70
+// and 68: the counts of their pairs by the rows holding them differ, which no renumbering
+// changes.
+TEST(TabelleDueDiCinque, ListeNonRinumerate) {
+    struct Caso {
+        int nn, riga, altra, rigaAltra, righe, posizioni;
+    };
+    for (const auto& c : {Caso{76, 1, 70, 56, 10, 13}, Caso{78, 1, 68, 8, 13, 15}}) {
+        auto volte = [&](int nn, int da) {
+            const auto tutte = Righe(nn);
+            const RigheContate r(tutte.begin() + da - 1, tutte.begin() + da - 1 + c.righe);
+            std::map<std::pair<int, int>, int> coppie;
+            for (const auto& x : r)
+                for (size_t i = 0; i < x.size(); ++i)
+                    for (size_t j = i + 1; j < x.size(); ++j)
+                        ++coppie[{x[i], x[j]}];
+            std::map<int, int> quante;
+            for (const auto& [coppia, n] : coppie)
+                ++quante[n];
+            return quante;
+        };
+        const auto a = volte(c.nn, c.riga), b = volte(c.altra, c.rigaAltra);
+        int tutte = 0;
+        for (const auto& [n, q] : a)
+            tutte += q;
+        EXPECT_EQ(tutte, c.posizioni * (c.posizioni - 1) / 2) << c.nn;
+        EXPECT_NE(a, b) << c.nn;
+    }
+}
