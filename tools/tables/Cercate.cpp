@@ -4,6 +4,7 @@
 #include "CostruzioniAlte.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
+#include "RicercaConteggi.h"
 #include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -154,6 +155,8 @@ const Voce voci[] = {
      "", "", 0, 0, "dallasesta"},
     {"O5N15F0G33V01", 15, 56, "3con3", 1, "", "", true, true, kCinque, false, "O6N15F1G44V01"},
     {"O5N16F0G33V01", 16, 65, "3con3", 1, "", "", true, true, kCinque, false, "O6N16F1G44V01"},
+    {"O5N19F0G33V01", 19, 108, "3con3", 1, "", "", true, true, kCinque, false, "O6N19F1G44V01",
+     "1 2 3 6 12", "11 13 14 18 19", 28, 31},
     {"O5N13F0G34V01", 13, 16, "3con4", 1, "", "", true, true, kCinque, false, "O6N13F1G45V01"},
     {"O5N14F0G34V01", 14, 19, "3con4", 1, "", "", true, true, kCinque, false, "O6N14F1G45V01"},
     {"O5N15F0G34V01", 15, 24, "3con4", 1, "", "", true, true, kCinque, false, "O6N15F1G45V01"},
@@ -162,6 +165,19 @@ const Voce voci[] = {
     {"O5N18F0G34V01", 18, 43, "3con4", 1, "", "", true, true, kCinque, false, "O6N18F1G45V01"},
     {"O5N19F0G34V01", 19, 52, "3con4", 1, "", "", true, true, kCinque, false, "O6N19F1G45V01"},
     {"O5N20F0G34V01", 20, 63, "3con4", 1, "", "", true, true, kCinque, false, "O6N20F1G45V01"},
+    // 21: nine positions and three groups of four; the rows with three of the nine and two of
+    // a group, and those inside the nine, are stated; the search finds the rest
+    {"O5N21F0G34V01", 21, 72, "3con4", 1, "", "", true, true, kCinque, false, "O6N21F1G45V01",
+     "1 2 3 6 8, 1 2 3 10 11, 1 2 3 12 13, 1 2 3 18 20, 1 2 3 19 21, 1 4 5 7 9, "
+     "1 4 7 10 12, 1 4 7 11 13, 1 4 9 14 15, 1 4 9 16 17, 1 5 7 14 17, 1 5 7 15 16, "
+     "1 5 9 10 13, 1 5 9 11 12, 1 6 8 14 16, 1 6 8 15 17, 1 6 8 18 21, 1 6 8 19 20, "
+     "2 4 7 20 21, 2 4 8 14 17, 2 4 8 15 16, 2 4 9 18 21, 2 4 9 19 20, 2 5 6 14 15, "
+     "2 5 6 16 17, 2 5 8 10 12, 2 5 8 11 13, 2 6 7 10 13, 2 6 7 11 12, 2 7 9 14 16, "
+     "2 7 9 15 17, 3 4 5 14 16, 3 4 5 15 17, 3 4 8 10 13, 3 4 8 11 12, 3 5 7 18 21, "
+     "3 5 7 19 20, 3 5 9 20 21, 3 6 9 10 12, 3 6 9 11 13, 3 6 9 14 17, 3 6 9 15 16, "
+     "3 7 8 14 15, 3 7 8 16 17, 3 11 13 16 20, 4 5 6 10 11, 4 5 6 12 13, 4 6 7 18 20, "
+     "4 6 7 19 21, 4 6 9 18 19, 5 7 8 18 19, 5 8 9 18 20, 5 8 9 19 21, 7 8 9 10 11, "
+     "7 8 9 12 13"},
     {"O5N22F0G34V01", 22, 83, "3con4", 1, "", "", true, true, kCinque, false, "O6N22F1G45V01"},
     {"O5N23F0G34V01", 23, 95, "3con4", 1, "", "", true, true, kCinque, false, "O6N23F1G45V01"},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
@@ -193,15 +209,6 @@ const Voce voci[] = {
     {"O4N23F0G22V01", 23, 46, "coppie", 1, "", "", false, true, kQuattro, false,
      "O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11, 1 3 10 12, 1 5 11 12, 1 2 6 13, 4 5 8 13", "", 0, 0,
      "propria"},
-    {"O4N33F0G22V01", 33, 91, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N33F1G33V01,O6N33F2G44V01",
-     "1 2 19 26, 1 3 8 13, 1 4 5 7, 1 6 10 17, 1 7 29 31, 1 9 24 25, 1 11 18 33"},
-    {"O4N34F0G22V01", 34, 96, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N34F1G33V01,O6N34F2G44V01",
-     "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16, 1 17 18 19, 1 20 21 22, 1 23 24 25, "
-     "1 26 27 28, 1 29 30 31, 1 32 33 34"},
-    {"O4N39F0G22V01", 39, 128, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N39F1G33V01,O6N39F2G44V01", "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16"},
     {"O4N41F0G22V01", 41, 144, "coppie", 1, "", "", false, true, kQuattro, false,
      "O5N41F1G33V01,O6N41F2G44V01", "1 2 3 4, 1 5 6 7, 1 6 10 31, 1 8 17 18, 1 9 21 25",
      "30 32 35 37"},
@@ -308,7 +315,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
-        "                     [--ricottura T0]\n"
+        "                     [--ricottura T0] [--conteggi L]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
         "                     [--gradi-liberi]\n");
@@ -409,7 +416,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
-    int thread = 1, basi = 0;
+    int thread = 1, basi = 0, conteggi = 0;
     bool tieni = false, togli = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
@@ -430,6 +437,8 @@ int CercaTabella(const std::vector<std::string>& a) {
         } else if (a[i] == "--ricottura" && Valore(a, i, v) &&
                    LeggiReale(v, 0.01, 100, r.temperatura)) {
             opzioni += " --ricottura " + v;
+        } else if (a[i] == "--conteggi" && Valore(a, i, v) && LeggiIntero(v, 1, 100000, conteggi)) {
+            opzioni += " --conteggi " + v;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
         } else if (a[i] == "--togli") {
@@ -441,7 +450,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             return Uso();
         }
     }
-    if (!r.cicli.empty() && basi == 0) return Uso();
+    if ((!r.cicli.empty() && basi == 0) || (conteggi > 0 && !r.cicli.empty())) return Uso();
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
@@ -467,12 +476,19 @@ int CercaTabella(const std::vector<std::string>& a) {
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
                 q.seme = seme + static_cast<uint64_t>(t);
-                esiti[t] = CercaGaranzia(q);
+                esiti[t] = conteggi > 0 ? CercaConConteggi(q, conteggi) : CercaGaranzia(q);
                 if (esiti[t].trovato) basta = true;
             });
         for (auto& f : fili)
             f.join();
     }
+    // a row of an orbit search that its own images leave in place counts each image: where
+    // a set must meet several rows, what was found is checked
+    for (auto& e : esiti)
+        if (e.trovato && !r.cicli.empty() && !Soddisfa(e.righe, r.nn, r.vincoli)) {
+            e.trovato = false;
+            e.migliore = 1;
+        }
     // a covering with rows that can be left out: those rows go (rows are split back up to
     // the demanded count only when fewer are left)
     for (auto& e : esiti)
@@ -501,7 +517,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && irridondante) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && (irridondante || togli)) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);

@@ -4,6 +4,7 @@
 #include "Catalogo.h"
 #include "Cercate.h"
 #include "Costruzioni.h"
+#include "CostruzioniCoppieCinque.h"
 #include "CostruzioniSei.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
@@ -24,44 +25,13 @@
 
 namespace numelio::tavole {
 
-namespace {
-
-int Uso() {
-    std::fprintf(
-        stderr,
-        "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [opzioni]\n"
-        "     numelio-tabelle anello <codice> <g1,g2,g3> <file> [--passi N] [--semi S]\n"
-        "                     [--piu p1,p2,p3]\n"
-        "     numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
-        "                     [--thread N] [--ciclo m c orbite] [--seme n] [--avvio n]\n"
-        "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
-        "     numelio-tabelle cerca-td-o6 <nn> <righe> <file> --q q --per-gruppo R[,R...]\n"
-        "                     [--fino R] [--variante] [--secondi S] [--seme n] [--scambi]\n"
-        "                     [--avvii n1,...,n6]\n"
-        "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
-        "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
-        "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
-        "                     [--secondi S] [--thread N] [--seme n] [--scambi] [--avvio n]\n"
-        "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza|-> --obiettivo R\n"
-        "                     [--numeri m] [--passi N] [--seme n] [--varia]\n"
-        "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
-        "[--tieni-migliore]\n"
-        "                     [--scambi] [--tenuta T]\n"
-        "     numelio-tabelle ripeti <file>...\n"
-        "     numelio-tabelle misura [thread]\n"
-        "     numelio-tabelle genera <cartella dati>\n"
-        "     numelio-tabelle controlla <cartella dati>\n"
-        "     numelio-tabelle catalogo <file> [--controlla]\n");
-    return 2;
-}
-
 // Writes a found pair table, unless the file already holds one with no more rows. A count
 // above the demanded one is marked, so the verifier tells it apart; `comando`, when given, is
 // the command that finds it again. Rows of five make the five-number table; `testa` and `coda`,
 // when `coda` is not empty, stand first and last in their order and the rows between ascending.
 int SalvaCoppie(const std::string& file, int nn, int k, int richieste, std::vector<Blocco> righe,
-                const std::string& comando, const std::vector<Blocco>& testa = {},
-                const std::vector<Blocco>& coda = {}) {
+                const std::string& comando, const std::vector<Blocco>& testa,
+                const std::vector<Blocco>& coda) {
     const int b = static_cast<int>(righe.size());
     const std::string origine = b > richieste ? "incompleta" : "ricerca";
     TabellaRidotta t = k == 5 ? TabellaCinqueCoppie(nn, richieste, origine)
@@ -95,6 +65,38 @@ int SalvaCoppie(const std::string& file, int nn, int k, int richieste, std::vect
     if (!comando.empty()) o << "# trovata da: " << comando << "\n";
     o << ScriviTabella(t);
     return ScriviFile(file, o.str()) ? 0 : 1;
+}
+
+namespace {
+
+int Uso() {
+    std::fprintf(
+        stderr,
+        "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [opzioni]\n"
+        "     numelio-tabelle anello <codice> <g1,g2,g3> <file> [--passi N] [--semi S]\n"
+        "                     [--piu p1,p2,p3]\n"
+        "     numelio-tabelle cerca-o6 <nn> <righe> <file> [--da R] [--fino R] [--secondi S]\n"
+        "                     [--thread N] [--ciclo m c orbite] [--seme n] [--avvio n]\n"
+        "                     [--orbita-fissa p1,p2,...] [--scambi]\n"
+        "     numelio-tabelle cerca-td-o6 <nn> <righe> <file> --q q --per-gruppo R[,R...]\n"
+        "                     [--fino R] [--variante] [--secondi S] [--seme n] [--scambi]\n"
+        "                     [--avvii n1,...,n6]\n"
+        "     numelio-tabelle cerca-ciclica-o6 <nn> <righe> <file> --modulo m --basi b\n"
+        "                     [--orbita-fissa p1,p2,...] [--secondi S]\n"
+        "     numelio-tabelle deriva-o6 <nn> <righe> <file> <cartella dati> [--obiettivo R]\n"
+        "                     [--secondi S] [--thread N] [--seme n] [--scambi] [--avvio n]\n"
+        "     numelio-tabelle tabu-o6 <nn> <righe> <file> <tabella di partenza|-> --obiettivo R\n"
+        "                     [--numeri m] [--passi N] [--seme n] [--varia]\n"
+        "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
+        "[--tieni-migliore]\n"
+        "                     [--scambi] [--tenuta T]\n"
+        "     numelio-tabelle costruisci-o5 <29|37> <righe> <file> [--nodi N]\n"
+        "     numelio-tabelle ripeti <file>...\n"
+        "     numelio-tabelle misura [thread]\n"
+        "     numelio-tabelle genera <cartella dati>\n"
+        "     numelio-tabelle controlla <cartella dati>\n"
+        "     numelio-tabelle catalogo <file> [--controlla]\n");
+    return 2;
 }
 
 int SalvaSeiCoppie(const std::string& file, int nn, int richieste, std::vector<Blocco> righe,
@@ -541,6 +543,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "cerca-ciclica-o6") return CercaCiclicaSeiCoppie(a);
     if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
     if (a[0] == "tabu-o6") return CercaTabuSeiCoppie(a);
+    if (a[0] == "costruisci-o5") return CostruisciCinqueCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "catalogo") return ComandoCatalogo(a);
     if (a[0] == "genera" || a[0] == "controlla") {

@@ -1,6 +1,7 @@
 #include "RicercaGaranzie.h"
 
 #include "Allarga.h"
+#include "Maschere.h"
 #include "common/Casuale.h"
 #include "reduced/tables/VerificaTabella.h"
 
@@ -15,29 +16,6 @@
 namespace numelio::tavole {
 
 namespace {
-
-using Maschera = uint64_t;
-
-struct Binomiali {
-    long long c[65][8] = {};
-    Binomiali() {
-        for (int n = 0; n <= 64; ++n) {
-            c[n][0] = 1;
-            for (int j = 1; j < 8; ++j)
-                c[n][j] = n == 0 ? 0 : c[n - 1][j - 1] + c[n - 1][j];
-        }
-    }
-};
-const Binomiali binomiali;
-
-long long RangoMaschera(Maschera s) {
-    long long r = 0;
-    for (int i = 1; s; ++i) {
-        r += binomiali.c[std::countr_zero(s)][i];
-        s &= s - 1;
-    }
-    return r;
-}
 
 // Every subset of `quanti` of `elementi`, each as a list.
 std::vector<std::vector<int>> Combinazioni(const std::vector<int>& elementi, int quanti) {
@@ -100,8 +78,7 @@ public:
         for (const auto& v : r.vincoli) {
             if (v.k < 1 || v.k > l_ || v.m < v.k || v.m > 6 || v.m - v.k > 3 || v.volte < 1)
                 throw std::invalid_argument("garanzia non valida");
-            if (orbite_ && v.volte != 1)
-                throw std::invalid_argument("le orbite vogliono una sola riga");
+            if (v.volte > 1) molte_ = true;
             Garanzia g;
             g.k = v.k;
             g.m = v.m;
@@ -502,7 +479,17 @@ private:
             (maschere_[riga] & ~(Maschera{1} << righe_[riga][slot])) | Maschera{1} << nuovo;
         if ((dopo_ || prima_) && riga < b_ && !EntroLimiti(dopo)) return false;
         const auto i = presenti_.find(dopo);
-        return i == presenti_.end() || i->second == 0;
+        if (i != presenti_.end() && i->second != 0) return false;
+        // where a set must meet several rows, each base row must stand for a whole orbit of
+        // its own, or it would count rows twice
+        if (orbite_ && molte_)
+            for (int t = 1; t < ordine_; ++t) {
+                const Maschera im = Immagine(dopo, t);
+                if (im == dopo) return false;
+                const auto j = presenti_.find(im);
+                if (j != presenti_.end() && j->second != 0) return false;
+            }
+        return true;
     }
 
     void Sposta(int riga, int slot, int nuovo) {
@@ -667,7 +654,7 @@ private:
     const RichiestaGaranzia& r_;
     const int n_, b_, l_;
     Casuale caso_;
-    bool orbite_ = false, fase2_ = false;
+    bool orbite_ = false, fase2_ = false, molte_ = false;
     int ordine_ = 1;
     std::vector<std::vector<int>> immagine_;
     std::vector<Garanzia> garanzie_;

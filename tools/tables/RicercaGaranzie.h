@@ -21,7 +21,9 @@
 // Orbit search: with cycles given, the first positions form cycles of those lengths of a
 // permutation g (the rest fixed) and the search moves base rows, each standing for its whole
 // orbit under the powers of g; an m-set counts as met when some base row meets one m-set of its
-// orbit, so the cost counts orbits of m-sets.
+// orbit, so the cost counts orbits of m-sets. An m-set asked to meet several rows counts the
+// m-sets of its orbit that base rows meet: the rows that meet it when every orbit is whole, more
+// when a row is its own image (so `cerca` checks such a table before it takes it).
 //
 // The search counts steps, not seconds: a run with a given seed comes out the same every time.
 

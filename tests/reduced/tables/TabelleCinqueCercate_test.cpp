@@ -29,18 +29,28 @@ struct Caso {
 
 const Caso casi[] = {
     {"O5N34F0G22V01", 62, "1 2 3 4 5", "23 24 26 32 34", 0, 0, Ordine::Crescente, false},
+    {"O5N37F0G22V01", 68, "1 2 3 4 29", "33 34 35 36 37", 9, 10, Ordine::Crescente, false},
+    {"O5N36F0G22V01", 66, "1 2 3 4 29", "30 32 33 34 35", 9, 11, Ordine::Crescente, false},
+    {"O5N29F0G22V01", 43, "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
+     "1 2 24 28 29", 7, 9, Ordine::Propria, false},
     {"O5N10F0G33V01", 17, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N11F0G33V01", 20, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N12F0G33V01", 29, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N13F0G33V01", 34, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N14F0G33V01", 43, "", "", 0, 0, Ordine::DaDestra, true},
+    {"O5N15F0G33V01", 56, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N16F0G33V01", 65, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N13F0G34V01", 16, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N16F0G34V01", 31, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N21F0G34V01", 72, "1 2 3 6 8", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
      true},
+    {"O5N13F0G44V01", 157, "8 9 11 12 13;7 10 11 12 13;7 8 9 10 12", "1 2 3 4 7", 0, 0,
+     Ordine::Decrescente, true},
     {"R5N13F0G45V01", 48, "1 2 3 8 10", "9 10 11 12 13", 17, 20, Ordine::Crescente, true},
     {"R5N14F0G45V01", 69, "1 3 7 11 12", "2 7 8 9 11", 24, 26, Ordine::Propria, true},
 };
@@ -53,15 +63,9 @@ struct Incompleta {
     const char* ultime; // the rows it ends with
 } incomplete[] = {
     {"O5N28F0G22V01", 43, 40, "1 2 3 6 26;1 3 12 17 25", "12 14 16 21 24;15 17 22 26 27"},
-    {"O5N29F0G22V01", 47, 43,
-     "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
-     "16 19 21 24 27;16 18 20 26 29;16 17 22 25 28;18 21 23 25 28;19 22 23 26 29;"
-     "17 20 23 24 27;24 25 26 27 28;1 2 24 28 29"},
     {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
      "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
-    {"O5N36F0G22V01", 69, 66, "1 2 3 4 29", "30 32 33 34 35"},
-    {"O5N37F0G22V01", 74, 68, "1 2 3 4 29", "33 34 35 36 37"},
     {"O5N48F0G22V01", 125, 117, "1 2 6 13 30", "30 33 36 46 48"},
 };
 
@@ -197,4 +201,75 @@ TEST(TabelleCinqueCercate, RigheCheTengonoSoleLeLoroCoppie) {
                                        std::count(x.begin(), x.end(), 26);
                             }),
               2);
+}
+
+// The table of 29: seven classes of five rows, each row three low positions a, b, a xor b and
+// two high ones, the low parts of a class splitting 1..15 and the high pairs of the rows through
+// any low position splitting 16..29; then the eight rows stated, in their order.
+TEST(TabelleCinqueCercate, VentinoveInSetteClassi) {
+    const auto r = Espandi(*CercaTabellaIncorporata("O5N29F0G22V01", "MCinqueCinque")).righe;
+    ASSERT_EQ(r.size(), 43u);
+    const RigheContate ultime = LeggiRighe("16 19 21 24 27;16 18 20 26 29;16 17 22 25 28;"
+                                           "18 21 23 25 28;19 22 23 26 29;17 20 23 24 27;"
+                                           "24 25 26 27 28;1 2 24 28 29");
+    EXPECT_TRUE(std::equal(ultime.begin(), ultime.end(), r.begin() + 35));
+    std::map<int, std::vector<int>> alte; // the high positions beside each low one
+    const int perUno[] = {2, 8, 10, 4, 6, 12, 14}; // the partner of 1 in each class, in turn
+    for (int c = 0; c < 7; ++c) {
+        std::vector<int> basse;
+        for (int i = 5 * c; i < 5 * c + 5; ++i) {
+            const auto& x = r[static_cast<size_t>(i)];
+            ASSERT_LE(x[2], 15);
+            ASSERT_GE(x[3], 16);
+            EXPECT_EQ(x[0] ^ x[1], x[2]);
+            if (x[0] == 1) {
+                EXPECT_EQ(x[1], perUno[c]);
+            }
+            for (int j = 0; j < 3; ++j) {
+                basse.push_back(x[static_cast<size_t>(j)]);
+                alte[x[static_cast<size_t>(j)]].insert(alte[x[static_cast<size_t>(j)]].end(),
+                                                       {x[3], x[4]});
+            }
+            if (i > 5 * c) {
+                EXPECT_LT(r[static_cast<size_t>(i) - 1], x);
+            }
+        }
+        std::sort(basse.begin(), basse.end());
+        for (int p = 1; p <= 15; ++p)
+            EXPECT_EQ(basse[static_cast<size_t>(p - 1)], p) << "classe " << c + 1;
+    }
+    for (auto& [p, v] : alte) {
+        std::sort(v.begin(), v.end());
+        for (int q = 16; q <= 29; ++q)
+            EXPECT_EQ(v[static_cast<size_t>(q - 16)], q) << p;
+    }
+}
+
+// The table of 37: 29 with each of nine groups of four, three rows within the last two, and
+// every other row one position of 30..37 with four of the groups 1-4 .. 25-28, which hold every
+// pair of two of those groups, and of one of them with one of 30..37, exactly once.
+TEST(TabelleCinqueCercate, TrentasetteInNoveGruppi) {
+    const auto r = Espandi(*CercaTabellaIncorporata("O5N37F0G22V01", "MCinqueCinque")).righe;
+    const RigheContate gruppi = LeggiRighe("1 2 3 4 29;5 6 7 8 29;9 10 11 12 29;13 14 15 16 29;"
+                                           "17 18 19 20 29;21 22 23 24 29;25 26 27 28 29;"
+                                           "29 30 31 32 33;29 34 35 36 37;30 31 32 34 35;"
+                                           "30 31 32 36 37;33 34 35 36 37");
+    std::map<std::pair<int, int>, int> volte;
+    int altre = 0;
+    for (const auto& x : r) {
+        if (std::count(gruppi.begin(), gruppi.end(), x)) continue;
+        ++altre;
+        ASSERT_GE(x[4], 30);
+        ASSERT_LE(x[3], 28);
+        for (size_t i = 0; i < 5; ++i)
+            for (size_t j = i + 1; j < 5; ++j)
+                ++volte[{x[i], x[j]}];
+    }
+    EXPECT_EQ(altre, 56);
+    for (int a = 1; a <= 37; ++a)
+        for (int b = a + 1; b <= 37; ++b) {
+            const bool traGruppi = a <= 28 && (b <= 28 ? (a - 1) / 4 != (b - 1) / 4 : b >= 30);
+            const int n = volte[std::pair{a, b}];
+            EXPECT_EQ(n, traGruppi ? 1 : 0) << a << "-" << b;
+        }
 }

@@ -172,19 +172,75 @@ TEST(CercaGaranzia, RigheFisseLimitiEGradi) {
     EXPECT_TRUE(OgniInsiemeServito(e.righe, 10, r.vincoli[0]));
 }
 
-// A split brings a table up to a count with every guarantee and every row needed kept.
-TEST(CercaGaranzia, Allarga) {
+// A 3 if 3 table of 15 rows for 12 positions, as the search finds it with this seed.
+std::vector<Blocco> TreDiTreDiDodici(uint64_t seme) {
     RichiestaGaranzia r;
     r.nn = 12;
     r.righe = 15;
     r.vincoli = {{3, 3, 1}};
     r.passi = 200000;
-    auto righe = CercaGaranzia(r).righe;
-    ASSERT_TRUE(AllargaGaranzia(righe, 12, r.vincoli, 17));
+    r.seme = seme;
+    const auto e = CercaGaranzia(r);
+    EXPECT_TRUE(e.trovato);
+    return e.righe;
+}
+
+// A split brings a table up to a count with every guarantee and every row needed kept.
+TEST(CercaGaranzia, Allarga) {
+    auto righe = TreDiTreDiDodici(1);
+    ASSERT_TRUE(AllargaGaranzia(righe, 12, {{3, 3, 1}}, 17));
     EXPECT_EQ(righe.size(), 17u);
     EXPECT_TRUE(DaKconM(righe, 12, 3, 3));
-    for (long long p : InsiemiPropri(righe, 12, r.vincoli[0]))
+    for (long long p : InsiemiPropri(righe, 12, {3, 3, 1}))
         EXPECT_GT(p, 0);
+}
+
+// An orbit search for sets that must meet two rows: every base row stands for a whole orbit
+// of its own, so the rows are as many as the images and each set meets two of them.
+TEST(CercaGaranzia, OrbiteConDueRighe) {
+    RichiestaGaranzia r;
+    r.nn = 11;
+    r.righe = 11;
+    r.cicli = {5, 5};
+    r.vincoli = {{4, 4, 2}};
+    r.passi = 200000;
+    const auto e = CercaGaranzia(r);
+    ASSERT_TRUE(e.trovato) << e.migliore;
+    EXPECT_EQ(e.righe.size(), 55u);
+    EXPECT_TRUE(OgniInsiemeServito(e.righe, 11, r.vincoli[0]));
+}
+
+// With --togli a table that may hold rows some other row covers for loses them all the same:
+// from a table with a row too many, a table at its count.
+TEST(CercaTabella, TogliLasciaSoloRigheNecessarie) {
+    auto righe = TreDiTreDiDodici(5);
+    const Blocco in_piu = {1, 2, 3, 4, 5, 6};
+    if (std::find(righe.begin(), righe.end(), in_piu) == righe.end()) righe.push_back(in_piu);
+    ASSERT_EQ(righe.size(), 16u);
+    test::CartellaTemporanea cartella;
+    const auto partenza = (cartella / "partenza.txt").string();
+    {
+        std::ofstream o(partenza, std::ios::binary);
+        o << "tabella codice=O6N12F0G33 modulo=MSeiSei nn=12 k=6 righe=16 richieste=15 "
+             "garanzia=3con3 codici=O6N12F0G33V01\n";
+        for (const auto& riga : righe) {
+            for (int p : riga)
+                o << p << " ";
+            o << "\n";
+        }
+        o << "fine\n";
+    }
+    const auto file = (cartella / "O6N12F0G33.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca", "O6N12F0G33V01", "16", file, partenza, "--passi", "0",
+                             "--togli"}),
+              0);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(file), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].righe.size(), 15u);
+    EXPECT_EQ(t[0].origine, "ricerca");
+    EXPECT_TRUE(VerificaTabella(t[0]).empty());
 }
 
 // The command writes the table with its chain, and the chain gives the same bytes again; a

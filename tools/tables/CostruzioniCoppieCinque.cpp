@@ -1,0 +1,361 @@
+#include "CostruzioniCoppieCinque.h"
+
+#include "Comandi.h"
+#include "Opzioni.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace numelio::tavole {
+
+// ------------------------------------------------------------------ exact cover
+
+// Node 0 is the root; nodes 1..colonne head the columns; the cells follow, linked in rows
+// (sx_, dx_) and columns (su_, giu_).
+CoperturaEsatta::CoperturaEsatta(int colonne) {
+    const int n = colonne + 1;
+    for (int i = 0; i < n; ++i) {
+        sx_.push_back((i + n - 1) % n);
+        dx_.push_back((i + 1) % n);
+        su_.push_back(i);
+        giu_.push_back(i);
+        col_.push_back(i);
+        riga_.push_back(-1);
+    }
+    quante_.assign(n, 0);
+}
+
+void CoperturaEsatta::Riga(const std::vector<int>& colonne) {
+    int prima = -1;
+    for (int c0 : colonne) {
+        const int c = c0 + 1;
+        const int x = static_cast<int>(sx_.size());
+        sx_.push_back(x);
+        dx_.push_back(x);
+        su_.push_back(su_[c]);
+        giu_.push_back(c);
+        col_.push_back(c);
+        riga_.push_back(righe_);
+        giu_[su_[c]] = x;
+        su_[c] = x;
+        ++quante_[c];
+        if (prima < 0) {
+            prima = x;
+        } else {
+            sx_[x] = sx_[prima];
+            dx_[x] = prima;
+            dx_[sx_[prima]] = x;
+            sx_[prima] = x;
+        }
+    }
+    ++righe_;
+}
+
+void CoperturaEsatta::Copri(int c) {
+    sx_[dx_[c]] = sx_[c];
+    dx_[sx_[c]] = dx_[c];
+    for (int i = giu_[c]; i != c; i = giu_[i])
+        for (int j = dx_[i]; j != i; j = dx_[j]) {
+            su_[giu_[j]] = su_[j];
+            giu_[su_[j]] = giu_[j];
+            --quante_[col_[j]];
+        }
+}
+
+void CoperturaEsatta::Scopri(int c) {
+    for (int i = su_[c]; i != c; i = su_[i])
+        for (int j = sx_[i]; j != i; j = sx_[j]) {
+            ++quante_[col_[j]];
+            su_[giu_[j]] = j;
+            giu_[su_[j]] = j;
+        }
+    sx_[dx_[c]] = c;
+    dx_[sx_[c]] = c;
+}
+
+bool CoperturaEsatta::Cerca() {
+    if (dx_[0] == 0) return true;
+    if (++nodi_ > limite_) return false;
+    int c = dx_[0];
+    for (int j = dx_[0]; j != 0; j = dx_[j])
+        if (quante_[j] < quante_[c]) c = j;
+    if (quante_[c] == 0) return false;
+    Copri(c);
+    for (int r = giu_[c]; r != c; r = giu_[r]) {
+        soluzione_.push_back(riga_[r]);
+        for (int j = dx_[r]; j != r; j = dx_[j])
+            Copri(col_[j]);
+        if (Cerca()) return true;
+        for (int j = sx_[r]; j != r; j = sx_[j])
+            Scopri(col_[j]);
+        soluzione_.pop_back();
+        if (nodi_ > limite_) break;
+    }
+    Scopri(c);
+    return false;
+}
+
+bool CoperturaEsatta::Risolvi(long long nodiMassimi) {
+    limite_ = nodiMassimi;
+    nodi_ = 0;
+    soluzione_.clear();
+    return Cerca();
+}
+
+namespace {
+
+Blocco Ordinato(Blocco b) {
+    std::sort(b.begin(), b.end());
+    return b;
+}
+
+// ------------------------------------------------------------------ 29 numbers
+
+// The lines of the projective space of order 2 on 1..15: a, b and a xor b.
+std::vector<Blocco> Rette() {
+    std::set<Blocco> s;
+    for (int a = 1; a <= 15; ++a)
+        for (int b = a + 1; b <= 15; ++b)
+            s.insert(Ordinato({a, b, a ^ b}));
+    return {s.begin(), s.end()};
+}
+
+// Seven classes of five disjoint lines, each line in one: the first class given, the others
+// in the order of the line through 1 each holds; the first such choice.
+std::vector<std::vector<Blocco>> Classi(const std::vector<Blocco>& rette,
+                                        const std::vector<Blocco>& prima,
+                                        const std::vector<Blocco>& perUno) {
+    std::vector<std::vector<Blocco>> classi = {prima};
+    std::set<Blocco> usate(prima.begin(), prima.end());
+    std::function<bool(size_t)> classe = [&](size_t i) {
+        if (i == perUno.size()) return true;
+        std::vector<Blocco> cl = {perUno[i]};
+        std::vector<bool> preso(16, false);
+        for (int p : perUno[i])
+            preso[p] = true;
+        usate.insert(perUno[i]);
+        std::function<bool()> completa = [&]() {
+            int p = 1;
+            while (p <= 15 && preso[p])
+                ++p;
+            if (p > 15) {
+                classi.push_back(cl);
+                if (classe(i + 1)) return true;
+                classi.pop_back();
+                return false;
+            }
+            for (const auto& r : rette) {
+                if (r[0] != p || usate.count(r) || preso[r[1]] || preso[r[2]]) continue;
+                for (int q : r)
+                    preso[q] = true;
+                usate.insert(r);
+                cl.push_back(r);
+                if (completa()) return true;
+                cl.pop_back();
+                usate.erase(r);
+                for (int q : r)
+                    preso[q] = false;
+            }
+            return false;
+        };
+        if (completa()) return true;
+        usate.erase(perUno[i]);
+        return false;
+    };
+    if (!classe(0)) return {};
+    return classi;
+}
+
+} // namespace
+
+std::vector<Blocco> VentinoveInClassi() {
+    const std::vector<Blocco> prima = {{1, 2, 3}, {4, 10, 14}, {5, 8, 13}, {6, 9, 15}, {7, 11, 12}};
+    const std::vector<Blocco> perUno = {{1, 8, 9},   {1, 10, 11}, {1, 4, 5},
+                                        {1, 6, 7},   {1, 12, 13}, {1, 14, 15}};
+    const std::vector<Blocco> ultime = {{16, 19, 21, 24, 27}, {16, 18, 20, 26, 29},
+                                        {16, 17, 22, 25, 28}, {18, 21, 23, 25, 28},
+                                        {19, 22, 23, 26, 29}, {17, 20, 23, 24, 27},
+                                        {24, 25, 26, 27, 28}, {1, 2, 24, 28, 29}};
+    const auto rette = Rette();
+    const auto classi = Classi(rette, prima, perUno);
+    if (classi.empty()) return {};
+    // The pairs of high positions the classes after the first hold, once each: those that
+    // neither the last rows nor 16-23 (every row of the first class) hold, and one more of
+    // each pair the last rows hold where the table wants it once more.
+    std::set<std::pair<int, int>> tenute = {{16, 23}};
+    for (const auto& r : ultime)
+        for (size_t i = 0; i < r.size(); ++i)
+            for (size_t j = i + 1; j < r.size(); ++j)
+                tenute.insert({r[i], r[j]});
+    std::vector<std::pair<int, int>> alte;
+    for (int a = 16; a <= 29; ++a)
+        for (int b = a + 1; b <= 29; ++b)
+            if (!tenute.count({a, b})) alte.emplace_back(a, b);
+    for (auto c : std::vector<std::pair<int, int>>{
+             {24, 26}, {24, 27}, {24, 28}, {25, 27}, {25, 28}, {26, 28}, {26, 29}})
+        alte.push_back(c);
+    std::vector<Blocco> libere; // the lines of the classes after the first
+    for (size_t c = 1; c < classi.size(); ++c)
+        for (const auto& r : classi[c])
+            libere.push_back(r);
+    if (alte.size() != libere.size()) return {};
+    // columns: each pair once, each line once, each low position with each of the twelve
+    // high positions the pairs hold once
+    std::vector<int> indice(30, -1);
+    int n = 0;
+    for (const auto& [a, b] : alte)
+        for (int p : {a, b})
+            if (indice[p] < 0) indice[p] = n++;
+    const int m = static_cast<int>(alte.size());
+    CoperturaEsatta x(2 * m + 15 * n);
+    for (int e = 0; e < m; ++e)
+        for (int l = 0; l < m; ++l) {
+            std::vector<int> c = {e, m + l};
+            for (int q : libere[l])
+                for (int p : {alte[e].first, alte[e].second})
+                    c.push_back(2 * m + (q - 1) * n + indice[p]);
+            x.Riga(c);
+        }
+    if (!x.Risolvi(10000000)) return {};
+    std::map<Blocco, std::pair<int, int>> coppia;
+    for (int r : x.Soluzione())
+        coppia[libere[r % m]] = alte[r / m];
+    std::vector<Blocco> righe;
+    for (size_t c = 0; c < classi.size(); ++c) {
+        std::vector<Blocco> gruppo;
+        for (const auto& l : classi[c]) {
+            Blocco b = l;
+            const auto p = c == 0 ? std::make_pair(16, 23) : coppia[l];
+            b.push_back(p.first);
+            b.push_back(p.second);
+            gruppo.push_back(Ordinato(b));
+        }
+        std::sort(gruppo.begin(), gruppo.end());
+        righe.insert(righe.end(), gruppo.begin(), gruppo.end());
+    }
+    righe.insert(righe.end(), ultime.begin(), ultime.end());
+    return righe;
+}
+
+// ------------------------------------------------------------------ 37 numbers
+
+std::vector<Blocco> TrentasetteInGruppi() {
+    // Groups 0..6 of four: the point (g, l) is position 4g + l + 1. Position 37 and the seven
+    // positions 30 + t, t = 0..6, form the group of eight whose pairs the three rows within it
+    // hold. Every other row holds one of the eight and one position of each of four groups:
+    // the rows through 37 are the shifts (g -> g + 1 mod 7) of one base row with one position
+    // of each level l, the rows through 30 + t the shifts by t of seven base rows that split
+    // the 28 positions; so every pair of two groups stands in one row when the eight base rows
+    // hold each orbit of such pairs under the shift once.
+    using Punto = std::pair<int, int>;
+    auto orbita = [](Punto p, Punto q) {
+        if (p.second > q.second) std::swap(p, q);
+        const int d = ((q.first - p.first) % 7 + 7) % 7;
+        if (p.second < q.second) return (p.second * 4 + q.second) * 7 + d; // 0..111
+        return 112 + p.second * 4 + std::min(d, 7 - d);                     // 112..127
+    };
+    auto orbite = [&](const std::vector<Punto>& b) {
+        std::vector<int> o;
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j)
+                o.push_back(orbita(b[i], b[j]));
+        return o;
+    };
+    auto distinte = [](std::vector<int> o) {
+        std::sort(o.begin(), o.end());
+        return std::adjacent_find(o.begin(), o.end()) == o.end();
+    };
+    std::vector<std::vector<Punto>> candidate; // one position in each of four groups
+    for (int g0 = 0; g0 < 7; ++g0)
+        for (int g1 = g0 + 1; g1 < 7; ++g1)
+            for (int g2 = g1 + 1; g2 < 7; ++g2)
+                for (int g3 = g2 + 1; g3 < 7; ++g3)
+                    for (int l = 0; l < 256; ++l)
+                        candidate.push_back({{g0, l & 3}, {g1, (l >> 2) & 3}, {g2, (l >> 4) & 3},
+                                             {g3, l >> 6}});
+    std::vector<Punto> base;
+    std::vector<std::vector<Punto>> basi;
+    for (int a1 = 1; a1 < 7 && basi.empty(); ++a1)
+        for (int a2 = 1; a2 < 7 && basi.empty(); ++a2)
+            for (int a3 = 1; a3 < 7 && basi.empty(); ++a3) {
+                base = {{0, 0}, {a1, 1}, {a2, 2}, {a3, 3}};
+                if (a1 == a2 || a1 == a3 || a2 == a3 || !distinte(orbite(base))) continue;
+                // columns: the orbits the base row leaves, then the 28 positions each once
+                std::vector<int> colonna(128, -1);
+                for (int o : orbite(base))
+                    colonna[static_cast<size_t>(o)] = -2;
+                int n = 0;
+                for (int p = 0; p < 28; ++p)
+                    for (int q = p + 1; q < 28; ++q)
+                        if (p / 4 != q / 4) {
+                            const int o = orbita({p / 4, p % 4}, {q / 4, q % 4});
+                            if (colonna[static_cast<size_t>(o)] == -1)
+                                colonna[static_cast<size_t>(o)] = n++;
+                        }
+                CoperturaEsatta x(n + 28);
+                std::vector<size_t> usate;
+                for (size_t c = 0; c < candidate.size(); ++c) {
+                    const auto o = orbite(candidate[c]);
+                    if (!distinte(o) || std::any_of(o.begin(), o.end(), [&](int v) {
+                            return colonna[static_cast<size_t>(v)] < 0;
+                        }))
+                        continue;
+                    std::vector<int> riga;
+                    for (int v : o)
+                        riga.push_back(colonna[static_cast<size_t>(v)]);
+                    for (const auto& [g, l] : candidate[c])
+                        riga.push_back(n + 4 * g + l);
+                    x.Riga(riga);
+                    usate.push_back(c);
+                }
+                if (!x.Risolvi(10000000)) continue;
+                for (int r : x.Soluzione())
+                    basi.push_back(candidate[usate[static_cast<size_t>(r)]]);
+            }
+    if (basi.size() != 7) return {};
+    auto posizione = [](Punto p, int t) { return 4 * ((p.first + t) % 7) + p.second + 1; };
+    std::vector<Blocco> righe = {{1, 2, 3, 4, 29},     {5, 6, 7, 8, 29},     {9, 10, 11, 12, 29},
+                                 {13, 14, 15, 16, 29}, {17, 18, 19, 20, 29}, {21, 22, 23, 24, 29},
+                                 {25, 26, 27, 28, 29}, {29, 30, 31, 32, 33}, {29, 34, 35, 36, 37},
+                                 {30, 31, 32, 34, 35}, {30, 31, 32, 36, 37}, {33, 34, 35, 36, 37}};
+    for (int t = 0; t < 7; ++t) {
+        Blocco b = {37};
+        for (const auto& p : base)
+            b.push_back(posizione(p, t));
+        righe.push_back(Ordinato(b));
+        for (const auto& bb : basi) {
+            Blocco c = {30 + t};
+            for (const auto& p : bb)
+                c.push_back(posizione(p, t));
+            righe.push_back(Ordinato(c));
+        }
+    }
+    std::sort(righe.begin(), righe.end());
+    return righe;
+}
+
+int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
+    auto uso = [] {
+        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n");
+        return 2;
+    };
+    int nn = 0, richieste = 0;
+    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 37) ||
+        !LeggiIntero(a[2], 1, 1000, richieste))
+        return uso();
+    const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
+    const auto righe = nn == 29 ? VentinoveInClassi() : TrentasetteInGruppi();
+    if (righe.empty()) return 1;
+    if (nn == 29) {
+        const std::vector<Blocco> testa(righe.begin(), righe.end() - 8), coda(righe.end() - 8,
+                                                                              righe.end());
+        return SalvaCoppie(a[3], nn, 5, richieste, righe, comando, testa, coda);
+    }
+    return SalvaCoppie(a[3], nn, 5, richieste, righe, comando);
+}
+
+} // namespace numelio::tavole

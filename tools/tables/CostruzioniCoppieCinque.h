@@ -1,0 +1,52 @@
+#pragma once
+// Five-number pair tables built from the structure their rows are known to have, where a plain
+// search stalls a few rows above the count. Each construction fixes the rows the structure
+// gives and finds the rest as an exact cover (every pair of the part left open in exactly one
+// row), by a depth-first search whose choices follow one fixed order: the same table comes out
+// on every run, so the command is a step of a table's chain like any search.
+
+#include "RicercaCopertura.h"
+
+#include <string>
+#include <vector>
+
+namespace numelio::tavole {
+
+// Exact cover (Knuth's dancing links): rows are sets of columns; a solution takes rows that
+// hold every column exactly once. Columns are taken fewest-rows first, rows in the order
+// they were added, so the first solution found is always the same.
+class CoperturaEsatta {
+public:
+    explicit CoperturaEsatta(int colonne);
+    void Riga(const std::vector<int>& colonne); // rows are numbered from 0 as added
+    // Whether a solution was found within that many nodes; its rows in `Soluzione`.
+    bool Risolvi(long long nodiMassimi);
+    const std::vector<int>& Soluzione() const { return soluzione_; }
+    long long Nodi() const { return nodi_; }
+
+private:
+    void Copri(int c);
+    void Scopri(int c);
+    bool Cerca();
+    std::vector<int> sx_, dx_, su_, giu_, col_, riga_, quante_;
+    std::vector<int> soluzione_;
+    long long nodi_ = 0, limite_ = 0;
+    int righe_ = 0;
+};
+
+// The 43 rows of the pair table for 29 numbers: seven classes of five rows, each row a line
+// of the projective space over 1..15 (a xor b = c) with a pair of 16..29 such that the pairs
+// of the seven rows through any low position split 16..29, then the eight rows given in
+// full; stored in that order. Empty when no such rows exist.
+std::vector<Blocco> VentinoveInClassi();
+
+// The 68 rows of the pair table for 37 numbers: position 29 with each of nine groups of four,
+// three rows within the last two groups (30-33 and 34-37), and 56 rows each of one of 30..37
+// and four of the groups 1-4 .. 25-28, every pair across those groups once: rows shifted
+// along the seven groups, as the function explains; ascending.
+std::vector<Blocco> TrentasetteInGruppi();
+
+// numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
+int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
+
+} // namespace numelio::tavole
