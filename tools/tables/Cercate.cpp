@@ -165,6 +165,19 @@ const Voce voci[] = {
     {"O5N18F0G34V01", 18, 43, "3con4", 1, "", "", true, true, kCinque, false, "O6N18F1G45V01"},
     {"O5N19F0G34V01", 19, 52, "3con4", 1, "", "", true, true, kCinque, false, "O6N19F1G45V01"},
     {"O5N20F0G34V01", 20, 63, "3con4", 1, "", "", true, true, kCinque, false, "O6N20F1G45V01"},
+    // 21: nine positions and three groups of four; the rows with three of the nine and two of
+    // a group, and those inside the nine, are stated; the search finds the rest
+    {"O5N21F0G34V01", 21, 72, "3con4", 1, "", "", true, true, kCinque, false, "O6N21F1G45V01",
+     "1 2 3 6 8, 1 2 3 10 11, 1 2 3 12 13, 1 2 3 18 20, 1 2 3 19 21, 1 4 5 7 9, "
+     "1 4 7 10 12, 1 4 7 11 13, 1 4 9 14 15, 1 4 9 16 17, 1 5 7 14 17, 1 5 7 15 16, "
+     "1 5 9 10 13, 1 5 9 11 12, 1 6 8 14 16, 1 6 8 15 17, 1 6 8 18 21, 1 6 8 19 20, "
+     "2 4 7 20 21, 2 4 8 14 17, 2 4 8 15 16, 2 4 9 18 21, 2 4 9 19 20, 2 5 6 14 15, "
+     "2 5 6 16 17, 2 5 8 10 12, 2 5 8 11 13, 2 6 7 10 13, 2 6 7 11 12, 2 7 9 14 16, "
+     "2 7 9 15 17, 3 4 5 14 16, 3 4 5 15 17, 3 4 8 10 13, 3 4 8 11 12, 3 5 7 18 21, "
+     "3 5 7 19 20, 3 5 9 20 21, 3 6 9 10 12, 3 6 9 11 13, 3 6 9 14 17, 3 6 9 15 16, "
+     "3 7 8 14 15, 3 7 8 16 17, 3 11 13 16 20, 4 5 6 10 11, 4 5 6 12 13, 4 6 7 18 20, "
+     "4 6 7 19 21, 4 6 9 18 19, 5 7 8 18 19, 5 8 9 18 20, 5 8 9 19 21, 7 8 9 10 11, "
+     "7 8 9 12 13"},
     {"O5N22F0G34V01", 22, 83, "3con4", 1, "", "", true, true, kCinque, false, "O6N22F1G45V01"},
     {"O5N23F0G34V01", 23, 95, "3con4", 1, "", "", true, true, kCinque, false, "O6N23F1G45V01"},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
@@ -196,15 +209,6 @@ const Voce voci[] = {
     {"O4N23F0G22V01", 23, 46, "coppie", 1, "", "", false, true, kQuattro, false,
      "O5N23F1G33V01,O6N23F2G44V01", "3 4 9 11, 1 3 10 12, 1 5 11 12, 1 2 6 13, 4 5 8 13", "", 0, 0,
      "propria"},
-    {"O4N33F0G22V01", 33, 91, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N33F1G33V01,O6N33F2G44V01",
-     "1 2 19 26, 1 3 8 13, 1 4 5 7, 1 6 10 17, 1 7 29 31, 1 9 24 25, 1 11 18 33"},
-    {"O4N34F0G22V01", 34, 96, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N34F1G33V01,O6N34F2G44V01",
-     "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16, 1 17 18 19, 1 20 21 22, 1 23 24 25, "
-     "1 26 27 28, 1 29 30 31, 1 32 33 34"},
-    {"O4N39F0G22V01", 39, 128, "coppie", 1, "", "", false, true, kQuattro, false,
-     "O5N39F1G33V01,O6N39F2G44V01", "1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16"},
     {"O4N41F0G22V01", 41, 144, "coppie", 1, "", "", false, true, kQuattro, false,
      "O5N41F1G33V01,O6N41F2G44V01", "1 2 3 4, 1 5 6 7, 1 6 10 31, 1 8 17 18, 1 9 21 25",
      "30 32 35 37"},

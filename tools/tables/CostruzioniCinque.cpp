@@ -5,12 +5,15 @@
 // or a neighbouring table with a few rows changed.
 #include "CostruzioniCinque.h"
 
+#include "CostruzioniDueDiCinque.h"
+
 #include "Disegni.h"
 #include "TerneZero.h"
 #include "reduced/tables/VerificaTabella.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -2219,8 +2222,7 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
                 for (Maschera t = via;; t = (t - 1) & via) {
                     if (__builtin_popcount(t) == togliere) {
                         const Maschera n = (m & ~t) | ab;
-                        if (ammessa(n) &&
-                            std::find(righe.begin(), righe.end(), n) == righe.end()) {
+                        if (ammessa(n) && std::find(righe.begin(), righe.end(), n) == righe.end()) {
                             const int c = a_caso ? 0 : costo(m, n);
                             if (c < meglio) meglio = c, mosse.clear();
                             if (c == meglio) mosse.push_back({i, n});
@@ -2265,9 +2267,8 @@ std::set<std::pair<int, int>> CoppieAperte(const std::string& testo) {
 }
 
 bool Dentro(const Riga& r, const Riga& parte) {
-    return std::all_of(r.begin(), r.end(), [&](int p) {
-        return std::binary_search(parte.begin(), parte.end(), p);
-    });
+    return std::all_of(r.begin(), r.end(),
+                       [&](int p) { return std::binary_search(parte.begin(), parte.end(), p); });
 }
 
 // The pairs of the part that the rows leave out.
@@ -2291,10 +2292,119 @@ Righe PianoStandard() {
     const int c[4][3] = {{0, 0, 0}, {1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
     for (int m = 0; m < 4; ++m)
         for (int a = 0; a < 4; ++a)
-            piano.push_back(
-                Ordinata({2 + m, 6 + a, 10 + (a ^ c[m][0]), 14 + (a ^ c[m][1]), 18 + (a ^ c[m][2])}));
+            piano.push_back(Ordinata(
+                {2 + m, 6 + a, 10 + (a ^ c[m][0]), 14 + (a ^ c[m][1]), 18 + (a ^ c[m][2])}));
     std::sort(piano.begin(), piano.end());
     return piano;
+}
+
+// The positions of `b` after those of `a`.
+void Accoda(Riga& a, const Riga& b) {
+    a.insert(a.end(), b.begin(), b.end());
+}
+
+// The affine plane of order 5 on 1..25 in its standard layout: position 1 + 5i + j; the five
+// runs of five, and for s and a from 0 to 4 the positions 1 + 5i + ((a + s i) mod 5).
+Righe PianoAffineStandard() {
+    Righe r;
+    for (int i = 0; i < 5; ++i)
+        r.push_back(Da(5 * i + 1, 5 * i + 5));
+    for (int s = 0; s < 5; ++s)
+        for (int a = 0; a < 5; ++a) {
+            Riga x;
+            for (int i = 0; i < 5; ++i)
+                x.push_back(1 + 5 * i + (a + s * i) % 5);
+            r.push_back(Ordinata(x));
+        }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A design on 1..v numbered onto the v positions of `parte` so that it holds the rows `fisse`
+// and no row is `fuori` (the table's first and last rows bound every row): the fixed rows are
+// taken by design rows one after the other, the rest by a seeded walk of exchanges that never
+// lets more rows out. Empty when no numbering is found.
+Righe Numera(const Righe& disegno, const Riga& parte, const Righe& fisse,
+             const std::function<bool(const Riga&)>& fuori) {
+    const int v = static_cast<int>(parte.size());
+    std::vector<int> su(v + 1, 0); // design point -> position, 0 when not yet placed
+    auto porta = [&] {
+        Righe r;
+        for (const auto& x : disegno) {
+            Riga y;
+            for (int p : x)
+                y.push_back(su[p]);
+            r.push_back(Ordinata(y));
+        }
+        return r;
+    };
+    auto contati = [&] {
+        int n = 0;
+        for (const auto& x : porta())
+            n += fuori(x);
+        return n;
+    };
+    std::mt19937 caso(5u);
+    auto tira = [&](int n) { return static_cast<int>(caso() % static_cast<unsigned>(n)); };
+    auto completa = [&](auto&& self, size_t f) -> bool {
+        if (f == fisse.size()) {
+            const auto salvati = su;
+            std::vector<int> liberi, posti;
+            for (int p = 1; p <= v; ++p)
+                if (!su[p]) liberi.push_back(p);
+            for (int q : parte)
+                if (std::find(su.begin(), su.end(), q) == su.end()) posti.push_back(q);
+            for (int giro = 0; giro < 40; ++giro) {
+                for (size_t i = 0; i < liberi.size(); ++i)
+                    su[liberi[i]] = posti[i];
+                for (size_t i = liberi.size(); giro > 0 && i > 1; --i)
+                    std::swap(su[liberi[i - 1]], su[liberi[tira(static_cast<int>(i))]]);
+                int c = contati();
+                for (int passo = 0; c > 0 && passo < 4000 && liberi.size() > 1; ++passo) {
+                    const int a = liberi[tira(static_cast<int>(liberi.size()))];
+                    const int b = liberi[tira(static_cast<int>(liberi.size()))];
+                    std::swap(su[a], su[b]);
+                    const int d = contati();
+                    if (d <= c)
+                        c = d;
+                    else
+                        std::swap(su[a], su[b]);
+                }
+                if (c == 0) return true;
+            }
+            su = salvati;
+            return false;
+        }
+        const Riga& voluta = fisse[f];
+        for (const auto& x : disegno) {
+            // the points already placed must fall on the row, the others take its free places
+            std::vector<int> nuovi, liberi;
+            bool bene = true;
+            for (int p : x)
+                if (su[p])
+                    bene = bene && std::count(voluta.begin(), voluta.end(), su[p]);
+                else
+                    nuovi.push_back(p);
+            for (int q : voluta)
+                if (std::find(su.begin(), su.end(), q) == su.end()) liberi.push_back(q);
+            if (!bene || liberi.size() != nuovi.size()) continue;
+            for (size_t i = 0; i < nuovi.size(); ++i)
+                su[nuovi[i]] = liberi[i];
+            if (self(self, f + 1)) return true;
+            for (int p : nuovi)
+                su[p] = 0;
+        }
+        return false;
+    };
+    if (!completa(completa, 0)) return {};
+    Righe r = porta();
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Rows between the table's first and last row, the bound of every row of a table in order.
+std::function<bool(const Riga&)> FuoriDa(const Riga& primo, const Riga& ultimo) {
+    return [primo, ultimo](const Riga& r) { return r < primo || ultimo < r; };
 }
 
 // The tables of 25 to 52 positions: a part whose positions stand in an earlier table with the
@@ -2302,6 +2412,7 @@ Righe PianoStandard() {
 // others are searched.
 std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidotta>& elenco) {
     const std::vector<DueDiQuattroParti> tabelle = {
+        // clang-format off
         {24, 12, {"1,3,6-7,10,13,22-24", "4-5,15-18,20-21", "2,8-9,11-12,14,19"}, {5, 3, 2}, {"", "5/18,15/18,16/18", "2/9,2/14,9/19,14/19"}, {"2 9 141924", "5 15161824"}, "1 3 6 2223", "8 9 111214"},
         {25, 13, {"1,3,6-7,10-11,13,22-23", "2,8-9,12,14,19,24-25", "4-5,15-18,20-21"}, {5, 3, 3}, {"", "2/25,19/25,24/25", "5/18,15/18,16/18"}, {"2 11192425", "5 11151618"}, "1 3 6 2223", "8 9 121425"},
         {26, 14, {"2,8-9,11-14,19,24-26", "4-5,15-18,20-21", "1,3,6-7,10,22-23"}, {6, 3, 2}, {"11/12,11/19,12/19", "5/18,15/18,16/18", "1/7,1/10,7/23,10/23"}, {"1 2 111219", "1 7 101223", "5 11151618"}, "1 2 111219", "9 12142526"},
@@ -2331,15 +2442,16 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
         {50, 45, {"2-22", "1,23-24,26-30,34-39,42-43", "25,31-33,40-41,44-50"}, {21, 13, 9}, {"", "1/23,30/35,30/37,30/43,35/37,35/43,37/43", "44/45,44/46,45/46"}, {"1 23444546", "2530353743"}, "1 23444546", "4041444850"},
         {51, 47, {"4-9,11,14-19,21-28", "1-2,10,12-13,20,32,35-40,47-48,51", "3,29-31,33-34,41-46,49-50"}, {21, 13, 10}, {"", "1/2,36/39,36/47,36/48,39/47,39/48,47/48", "3/34,29/33,31/49"}, {"1 2 3 2934", "1 29313349", "3 36394748"}, "1 2 3 2934", "3343444546"},
         {52, 48, {"8-28", "1-2,4-7,29-30,34-36,39-41,47-49", "3,31-33,37-38,42-46,50-52"}, {21, 15, 11}, {"", "1/29,2/29", "3/46"}, {"1 2 3 2946"}, "1 2 3 2946", "3337444652"},
+        // clang-format on
     };
     // rows given for a part, by the table and the part's first position
     const std::map<std::pair<int, int>, Righe> date = {
         {{46, 1},
-         DaTesti({"1 3 5 3345", "1 3 6 2632", "1 3 112939", "5 6 112645", "5 29323945",
-                  "6 26293339"})},
+         DaTesti(
+             {"1 3 5 3345", "1 3 6 2632", "1 3 112939", "5 6 112645", "5 29323945", "6 26293339"})},
         {{49, 1},
-         DaTesti({"1 2 6 2632", "1 3 112939", "2 3 113233", "2 29323945", "3 6 112645",
-                  "6 26293339"})},
+         DaTesti(
+             {"1 2 6 2632", "1 3 112939", "2 3 113233", "2 29323945", "3 6 112645", "6 26293339"})},
     };
     // the plane of 50 is the standard one with 22 in the place of 1
     const std::map<int, Riga> numerazioni = {
@@ -2363,9 +2475,8 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
                 };
                 return static_cast<int>(r.size()) == t.dentro[i] && Scoperte(r, parte) == aperte &&
                        tiene(primo) && tiene(ultimo) &&
-                       std::all_of(r.begin(), r.end(), [&](const Riga& x) {
-                           return !(x < primo) && !(ultimo < x);
-                       });
+                       std::all_of(r.begin(), r.end(),
+                                   [&](const Riga& x) { return !(x < primo) && !(ultimo < x); });
             };
             Righe dentro;
             bool trovate = false;
@@ -2397,9 +2508,9 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
                     if (w.nn < t.nn) continue;
                     bool stessa = false;
                     for (int j = 0; j < 3; ++j)
-                        stessa = stessa || (Posizioni(w.parti[j]) == parte &&
-                                            w.dentro[j] == t.dentro[i] &&
-                                            CoppieAperte(w.aperte[j]) == aperte);
+                        stessa = stessa ||
+                                 (Posizioni(w.parti[j]) == parte && w.dentro[j] == t.dentro[i] &&
+                                  CoppieAperte(w.aperte[j]) == aperte);
                     if (!stessa) continue;
                     const Riga a = DaTesto(w.prima), b = DaTesto(w.ultima);
                     dal = std::max(dal, a), al = std::min(al, b);
@@ -2418,8 +2529,8 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
         }
         fatte[t.nn] = parti;
         const std::string c = "O5N" + Due(t.nn) + "F0G24";
-        auto u = Cinque(c, t.nn, "2con4", {c + "V01", "O6N" + Due(t.nn) + "F1G35V01"}, "regola",
-                        righe);
+        auto u =
+            Cinque(c, t.nn, "2con4", {c + "V01", "O6N" + Due(t.nn) + "F1G35V01"}, "regola", righe);
         u.gruppi = gruppi;
         u.vincoli = "1con1";
         if (guasto.empty() && (u.righe.front() != primo || u.righe.back() != ultimo))
@@ -2436,8 +2547,373 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
     return v;
 }
 
+// The tables of 53 to 90 positions, made of planes, the pair tables of the module and its
+// tables of 2 if 3 raised onto runs. `parti` names the three parts of the tables up to 77 for
+// the verifier; a table resting on one above its count carries its rows, marked.
+std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
+    std::vector<TabellaRidotta> v;
+    const Righe piano = PianoStandard(), affine = PianoAffineStandard();
+    auto riga = [](const char* s) { return DaTesto(s); };
+    auto scrivi = [&](int nn, int richieste, Righe righe, const std::vector<Riga>& parti,
+                      bool incompleta, bool irridondante, const char* prima, const char* ultima) {
+        const std::string c = "O5N" + Due(nn) + "F0G24";
+        auto t = Cinque(c, nn, "2con4", {c + "V01", "O6N" + Due(nn) + "F1G35V01"},
+                        incompleta ? "incompleta" : (parti.empty() ? "composta" : "regola"),
+                        std::move(righe));
+        t.vincoli = "1con1";
+        t.irridondante = irridondante;
+        for (const auto& p : parti) {
+            int dentro = 0;
+            for (const auto& x : t.righe)
+                dentro += Dentro(x, p);
+            t.gruppi +=
+                (t.gruppi.empty() ? "" : "/") + TestoTratti(p) + ":" + std::to_string(dentro);
+        }
+        std::string guasto;
+        if (t.righe.empty() ||
+            (prima && (t.righe.front() != DaTesto(prima) || t.righe.back() != DaTesto(ultima))))
+            guasto = "prima o ultima riga diversa";
+        if (incompleta) {
+            t.richieste = richieste;
+            if (static_cast<int>(t.righe.size()) <= richieste) guasto = "parte incompleta";
+        } else if (static_cast<int>(t.righe.size()) != richieste) {
+            guasto =
+                std::to_string(t.righe.size()) + " righe invece di " + std::to_string(richieste);
+        }
+        if (const auto g = VerificaTabella(t); guasto.empty() && !g.empty()) guasto = g.front();
+        if (guasto.empty())
+            v.push_back(std::move(t));
+        else
+            std::fprintf(stderr, "%s: %s\n", c.c_str(), guasto.c_str());
+    };
+    auto unisci = [](std::initializer_list<Righe> parti) {
+        Righe r;
+        for (const auto& p : parti)
+            Aggiungi(r, p);
+        return r;
+    };
+
+    // 53 to 63: the standard plane placed at a and at a + 21, and a third part on the
+    // positions left over, from a + 42 up and on from 1: given in full up to 56, the pair
+    // table of its size numbered onto it from 57 to 62, a third plane for 63
+    {
+        const std::map<int, std::vector<const char*>> terze = {
+            {53,
+             {"4344474849", "4344475051", "4345464950", "4348505253", "4445464851", "4449515253",
+              "4546475253"}},
+            {54,
+             {"4344454952", "4344464750", "4344485153", "4344485154", "4546474953", "4546484951",
+              "4547495054", "4650525354", "4748505152"}},
+            {55,
+             {"4344515253", "4345464853", "4347495053", "4347535455", "4445464954", "4445465055",
+              "4447484950", "4546475152", "4849515255", "4850515254"}},
+            {56,
+             {"1 2 3 4 50", "1 2 474855", "1 3 4 4956", "1 3 495354", "1 50515253", "2 3 4 4752",
+              "2 47495153", "2 47505456", "3 48515455", "4 48535556", "4 51525456", "4849505255"}}};
+        const std::map<int, std::tuple<int, const char*, const char*>> posti = {
+            {53, {1, "1 2 3 4 5", "4546475253"}},  {54, {1, "1 2 3 4 5", "4748505152"}},
+            {55, {1, "1 2 3 4 5", "4850515254"}},  {56, {5, "1 2 3 4 50", "4849505255"}},
+            {57, {6, "1 2 3 4 56", "3135364245"}}, {58, {12, "1 2 3 4 5", "3741424851"}},
+            {59, {11, "1 2 3 4 5", "3640414750"}}, {60, {19, "1 2 3 4 5", "4448495558"}},
+            {61, {20, "1 2 3 4 5", "4549505659"}}, {62, {14, "1 2 3 4 5", "3943445053"}},
+            {63, {1, "1 2 3 4 5", "4751525861"}}};
+        for (const auto& [nn, x] : posti) {
+            const auto& [a, prima, ultima] = x;
+            Riga terza = Da(a + 42, nn);
+            Accoda(terza, Da(1, a - 1));
+            std::sort(terza.begin(), terza.end());
+            const Riga primo = DaTesto(prima), ultimo = DaTesto(ultima);
+            Righe r3;
+            bool incompleta = false;
+            if (nn == 63) {
+                r3 = Piu(piano, 42);
+            } else if (const auto t = terze.find(nn); t != terze.end()) {
+                r3 = DaTesti(t->second);
+            } else {
+                const int w = nn - 42;
+                try {
+                    const auto& c = d.Parte("O5N" + Due(w) + "F0G22");
+                    incompleta = c.origine == "incompleta";
+                    Righe fisse;
+                    if (Dentro(primo, terza)) fisse.push_back(primo);
+                    r3 = Numera(c.righe, terza, fisse, FuoriDa(primo, ultimo));
+                } catch (const Manca& m) {
+                    std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
+                    continue;
+                }
+            }
+            const int richieste =
+                42 + std::map<int, int>{{53, 7},  {54, 9},  {55, 10}, {56, 12}, {57, 13}, {58, 15},
+                                        {59, 16}, {60, 18}, {61, 19}, {62, 21}, {63, 21}}
+                         .at(nn);
+            scrivi(nn, richieste, unisci({Piu(piano, a - 1), Piu(piano, a + 20), r3}),
+                   {Da(a, a + 20), Da(a + 21, a + 41), terza}, incompleta, false, prima, ultima);
+        }
+    }
+    // 64 to 71: planes of order 4 and 5, joined and cut
+    {
+        // the plane of 51..71 of 71, whose position 64 takes the place of the standard 1
+        const Riga su71 = {64, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
+                           62, 63, 65, 66, 67, 68, 51, 69, 70, 71};
+        const Righe piano71 = Porta(piano, su71);
+        {
+            // 64: a plane 21 + 1 on 1, 2, 6-25 (the plane on 1 and 6-25, 2 joined to the rows
+            // through 1 without it), a plane on 3-5, 39-56 holding 3 4 5 39 44, and the plane
+            // of 71 taken in order onto 26-38, 57-64; "1 2 3 4 5" joins the first two
+            Riga su = {1};
+            Accoda(su, Da(6, 25));
+            Righe a = Porta(piano, su);
+            for (int g = 0; g < 5; ++g)
+                a.push_back({2, 6 + 4 * g, 7 + 4 * g, 8 + 4 * g, 9 + 4 * g});
+            Riga secondo = Da(3, 5), terzo = Da(26, 38);
+            Accoda(secondo, Da(39, 56));
+            Accoda(terzo, Da(57, 64));
+            const Riga primo = riga("1 2 3 4 5"), ultimo = riga("5758596061");
+            const Righe b = Numera(piano, secondo, {riga("3 4 5 3944")}, FuoriDa(primo, ultimo));
+            Righe c;
+            for (const auto& x : piano71) {
+                Riga y;
+                for (int p : x)
+                    y.push_back(terzo[p - 51]);
+                c.push_back(Ordinata(y));
+            }
+            Riga parte1 = su;
+            parte1.push_back(2);
+            std::sort(parte1.begin(), parte1.end());
+            scrivi(64, 69, unisci({a, b, c, {primo}}), {parte1, secondo, terzo}, false, false,
+                   "1 2 3 4 5", "5758596061");
+        }
+        {
+            // 65: a plane 25, a cyclic part of 19 and a plane 21 interleaved
+            const Riga p25 = Posizioni("1,3,7,9-10,12-13,19,21-22,25-26,28,32,36,39-42,44-46,49,"
+                                       "61,63");
+            const Riga p21 = Posizioni("6,8,11,17,20,23-24,27,29,31,33-34,52-57,59,64-65");
+            const Riga ciclo = {2,  43, 51, 18, 62, 37, 48, 38, 35, 14,
+                                47, 16, 50, 15, 4,  5,  58, 30, 60};
+            const Riga primo = riga("1 3 414961"), ultimo = riga("3354555965");
+            Righe c;
+            for (int i = 0; i < 19; ++i)
+                c.push_back(Ordinata({ciclo[i], ciclo[(i + 1) % 19], ciclo[(i + 2) % 19],
+                                      ciclo[(i + 6) % 19], ciclo[(i + 9) % 19]}));
+            Riga pc = ciclo;
+            std::sort(pc.begin(), pc.end());
+            scrivi(65, 70,
+                   unisci({Numera(affine, p25, {primo}, FuoriDa(primo, ultimo)),
+                           Numera(piano, p21, {ultimo}, FuoriDa(primo, ultimo)), c}),
+                   {p25, pc, p21}, false, false, "1 3 414961", "3354555965");
+        }
+        {
+            // 66: a plane 25 less one position, its six rows through it the quadruples
+            // completed by 1, 7, 13, 20, 24 and 29 into the runs of five from 1 to 30, and two
+            // planes 21
+            const std::vector<Riga> quaterne = {{2, 3, 4, 5},     {6, 8, 9, 10},
+                                                {11, 12, 14, 15}, {16, 17, 18, 19},
+                                                {21, 22, 23, 25}, {26, 27, 28, 30}};
+            // the lines through position 1 of the standard plane, its other points onto the
+            // quadruples
+            std::vector<int> su(26, 0);
+            int g = 0;
+            for (const auto& x : affine)
+                if (x.front() == 1) {
+                    for (int i = 0; i < 4; ++i)
+                        su[x[i + 1]] = quaterne[g][i];
+                    ++g;
+                }
+            Righe a;
+            for (const auto& x : affine) {
+                if (x.front() == 1) continue;
+                Riga y;
+                for (int p : x)
+                    y.push_back(su[p]);
+                a.push_back(Ordinata(y));
+            }
+            for (int i = 0; i < 6; ++i)
+                a.push_back(Da(5 * i + 1, 5 * i + 5));
+            Riga pa;
+            for (const auto& q : quaterne)
+                Accoda(pa, q);
+            std::sort(pa.begin(), pa.end());
+            const Riga pb = Posizioni("1,7,13,20,24,29,35-49"), pc = Posizioni("31-34,50-66");
+            const Riga primo = riga("1 2 3 4 5"), ultimo = riga("5356596566");
+            scrivi(66, 72,
+                   unisci({a, Numera(piano, pb, {}, FuoriDa(primo, ultimo)),
+                           Numera(piano, pc, {ultimo}, FuoriDa(primo, ultimo))}),
+                   {pa, pb, pc}, false, false, "1 2 3 4 5", "5356596566");
+        }
+        // 67: the standard layouts, a plane 25 on 1-25 and planes 21 on 26-46 and 47-67
+        scrivi(67, 72, unisci({affine, Piu(piano, 25), Piu(piano, 46)}),
+               {Da(1, 25), Da(26, 46), Da(47, 67)}, false, false, "1 2 3 4 5", "5155566265");
+        {
+            // 68: a plane 21 + 1 on 1, 5-22, 48-50 (1 joined to the rows through 5 without
+            // it), a plane on 2-4, 51-68 holding 2 3 4 58 59, a plane 25 on 23-47
+            const Riga su = {5,  6,  7,  8,  9,  10, 48, 49, 50, 11, 12,
+                             13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+            Righe a = Porta(piano, su);
+            for (const char* x :
+                 {"1 6 7 8 9", "1 10484950", "1 11121314", "1 15161718", "1 19202122"})
+                a.push_back(riga(x));
+            Riga pa = su, pb = Da(2, 4);
+            pa.push_back(1);
+            std::sort(pa.begin(), pa.end());
+            Accoda(pb, Da(51, 68));
+            const Riga primo = riga("1 2 3 4 5"), ultimo = riga("5864656667");
+            scrivi(68, 78,
+                   unisci({a,
+                           Numera(piano, pb, {riga("2 3 4 5859"), ultimo}, FuoriDa(primo, ultimo)),
+                           Piu(affine, 22),
+                           {primo}}),
+                   {pa, pb, Da(23, 47)}, false, false, "1 2 3 4 5", "5864656667");
+        }
+        {
+            // 69: a plane 21 + 2 on 1-21, 47, 48 (1 and 2 joined to seven triples of the plane
+            // on 3-21, 47, 48), a plane 25 on 22-46, a plane 21 on 49-69
+            const char* sette[] = {"1 2 3 4 5",  "1 2 6 7 8",  "1 2 9 1011", "1 2 121314",
+                                   "1 2 151621", "1 2 171819", "1 2 204748"};
+            Righe a;
+            for (const char* x : sette)
+                a.push_back(riga(x));
+            // any plane on the 21 positions, but none of its rows within 3..9: the rows of one
+            // digit are the first two joining rows alone
+            Riga pp = Da(3, 21);
+            Accoda(pp, {47, 48});
+            const Riga primo = riga("1 2 3 4 5"), ultimo = riga("6364656668");
+            Aggiungi(a, Numera(piano, pp, {}, [&](const Riga& x) {
+                         return FuoriDa(primo, ultimo)(x) || x.back() < 10;
+                     }));
+            Riga pa = pp;
+            Accoda(pa, {1, 2});
+            std::sort(pa.begin(), pa.end());
+            scrivi(69, 79,
+                   unisci({a, Piu(affine, 21),
+                           Numera(piano, Da(49, 69), {ultimo}, FuoriDa(primo, ultimo))}),
+                   {pa, Da(22, 46), Da(49, 69)}, false, false, "1 2 3 4 5", "6364656668");
+        }
+        {
+            // 70: two planes 25 and a plane 21 less one position, whose five rows through it
+            // are completed by 13, 13, 31, 31 and 43
+            const Riga p1 = Posizioni("1,5-6,8,11,14,20,23,32-37,39,41,50-53,57-58,61,63,66");
+            const Riga p2 =
+                Posizioni("2-4,7,9,12,16,19,25-27,29-30,38,40,42,45-46,48,55-56,62,65,67,70");
+            Riga p3 = Posizioni("10,13,15,17-18,21-22,24,28,31,43-44,47,49,54,59-60,64,68-69");
+            const std::vector<std::pair<const char*, int>> completate = {{"1013175964", 13},
+                                                                         {"1322314769", 13},
+                                                                         {"1324283168", 31},
+                                                                         {"1531434460", 31},
+                                                                         {"1821434954", 43}};
+            const Riga primo = riga("1 5 395761"), ultimo = riga("3436535763");
+            // the removed position stands as 99 while the plane is numbered
+            Riga con = p3;
+            con.push_back(99);
+            Righe fisse;
+            for (const auto& [x, p] : completate) {
+                Riga r = riga(x);
+                r.erase(std::find(r.begin(), r.end(), p));
+                r.push_back(99);
+                fisse.push_back(r);
+            }
+            Righe c = Numera(piano, con, fisse, [&](const Riga& x) {
+                return x.back() != 99 && FuoriDa(primo, ultimo)(x);
+            });
+            c.erase(
+                std::remove_if(c.begin(), c.end(), [](const Riga& x) { return x.back() == 99; }),
+                c.end());
+            for (const auto& [x, p] : completate)
+                c.push_back(riga(x));
+            scrivi(70, 81,
+                   unisci({Numera(affine, p1, {primo, ultimo}, FuoriDa(primo, ultimo)),
+                           Numera(affine, p2, {}, FuoriDa(primo, ultimo)), c}),
+                   {p1, p2, p3}, false, false, "1 5 395761", "3436535763");
+        }
+        // 71: the standard plane 25 on 1-25 and 26-50, and the plane of 71 on 51-71
+        scrivi(71, 81, unisci({affine, Piu(affine, 25), piano71}),
+               {Da(1, 25), Da(26, 50), Da(51, 71)}, false, false, "1 2 3 4 5", "6465666768");
+    }
+    // 72 to 77: a run below a table of 2 if 3 raised onto the positions above it
+    const Righe primo76 = Numera(affine, Da(1, 25), {riga("1 2 7 1819")},
+                                 FuoriDa(riga("1 2 7 1819"), riga("2525252525")));
+    const Righe primo75 = Numera(affine, Da(1, 25), {riga("1 2 7 8 22"), riga("1314161822")},
+                                 FuoriDa(riga("1 2 7 8 22"), riga("1314161822")));
+    auto sopra = [&](const char* codice, int s, bool& incompleta) {
+        const auto& t = d.Parte(codice);
+        incompleta = incompleta || t.origine == "incompleta";
+        return Piu(t.righe, s);
+    };
+    auto componi = [&](int nn, int richieste,
+                       const std::vector<std::pair<Righe, const char*>>& sotto,
+                       std::vector<std::pair<const char*, int>> raised, bool irridondante,
+                       const char* prima, const char* ultima) {
+        try {
+            bool incompleta = false;
+            Righe r;
+            for (const auto& [x, _] : sotto)
+                Aggiungi(r, x);
+            for (const auto& [c, s] : raised)
+                Aggiungi(r, sopra(c, s, incompleta));
+            scrivi(nn, richieste, r, {}, incompleta, irridondante, prima, ultima);
+        } catch (const Manca& m) {
+            std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
+        }
+    };
+    {
+        // the runs 1-22, 1-23 and 1-24: the pair tables of their sizes, numbered for their first
+        // rows
+        const std::vector<std::tuple<int, int, const char*, const char*>> corse = {
+            {72, 87, "1 2 3 4 22", "5557586372"},
+            {73, 88, "1 2 3 1023", "5658596473"},
+            {74, 90, "1 2 7 9 16", "5759606574"}};
+        for (const auto& [nn, richieste, prima, ultima] : corse) {
+            const int a = nn - 50;
+            try {
+                const auto& c = d.Parte("O5N" + Due(a) + "F0G22");
+                const Righe corsa =
+                    Numera(c.righe, Da(1, a), {riga(prima)}, FuoriDa(riga(prima), Da(a - 4, a)));
+                componi(nn, richieste, {{corsa, ""}}, {{"O5N50F0G23", a}}, false, prima, ultima);
+            } catch (const Manca& m) {
+                std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
+            }
+        }
+    }
+    scrivi(75, 90, unisci({primo75, Piu(primo75, 25), Piu(primo75, 50)}),
+           {Da(1, 25), Da(26, 50), Da(51, 75)}, false, false, "1 2 7 8 22", "6364666872");
+    componi(76, 97, {{primo76, ""}}, {{"O5N51F0G23", 25}}, false, "1 2 7 1819", "6970717273");
+    componi(77, 98, {{primo76, ""}}, {{"O5N52F0G23", 25}}, false, "1 2 7 1819", "7071727374");
+    // 78 to 90: the plane of 76 or of 75 beside the tables of 2 if 3 and the pair tables.
+    // They are irredundant (a row of a block that holds every pair has a pair of its own, and
+    // two positions of a table of 2 if 3 that share no row make it the only one for four), but
+    // the verifier counts that only up to 64 positions: the tests count it.
+    const std::vector<std::tuple<int, int, const char*>> dopo76 = {
+        {78, 100, "O5N53F0G23"}, {79, 103, "O5N54F0G23"}, {80, 108, "O5N55F0G23"},
+        {81, 110, "O5N56F0G23"}, {82, 112, "O5N57F0G23"}, {83, 115, "O5N58F0G23"},
+        {84, 120, "O5N59F0G23"}, {87, 127, "O5N62F0G23"}};
+    for (const auto& [nn, richieste, codice] : dopo76)
+        componi(nn, richieste, {{primo76, ""}}, {{codice, 25}}, false, nullptr, nullptr);
+    componi(85, 122, {{Piu(primo75, 28), ""}}, {{"O5N28F0G22", 0}, {"O5N32F0G22", 53}}, false,
+            nullptr, nullptr);
+    componi(86, 125, {{Piu(primo75, 29), ""}}, {{"O5N29F0G22", 0}, {"O5N32F0G22", 54}}, false,
+            nullptr, nullptr);
+    componi(88, 132, {}, {{"O5N28F0G22", 0}, {"O5N28F0G22", 28}, {"O5N32F0G22", 56}}, false,
+            nullptr, nullptr);
+    componi(89, 134, {{Piu(primo75, 32), ""}}, {{"O5N32F0G22", 0}, {"O5N32F0G22", 57}}, false,
+            nullptr, nullptr);
+    try {
+        // 90: the pair tables of 33 and 32 numbered onto two parts of 1-65, the standard
+        // plane 25 on 66-90
+        const Riga a = Posizioni("1-3,5,9-35,59,65"), b = Posizioni("4,6-8,36-58,60-64");
+        const auto& c33 = d.Parte("O5N33F0G22");
+        const auto& c32 = d.Parte("O5N32F0G22");
+        Righe r = Porta(c33.righe, a);
+        Aggiungi(r, Porta(c32.righe, b));
+        Aggiungi(r, Piu(affine, 65));
+        scrivi(90, 137, r, {}, c33.origine == "incompleta" || c32.origine == "incompleta", false,
+               nullptr, nullptr);
+    } catch (const Manca& m) {
+        std::fprintf(stderr, "O5N90F0G24: attende %s\n", m.what());
+    }
+    return v;
+}
+
 // Among any four positions two share a row. The table of 8 serves 9 as well, with 9 in no row.
-std::vector<TabellaRidotta> DueDiQuattro() {
+std::vector<TabellaRidotta> DueDiQuattro(const Dati& d) {
     const std::vector<std::pair<int, std::vector<const char*>>> elenchi = {
         {8, {"1 2 3 6 7", "2 3 4 5 8"}},
         {10, {"1 2 3 5 9", "3 6 7 8 10"}},
@@ -2481,6 +2957,9 @@ std::vector<TabellaRidotta> DueDiQuattro() {
     }
     for (auto& t : DueDiQuattroPerParti(v))
         v.push_back(std::move(t));
+    for (auto& t : DueDiQuattroGrandi(d))
+        v.push_back(std::move(t));
+    std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
 
@@ -2567,10 +3046,10 @@ FamiglieCinque() {
             {"cinque-quattrodi4.txt", QuattroDiQuattro},
             {"cinque-quattrodi5.txt", [](const Dati&) { return QuattroDiCinque(); }},
             {"cinque-tredi5.txt", TreDiCinque},
-            {"cinque-duedi5.txt", [](const Dati&) { return DueDiCinque(); }},
+            {"cinque-duedi5.txt", [](const Dati&) { return ConCricche(DueDiCinque()); }},
             {"cinque-tredi3.txt", TreDiTre},
             {"cinque-tredi4.txt", [](const Dati&) { return TreDiQuattro(); }},
-            {"cinque-duedi4.txt", [](const Dati&) { return DueDiQuattro(); }}};
+            {"cinque-duedi4.txt", DueDiQuattro}};
 }
 
 } // namespace numelio::tavole

@@ -475,6 +475,13 @@ std::vector<std::string> VerificaTabella(const TabellaRidotta& t) {
                     for (size_t b = a + 1; b < r.size() && !propria[i]; ++b)
                         propria[i] = insieme(r[a], r[b]) == 1;
             }
+        } else if (principale.k == 2 && principale.volte == 1) {
+            // a row no other replaces: without it some m positions hold no pair of a row
+            for (int i = 0; i < R; ++i) {
+                Righe altre = t.righe;
+                altre.erase(altre.begin() + i);
+                propria[i] = CriccaSenza(altre, n, principale.m);
+            }
         } else if (n <= 64) {
             std::vector<int> sola;
             const auto v = RigheConK(t.righe, n, principale.k, principale.m, &sola);

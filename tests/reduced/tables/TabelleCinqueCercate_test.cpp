@@ -48,6 +48,7 @@ const Caso casi[] = {
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N16F0G34V01", 31, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N21F0G34V01", 72, "1 2 3 6 8", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,

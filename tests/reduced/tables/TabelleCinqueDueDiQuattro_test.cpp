@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace numelio;
@@ -106,6 +108,7 @@ struct Caso {
 
 const std::vector<Caso>& Casi() {
     static const std::vector<Caso> casi = {
+        // clang-format off
         {25, 13, {"1,3,6-7,10-11,13,22-23", "2,8-9,12,14,19,24-25", "4-5,15-18,20-21"}, {5, 3, 3}, {"", "2/25,19/25,24/25", "5/18,15/18,16/18"}, {"2 11192425", "5 11151618"}, "1 3 6 2223", "8 9 121425"},
         {26, 14, {"2,8-9,11-14,19,24-26", "4-5,15-18,20-21", "1,3,6-7,10,22-23"}, {6, 3, 2}, {"11/12,11/19,12/19", "5/18,15/18,16/18", "1/7,1/10,7/23,10/23"}, {"1 2 111219", "1 7 101223", "5 11151618"}, "1 2 111219", "9 12142526"},
         {27, 15, {"2,8-9,11-14,19,24-26", "1,3,6-7,10,22-23,27", "4-5,15-18,20-21"}, {6, 3, 3}, {"11/12,11/19,12/19", "7/27,10/27,22/27", "5/18,15/18,16/18"}, {"1 2 102227", "5 15161827", "7 11121927"}, "1 2 102227", "9 12142526"},
@@ -134,6 +137,7 @@ const std::vector<Caso>& Casi() {
         {50, 45, {"2-22", "1,23-24,26-30,34-39,42-43", "25,31-33,40-41,44-50"}, {21, 13, 9}, {"", "1/23,30/35,30/37,30/43,35/37,35/43,37/43", "44/45,44/46,45/46"}, {"1 23444546", "2530353743"}, "1 23444546", "4041444850"},
         {51, 47, {"4-9,11,14-19,21-28", "1-2,10,12-13,20,32,35-40,47-48,51", "3,29-31,33-34,41-46,49-50"}, {21, 13, 10}, {"", "1/2,36/39,36/47,36/48,39/47,39/48,47/48", "3/34,29/33,31/49"}, {"1 2 3 2934", "1 29313349", "3 36394748"}, "1 2 3 2934", "3343444546"},
         {52, 48, {"8-28", "1-2,4-7,29-30,34-36,39-41,47-49", "3,31-33,37-38,42-46,50-52"}, {21, 15, 11}, {"", "1/29,2/29", "3/46"}, {"1 2 3 2946"}, "1 2 3 2946", "3337444652"},
+        // clang-format on
     };
     return casi;
 }
@@ -224,11 +228,11 @@ TEST(TabelleCinqueDueDiQuattro, RigheDateDiUnaParte) {
             EXPECT_TRUE(std::count(righe.begin(), righe.end(), DaTesto(s))) << nn << " " << s;
     };
     for (int nn : {46, 47, 48})
-        tiene(nn, {"1 3 5 3345", "1 3 6 2632", "1 3 112939", "5 6 112645", "5 29323945",
-                   "6 26293339"});
+        tiene(nn,
+              {"1 3 5 3345", "1 3 6 2632", "1 3 112939", "5 6 112645", "5 29323945", "6 26293339"});
     tiene(49, {"1 2 6 2632", "1 3 112939", "2 3 113233", "2 29323945", "3 6 112645", "6 26293339"});
-    tiene(50, {"2 3 4 5 22", "6 7 8 9 22", "1011121322", "1415161722", "1819202122",
-               "2 6 101418", "5 9 101619"});
+    tiene(50, {"2 3 4 5 22", "6 7 8 9 22", "1011121322", "1415161722", "1819202122", "2 6 101418",
+               "5 9 101619"});
     // the plane of 46 stands in 47 to 49 as it is
     const auto piano = Tratti("4,7,9-10,12-15,17-23,25,27-28,34,36,41");
     std::set<Riga> primo;
@@ -241,4 +245,354 @@ TEST(TabelleCinqueDueDiQuattro, RigheDateDiUnaParte) {
             if (Dentro(r, piano)) qui.insert(r);
         EXPECT_EQ(qui, primo) << nn;
     }
+}
+
+namespace {
+
+// The tables of 53 to 77 positions: their three parts with the rows inside each, the rows
+// across them.
+struct Grande {
+    int nn, righe;
+    std::vector<std::pair<const char*, int>> parti;
+    std::vector<const char*> attraverso;
+    const char *prima, *ultima;
+};
+
+const std::vector<Grande>& Grandi() {
+    static const std::vector<Grande> casi = {
+        {53, 49, {{"1-21", 21}, {"22-42", 21}, {"43-53", 7}}, {}, "1 2 3 4 5", "4546475253"},
+        {54, 51, {{"1-21", 21}, {"22-42", 21}, {"43-54", 9}}, {}, "1 2 3 4 5", "4748505152"},
+        {55, 52, {{"1-21", 21}, {"22-42", 21}, {"43-55", 10}}, {}, "1 2 3 4 5", "4850515254"},
+        {56, 54, {{"5-25", 21}, {"26-46", 21}, {"1-4,47-56", 12}}, {}, "1 2 3 4 50", "4849505255"},
+        {57, 55, {{"6-26", 21}, {"27-47", 21}, {"1-5,48-57", 13}}, {}, "1 2 3 4 56", "3135364245"},
+        {58, 57, {{"12-32", 21}, {"33-53", 21}, {"1-11,54-58", 15}}, {}, "1 2 3 4 5", "3741424851"},
+        {59, 58, {{"11-31", 21}, {"32-52", 21}, {"1-10,53-59", 16}}, {}, "1 2 3 4 5", "3640414750"},
+        {60, 60, {{"19-39", 21}, {"40-60", 21}, {"1-18", 18}}, {}, "1 2 3 4 5", "4448495558"},
+        {61, 61, {{"20-40", 21}, {"41-61", 21}, {"1-19", 19}}, {}, "1 2 3 4 5", "4549505659"},
+        {62, 63, {{"14-34", 21}, {"35-55", 21}, {"1-13,56-62", 21}}, {}, "1 2 3 4 5", "3943445053"},
+        {63, 63, {{"1-21", 21}, {"22-42", 21}, {"43-63", 21}}, {}, "1 2 3 4 5", "4751525861"},
+        {64,
+         69,
+         {{"1-2,6-25", 26}, {"3-5,39-56", 21}, {"26-38,57-64", 21}},
+         {"1 2 3 4 5"},
+         "1 2 3 4 5",
+         "5758596061"},
+        {65,
+         70,
+         {{"1,3,7,9-10,12-13,19,21-22,25-26,28,32,36,39-42,44-46,49,61,63", 30},
+          {"6,8,11,17,20,23-24,27,29,31,33-34,52-57,59,64-65", 21},
+          {"2,4-5,14-16,18,30,35,37-38,43,47-48,50-51,58,60,62", 19}},
+         {},
+         "1 3 414961",
+         "3354555965"},
+        {66,
+         72,
+         {{"2-6,8-12,14-19,21-23,25-28,30", 24},
+          {"1,7,13,20,24,29,35-49", 21},
+          {"31-34,50-66", 21}},
+         {"1 2 3 4 5", "6 7 8 9 10", "1112131415", "1617181920", "2122232425", "2627282930"},
+         "1 2 3 4 5",
+         "5356596566"},
+        {67, 72, {{"1-25", 30}, {"26-46", 21}, {"47-67", 21}}, {}, "1 2 3 4 5", "5155566265"},
+        {68,
+         78,
+         {{"1,5-22,48-50", 26}, {"2-4,51-68", 21}, {"23-47", 30}},
+         {"1 2 3 4 5"},
+         "1 2 3 4 5",
+         "5864656667"},
+        {69, 79, {{"1-21,47-48", 28}, {"22-46", 30}, {"49-69", 21}}, {}, "1 2 3 4 5", "6364656668"},
+        {70,
+         81,
+         {{"1,5-6,8,11,14,20,23,32-37,39,41,50-53,57-58,61,63,66", 30},
+          {"2-4,7,9,12,16,19,25-27,29-30,38,40,42,45-46,48,55-56,62,65,67,70", 30},
+          {"10,13,15,17-18,21-22,24,28,31,43-44,47,49,54,59-60,64,68-69", 21}},
+         {},
+         "1 5 395761",
+         "3436535763"},
+        {71, 81, {{"1-25", 30}, {"26-50", 30}, {"51-71", 21}}, {}, "1 2 3 4 5", "6465666768"},
+        {72,
+         87,
+         {{"23,25,30-32,34,36,38,41-47,49-50,52-53,60,66,68-71", 30},
+          {"24,26-29,33,35,37,39-40,48,51,54-59,61-65,67,72", 30},
+          {"1-22", 27}},
+         {},
+         "1 2 3 4 22",
+         "5557586372"},
+        {73,
+         88,
+         {{"24,26,31-33,35,37,39,42-48,50-51,53-54,61,67,69-72", 30},
+          {"25,27-30,34,36,38,40-41,49,52,55-60,62-66,68,73", 30},
+          {"1-23", 28}},
+         {},
+         "1 2 3 1023",
+         "5658596473"},
+        {74,
+         90,
+         {{"25,27,32-34,36,38,40,43-49,51-52,54-55,62,68,70-73", 30},
+          {"26,28-31,35,37,39,41-42,50,53,56-61,63-67,69,74", 30},
+          {"1-24", 30}},
+         {},
+         "1 2 7 9 16",
+         "5759606574"},
+        {75, 90, {{"1-25", 30}, {"26-50", 30}, {"51-75", 30}}, {}, "1 2 7 8 22", "6364666872"},
+        {76,
+         97,
+         {{"26-27,31-54", 36}, {"1-25", 30}, {"28-30,55-76", 30}},
+         {"2627282930"},
+         "1 2 7 1819",
+         "6970717273"},
+        {77,
+         98,
+         {{"27-53", 37}, {"1-25", 30}, {"26,54-77", 30}},
+         {"2627282930"},
+         "1 2 7 1819",
+         "7071727374"},
+    };
+    return casi;
+}
+
+// How many rows hold both positions, for every pair.
+std::vector<std::vector<int>> Insieme(const std::vector<Riga>& righe, int nn) {
+    std::vector<std::vector<int>> n(nn + 1, std::vector<int>(nn + 1, 0));
+    for (const auto& r : righe)
+        for (int a : r)
+            for (int b : r)
+                n[a][b] += a != b;
+    return n;
+}
+
+const TabellaIncorporata* Di(const char* forma, int nn) {
+    return CercaTabellaIncorporata(Codice(forma, nn), "MCinqueCinque");
+}
+
+} // namespace
+
+TEST(TabelleCinqueDueDiQuattro, TabelleDiPiani) {
+    for (const auto& c : Grandi()) {
+        const auto* t = Di("O5N%02dF0G24V01", c.nn);
+        ASSERT_NE(t, nullptr) << c.nn;
+        EXPECT_EQ(Di("O6N%02dF1G35V01", c.nn), t);
+        EXPECT_EQ(t->righe, c.righe) << c.nn;
+        EXPECT_EQ(t->richieste, c.righe) << c.nn;
+        EXPECT_EQ(TestoRiga(*t, 1), c.prima) << c.nn;
+        EXPECT_EQ(TestoRiga(*t, t->righe), c.ultima) << c.nn;
+        const auto righe = RigheDi(c.nn);
+        EXPECT_TRUE(std::is_sorted(righe.begin(), righe.end())) << c.nn;
+        EXPECT_EQ(QuaterneSenzaCoppia(righe, c.nn), 0) << c.nn;
+        std::set<Riga> fuori(righe.begin(), righe.end()), attraverso;
+        for (const char* s : c.attraverso)
+            attraverso.insert(DaTesto(s));
+        const auto n = Insieme(righe, c.nn);
+        std::set<int> tutte;
+        for (const auto& [s, dentro] : c.parti) {
+            const auto parte = Tratti(s);
+            tutte.insert(parte.begin(), parte.end());
+            int qui = 0;
+            for (const auto& r : righe)
+                if (Dentro(r, parte)) ++qui, fuori.erase(r);
+            EXPECT_EQ(qui, dentro) << c.nn << " " << s;
+            for (int a : parte)
+                for (int b : parte)
+                    if (a < b) {
+                        EXPECT_GT(n[a][b], 0) << c.nn << " " << a << "/" << b;
+                    }
+        }
+        EXPECT_EQ(static_cast<int>(tutte.size()), c.nn) << c.nn;
+        EXPECT_EQ(fuori, attraverso) << c.nn;
+    }
+}
+
+// The facts stated of single parts: the standard planes of 53 to 63 and 67, the runs that
+// close a plane 21 + 1 and + 2, the rows of 64, 66, 68 and 70 given in full, and the rows the
+// larger tables take over from the tables of 2 if 3 raised onto their upper positions.
+TEST(TabelleCinqueDueDiQuattro, PartiDate) {
+    const std::vector<Riga> piano = {{1, 2, 3, 4, 5},     {1, 6, 7, 8, 9},     {1, 10, 11, 12, 13},
+                                     {1, 14, 15, 16, 17}, {1, 18, 19, 20, 21}, {2, 6, 10, 14, 18},
+                                     {2, 7, 11, 15, 19},  {2, 8, 12, 16, 20},  {2, 9, 13, 17, 21},
+                                     {3, 6, 11, 16, 21},  {3, 7, 10, 17, 20},  {3, 8, 13, 14, 19},
+                                     {3, 9, 12, 15, 18},  {4, 6, 12, 17, 19},  {4, 7, 13, 16, 18},
+                                     {4, 8, 10, 15, 21},  {4, 9, 11, 14, 20},  {5, 6, 13, 15, 20},
+                                     {5, 7, 12, 14, 21},  {5, 8, 11, 17, 18},  {5, 9, 10, 16, 19}};
+    auto tiene = [](int nn, const std::vector<Riga>& volute, int piu) {
+        const auto righe = RigheDi(nn);
+        for (auto r : volute) {
+            for (int& p : r)
+                p += piu;
+            EXPECT_TRUE(std::count(righe.begin(), righe.end(), r)) << nn << " " << r[0];
+        }
+    };
+    const std::map<int, std::vector<int>> posti = {
+        {53, {1, 22}},  {54, {1, 22}},  {55, {1, 22}},     {56, {5, 26}},
+        {57, {6, 27}},  {58, {12, 33}}, {59, {11, 32}},    {60, {19, 40}},
+        {61, {20, 41}}, {62, {14, 35}}, {63, {1, 22, 43}}, {67, {26, 47}}};
+    for (const auto& [nn, a] : posti)
+        for (int x : a)
+            tiene(nn, piano, x - 1);
+    auto testi = [](std::initializer_list<const char*> t) {
+        std::vector<Riga> v;
+        for (const char* s : t)
+            v.push_back(DaTesto(s));
+        return v;
+    };
+    tiene(56, testi({"1 2 3 4 50", "1 2 474855", "4 51525456", "4849505255"}), 0);
+    tiene(
+        64,
+        testi({"2 6 7 8 9", "2 10111213", "2 14151617", "2 18192021", "2 22232425", "3 4 5 3944"}),
+        0);
+    tiene(
+        68,
+        testi({"1 6 7 8 9", "1 10484950", "1 11121314", "1 15161718", "1 19202122", "2 3 4 5859"}),
+        0);
+    tiene(69,
+          testi({"1 2 3 4 5", "1 2 6 7 8", "1 2 9 1011", "1 2 121314", "1 2 151621", "1 2 171819",
+                 "1 2 204748"}),
+          0);
+    tiene(70, testi({"1013175964", "1322314769", "1324283168", "1531434460", "1821434954"}), 0);
+    tiene(71, testi({"5253545564", "5657585964", "6061626364", "6465666768", "5164697071"}), 0);
+    // 69: positions 1 and 2 share their seven rows; 64 and 68: the joined position meets K once
+    EXPECT_EQ(Insieme(RigheDi(69), 69)[1][2], 7);
+    EXPECT_EQ(Insieme(RigheDi(64), 64)[1][2], 1);
+    EXPECT_EQ(Insieme(RigheDi(68), 68)[1][5], 1);
+    // the three planes of 75 are one, raised by 25 and 50; 76 and 77 share their first 31 rows
+    const auto r75 = RigheDi(75);
+    for (int i = 0; i < 30; ++i) {
+        Riga a = r75[i], b = r75[i];
+        for (int& p : a)
+            p += 25;
+        for (int& p : b)
+            p += 50;
+        EXPECT_EQ(r75[30 + i], a);
+        EXPECT_EQ(r75[60 + i], b);
+    }
+    const auto r76 = RigheDi(76), r77 = RigheDi(77);
+    EXPECT_TRUE(std::equal(r76.begin(), r76.begin() + 31, r77.begin()));
+    // the tables of 2 if 3 of 50, 51 and 52 raised above the run or the plane
+    const std::vector<std::tuple<int, int, int>> sopra = {
+        {72, 50, 22}, {73, 50, 23}, {74, 50, 24}, {76, 51, 25}, {77, 52, 25}};
+    for (const auto& [nn, g, s] : sopra) {
+        const auto* t = Di("O5N%02dF0G23V01", g);
+        ASSERT_NE(t, nullptr);
+        std::vector<Riga> r;
+        for (int i = 1; i <= t->righe; ++i) {
+            Riga x = DaTesto(TestoRiga(*t, i));
+            for (int& p : x)
+                p += s;
+            r.push_back(x);
+        }
+        tiene(nn, r, 0);
+    }
+}
+
+// 78 to 90: a plane of 25 (the one of 76, or the one of 75) beside tables of 2 if 3 and pair
+// tables raised onto their runs. A table resting on one above its count is above its own.
+TEST(TabelleCinqueDueDiQuattro, TabelleComposteOltreSettantasette) {
+    struct Blocco {
+        const char* codice; // nullptr: the plane of 76 (s = -1) or of 75
+        int piu;
+    };
+    struct Composta {
+        int nn, richieste;
+        std::vector<Blocco> blocchi;
+    };
+    const Composta casi[] = {
+        {78, 100, {{nullptr, -1}, {"O5N53F0G23V01", 25}}},
+        {79, 103, {{nullptr, -1}, {"O5N54F0G23V01", 25}}},
+        {80, 108, {{nullptr, -1}, {"O5N55F0G23V01", 25}}},
+        {81, 110, {{nullptr, -1}, {"O5N56F0G23V01", 25}}},
+        {82, 112, {{nullptr, -1}, {"O5N57F0G23V01", 25}}},
+        {83, 115, {{nullptr, -1}, {"O5N58F0G23V01", 25}}},
+        {84, 120, {{nullptr, -1}, {"O5N59F0G23V01", 25}}},
+        {85, 122, {{"O5N28F0G22V01", 0}, {nullptr, 28}, {"O5N32F0G22V01", 53}}},
+        {86, 125, {{"O5N29F0G22V01", 0}, {nullptr, 29}, {"O5N32F0G22V01", 54}}},
+        {87, 127, {{nullptr, -1}, {"O5N62F0G23V01", 25}}},
+        {88, 132, {{"O5N28F0G22V01", 0}, {"O5N28F0G22V01", 28}, {"O5N32F0G22V01", 56}}},
+        {89, 134, {{"O5N32F0G22V01", 0}, {nullptr, 32}, {"O5N32F0G22V01", 57}}},
+    };
+    const auto r76 = RigheDi(76), r75 = RigheDi(75);
+    for (const auto& c : casi) {
+        const auto* t = Di("O5N%02dF0G24V01", c.nn);
+        ASSERT_NE(t, nullptr) << c.nn;
+        EXPECT_EQ(Di("O6N%02dF1G35V01", c.nn), t);
+        EXPECT_EQ(t->richieste, c.richieste) << c.nn;
+        std::vector<Riga> attese;
+        bool sopra = false;
+        for (const auto& b : c.blocchi) {
+            if (!b.codice) {
+                for (int i = 0; i < 30; ++i) {
+                    Riga x = b.piu < 0 ? r76[i] : r75[i];
+                    for (int& p : x)
+                        p += std::max(b.piu, 0);
+                    attese.push_back(x);
+                }
+                continue;
+            }
+            const auto* p = CercaTabellaIncorporata(b.codice, "MCinqueCinque");
+            ASSERT_NE(p, nullptr) << b.codice;
+            sopra = sopra || p->righe > p->richieste;
+            for (int i = 1; i <= p->righe; ++i) {
+                Riga x = DaTesto(TestoRiga(*p, i));
+                for (int& q : x)
+                    q += b.piu;
+                attese.push_back(x);
+            }
+        }
+        std::sort(attese.begin(), attese.end());
+        EXPECT_EQ(RigheDi(c.nn), attese) << c.nn;
+        if (sopra)
+            EXPECT_GT(t->righe, t->richieste) << c.nn;
+        else
+            EXPECT_EQ(t->righe, t->richieste) << c.nn;
+        EXPECT_EQ(QuaterneSenzaCoppia(attese, c.nn), 0) << c.nn;
+    }
+}
+
+// The tables of 78 to 90 at their counts cannot lose a row: each row is the only one to give
+// two positions to some four, counted plainly.
+TEST(TabelleCinqueDueDiQuattro, OltreSettantasetteIrridondanti) {
+    for (int nn = 78; nn <= 90; ++nn) {
+        const auto* t = Di("O5N%02dF0G24V01", nn);
+        if (!t || t->righe > t->richieste) continue;
+        const auto righe = RigheDi(nn);
+        const auto n = Insieme(righe, nn);
+        for (size_t i = 0; i < righe.size(); ++i) {
+            const auto& r = righe[i];
+            bool sola = false;
+            for (size_t a = 0; a < r.size() && !sola; ++a)
+                for (size_t b = a + 1; b < r.size() && !sola; ++b) {
+                    if (n[r[a]][r[b]] != 1) continue;
+                    // two more positions that share a row with neither nor with each other
+                    for (int x = 1; x <= nn && !sola; ++x)
+                        for (int y = x + 1; y <= nn && !sola; ++y)
+                            sola = x != r[a] && x != r[b] && y != r[a] && y != r[b] && !n[x][y] &&
+                                   !n[x][r[a]] && !n[x][r[b]] && !n[y][r[a]] && !n[y][r[b]];
+                }
+            EXPECT_TRUE(sola) << nn << " riga " << i + 1;
+        }
+    }
+}
+
+// 90: two parts of 1-65 that hold every pair of their positions, and a plane on 66-90 that
+// holds each of its pairs once.
+TEST(TabelleCinqueDueDiQuattro, NovantaInTreParti) {
+    const auto* t = Di("O5N%02dF0G24V01", 90);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->richieste, 137);
+    EXPECT_GE(t->righe, 137);
+    const auto righe = RigheDi(90);
+    const auto n = Insieme(righe, 90);
+    const auto a = Tratti("1-3,5,9-35,59,65"), b = Tratti("4,6-8,36-58,60-64");
+    for (const auto& parte : {a, b})
+        for (int x : parte)
+            for (int y : parte)
+                if (x < y) {
+                    EXPECT_GT(n[x][y], 0) << x << "/" << y;
+                }
+    int piano = 0;
+    for (const auto& r : righe)
+        piano += r.front() >= 66;
+    EXPECT_EQ(piano, 30);
+    for (int x = 66; x <= 90; ++x)
+        for (int y = x + 1; y <= 90; ++y)
+            EXPECT_EQ(n[x][y], 1) << x << "/" << y;
+    EXPECT_EQ(QuaterneSenzaCoppia(righe, 90), 0);
 }

@@ -1,6 +1,6 @@
-// The five-number 3 if 3 table of 21 positions: the rows inside 1..15 with zero exclusive-or,
-// the rows of the zero triples with the pairs of 16..21, the four rows left, their order, and
-// every triple in a row with no row to spare, all counted plainly.
+// The five-number tables of 21 positions: 3 if 3 on the rows inside 1..15 with zero
+// exclusive-or, the rows of the zero triples with the pairs of 16..21, the four rows left and
+// their order; 3 if 4 on nine positions and three groups of four. Each counted plainly.
 #include "reduced/tables/TabelleIncorporate.h"
 #include "support/GaranzieContate.h"
 
@@ -89,4 +89,44 @@ TEST(TabelleCinqueTripli, VentunoSulleTerneZero) {
         senza.erase(senza.begin() + static_cast<long>(i));
         EXPECT_FALSE(OgniInsiemeServito(senza, 21, 3, 3)) << "riga " << i + 1 << " superflua";
     }
+}
+
+// 3 if 4: two rows inside 1..9, the rows joining sets of three of 1..9 with the pairs of each
+// way of dividing a group but one, four rows more with three of 1..9, one row with one of them
+// and 17 rows inside 10..21.
+TEST(TabelleCinqueTripli, VentunoSuNoveEDueGruppi) {
+    const auto* t = CercaTabellaIncorporata("O5N21F0G34V01", "MCinqueCinque");
+    ASSERT_NE(t, nullptr);
+    const RigheContate r = Espandi(*t).righe;
+    ASSERT_EQ(r.size(), 72u);
+    std::set<std::vector<int>> attese;
+    const struct {
+        int a, b, c, d; // the pairs a b and c d of the group
+        const char* terne;
+    } modi[] = {{10, 11, 12, 13, "1 2 3;4 5 6;7 8 9"}, {10, 12, 11, 13, "1 4 7;2 5 8;3 6 9"},
+                {10, 13, 11, 12, "1 5 9;2 6 7;3 4 8"}, {14, 15, 16, 17, "1 4 9;2 5 6;3 7 8"},
+                {14, 16, 15, 17, "1 6 8;2 7 9;3 4 5"}, {14, 17, 15, 16, "1 5 7;2 4 8;3 6 9"},
+                {18, 20, 19, 21, "1 2 3;4 6 7;5 8 9"}, {18, 21, 19, 20, "1 6 8;2 4 9;3 5 7"}};
+    for (const auto& m : modi)
+        for (auto terna : LeggiRighe(m.terne))
+            for (const auto& coppia : {std::vector<int>{m.a, m.b}, std::vector<int>{m.c, m.d}}) {
+                auto x = terna;
+                x.insert(x.end(), coppia.begin(), coppia.end());
+                std::sort(x.begin(), x.end());
+                attese.insert(x);
+            }
+    ASSERT_EQ(attese.size(), 48u);
+    for (const auto& x : LeggiRighe("1 2 3 6 8;1 4 5 7 9;3 11 13 16 20;2 4 7 20 21;3 5 9 20 21;"
+                                    "4 6 9 18 19;5 7 8 18 19"))
+        attese.insert(x);
+    int alte = 0;
+    for (const auto& x : r) {
+        if (x.front() >= 10) {
+            ++alte;
+            continue;
+        }
+        EXPECT_TRUE(attese.erase(x)) << x[0] << " " << x[1] << " " << x[2] << " " << x[3];
+    }
+    EXPECT_TRUE(attese.empty());
+    EXPECT_EQ(alte, 17);
 }

@@ -186,3 +186,34 @@ TEST(VerificaTabella, IrridondanzaTreConQuattro) {
     ASSERT_EQ(g.size(), 1u);
     EXPECT_NE(g[0].find("si puo' togliere"), std::string::npos) << g[0];
 }
+
+// For a guarantee 2 with m the rows that cannot be spared are found on tables of more than 64
+// positions too: three planes of order 4 (the turns of 0 1 4 14 16 modulo 21) and one row of
+// five, 68 positions in four cliques.
+TEST(VerificaTabella, IrridondanzaDueConCinqueOltre64) {
+    TabellaRidotta t;
+    t.codice = "R5N68F0G25";
+    t.modulo = "MCinqueCinque";
+    t.codici = {"R5N68F0G25V01"};
+    t.nn = 68;
+    t.k = 5;
+    t.ordine = "propria";
+    t.garanzia = "2con5";
+    t.irridondante = true;
+    for (int b : {0, 21, 42})
+        for (int s = 0; s < 21; ++s) {
+            std::vector<int> r;
+            for (int d : {0, 1, 4, 14, 16})
+                r.push_back(b + (d + s) % 21 + 1);
+            std::sort(r.begin(), r.end());
+            t.righe.push_back(r);
+        }
+    t.righe.push_back({64, 65, 66, 67, 68});
+    t.richieste = 64;
+    EXPECT_TRUE(VerificaTabella(t).empty());
+    t.righe.push_back({1, 2, 3, 4, 5});
+    t.richieste = 65;
+    const auto g = VerificaTabella(t);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_NE(g[0].find("la riga 65 si puo' togliere"), std::string::npos) << g[0];
+}
