@@ -6,7 +6,6 @@
 #include "CostruzioniCinque.h"
 
 #include "CostruzioniDueDiCinque.h"
-
 #include "Disegni.h"
 #include "TerneZero.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -849,6 +848,7 @@ std::vector<TabellaRidotta> DaRegola() {
 // ------------------------------------------------------------------ 2 if 3
 
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d);
+std::vector<TabellaRidotta> DueDiTrePerClassi();
 
 // Any three positions meet a row in two; no row can be left out.
 std::vector<TabellaRidotta> DueDiTre(const Dati& d) {
@@ -887,8 +887,11 @@ std::vector<TabellaRidotta> DueDiTre(const Dati& d) {
         t.irridondante = true;
         v.push_back(t);
     }
+    for (auto& t : DueDiTrePerClassi())
+        v.push_back(std::move(t));
     for (auto& t : DueDiTreComposte(d))
         v.push_back(std::move(t));
+    std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
 
@@ -1232,6 +1235,30 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
           {"2627282932"}},
          "1 2 3 4 5"},
     };
+    // 65: class A the pair table of 33 without the row 1 2 3 27 32 and with 26 28 29 31 32
+    // made 26 27 28 29 32, as for 66, so that only the pair of 31 and 32 (here 1 and 5) lacks a
+    // row; class B the pair table of 32 with one row cut to the part holding its own pairs
+    // (here 2 6 7 8); the rows 1 2 3 4 5 and 1 2 6 7 8 join them
+    tabella(65, [&](DueClassi& c) {
+        const Righe a = c.Classe(33, "", {"1 2 3 2732", "2628293132"}, {"2627282932"});
+        Riga suA = Posizioni("9-19,44-52,54-64");
+        suA.insert(suA.begin() + 30, {1, 5});
+        auto [intere, parti] = Parti(c.Coppie(32), {4});
+        if (parti.front().size() != 4) throw std::logic_error("nessuna riga da ridurre a quattro");
+        const Riga altri = Posizioni("3-4,20-43,53,65");
+        Riga suB(32, 0);
+        size_t k = 0;
+        for (int p = 1; p <= 32; ++p) {
+            const auto i = std::find(parti.front().begin(), parti.front().end(), p);
+            suB[p - 1] = i != parti.front().end()
+                             ? std::array<int, 4>{2, 6, 7, 8}[i - parti.front().begin()]
+                             : altri[k++];
+        }
+        Righe r = Porta(a, suA);
+        Aggiungi(r, Porta(intere, suB));
+        Aggiungi(r, DaTesti({"1 2 3 4 5", "1 2 6 7 8"}));
+        return r;
+    });
     // two classes, each a pair table on its run of positions: a + b positions
     for (const auto& [a, b] : std::vector<std::pair<int, int>>{
              {11, 21}, {21, 15}, {18, 21}, {21, 19}, {21, 21}, {25, 21}, {23, 25}})
@@ -2094,10 +2121,14 @@ std::vector<TabellaRidotta> TreDiQuattro() {
 // but the open pairs, and no open pair, each between `primo` and `ultimo` in the table's order,
 // with the `fisse` among them. Found by a local search from a fixed seed, so the same every
 // time: an uncovered pair is put into the row where it costs least (a move at random now and
-// then), with a restart when no progress comes. Empty when none is found.
+// then), with a restart when no progress comes. Empty when none is found. Rows of other sizes
+// than five may be asked (`misure`, one for each row, the fixed ones first), and rows that each
+// hold a pair no other row holds (`proprie`).
 Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<int, int>>& aperte,
-                      const Righe& fisse, const Riga& primo, const Riga& ultimo) {
+                      const Righe& fisse, const Riga& primo, const Riga& ultimo,
+                      const std::vector<int>& misure = {}, bool proprie = false) {
     const int v = static_cast<int>(parte.size());
+    auto misura = [&](size_t i) { return misure.empty() ? 5 : misure[i]; };
     if (quante == 0) return {};
     if (v < 5 || v > 31 || static_cast<int>(fisse.size()) > quante) return {};
     using Maschera = unsigned;
@@ -2189,7 +2220,7 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         for (int tentativi = 0; static_cast<int>(righe.size()) < quante && tentativi < 100000;
              ++tentativi) {
             Maschera m = 0;
-            while (__builtin_popcount(m) < 5)
+            while (__builtin_popcount(m) < misura(righe.size()))
                 m |= 1u << tira(v);
             if (ammessa(m) && std::find(righe.begin(), righe.end(), m) == righe.end()) {
                 righe.push_back(m);
@@ -2201,6 +2232,17 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         for (int passo = 0; passo < 20000 && ferma < 3000; ++passo) {
             scoperte();
             if (s.empty()) {
+                bool tutte = true;
+                for (int i = nfisse; proprie && tutte && i < quante; ++i) {
+                    int p[32];
+                    const int n = bit(righe[i], p);
+                    bool sola = false;
+                    for (int x = 0; x < n && !sola; ++x)
+                        for (int y = x + 1; y < n && !sola; ++y)
+                            sola = voluta(p[x], p[y]) && volte[p[x] * v + p[y]] == 1;
+                    tutte = sola;
+                }
+                if (!tutte) break;
                 Righe r;
                 for (Maschera m : righe)
                     r.push_back(riga(m));
@@ -2218,7 +2260,7 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
             for (int i = nfisse; i < quante; ++i) {
                 const Maschera m = righe[i];
                 const Maschera via = m & ~ab;
-                const int togliere = __builtin_popcount(m | ab) - 5;
+                const int togliere = __builtin_popcount(m | ab) - misura(i);
                 for (Maschera t = via;; t = (t - 1) & via) {
                     if (__builtin_popcount(t) == togliere) {
                         const Maschera n = (m & ~t) | ab;
@@ -2239,6 +2281,131 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         }
     }
     return {};
+}
+
+// The tables of 2 if 3 for 21 to 31 and 33 positions: two classes, A the positions 1 to a and B
+// the others, each covered by its blocks (rows of five, the pure rows, and the parts of the rows
+// across the classes), every block holding a pair no other block of its class holds. A part of
+// two and a part of three of the other class make a joined row; another part is filled up with
+// the positions of the other class that stand in the fewest rows so far.
+std::vector<TabellaRidotta> DueDiTrePerClassi() {
+    struct Classi {
+        int nn, righe, a, b, pureA, pureB;
+        std::vector<const char*> miste; // "A3B2" joined, "B4" filled
+    };
+    const std::vector<Classi> tabelle = {
+        {21, 13, 11, 10, 6, 4, {"A3B2", "B4", "B4"}},
+        {22, 14, 11, 11, 6, 6, {"A3", "B4"}},
+        {23, 16, 12, 11, 9, 6, {"A2B3"}},
+        {24, 17, 13, 11, 10, 6, {"B3"}},
+        {25, 18, 14, 11, 11, 6, {"A2B3"}},
+        {26, 20, 12, 14, 8, 10, {"B4", "A3B2"}},
+        {27, 21, 13, 14, 9, 10, {"B4", "A3B2"}},
+        {28, 23, 14, 14, 10, 10, {"A3B2", "A4", "B4"}},
+        {29, 24, 14, 15, 10, 11, {"A2B3", "A2B3", "A2B3"}},
+        {30, 26, 14, 16, 10, 13, {"A3B2", "B4", "A4"}},
+        {31, 27, 14, 17, 11, 15, {"A2B3"}},
+        {33, 30, 16, 17, 13, 15, {"A4", "A2B3"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& t : tabelle) {
+        const Riga classeA = Da(1, t.a), classeB = Da(t.a + 1, t.nn);
+        // the parts each mixed row takes from each class, in the order of the rows
+        std::vector<int> partiA, partiB;
+        for (const std::string m : t.miste) {
+            for (size_t i = 0; i < m.size(); i += 2)
+                (m[i] == 'A' ? partiA : partiB).push_back(m[i + 1] - '0');
+        }
+        // 22 keeps its filled row 1 2 3 13 14 last, as it has always stood
+        const bool ventidue = t.nn == 22;
+        auto copri = [&](const Riga& classe, int pure, const std::vector<int>& parti,
+                         const Righe& fisse) {
+            std::vector<int> misure;
+            for (const auto& f : fisse)
+                misure.push_back(static_cast<int>(f.size()));
+            for (int m : parti)
+                if (!ventidue || &classe != &classeA) misure.push_back(m);
+            for (int i = 0; i < pure; ++i)
+                misure.push_back(5);
+            return RigheDellaParte(classe, static_cast<int>(misure.size()), {}, fisse, {}, {99},
+                                   misure, true);
+        };
+        const Righe bloccoA =
+            copri(classeA, t.pureA, partiA, ventidue ? Righe{{1, 2, 3}} : Righe{});
+        Righe bloccoB = copri(classeB, t.pureB, partiB, {});
+        const std::string c = "O5N" + Due(t.nn) + "F0G23";
+        if (bloccoA.empty() || bloccoB.empty()) {
+            std::fprintf(stderr, "%s: nessuna copertura delle classi\n", c.c_str());
+            continue;
+        }
+        // the rows each position stands in, counting every block; the filled rows then take
+        // the positions that stand in the fewest
+        std::vector<int> volte(t.nn + 1, 0);
+        for (const Righe* b : std::initializer_list<const Righe*>{&bloccoA, &bloccoB})
+            for (const auto& x : *b)
+                for (int p : x)
+                    ++volte[p];
+        auto meno = [&](Riga altri) {
+            std::stable_sort(altri.begin(), altri.end(),
+                             [&](int x, int y) { return volte[x] < volte[y]; });
+            return altri;
+        };
+        if (ventidue) {
+            // the two positions of B in the fewest rows become 13 and 14
+            const Riga due = meno(classeB);
+            for (int k = 0; k < 2; ++k) {
+                const int x = due[k], y = 13 + k;
+                for (auto& r : bloccoB) {
+                    for (int& p : r)
+                        p = p == x ? y : p == y ? x : p;
+                    r = Ordinata(r);
+                }
+                std::swap(volte[x], volte[y]);
+            }
+        }
+        Righe righe, ultima;
+        for (const auto& x : bloccoA)
+            if (x.size() == 5) righe.push_back(x);
+        for (const auto& x : bloccoB)
+            if (x.size() == 5) righe.push_back(x);
+        size_t ia = 0, ib = 0;
+        for (const std::string m : t.miste) {
+            Riga r;
+            auto prendi = [&](char classe) {
+                const Righe& b = classe == 'A' ? bloccoA : bloccoB;
+                size_t& i = classe == 'A' ? ia : ib;
+                const Riga& x = b[i++];
+                r.insert(r.end(), x.begin(), x.end());
+            };
+            prendi(m[0]);
+            if (m.size() == 4) {
+                prendi(m[2]);
+            } else {
+                const Riga altri =
+                    ventidue && m == "A3" ? Riga{13, 14} : meno(m[0] == 'A' ? classeB : classeA);
+                for (int i = 0; r.size() < 5; ++i) {
+                    r.push_back(altri[i]);
+                    ++volte[altri[i]];
+                }
+            }
+            (ventidue && m == "A3" ? ultima : righe).push_back(Ordinata(r));
+        }
+        std::sort(righe.begin(), righe.end());
+        Aggiungi(righe, ultima);
+        auto u = Cinque(c, t.nn, "2con3", {c + "V01", "O6N" + Due(t.nn) + "F1G34V01"}, "regola",
+                        righe, ventidue ? "propria" : "crescente");
+        u.vincoli = "1con1";
+        u.irridondante = true;
+        std::string guasto;
+        if (static_cast<int>(u.righe.size()) != t.righe)
+            guasto = std::to_string(u.righe.size()) + " righe invece di " + std::to_string(t.righe);
+        if (const auto g = VerificaTabella(u); guasto.empty() && !g.empty()) guasto = g.front();
+        if (guasto.empty())
+            v.push_back(std::move(u));
+        else
+            std::fprintf(stderr, "%s: %s\n", c.c_str(), guasto.c_str());
+    }
+    return v;
 }
 
 // One table of 2 if 4 put together part by part: its three parts (runs), the rows inside each,
