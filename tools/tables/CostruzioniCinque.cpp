@@ -1095,6 +1095,22 @@ std::pair<Righe, Righe> Parti(Righe righe, const std::vector<int>& misure) {
     return {righe, parti};
 }
 
+// A pair table of v positions with one row cut to a part of four holding the pairs no other
+// row holds, numbered so that the part falls on `parte` and the other positions on `altri` in
+// order: the rows left whole. A row across classes then takes the part.
+Righe TagliataSu(const Righe& coppie, int v, const std::array<int, 4>& parte, const Riga& altri) {
+    auto [intere, parti] = Parti(coppie, {4});
+    const Riga& tagliata = parti.front();
+    if (tagliata.size() != 4) throw std::logic_error("nessuna riga da ridurre a quattro");
+    Riga su(v, 0);
+    size_t k = 0;
+    for (int p = 1; p <= v; ++p) {
+        const auto i = std::find(tagliata.begin(), tagliata.end(), p);
+        su[p - 1] = i != tagliata.end() ? parte[i - tagliata.begin()] : altri.at(k++);
+    }
+    return Porta(intere, su);
+}
+
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, auto righe) {
@@ -1243,19 +1259,8 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
         const Righe a = c.Classe(33, "", {"1 2 3 2732", "2628293132"}, {"2627282932"});
         Riga suA = Posizioni("9-19,44-52,54-64");
         suA.insert(suA.begin() + 30, {1, 5});
-        auto [intere, parti] = Parti(c.Coppie(32), {4});
-        if (parti.front().size() != 4) throw std::logic_error("nessuna riga da ridurre a quattro");
-        const Riga altri = Posizioni("3-4,20-43,53,65");
-        Riga suB(32, 0);
-        size_t k = 0;
-        for (int p = 1; p <= 32; ++p) {
-            const auto i = std::find(parti.front().begin(), parti.front().end(), p);
-            suB[p - 1] = i != parti.front().end()
-                             ? std::array<int, 4>{2, 6, 7, 8}[i - parti.front().begin()]
-                             : altri[k++];
-        }
         Righe r = Porta(a, suA);
-        Aggiungi(r, Porta(intere, suB));
+        Aggiungi(r, TagliataSu(c.Coppie(32), 32, {2, 6, 7, 8}, Posizioni("3-4,20-43,53,65")));
         Aggiungi(r, DaTesti({"1 2 3 4 5", "1 2 6 7 8"}));
         return r;
     });
@@ -3063,18 +3068,21 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
     componi(89, 134, {{Piu(primo75, 32), ""}}, {{"O5N32F0G22", 0}, {"O5N32F0G22", 57}}, false,
             nullptr, nullptr);
     try {
-        // 90: the pair tables of 33 and 32 numbered onto two parts of 1-65, the standard
-        // plane 25 on 66-90
-        const Riga a = Posizioni("1-3,5,9-35,59,65"), b = Posizioni("4,6-8,36-58,60-64");
+        // 90: the pair tables of 33 and 32 on two parts of 1-65, each with a row cut to the
+        // part of four holding its own pairs, 1 2 3 5 and 4 6 7 8, which the rows 1 2 3 4 5 and
+        // 1 4 6 7 8 across the parts hold; the standard plane 25 on 66-90
         const auto& c33 = d.Parte("O5N33F0G22");
         const auto& c32 = d.Parte("O5N32F0G22");
-        Righe r = Porta(c33.righe, a);
-        Aggiungi(r, Porta(c32.righe, b));
+        Righe r = TagliataSu(c33.righe, 33, {1, 2, 3, 5}, Posizioni("9-35,59,65"));
+        Aggiungi(r, TagliataSu(c32.righe, 32, {4, 6, 7, 8}, Posizioni("36-58,60-64")));
+        Aggiungi(r, DaTesti({"1 2 3 4 5", "1 4 6 7 8"}));
         Aggiungi(r, Piu(affine, 65));
         scrivi(90, 137, r, {}, c33.origine == "incompleta" || c32.origine == "incompleta", false,
                nullptr, nullptr);
     } catch (const Manca& m) {
         std::fprintf(stderr, "O5N90F0G24: attende %s\n", m.what());
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "O5N90F0G24: %s\n", e.what());
     }
     return v;
 }

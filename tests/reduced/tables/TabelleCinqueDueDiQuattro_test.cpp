@@ -571,8 +571,8 @@ TEST(TabelleCinqueDueDiQuattro, OltreSettantasetteIrridondanti) {
     }
 }
 
-// 90: two parts of 1-65 that hold every pair of their positions, and a plane on 66-90 that
-// holds each of its pairs once.
+// 90: two parts of 1-65 that hold every pair of their positions, with the two rows 1 2 3 4 5
+// and 1 4 6 7 8 across them, and a plane on 66-90 that holds each of its pairs once.
 TEST(TabelleCinqueDueDiQuattro, NovantaInTreParti) {
     const auto* t = Di("O5N%02dF0G24V01", 90);
     ASSERT_NE(t, nullptr);
@@ -588,9 +588,15 @@ TEST(TabelleCinqueDueDiQuattro, NovantaInTreParti) {
                     EXPECT_GT(n[x][y], 0) << x << "/" << y;
                 }
     int piano = 0;
-    for (const auto& r : righe)
+    std::vector<Riga> attraverso;
+    for (const auto& r : righe) {
         piano += r.front() >= 66;
+        const auto inA = std::count_if(r.begin(), r.end(), [&](int p) { return a.count(p) > 0; });
+        if (inA > 0 && inA < 5 && r.front() < 66) attraverso.push_back(r);
+    }
     EXPECT_EQ(piano, 30);
+    EXPECT_EQ(attraverso, (std::vector<Riga>{{1, 2, 3, 4, 5}, {1, 4, 6, 7, 8}}));
+    EXPECT_EQ(righe.front(), (Riga{1, 2, 3, 4, 5}));
     for (int x = 66; x <= 90; ++x)
         for (int y = x + 1; y <= 90; ++y)
             EXPECT_EQ(n[x][y], 1) << x << "/" << y;
