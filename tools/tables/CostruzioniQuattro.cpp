@@ -590,6 +590,54 @@ Righe Coppie43() {
     return Sviluppo(basi, passo, 4);
 }
 
+// The rows that base rows give under every product of some moves, each move a set of swapped
+// positions (written as pairs).
+Righe Orbite(const Righe& basi, int nn, const std::vector<Righe>& scambi) {
+    std::vector<std::vector<int>> mosse;
+    for (const auto& s : scambi) {
+        std::vector<int> su(nn + 1);
+        for (int p = 1; p <= nn; ++p)
+            su[p] = p;
+        for (const auto& c : s) {
+            su[c[0]] = c[1];
+            su[c[1]] = c[0];
+        }
+        mosse.push_back(su);
+    }
+    std::set<Riga> r;
+    std::vector<Riga> daFare;
+    for (const auto& b : basi)
+        if (r.insert(Ordinata(b)).second) daFare.push_back(Ordinata(b));
+    while (!daFare.empty()) {
+        const Riga x = daFare.back();
+        daFare.pop_back();
+        for (const auto& su : mosse) {
+            const Riga y = Muovi(x, su);
+            if (r.insert(y).second) daFare.push_back(y);
+        }
+    }
+    return Righe(r.begin(), r.end());
+}
+
+// The 35-position half of the two-group tables: the pairs that lie in two rows are those of
+// three cycles through every position, 1 10 12 ... 27 (twenty-four), 9 14 ... 22 (eight) and
+// 5 28 34, every other pair lies in one row. Its rows are orbits under two commuting moves
+// that keep those cycles and the rows it begins and ends with; the base rows were found by an
+// exact search on the orbits of the pairs.
+Righe Meta35() {
+    Righe basi = Testo("1 2 7 9, 1 3 5 34, 1 4 25 32, 21 24 32 33, 26 28 34 35, 29 30 31 34");
+    Aggiungi(basi, Testo("1 6 17 20, 1 8 21 35, 1 10 12 19, 1 10 16 27, 1 11 24 28, 1 13 14 31, "
+                         "1 15 22 33, 1 18 26 29, 1 23 27 30, 2 4 14 22, 2 5 6 13, 2 8 15 28, "
+                         "2 8 31 32, 2 10 12 17, 2 16 24 25, 2 18 20 30, 2 19 21 34, 5 7 19 24, "
+                         "5 9 26 30, 7 8 22 26, 7 18 25 35, 7 31 33 35, 9 10 28 29, 9 13 18 24, "
+                         "10 13 22 32, 10 14 21 26, 15 27 30 32, 16 20 31 35"));
+    return Orbite(basi, 35,
+                  {Testo("1 11, 2 6, 3 23, 4 12, 7 19, 8 33, 9 18, 10 21, 14 26, 15 27, 16 31, "
+                         "17 29, 20 35, 22 25, 30 32"),
+                   Testo("1 23, 2 12, 3 11, 4 6, 5 34, 7 8, 9 18, 10 17, 13 24, 14 25, 15 32, "
+                         "16 35, 19 33, 20 31, 21 29, 22 26, 27 30")});
+}
+
 // The three rows of four that cover the pairs of six positions: a b c d, a b e f, c d e f.
 Righe SuSei(const Riga& g) {
     return {Ordinata({g[0], g[1], g[2], g[3]}), Ordinata({g[0], g[1], g[4], g[5]}),
@@ -819,6 +867,10 @@ std::vector<TabellaRidotta> CoppieQuattro() {
                         int volte) { return Sviluppo(Testo(basi), PassoGiri(nn, giri), volte); };
     aggiungi(33, "regola", Coppie33(), "crescente");
     aggiungi(34, "regola", Coppie34(), "crescente");
+    // the half of 35 positions relabelled onto the rows the table begins with
+    aggiungi(35, "composta",
+             SuPrimeRighe(Meta35(), 35, Testo("1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16")),
+             "crescente");
     aggiungi(39, "regola", Coppie39(), "crescente");
     aggiungi(43, "regola", Coppie43(), "crescente");
     aggiungi(36, "regola",
@@ -1087,6 +1139,7 @@ Righe Meta(const Dati& d, const std::string& nome) {
     };
     if (nome == "36" || nome == "37" || nome == "42" || nome == "43")
         return crescente(d.Tabella("O4N" + nome + "F0G22").righe);
+    if (nome == "35") return Meta35();
     if (nome == "40a") return Meta40a();
     if (nome == "40b") {
         const std::vector<int> sigma = {0,  36, 28, 24, 4,  16, 23, 37, 35, 1,  10, 32, 21, 20,
@@ -1102,7 +1155,7 @@ Righe Meta(const Dati& d, const std::string& nome) {
                                  41));
         return crescente(r);
     }
-    // the halves of 35 and 38 positions are searched
+    // the half of 38 positions is searched
     throw Manca("meta di " + nome + " posizioni");
 }
 
