@@ -6,7 +6,6 @@
 #include "CostruzioniCinque.h"
 
 #include "CostruzioniDueDiCinque.h"
-
 #include "Disegni.h"
 #include "TerneZero.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -849,6 +848,7 @@ std::vector<TabellaRidotta> DaRegola() {
 // ------------------------------------------------------------------ 2 if 3
 
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d);
+std::vector<TabellaRidotta> DueDiTrePerClassi();
 
 // Any three positions meet a row in two; no row can be left out.
 std::vector<TabellaRidotta> DueDiTre(const Dati& d) {
@@ -887,8 +887,11 @@ std::vector<TabellaRidotta> DueDiTre(const Dati& d) {
         t.irridondante = true;
         v.push_back(t);
     }
+    for (auto& t : DueDiTrePerClassi())
+        v.push_back(std::move(t));
     for (auto& t : DueDiTreComposte(d))
         v.push_back(std::move(t));
+    std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.nn < y.nn; });
     return v;
 }
 
@@ -1092,6 +1095,22 @@ std::pair<Righe, Righe> Parti(Righe righe, const std::vector<int>& misure) {
     return {righe, parti};
 }
 
+// A pair table of v positions with one row cut to a part of four holding the pairs no other
+// row holds, numbered so that the part falls on `parte` and the other positions on `altri` in
+// order: the rows left whole. A row across classes then takes the part.
+Righe TagliataSu(const Righe& coppie, int v, const std::array<int, 4>& parte, const Riga& altri) {
+    auto [intere, parti] = Parti(coppie, {4});
+    const Riga& tagliata = parti.front();
+    if (tagliata.size() != 4) throw std::logic_error("nessuna riga da ridurre a quattro");
+    Riga su(v, 0);
+    size_t k = 0;
+    for (int p = 1; p <= v; ++p) {
+        const auto i = std::find(tagliata.begin(), tagliata.end(), p);
+        su[p - 1] = i != tagliata.end() ? parte[i - tagliata.begin()] : altri.at(k++);
+    }
+    return Porta(intere, su);
+}
+
 std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, auto righe) {
@@ -1232,6 +1251,19 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
           {"2627282932"}},
          "1 2 3 4 5"},
     };
+    // 65: class A the pair table of 33 without the row 1 2 3 27 32 and with 26 28 29 31 32
+    // made 26 27 28 29 32, as for 66, so that only the pair of 31 and 32 (here 1 and 5) lacks a
+    // row; class B the pair table of 32 with one row cut to the part holding its own pairs
+    // (here 2 6 7 8); the rows 1 2 3 4 5 and 1 2 6 7 8 join them
+    tabella(65, [&](DueClassi& c) {
+        const Righe a = c.Classe(33, "", {"1 2 3 2732", "2628293132"}, {"2627282932"});
+        Riga suA = Posizioni("9-19,44-52,54-64");
+        suA.insert(suA.begin() + 30, {1, 5});
+        Righe r = Porta(a, suA);
+        Aggiungi(r, TagliataSu(c.Coppie(32), 32, {2, 6, 7, 8}, Posizioni("3-4,20-43,53,65")));
+        Aggiungi(r, DaTesti({"1 2 3 4 5", "1 2 6 7 8"}));
+        return r;
+    });
     // two classes, each a pair table on its run of positions: a + b positions
     for (const auto& [a, b] : std::vector<std::pair<int, int>>{
              {11, 21}, {21, 15}, {18, 21}, {21, 19}, {21, 21}, {25, 21}, {23, 25}})
@@ -2094,10 +2126,14 @@ std::vector<TabellaRidotta> TreDiQuattro() {
 // but the open pairs, and no open pair, each between `primo` and `ultimo` in the table's order,
 // with the `fisse` among them. Found by a local search from a fixed seed, so the same every
 // time: an uncovered pair is put into the row where it costs least (a move at random now and
-// then), with a restart when no progress comes. Empty when none is found.
+// then), with a restart when no progress comes. Empty when none is found. Rows of other sizes
+// than five may be asked (`misure`, one for each row, the fixed ones first), and rows that each
+// hold a pair no other row holds (`proprie`).
 Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<int, int>>& aperte,
-                      const Righe& fisse, const Riga& primo, const Riga& ultimo) {
+                      const Righe& fisse, const Riga& primo, const Riga& ultimo,
+                      const std::vector<int>& misure = {}, bool proprie = false) {
     const int v = static_cast<int>(parte.size());
+    auto misura = [&](size_t i) { return misure.empty() ? 5 : misure[i]; };
     if (quante == 0) return {};
     if (v < 5 || v > 31 || static_cast<int>(fisse.size()) > quante) return {};
     using Maschera = unsigned;
@@ -2189,7 +2225,7 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         for (int tentativi = 0; static_cast<int>(righe.size()) < quante && tentativi < 100000;
              ++tentativi) {
             Maschera m = 0;
-            while (__builtin_popcount(m) < 5)
+            while (__builtin_popcount(m) < misura(righe.size()))
                 m |= 1u << tira(v);
             if (ammessa(m) && std::find(righe.begin(), righe.end(), m) == righe.end()) {
                 righe.push_back(m);
@@ -2201,6 +2237,17 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         for (int passo = 0; passo < 20000 && ferma < 3000; ++passo) {
             scoperte();
             if (s.empty()) {
+                bool tutte = true;
+                for (int i = nfisse; proprie && tutte && i < quante; ++i) {
+                    int p[32];
+                    const int n = bit(righe[i], p);
+                    bool sola = false;
+                    for (int x = 0; x < n && !sola; ++x)
+                        for (int y = x + 1; y < n && !sola; ++y)
+                            sola = voluta(p[x], p[y]) && volte[p[x] * v + p[y]] == 1;
+                    tutte = sola;
+                }
+                if (!tutte) break;
                 Righe r;
                 for (Maschera m : righe)
                     r.push_back(riga(m));
@@ -2218,7 +2265,7 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
             for (int i = nfisse; i < quante; ++i) {
                 const Maschera m = righe[i];
                 const Maschera via = m & ~ab;
-                const int togliere = __builtin_popcount(m | ab) - 5;
+                const int togliere = __builtin_popcount(m | ab) - misura(i);
                 for (Maschera t = via;; t = (t - 1) & via) {
                     if (__builtin_popcount(t) == togliere) {
                         const Maschera n = (m & ~t) | ab;
@@ -2239,6 +2286,131 @@ Righe RigheDellaParte(const Riga& parte, int quante, const std::set<std::pair<in
         }
     }
     return {};
+}
+
+// The tables of 2 if 3 for 21 to 31 and 33 positions: two classes, A the positions 1 to a and B
+// the others, each covered by its blocks (rows of five, the pure rows, and the parts of the rows
+// across the classes), every block holding a pair no other block of its class holds. A part of
+// two and a part of three of the other class make a joined row; another part is filled up with
+// the positions of the other class that stand in the fewest rows so far.
+std::vector<TabellaRidotta> DueDiTrePerClassi() {
+    struct Classi {
+        int nn, righe, a, b, pureA, pureB;
+        std::vector<const char*> miste; // "A3B2" joined, "B4" filled
+    };
+    const std::vector<Classi> tabelle = {
+        {21, 13, 11, 10, 6, 4, {"A3B2", "B4", "B4"}},
+        {22, 14, 11, 11, 6, 6, {"A3", "B4"}},
+        {23, 16, 12, 11, 9, 6, {"A2B3"}},
+        {24, 17, 13, 11, 10, 6, {"B3"}},
+        {25, 18, 14, 11, 11, 6, {"A2B3"}},
+        {26, 20, 12, 14, 8, 10, {"B4", "A3B2"}},
+        {27, 21, 13, 14, 9, 10, {"B4", "A3B2"}},
+        {28, 23, 14, 14, 10, 10, {"A3B2", "A4", "B4"}},
+        {29, 24, 14, 15, 10, 11, {"A2B3", "A2B3", "A2B3"}},
+        {30, 26, 14, 16, 10, 13, {"A3B2", "B4", "A4"}},
+        {31, 27, 14, 17, 11, 15, {"A2B3"}},
+        {33, 30, 16, 17, 13, 15, {"A4", "A2B3"}},
+    };
+    std::vector<TabellaRidotta> v;
+    for (const auto& t : tabelle) {
+        const Riga classeA = Da(1, t.a), classeB = Da(t.a + 1, t.nn);
+        // the parts each mixed row takes from each class, in the order of the rows
+        std::vector<int> partiA, partiB;
+        for (const std::string m : t.miste) {
+            for (size_t i = 0; i < m.size(); i += 2)
+                (m[i] == 'A' ? partiA : partiB).push_back(m[i + 1] - '0');
+        }
+        // 22 keeps its filled row 1 2 3 13 14 last, as it has always stood
+        const bool ventidue = t.nn == 22;
+        auto copri = [&](const Riga& classe, int pure, const std::vector<int>& parti,
+                         const Righe& fisse) {
+            std::vector<int> misure;
+            for (const auto& f : fisse)
+                misure.push_back(static_cast<int>(f.size()));
+            for (int m : parti)
+                if (!ventidue || &classe != &classeA) misure.push_back(m);
+            for (int i = 0; i < pure; ++i)
+                misure.push_back(5);
+            return RigheDellaParte(classe, static_cast<int>(misure.size()), {}, fisse, {}, {99},
+                                   misure, true);
+        };
+        const Righe bloccoA =
+            copri(classeA, t.pureA, partiA, ventidue ? Righe{{1, 2, 3}} : Righe{});
+        Righe bloccoB = copri(classeB, t.pureB, partiB, {});
+        const std::string c = "O5N" + Due(t.nn) + "F0G23";
+        if (bloccoA.empty() || bloccoB.empty()) {
+            std::fprintf(stderr, "%s: nessuna copertura delle classi\n", c.c_str());
+            continue;
+        }
+        // the rows each position stands in, counting every block; the filled rows then take
+        // the positions that stand in the fewest
+        std::vector<int> volte(t.nn + 1, 0);
+        for (const Righe* b : std::initializer_list<const Righe*>{&bloccoA, &bloccoB})
+            for (const auto& x : *b)
+                for (int p : x)
+                    ++volte[p];
+        auto meno = [&](Riga altri) {
+            std::stable_sort(altri.begin(), altri.end(),
+                             [&](int x, int y) { return volte[x] < volte[y]; });
+            return altri;
+        };
+        if (ventidue) {
+            // the two positions of B in the fewest rows become 13 and 14
+            const Riga due = meno(classeB);
+            for (int k = 0; k < 2; ++k) {
+                const int x = due[k], y = 13 + k;
+                for (auto& r : bloccoB) {
+                    for (int& p : r)
+                        p = p == x ? y : p == y ? x : p;
+                    r = Ordinata(r);
+                }
+                std::swap(volte[x], volte[y]);
+            }
+        }
+        Righe righe, ultima;
+        for (const auto& x : bloccoA)
+            if (x.size() == 5) righe.push_back(x);
+        for (const auto& x : bloccoB)
+            if (x.size() == 5) righe.push_back(x);
+        size_t ia = 0, ib = 0;
+        for (const std::string m : t.miste) {
+            Riga r;
+            auto prendi = [&](char classe) {
+                const Righe& b = classe == 'A' ? bloccoA : bloccoB;
+                size_t& i = classe == 'A' ? ia : ib;
+                const Riga& x = b[i++];
+                r.insert(r.end(), x.begin(), x.end());
+            };
+            prendi(m[0]);
+            if (m.size() == 4) {
+                prendi(m[2]);
+            } else {
+                const Riga altri =
+                    ventidue && m == "A3" ? Riga{13, 14} : meno(m[0] == 'A' ? classeB : classeA);
+                for (int i = 0; r.size() < 5; ++i) {
+                    r.push_back(altri[i]);
+                    ++volte[altri[i]];
+                }
+            }
+            (ventidue && m == "A3" ? ultima : righe).push_back(Ordinata(r));
+        }
+        std::sort(righe.begin(), righe.end());
+        Aggiungi(righe, ultima);
+        auto u = Cinque(c, t.nn, "2con3", {c + "V01", "O6N" + Due(t.nn) + "F1G34V01"}, "regola",
+                        righe, ventidue ? "propria" : "crescente");
+        u.vincoli = "1con1";
+        u.irridondante = true;
+        std::string guasto;
+        if (static_cast<int>(u.righe.size()) != t.righe)
+            guasto = std::to_string(u.righe.size()) + " righe invece di " + std::to_string(t.righe);
+        if (const auto g = VerificaTabella(u); guasto.empty() && !g.empty()) guasto = g.front();
+        if (guasto.empty())
+            v.push_back(std::move(u));
+        else
+            std::fprintf(stderr, "%s: %s\n", c.c_str(), guasto.c_str());
+    }
+    return v;
 }
 
 // One table of 2 if 4 put together part by part: its three parts (runs), the rows inside each,
@@ -2402,9 +2574,14 @@ Righe Numera(const Righe& disegno, const Riga& parte, const Righe& fisse,
     return r;
 }
 
-// Rows between the table's first and last row, the bound of every row of a table in order.
-std::function<bool(const Riga&)> FuoriDa(const Riga& primo, const Riga& ultimo) {
-    return [primo, ultimo](const Riga& r) { return r < primo || ultimo < r; };
+// Rows between the table's first and last row, the bound of every row of a table in order;
+// a row whose last position has one digit only where the table has it (`corte`).
+std::function<bool(const Riga&)> FuoriDa(const Riga& primo, const Riga& ultimo,
+                                         const Righe& corte = {}) {
+    return [primo, ultimo, corte](const Riga& r) {
+        return r < primo || ultimo < r ||
+               (r.back() < 10 && std::find(corte.begin(), corte.end(), r) == corte.end());
+    };
 }
 
 // The tables of 25 to 52 positions: a part whose positions stand in an earlier table with the
@@ -2491,7 +2668,12 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
             } else if (parte.size() == 21) {
                 const auto n = numerazioni.find(t.nn);
                 dentro = Porta(PianoStandard(), n == numerazioni.end() ? parte : n->second);
-                trovate = true;
+                if (t.nn == 51) {
+                    // its one row of one digit is 4 6 7 8 9
+                    const Righe corta = {{4, 6, 7, 8, 9}};
+                    dentro = Numera(PianoStandard(), parte, corta, FuoriDa(primo, ultimo, corta));
+                }
+                trovate = !dentro.empty();
             } else {
                 for (auto f = fatte.rbegin(); f != fatte.rend() && !trovate; ++f)
                     for (const auto& [p, r] : f->second)
@@ -2514,7 +2696,9 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
                     if (!stessa) continue;
                     const Riga a = DaTesto(w.prima), b = DaTesto(w.ultima);
                     dal = std::max(dal, a), al = std::min(al, b);
-                    for (const Riga& x : {a, b})
+                    Righe stabilite = {a, b};
+                    if (w.nn == 52) stabilite.push_back({1, 2, 5, 6, 7}); // its row of one digit
+                    for (const Riga& x : stabilite)
                         if (Dentro(x, parte) &&
                             std::find(fisse.begin(), fisse.end(), x) == fisse.end())
                             fisse.push_back(x);
@@ -2634,9 +2818,19 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
                 try {
                     const auto& c = d.Parte("O5N" + Due(w) + "F0G22");
                     incompleta = c.origine == "incompleta";
+                    // the rows of one digit the table has, beside those of the planes; the
+                    // pair table of 17 has no two rows with three positions in common, so 59
+                    // may hold 1 2 3 6 7 but need not
+                    const std::map<int, std::vector<const char*>> corte = {
+                        {58, {"1 2 6 7 8"}}, {60, {"1 6 7 8 9"}}, {61, {"1 2 6 7 8"}}};
                     Righe fisse;
                     if (Dentro(primo, terza)) fisse.push_back(primo);
-                    r3 = Numera(c.righe, terza, fisse, FuoriDa(primo, ultimo));
+                    if (const auto k = corte.find(nn); k != corte.end())
+                        for (const char* x : k->second)
+                            fisse.push_back(riga(x));
+                    Righe brevi = fisse;
+                    if (nn == 59) brevi.push_back(riga("1 2 3 6 7"));
+                    r3 = Numera(c.righe, terza, fisse, FuoriDa(primo, ultimo, brevi));
                 } catch (const Manca& m) {
                     std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
                     continue;
@@ -2744,11 +2938,14 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
         scrivi(67, 72, unisci({affine, Piu(piano, 25), Piu(piano, 46)}),
                {Da(1, 25), Da(26, 46), Da(47, 67)}, false, false, "1 2 3 4 5", "5155566265");
         {
-            // 68: a plane 21 + 1 on 1, 5-22, 48-50 (1 joined to the rows through 5 without
-            // it), a plane on 2-4, 51-68 holding 2 3 4 58 59, a plane 25 on 23-47
+            // 68: a plane 21 + 1 on 1, 5-22, 48-50 (a plane with no row of one digit, 1 joined
+            // to the quadruples of all its positions but 5), a plane on 2-4, 51-68 holding
+            // 2 3 4 58 59, a plane 25 on 23-47
             const Riga su = {5,  6,  7,  8,  9,  10, 48, 49, 50, 11, 12,
                              13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
-            Righe a = Porta(piano, su);
+            Riga pp = su;
+            std::sort(pp.begin(), pp.end());
+            Righe a = Numera(piano, pp, {}, FuoriDa(riga("1 2 3 4 5"), riga("5864656667")));
             for (const char* x :
                  {"1 6 7 8 9", "1 10484950", "1 11121314", "1 15161718", "1 19202122"})
                 a.push_back(riga(x));
@@ -2829,8 +3026,12 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
                {Da(1, 25), Da(26, 50), Da(51, 71)}, false, false, "1 2 3 4 5", "6465666768");
     }
     // 72 to 77: a run below a table of 2 if 3 raised onto the positions above it
+    // no row of the tables of 72 to 90 ends below 12, but the two rows across the parts of 90
+    auto sopra11 = [](const Riga& primo, const Riga& ultimo) {
+        return [primo, ultimo](const Riga& x) { return x < primo || ultimo < x || x.back() < 12; };
+    };
     const Righe primo76 = Numera(affine, Da(1, 25), {riga("1 2 7 1819")},
-                                 FuoriDa(riga("1 2 7 1819"), riga("2525252525")));
+                                 sopra11(riga("1 2 7 1819"), riga("2525252525")));
     const Righe primo75 = Numera(affine, Da(1, 25), {riga("1 2 7 8 22"), riga("1314161822")},
                                  FuoriDa(riga("1 2 7 8 22"), riga("1314161822")));
     auto sopra = [&](const char* codice, int s, bool& incompleta) {
@@ -2866,7 +3067,7 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
             try {
                 const auto& c = d.Parte("O5N" + Due(a) + "F0G22");
                 const Righe corsa =
-                    Numera(c.righe, Da(1, a), {riga(prima)}, FuoriDa(riga(prima), Da(a - 4, a)));
+                    Numera(c.righe, Da(1, a), {riga(prima)}, sopra11(riga(prima), Da(a - 4, a)));
                 componi(nn, richieste, {{corsa, ""}}, {{"O5N50F0G23", a}}, false, prima, ultima);
             } catch (const Manca& m) {
                 std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
@@ -2896,18 +3097,21 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
     componi(89, 134, {{Piu(primo75, 32), ""}}, {{"O5N32F0G22", 0}, {"O5N32F0G22", 57}}, false,
             nullptr, nullptr);
     try {
-        // 90: the pair tables of 33 and 32 numbered onto two parts of 1-65, the standard
-        // plane 25 on 66-90
-        const Riga a = Posizioni("1-3,5,9-35,59,65"), b = Posizioni("4,6-8,36-58,60-64");
+        // 90: the pair tables of 33 and 32 on two parts of 1-65, each with a row cut to the
+        // part of four holding its own pairs, 1 2 3 5 and 4 6 7 8, which the rows 1 2 3 4 5 and
+        // 1 4 6 7 8 across the parts hold; the standard plane 25 on 66-90
         const auto& c33 = d.Parte("O5N33F0G22");
         const auto& c32 = d.Parte("O5N32F0G22");
-        Righe r = Porta(c33.righe, a);
-        Aggiungi(r, Porta(c32.righe, b));
+        Righe r = TagliataSu(c33.righe, 33, {1, 2, 3, 5}, Posizioni("9-35,59,65"));
+        Aggiungi(r, TagliataSu(c32.righe, 32, {4, 6, 7, 8}, Posizioni("36-58,60-64")));
+        Aggiungi(r, DaTesti({"1 2 3 4 5", "1 4 6 7 8"}));
         Aggiungi(r, Piu(affine, 65));
         scrivi(90, 137, r, {}, c33.origine == "incompleta" || c32.origine == "incompleta", false,
                nullptr, nullptr);
     } catch (const Manca& m) {
         std::fprintf(stderr, "O5N90F0G24: attende %s\n", m.what());
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "O5N90F0G24: %s\n", e.what());
     }
     return v;
 }

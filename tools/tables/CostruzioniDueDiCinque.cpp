@@ -563,11 +563,102 @@ std::vector<TabellaRidotta> DaSessantottoAOttantadue() {
     return v;
 }
 
+// ------------------------------------------------------------------ 83 to 90
+
+// The affine plane of order 5: the cell of grid line r and grid column c at 5r + c + 1; the
+// five grid lines and, for each slope m and offset b, the cells (r, m r + b).
+Righe Griglia() {
+    Righe v;
+    for (int r = 0; r < 5; ++r)
+        v.push_back(sei::Da(5 * r + 1, 5 * r + 5));
+    for (int m = 0; m < 5; ++m)
+        for (int b = 0; b < 5; ++b) {
+            Riga x;
+            for (int r = 0; r < 5; ++r)
+                x.push_back(5 * r + (m * r + b) % 5 + 1);
+            v.push_back(Ordinata(x));
+        }
+    return v;
+}
+
+// Eighteen positions in eighteen rows, each in five, 27 pairs in two rows.
+const char* const kDiciotto85 =
+    "1 2 3 9 13, 1 2 5 12 15, 1 3 7 16 18, 1 4 10 11 16, 1 6 8 14 17, 2 4 5 7 14,"
+    "2 6 11 17 18, 2 8 10 12 16, 3 4 5 6 8, 3 7 10 15 17, 3 9 11 12 14, 4 8 9 15 18,"
+    "4 12 13 17 18, 5 9 11 16 17, 5 10 13 14 18, 6 7 9 10 12, 6 13 14 15 16, 7 8 11 13 15";
+// Nineteen positions in nineteen rows, each in five, 19 pairs in two rows.
+const char* const kDicianove86 =
+    "1 2 9 12 13, 1 3 4 8 15, 1 5 14 17 18, 1 6 7 16 19, 1 6 10 11 17, 2 3 6 13 14,"
+    "2 4 10 16 18, 2 5 11 15 19, 2 7 8 12 17, 3 4 13 17 19, 3 5 10 12 16, 3 7 9 11 18,"
+    "4 5 6 8 9, 4 7 11 12 14, 5 7 10 13 15, 6 12 15 18 19, 8 9 10 14 19, 8 11 13 16 18,"
+    "9 14 15 16 17";
+// Twenty positions in 21 rows: a plane of order 4 with 21 merged into 20, and 7 put in the
+// place the merge left in the row of 9 16 17.
+const char* const kVenti =
+    "1 2 4 19 20, 1 3 10 11 16, 1 5 12 14 17, 1 6 7 18 20, 1 8 9 13 15, 2 3 5 7 9,"
+    "2 6 14 15 16, 2 8 10 12 20, 2 11 13 17 18, 3 4 13 14 20, 3 6 8 17 19, 3 12 15 18 20,"
+    "4 5 8 16 18, 4 6 9 11 12, 4 7 10 15 17, 5 6 10 13 20, 5 11 15 19 20, 7 8 11 14 20,"
+    "7 9 16 17 20, 7 12 13 16 19, 9 10 14 18 19";
+
+// A clique with rows added that join `piu` to it.
+Cricca ConAggiunte(Cricca c, const char* aggiunte, const Riga& piu) {
+    Aggiungi(c.righe, Testo(aggiunte));
+    c.posizioni.insert(c.posizioni.end(), piu.begin(), piu.end());
+    std::sort(c.posizioni.begin(), c.posizioni.end());
+    return c;
+}
+
+// The list given, then the positions from `primo` to `ultimo`.
+Riga Poi(Riga v, int primo, int ultimo) {
+    for (int p = primo; p <= ultimo; ++p)
+        v.push_back(p);
+    return v;
+}
+
+std::vector<TabellaRidotta> DaOttantatreANovanta() {
+    std::vector<TabellaRidotta> v;
+    const Righe campo = Campo(), griglia = Griglia();
+    v.push_back(
+        Tabella(83, {Righe_(kVenti), Da(campo, 21, 21), Da(campo, 42, 21), Da(campo, 63, 21)}, {}));
+    v.push_back(Tabella(
+        84, {Da(campo, 1, 21), Da(campo, 22, 21), Da(campo, 43, 21), Da(campo, 64, 21)}, {}));
+    v.push_back(Tabella(
+        85, {Righe_(kDiciotto85), Da(griglia, 19, 25), Da(campo, 44, 21), Da(campo, 65, 21)}, {}));
+    v.push_back(Tabella(
+        86, {Righe_(kDicianove86), Da(griglia, 20, 25), Da(campo, 45, 21), Da(campo, 66, 21)}, {}));
+    v.push_back(Tabella(
+        87, {Righe_(kVenti), Da(griglia, 21, 25), Da(campo, 46, 21), Da(campo, 67, 21)}, {}));
+    v.push_back(Tabella(88,
+                        {Da(griglia, 1, 25), Da(campo, 26, 21),
+                         Su(campo, Poi({47, 48, 49, 88}, 50, 66)), Da(campo, 67, 21)},
+                        {}));
+    // 50 joined to the runs of four of 26 to 45, and to 46 by the one row across two cliques
+    v.push_back(Tabella(89,
+                        {Da(griglia, 1, 25),
+                         ConAggiunte(Da(campo, 26, 21),
+                                     "26 27 28 29 50, 30 31 32 33 50, 34 35 36 37 50,"
+                                     "38 39 40 41 50, 42 43 44 45 50",
+                                     {50}),
+                         Su(campo, Poi({47, 48, 49, 89}, 51, 67)), Da(campo, 68, 21)},
+                        Testo("46 47 48 49 50")));
+    // 1 and 2 joined to the runs of three of 26 to 46
+    v.push_back(Tabella(90,
+                        {ConAggiunte(Da(campo, 26, 21),
+                                     "1 2 26 27 28, 1 2 29 30 31, 1 2 32 33 34, 1 2 35 36 37,"
+                                     "1 2 38 39 40, 1 2 41 42 43, 1 2 44 45 46",
+                                     {1, 2}),
+                         Su(griglia, Poi({47, 48}, 3, 25)),
+                         Su(campo, Poi({89, 90, 49, 88}, 50, 66)), Da(campo, 67, 21)},
+                        {}));
+    return v;
+}
+
 } // namespace
 
 std::vector<TabellaRidotta> ConCricche(std::vector<TabellaRidotta> prime) {
-    for (auto* parte : {DaTrentunoAQuarantatre, DaQuarantacinqueACinquantasette,
-                        DaCinquantottoASessantasette, DaSessantottoAOttantadue})
+    for (auto* parte :
+         {DaTrentunoAQuarantatre, DaQuarantacinqueACinquantasette, DaCinquantottoASessantasette,
+          DaSessantottoAOttantadue, DaOttantatreANovanta})
         for (auto& t : parte())
             prime.push_back(std::move(t));
     std::stable_sort(prime.begin(), prime.end(),

@@ -307,14 +307,10 @@ struct Incastro {
     }
 };
 
-// The design relabelled so that `fisse` are its rows, those first and in their order, the rest
+// The design under a relabelling of which some labels are placed (su[p] where label p goes,
+// da[b] the label going to b): the labels left go, ascending, to the positions left; the rows
 // ascending.
-Righe SuiFissi(const Righe& disegno, int v, const Righe& fisse) {
-    Incastro c(disegno, v, fisse);
-    if (!c.Prova())
-        throw std::logic_error("nessuna rietichettatura porta il disegno sulle righe date");
-    auto& su = c.su;
-    auto& da = c.da;
+Righe Completa(const Righe& disegno, int v, std::vector<int> su, std::vector<int> da) {
     int libera = 1;
     for (int p = 1; p <= v; ++p) {
         if (su[p]) continue;
@@ -325,7 +321,16 @@ Righe SuiFissi(const Righe& disegno, int v, const Righe& fisse) {
     }
     Righe r = Porta(disegno, Riga(su.begin() + 1, su.end()));
     std::sort(r.begin(), r.end());
-    return Primi(fisse, r);
+    return r;
+}
+
+// The design relabelled so that `fisse` are its rows, those first and in their order, the rest
+// ascending.
+Righe SuiFissi(const Righe& disegno, int v, const Righe& fisse) {
+    Incastro c(disegno, v, fisse);
+    if (!c.Prova())
+        throw std::logic_error("nessuna rietichettatura porta il disegno sulle righe date");
+    return Primi(fisse, Completa(disegno, v, c.su, c.da));
 }
 
 // The rows of four groups of g positions (g = 11 or 13) from a transversal design given as a
@@ -551,6 +556,270 @@ Righe Coppie59(const Righe& t58) {
     return r;
 }
 
+// The 43-position table: every pair in one row but 42 43, which the four rows with 34 35,
+// 36 37, 38 39 and 40 41 hold. Its rows are the orbits of base rows under a step of order four
+// that turns each run 4k+1..4k+4 (5 7 6 8 and 9 10 12 11 in that order), 30..33, 34 36 38 40
+// and 35 37 39 41, keeps 29 and swaps 42 and 43: the rows the table is known by first, then
+// base rows found by an exact cover of the pair orbits those leave.
+Righe Coppie43() {
+    std::vector<int> passo(44);
+    for (int p = 1; p <= 43; ++p)
+        passo[p] = p;
+    auto giro = [&](const Riga& c) {
+        for (size_t i = 0; i < c.size(); ++i)
+            passo[c[i]] = c[(i + 1) % c.size()];
+    };
+    giro({1, 2, 3, 4});
+    giro({5, 7, 6, 8});
+    giro({9, 10, 12, 11});
+    for (int k = 3; k < 7; ++k)
+        giro({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4});
+    for (const Riga& c : Righe{{30, 31, 32, 33}, {34, 36, 38, 40}, {35, 37, 39, 41}, {42, 43}})
+        giro(c);
+    Righe basi;
+    for (int k = 0; k < 7; ++k)
+        basi.push_back({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4});
+    Aggiungi(basi, Testo("29 30 32 42, 34 36 38 40, 35 37 39 41, 34 35 42 43, 1 5 11 29, "
+                         "1 6 17 37, 1 7 12 42, 1 8 13 43"));
+    Aggiungi(basi, Testo(
+        "1 9 20 38, 1 10 24 31, 1 14 26 30, 1 15 22 39, 1 16 18 27, 1 19 32 40, "
+        "1 21 28 34, 1 23 25 35, 1 33 36 41, 5 9 21 25, 5 12 26 35, 5 13 31 39, "
+        "5 15 18 23, 5 16 20 40, 5 17 28 38, 5 22 34 37, 5 24 32 36, 5 27 30 33, "
+        "9 13 26 36, 9 14 33 40, 9 15 32 37, 9 16 17 35, 9 18 24 43, 9 19 22 31, "
+        "9 27 34 41, 13 22 27 42, 13 23 29 40, 17 21 31 41, 17 25 29 39, 17 27 32 43"));
+    return Sviluppo(basi, passo, 4);
+}
+
+// The rows that base rows give under every product of some moves, each move a set of swapped
+// positions (written as pairs).
+Righe Orbite(const Righe& basi, int nn, const std::vector<Righe>& scambi) {
+    std::vector<std::vector<int>> mosse;
+    for (const auto& s : scambi) {
+        std::vector<int> su(nn + 1);
+        for (int p = 1; p <= nn; ++p)
+            su[p] = p;
+        for (const auto& c : s) {
+            su[c[0]] = c[1];
+            su[c[1]] = c[0];
+        }
+        mosse.push_back(su);
+    }
+    std::set<Riga> r;
+    std::vector<Riga> daFare;
+    for (const auto& b : basi)
+        if (r.insert(Ordinata(b)).second) daFare.push_back(Ordinata(b));
+    while (!daFare.empty()) {
+        const Riga x = daFare.back();
+        daFare.pop_back();
+        for (const auto& su : mosse) {
+            const Riga y = Muovi(x, su);
+            if (r.insert(y).second) daFare.push_back(y);
+        }
+    }
+    return Righe(r.begin(), r.end());
+}
+
+// The 35-position half of the two-group tables: the pairs that lie in two rows are those of
+// three cycles through every position, 1 10 12 ... 27 (twenty-four), 9 14 ... 22 (eight) and
+// 5 28 34, every other pair lies in one row. Its rows are orbits under two commuting moves
+// that keep those cycles and the rows it begins and ends with; the base rows were found by an
+// exact search on the orbits of the pairs.
+Righe Meta35() {
+    Righe basi = Testo("1 2 7 9, 1 3 5 34, 1 4 25 32, 21 24 32 33, 26 28 34 35, 29 30 31 34");
+    Aggiungi(basi, Testo("1 6 17 20, 1 8 21 35, 1 10 12 19, 1 10 16 27, 1 11 24 28, 1 13 14 31, "
+                         "1 15 22 33, 1 18 26 29, 1 23 27 30, 2 4 14 22, 2 5 6 13, 2 8 15 28, "
+                         "2 8 31 32, 2 10 12 17, 2 16 24 25, 2 18 20 30, 2 19 21 34, 5 7 19 24, "
+                         "5 9 26 30, 7 8 22 26, 7 18 25 35, 7 31 33 35, 9 10 28 29, 9 13 18 24, "
+                         "10 13 22 32, 10 14 21 26, 15 27 30 32, 16 20 31 35"));
+    return Orbite(basi, 35,
+                  {Testo("1 11, 2 6, 3 23, 4 12, 7 19, 8 33, 9 18, 10 21, 14 26, 15 27, 16 31, "
+                         "17 29, 20 35, 22 25, 30 32"),
+                   Testo("1 23, 2 12, 3 11, 4 6, 5 34, 7 8, 9 18, 10 17, 13 24, 14 25, 15 32, "
+                         "16 35, 19 33, 20 31, 21 29, 22 26, 27 30")});
+}
+
+// The three rows of four that cover the pairs of six positions: a b c d, a b e f, c d e f.
+Righe SuSei(const Riga& g) {
+    return {Ordinata({g[0], g[1], g[2], g[3]}), Ordinata({g[0], g[1], g[4], g[5]}),
+            Ordinata({g[2], g[3], g[4], g[5]})};
+}
+
+// A design relabelled so that the given rows, all through position 1, are its first rows: the
+// design position that becomes 1 and the rows through it that become the given ones are found
+// by backtracking, and every other label goes, ascending, to the positions left. A position
+// that shares two rows with the one that becomes 1 takes a label that two given rows share, so
+// that no further row through 1 sorts among the given ones.
+Righe SuPrimeRighe(const Righe& disegno, int v, const Righe& fisse) {
+    std::map<int, int> volteFisse; // given rows through each label
+    for (const auto& x : fisse)
+        for (int b : x)
+            ++volteFisse[b];
+    for (int q = 1; q <= v; ++q) {
+        std::vector<Riga> per; // the other positions of each row through q
+        std::map<int, int> volte;
+        for (const auto& x : disegno)
+            if (std::find(x.begin(), x.end(), q) != x.end()) {
+                Riga altri;
+                for (int p : x)
+                    if (p != q) {
+                        altri.push_back(p);
+                        ++volte[p];
+                    }
+                per.push_back(altri);
+            }
+        std::vector<int> su(v + 1), da(v + 1);
+        std::vector<bool> presa(per.size());
+        su[q] = 1;
+        da[1] = q;
+        std::function<bool(size_t)> prova = [&](size_t i) -> bool {
+            if (i == fisse.size()) return true;
+            Riga bersaglio;
+            for (int b : fisse[i])
+                if (b != 1) bersaglio.push_back(b);
+            for (size_t j = 0; j < per.size(); ++j) {
+                if (presa[j]) continue;
+                Riga altri = per[j];
+                do {
+                    bool va = true;
+                    for (size_t t = 0; t < 3 && va; ++t) {
+                        const int p = altri[t], b = bersaglio[t];
+                        va = (su[p] == b || (su[p] == 0 && da[b] == 0)) &&
+                             (volte[p] == 1) == (volteFisse[b] == 1);
+                    }
+                    if (!va) continue;
+                    std::vector<int> nuove;
+                    for (size_t t = 0; t < 3; ++t)
+                        if (su[altri[t]] == 0) {
+                            su[altri[t]] = bersaglio[t];
+                            da[bersaglio[t]] = altri[t];
+                            nuove.push_back(altri[t]);
+                        }
+                    presa[j] = true;
+                    if (prova(i + 1)) return true;
+                    presa[j] = false;
+                    for (int p : nuove) {
+                        da[su[p]] = 0;
+                        su[p] = 0;
+                    }
+                } while (std::next_permutation(altri.begin(), altri.end()));
+            }
+            return false;
+        };
+        if (!prova(0)) continue;
+        const Righe r = Completa(disegno, v, su, da);
+        if (std::equal(fisse.begin(), fisse.end(), r.begin())) return r;
+    }
+    throw std::logic_error("nessuna rietichettatura porta il disegno sulle prime righe date");
+}
+
+// One row more, every pair kept: the last row without position 1 that holds a pair some other
+// row holds too, x y s t with s t elsewhere, becomes x y t u and x y s w, u and w the least
+// positions but 1 that make new rows.
+void UnaRigaInPiu(Righe& r, int nn) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& x : r)
+        for (size_t a = 0; a < 4; ++a)
+            for (size_t b = a + 1; b < 4; ++b)
+                ++volte[{x[a], x[b]}];
+    std::sort(r.begin(), r.end());
+    for (size_t i = r.size(); i-- > 0;) {
+        const Riga b = r[i];
+        if (b[0] == 1) continue;
+        for (size_t s = 0; s < 4; ++s)
+            for (size_t t = s + 1; t < 4; ++t) {
+                if (volte[{b[s], b[t]}] < 2) continue;
+                auto nuova = [&](int via) {
+                    for (int u = 2; u <= nn; ++u) {
+                        if (std::find(b.begin(), b.end(), u) != b.end()) continue;
+                        Riga x = b;
+                        std::replace(x.begin(), x.end(), via, u);
+                        x = Ordinata(x);
+                        if (std::find(r.begin(), r.end(), x) == r.end()) return x;
+                    }
+                    throw std::logic_error("nessuna riga nuova");
+                };
+                const Riga primo = nuova(b[s]), secondo = nuova(b[t]);
+                r[i] = primo;
+                r.push_back(secondo);
+                std::sort(r.begin(), r.end());
+                return;
+            }
+    }
+    throw std::logic_error("nessuna riga da dividere");
+}
+
+// The 33-position table: a group divisible design of five groups of six (x, x + 5, ..., x + 25
+// for x = 1 to 5) and one of three (31 32 33), fifteen base rows under the step that adds 1
+// within each run of five; each group of six closed by its three rows, the group of three by
+// one row; then relabelled onto the rows the table begins with.
+Righe Coppie33() {
+    Righe r = Sviluppo(Testo("1 2 8 10, 1 3 17 30, 1 12 13 24, 1 14 22 33, 1 15 18 19, "
+                             "1 23 29 31, 1 25 27 32, 6 7 23 25, 6 12 19 31, 6 13 15 29, "
+                             "6 14 20 32, 6 17 28 33, 6 18 27 30, 11 25 28 29, 16 18 24 25"),
+                       PassoGiri(33, {{1, 5}, {6, 10}, {11, 15}, {16, 20}, {21, 25}, {26, 30}}),
+                       5);
+    for (int x = 1; x <= 5; ++x)
+        Aggiungi(r, SuSei({x, x + 5, x + 10, x + 15, x + 20, x + 25}));
+    r.push_back({1, 31, 32, 33});
+    return SuPrimeRighe(r, 33,
+                        Testo("1 2 19 26, 1 3 8 13, 1 4 5 7, 1 6 10 17, 1 7 29 31, 1 9 24 25, "
+                              "1 11 18 33"));
+}
+
+// The 34-position table: position 1 with the eleven triples 2 3 4 to 32 33 34, the groups its
+// other rows leave alone. Those are a group divisible design of nine groups of three, over
+// Z3 x Z9 (the triple of (a, b mod 3)), and one of six points that take turns with a and with
+// b mod 3; the group of six cut into two triples whose pairs across three rows take; and one
+// row split in two.
+Righe Coppie34() {
+    Righe r;
+    for (int j = 0; j < 11; ++j)
+        r.push_back({1, 3 * j + 2, 3 * j + 3, 3 * j + 4});
+    auto pos = [](int a, int b) {
+        a = Mod(a, 3);
+        b = Mod(b, 9);
+        return 2 + 3 * (3 * a + b % 3) + b / 3;
+    };
+    const int pura[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 4}};
+    const int terna1[3][2] = {{0, 0}, {1, 1}, {2, 3}}, terna2[3][2] = {{0, 0}, {0, 2}, {1, 7}};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 9; ++b) {
+            Riga x, y = {29 + a}, z = {32 + b % 3};
+            for (const auto& e : pura)
+                x.push_back(pos(e[0] + a, e[1] + b));
+            for (int i = 0; i < 3; ++i) {
+                y.push_back(pos(terna1[i][0] + a, terna1[i][1] + b));
+                z.push_back(pos(terna2[i][0] + a, terna2[i][1] + b));
+            }
+            r.push_back(Ordinata(x));
+            r.push_back(Ordinata(y));
+            r.push_back(Ordinata(z));
+        }
+    Aggiungi(r, Testo("29 30 32 33, 29 31 32 34, 30 31 33 34"));
+    UnaRigaInPiu(r, 34);
+    return r;
+}
+
+// The 39-position table: a group divisible design of six groups of six (the residues of Z36
+// modulo 6) and one of three points that take turns with the step, from three base rows; each
+// group of six closed by its three rows, the group of three by one row; relabelled onto the
+// rows the table begins with, and one row split in two.
+Righe Coppie39() {
+    Righe r;
+    for (int s = 0; s < 36; ++s) {
+        auto pos = [&](int x) { return Mod(x + s, 36) + 1; };
+        r.push_back(Ordinata({37 + s % 3, pos(0), pos(1), pos(5)}));
+        r.push_back(Ordinata({pos(0), pos(2), pos(10), pos(17)}));
+        r.push_back(Ordinata({pos(0), pos(3), pos(14), pos(23)}));
+    }
+    for (int x = 1; x <= 6; ++x)
+        Aggiungi(r, SuSei({x, x + 6, x + 12, x + 18, x + 24, x + 30}));
+    r.push_back({1, 37, 38, 39});
+    r = SuPrimeRighe(r, 39, Testo("1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16"));
+    UnaRigaInPiu(r, 39);
+    return r;
+}
+
 std::vector<TabellaRidotta> CoppieQuattro() {
     std::vector<TabellaRidotta> v;
     auto aggiungi = [&](int nn, const std::string& origine, Righe r,
@@ -596,6 +865,14 @@ std::vector<TabellaRidotta> CoppieQuattro() {
     // developed from base rows: within runs of positions, the rest staying
     auto sviluppo = [&](int nn, const char* basi, std::vector<std::pair<int, int>> giri,
                         int volte) { return Sviluppo(Testo(basi), PassoGiri(nn, giri), volte); };
+    aggiungi(33, "regola", Coppie33(), "crescente");
+    aggiungi(34, "regola", Coppie34(), "crescente");
+    // the half of 35 positions relabelled onto the rows the table begins with
+    aggiungi(35, "composta",
+             SuPrimeRighe(Meta35(), 35, Testo("1 2 3 4, 1 5 6 7, 1 8 9 10, 1 11 12 13, 1 14 15 16")),
+             "crescente");
+    aggiungi(39, "regola", Coppie39(), "crescente");
+    aggiungi(43, "regola", Coppie43(), "crescente");
     aggiungi(36, "regola",
              sviluppo(36,
                       "1 2 5 7, 1 13 14 17, 1 15 22 31, 1 16 30 36, 1 18 24 35, "
@@ -862,6 +1139,7 @@ Righe Meta(const Dati& d, const std::string& nome) {
     };
     if (nome == "36" || nome == "37" || nome == "42" || nome == "43")
         return crescente(d.Tabella("O4N" + nome + "F0G22").righe);
+    if (nome == "35") return Meta35();
     if (nome == "40a") return Meta40a();
     if (nome == "40b") {
         const std::vector<int> sigma = {0,  36, 28, 24, 4,  16, 23, 37, 35, 1,  10, 32, 21, 20,
@@ -877,7 +1155,7 @@ Righe Meta(const Dati& d, const std::string& nome) {
                                  41));
         return crescente(r);
     }
-    // the halves of 35 and 38 positions are searched
+    // the half of 38 positions is searched
     throw Manca("meta di " + nome + " posizioni");
 }
 

@@ -308,7 +308,8 @@ TEST(TabelleCinque, RighePerPosizioneECoppieRipetute) {
 // Any three positions meet a row in two, and every row is the only one to do so for some
 // three: checked over every triple, plainly.
 TEST(TabelleCinque, DueDiTreIrridondanti) {
-    for (int nn = 7; nn <= 20; ++nn) {
+    for (int nn = 7; nn <= 33; ++nn) {
+        if (nn == 32) continue; // two pair tables side by side: its own test
         const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G23V01", nn), "MCinqueCinque");
         ASSERT_NE(t, nullptr) << nn;
         EXPECT_EQ(CercaTabellaIncorporata(Codice("O6N%02dF1G34V01", nn), "MCinqueCinque"), t);
@@ -598,31 +599,41 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
         {75, 144, {{63, "3536394664"}, {0, "5355617075"}}, Tratti({{1, 34}}), {}},
         {76,
          146,
-         {{1, "1 2 3 4 5"}, {2, "1 2 3 6 7"}, {3, "1 4 5 6 7"}, {4, "1 8 152229"},
+         {{1, "1 2 3 4 5"},
+          {2, "1 2 3 6 7"},
+          {3, "1 4 5 6 7"},
+          {4, "1 8 152229"},
           {0, "5456627176"}},
          Tratti({{1, 35}}),
          {}},
-        {79, 158, {{1, "1 2 4 8 26"}, {77, "3940435068"}, {0, "5759657479"}}, Tratti({{1, 38}}),
+        {79,
+         158,
+         {{1, "1 2 4 8 26"}, {77, "3940435068"}, {0, "5759657479"}},
+         Tratti({{1, 38}}),
          {}},
         {80,
          160,
-         {{1, "1 4 8 2480"}, {9, "1 33385159"}, {11, "2 3 273267"}, {12, "2 5 345052"},
-          {20, "2 25304463"}, {159, "4557626579"}},
-         Tratti({{2, 3}, {5, 5}, {7, 7}, {11, 14}, {17, 19}, {21, 22}, {25, 25}, {27, 28},
+         {{1, "1 4 8 2480"},
+          {9, "1 33385159"},
+          {11, "2 3 273267"},
+          {12, "2 5 345052"},
+          {20, "2 25304463"},
+          {159, "4557626579"}},
+         Tratti({{2, 3},   {5, 5},   {7, 7},   {11, 14}, {17, 19}, {21, 22}, {25, 25}, {27, 28},
                  {30, 30}, {32, 32}, {34, 34}, {40, 42}, {44, 44}, {47, 47}, {50, 50}, {52, 52},
                  {54, 54}, {56, 56}, {60, 61}, {63, 63}, {66, 67}, {70, 72}, {74, 75}, {78, 78}}),
          {}},
         {81,
          164,
          {},
-         Tratti({{1, 10}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {27, 28}, {30, 30}, {32, 32},
+         Tratti({{1, 10},  {12, 12}, {15, 16}, {21, 22}, {25, 25}, {27, 28}, {30, 30}, {32, 32},
                  {34, 34}, {37, 37}, {39, 40}, {42, 43}, {47, 47}, {51, 53}, {55, 55}, {58, 58},
                  {60, 62}, {64, 64}, {71, 71}, {73, 73}, {75, 75}, {79, 79}}),
          {}},
         {82,
          164,
          {},
-         Tratti({{1, 7}, {10, 10}, {13, 14}, {17, 17}, {21, 21}, {24, 24}, {27, 28}, {30, 32},
+         Tratti({{1, 7},   {10, 10}, {13, 14}, {17, 17}, {21, 21}, {24, 24}, {27, 28}, {30, 32},
                  {34, 37}, {40, 41}, {44, 44}, {49, 49}, {51, 51}, {53, 53}, {56, 56}, {58, 58},
                  {60, 62}, {64, 64}, {67, 68}, {72, 73}, {75, 75}, {80, 81}}),
          {}},
@@ -633,20 +644,37 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
         {87,
          192,
          {},
-         Tratti({{1, 5},   {8, 8},   {11, 12}, {15, 15}, {18, 19}, {22, 23}, {25, 25},
-                 {28, 28}, {31, 33}, {36, 36}, {38, 38}, {41, 42}, {45, 45}, {47, 48},
-                 {50, 50}, {52, 53}, {55, 55}, {60, 60}, {63, 64}, {69, 70}, {72, 76},
-                 {79, 79}, {85, 85}, {87, 87}}),
+         Tratti({{1, 5},   {8, 8},   {11, 12}, {15, 15}, {18, 19}, {22, 23}, {25, 25}, {28, 28},
+                 {31, 33}, {36, 36}, {38, 38}, {41, 42}, {45, 45}, {47, 48}, {50, 50}, {52, 53},
+                 {55, 55}, {60, 60}, {63, 64}, {69, 70}, {72, 76}, {79, 79}, {85, 85}, {87, 87}}),
          {}},
         {88, 194, {}, Tratti({{1, 43}}), {}},
         {89,
          198,
          {},
-         Tratti({{1, 11},  {14, 15}, {22, 22}, {26, 26}, {28, 30}, {33, 33}, {36, 39},
-                 {43, 43}, {46, 46}, {48, 48}, {50, 51}, {54, 55}, {58, 59}, {62, 62},
-                 {66, 67}, {72, 74}, {77, 80}, {88, 89}}),
+         Tratti({{1, 11},
+                 {14, 15},
+                 {22, 22},
+                 {26, 26},
+                 {28, 30},
+                 {33, 33},
+                 {36, 39},
+                 {43, 43},
+                 {46, 46},
+                 {48, 48},
+                 {50, 51},
+                 {54, 55},
+                 {58, 59},
+                 {62, 62},
+                 {66, 67},
+                 {72, 74},
+                 {77, 80},
+                 {88, 89}}),
          {}},
-        {90, 198, {{1, "1 2 122427"}, {99, "2627343740"}, {100, "4647576972"}}, Tratti({{1, 45}}),
+        {90,
+         198,
+         {{1, "1 2 122427"}, {99, "2627343740"}, {100, "4647576972"}},
+         Tratti({{1, 45}}),
          {}},
     };
     for (const auto& c : casi) {
@@ -692,6 +720,115 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
             p += 45;
         EXPECT_EQ(t90[i + 99], r) << i;
     }
+}
+
+// 2 if 3 for 21 to 31 and 33: two classes (A the first positions, B the others) whose every
+// two positions share a row; the rows wholly in each class and the rows across them, joined
+// (two of one class and three of the other, each part holding a pair no other row holds) or
+// filled (a part of two to four holding such a pair, the rest from the other class).
+TEST(TabelleCinque, DueDiTrePerClassi) {
+    struct Caso {
+        int nn, righe, a, pureA, pureB;
+        std::vector<std::string> miste; // sorted: "A3B2", "B4" ...
+        int meno, piu;                  // rows per position
+    };
+    const std::vector<Caso> casi = {
+        {21, 13, 11, 6, 4, {"A3B2", "B4", "B4"}, 3, 4},
+        {22, 14, 11, 6, 6, {"A3", "B4"}, 3, 4},
+        {23, 16, 12, 9, 6, {"A2B3"}, 3, 5},
+        {24, 17, 13, 10, 6, {"B3"}, 3, 5},
+        {25, 18, 14, 11, 6, {"A2B3"}, 3, 5},
+        {26, 20, 12, 8, 10, {"A3B2", "B4"}, 3, 4},
+        {27, 21, 13, 9, 10, {"A3B2", "B4"}, 3, 4},
+        {28, 23, 14, 10, 10, {"A3B2", "A4", "B4"}, 4, 5},
+        {29, 24, 14, 10, 11, {"A2B3", "A2B3", "A2B3"}, 4, 5},
+        {30, 26, 14, 10, 13, {"A3B2", "A4", "B4"}, 4, 6},
+        {31, 27, 14, 11, 15, {"A2B3"}, 4, 6},
+        {33, 30, 16, 13, 15, {"A2B3", "A4"}, 4, 6},
+    };
+    for (const auto& c : casi) {
+        const auto& t = Cinque("O5N%02dF0G23V01", c.nn);
+        EXPECT_EQ(&Cinque("O6N%02dF1G34V01", c.nn), &t) << c.nn;
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        EXPECT_EQ(t.richieste, c.righe) << c.nn;
+        const auto righe = Righe(t);
+        std::map<std::pair<int, int>, int> coppie;
+        std::vector<int> volte(c.nn + 1, 0);
+        for (const auto& r : righe)
+            for (int p : r) {
+                ++volte[p];
+                for (int q : r)
+                    if (p < q) ++coppie[{p, q}];
+            }
+        for (int p = 1; p <= c.nn; ++p) {
+            EXPECT_GE(volte[p], c.meno) << c.nn << ": " << p;
+            EXPECT_LE(volte[p], c.piu) << c.nn << ": " << p;
+            for (int q = p + 1; q <= c.nn; ++q)
+                if ((p <= c.a) == (q <= c.a)) {
+                    EXPECT_GT(coppie[std::make_pair(p, q)], 0) << c.nn << " " << p << "/" << q;
+                }
+        }
+        int pureA = 0, pureB = 0;
+        std::vector<std::string> miste;
+        for (const auto& r : righe) {
+            std::vector<int> a, b;
+            for (int p : r)
+                (p <= c.a ? a : b).push_back(p);
+            auto necessaria = [&](const std::vector<int>& parte) {
+                for (size_t i = 0; i < parte.size(); ++i)
+                    for (size_t j = i + 1; j < parte.size(); ++j)
+                        if (coppie[{parte[i], parte[j]}] == 1) return true;
+                return false;
+            };
+            if (b.empty()) {
+                ++pureA;
+            } else if (a.empty()) {
+                ++pureB;
+            } else if (necessaria(a) && necessaria(b)) {
+                miste.push_back("A" + std::to_string(a.size()) + "B" + std::to_string(b.size()));
+            } else {
+                miste.push_back(necessaria(a) ? "A" + std::to_string(a.size())
+                                              : "B" + std::to_string(b.size()));
+            }
+        }
+        EXPECT_EQ(pureA, c.pureA) << c.nn;
+        EXPECT_EQ(pureB, c.pureB) << c.nn;
+        std::sort(miste.begin(), miste.end());
+        EXPECT_EQ(miste, c.miste) << c.nn;
+    }
+    // 65: classes of 33 and 32 positions that share the rows 1 2 3 4 5 and 1 2 6 7 8 alone
+    {
+        const auto& t = Cinque("O5N%02dF0G23V01", 65);
+        EXPECT_EQ(t.richieste, 107);
+        EXPECT_GE(t.righe, 107);
+        std::vector<bool> inA(66, false);
+        for (int p : Tratti({{1, 1}, {5, 5}, {9, 19}, {44, 52}, {54, 64}}))
+            inA[p] = true;
+        std::set<std::pair<int, int>> insieme;
+        std::vector<std::string> attraverso;
+        const auto testi = Testi(t);
+        for (const auto& s : testi) {
+            const auto r = Posizioni(s);
+            int a = 0;
+            for (int p : r) {
+                a += inA[p];
+                for (int q : r)
+                    if (p < q) insieme.insert({p, q});
+            }
+            if (a > 0 && a < 5) attraverso.push_back(s);
+        }
+        EXPECT_EQ(attraverso, (std::vector<std::string>{"1 2 3 4 5", "1 2 6 7 8"}));
+        EXPECT_EQ(testi.front(), "1 2 3 4 5");
+        for (int p = 1; p <= 65; ++p)
+            for (int q = p + 1; q <= 65; ++q)
+                if (inA[p] == inA[q]) {
+                    EXPECT_TRUE(insieme.count({p, q})) << p << "/" << q;
+                }
+    }
+    // 22 stores its filled row last, where sorting would put it first
+    EXPECT_EQ(Testi(Cinque("O5N%02dF0G23V01", 22)).back(), "1 2 3 1314");
+    const auto r22 = Righe(Cinque("O5N%02dF0G23V01", 22));
+    EXPECT_TRUE(std::is_sorted(r22.begin(), r22.end() - 1));
 }
 
 // The parts of 2 if 3 that lack a position of a Steiner table: its quadruples completed each
@@ -748,7 +885,8 @@ TEST(TabelleCinque, TreDiTreComposte) {
     const auto t25 = Righe(Cinque("O5N%02dF0G33V01", 25));
     ASSERT_EQ(t25.size(), 257u);
     const std::set<std::vector<int>> in25(t25.begin(), t25.end());
-    const std::set<std::vector<int>> via = {{6, 7, 12, 15, 16}, {2, 4, 13, 23, 24}, {3, 10, 12, 19, 21}};
+    const std::set<std::vector<int>> via = {
+        {6, 7, 12, 15, 16}, {2, 4, 13, 23, 24}, {3, 10, 12, 19, 21}};
     int senza26 = 0, con26 = 0;
     for (const auto& r : t26) {
         if (r.back() != 26) {
@@ -880,7 +1018,10 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
         std::vector<std::pair<int, const char*>> poste;
     };
     const std::vector<Caso> casi = {
-        {20, 32, Tratti({{1, 8}, {18, 20}}), {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
+        {20,
+         32,
+         Tratti({{1, 8}, {18, 20}}),
+         {{1, "2 3 4 5 8"}, {14, "1113141617"}, {0, "1 8 181920"}}},
         {21, 37, Tratti({{1, 8}, {19, 21}}), {{1, "2 3 4 5 8"}, {0, "1 8 192021"}}},
         {22, 40, Tratti({{1, 8}, {20, 22}}), {{14, "9 10111219"}, {0, "1 8 202122"}}},
         {23, 49, Tratti({{1, 11}}), {}},
@@ -893,7 +1034,10 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
         {30,
          102,
          Tratti({{1, 17}}),
-         {{1, "1 2 3 4 17"}, {20, "1 2 5 1011"}, {62, "4 5 8 1417"}, {63, "1 2 7 8 14"},
+         {{1, "1 2 3 4 17"},
+          {20, "1 2 5 1011"},
+          {62, "4 5 8 1417"},
+          {63, "1 2 7 8 14"},
           {68, "8 10111415"}}},
         {31,
          111,
@@ -901,13 +1045,26 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
          {}},
         {34,
          136,
-         Tratti({{1, 2}, {9, 9}, {11, 12}, {14, 14}, {16, 16}, {20, 21}, {23, 23}, {25, 30},
+         Tratti({{1, 2},
+                 {9, 9},
+                 {11, 12},
+                 {14, 14},
+                 {16, 16},
+                 {20, 21},
+                 {23, 23},
+                 {25, 30},
                  {33, 33}}),
          {}},
         {35, 162, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {69, "1819202135"}}},
         {37, 201, Tratti({{1, 20}}), {}},
-        {39, 240, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {3, "1 2 5 8 9"}, {68, "9 10131617"},
-                                      {69, "1819202833"}, {0, "3132343739"}}},
+        {39,
+         240,
+         Tratti({{1, 17}}),
+         {{1, "1 2 3 7 14"},
+          {3, "1 2 5 8 9"},
+          {68, "9 10131617"},
+          {69, "1819202833"},
+          {0, "3132343739"}}},
         {40, 255, Tratti({{1, 17}}), {{69, "1819202833"}, {0, "3132343739"}}},
     };
     for (const auto& c : casi) {
@@ -936,8 +1093,8 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
             for (int b = a + 1; b <= c.nn; ++b)
                 for (int d = b + 1; d <= c.nn; ++d)
                     if (primo[a] == primo[b] && primo[b] == primo[d]) {
-                        EXPECT_TRUE(terne.count({a, b, d})) << c.nn << ": " << a << " " << b << " "
-                                                            << d;
+                        EXPECT_TRUE(terne.count({a, b, d}))
+                            << c.nn << ": " << a << " " << b << " " << d;
                     }
     }
     // the tables that take rows of their neighbours
@@ -1041,11 +1198,10 @@ TEST(TabelleCinque, DueDiCinqueInQuattroCricche) {
     const auto righe = Righe(Cinque("R5N%02dF0G25V01", 44));
     ASSERT_EQ(righe.size(), 27u);
     EXPECT_EQ(&Cinque("R6N%02dF1G36V01", 44), &Cinque("R5N%02dF0G25V01", 44));
-    const std::vector<std::vector<int>> cricche = {
-        {1, 5, 6, 10, 15, 29, 35, 38, 41, 43, 44},
-        {2, 4, 8, 11, 12, 13, 19, 20, 30, 32, 34},
-        {3, 7, 9, 14, 21, 22, 23, 24, 25, 27, 31},
-        {16, 17, 18, 26, 28, 33, 36, 37, 39, 40, 42}};
+    const std::vector<std::vector<int>> cricche = {{1, 5, 6, 10, 15, 29, 35, 38, 41, 43, 44},
+                                                   {2, 4, 8, 11, 12, 13, 19, 20, 30, 32, 34},
+                                                   {3, 7, 9, 14, 21, 22, 23, 24, 25, 27, 31},
+                                                   {16, 17, 18, 26, 28, 33, 36, 37, 39, 40, 42}};
     auto insieme = [&](int p, int q) {
         return std::any_of(righe.begin(), righe.end(), [&](const auto& r) {
             return std::count(r.begin(), r.end(), p) && std::count(r.begin(), r.end(), q);

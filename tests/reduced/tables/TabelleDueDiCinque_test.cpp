@@ -1,7 +1,7 @@
 // The 2-if-5 tables of 31 numbers and more (codes R5NnnF0G25 and R6NnnF1G36), against the
 // facts of their rows: counts, the one split into four cliques, the guarantee and the rows
 // that cannot be spared counted over the positions, the rows stated and the rows neighbouring
-// tables share.
+// tables share; from 83 numbers the systems the cliques carry, written out.
 #include "reduced/tables/TabelleIncorporate.h"
 #include "support/GaranzieContate.h"
 
@@ -61,8 +61,9 @@ struct Legami {
     std::vector<int> volte;
 };
 
-// The sets of five positions no two of which share a row, counted position by position.
-long CinqueSenzaCoppia(const RigheContate& righe, int nn) {
+// The sets of five positions no two of which share a row, counted position by position (up
+// to `basta` when given).
+long CinqueSenzaCoppia(const RigheContate& righe, int nn, long basta = -1) {
     const Legami l(righe, nn);
     long n = 0;
     for (int a = 1; a <= nn; ++a)
@@ -72,6 +73,7 @@ long CinqueSenzaCoppia(const RigheContate& righe, int nn) {
                 if (l(a, c) || l(b, c)) continue;
                 for (int d = c + 1; d <= nn; ++d) {
                     if (l(a, d) || l(b, d) || l(c, d)) continue;
+                    if (basta >= 0 && n >= basta) return n;
                     for (int e = d + 1; e <= nn; ++e)
                         n += !l(a, e) && !l(b, e) && !l(c, e) && !l(d, e);
                 }
@@ -206,6 +208,14 @@ const std::vector<Caso>& Casi() {
         {80, 79, {{17, 16}, {21, 21}, {21, 21}, {21, 21}}},
         {81, 81, {{18, 18}, {21, 21}, {21, 21}, {21, 21}}},
         {82, 82, {{19, 19}, {21, 21}, {21, 21}, {21, 21}}},
+        {83, 84, {{20, 21}, {21, 21}, {21, 21}, {21, 21}}},
+        {84, 84, {{21, 21}, {21, 21}, {21, 21}, {21, 21}}},
+        {85, 90, {{18, 18}, {21, 21}, {21, 21}, {25, 30}}},
+        {86, 91, {{19, 19}, {21, 21}, {21, 21}, {25, 30}}},
+        {87, 93, {{20, 21}, {21, 21}, {21, 21}, {25, 30}}},
+        {88, 93, {{21, 21}, {21, 21}, {21, 21}, {25, 30}}},
+        {89, 99, {{21, 21}, {21, 21}, {22, 26}, {25, 30}}},
+        {90, 100, {{21, 21}, {21, 21}, {23, 28}, {25, 30}}},
     };
     return casi;
 }
@@ -248,7 +258,7 @@ TEST(TabelleDueDiCinque, NessunaRigaInPiuEOrdine) {
             for (size_t i = 0; i < righe.size(); ++i) {
                 auto senza = righe;
                 senza.erase(senza.begin() + static_cast<long>(i));
-                EXPECT_GT(CinqueSenzaCoppia(senza, c.nn), 0) << c.nn << " riga " << i + 1;
+                EXPECT_GT(CinqueSenzaCoppia(senza, c.nn, 1), 0) << c.nn << " riga " << i + 1;
             }
         const bool propria = c.nn == 51 || c.nn == 52 || c.nn == 53 || c.nn == 77;
         EXPECT_EQ(std::is_sorted(righe.begin(), righe.end()), !propria) << c.nn;
@@ -476,4 +486,221 @@ TEST(TabelleDueDiCinque, ListeNonRinumerate) {
         EXPECT_EQ(tutte, c.posizioni * (c.posizioni - 1) / 2) << c.nn;
         EXPECT_NE(a, b) << c.nn;
     }
+}
+
+namespace {
+
+// The rows each position stands in.
+std::map<int, int> Volte(int nn) {
+    std::map<int, int> volte;
+    for (const auto& r : Righe(nn))
+        for (int p : r)
+            ++volte[p];
+    return volte;
+}
+
+// Stored row texts from `primo` on.
+void Elenco(int nn, int primo, const std::vector<std::string>& testi) {
+    const auto t = Testi(nn);
+    for (size_t i = 0; i < testi.size(); ++i) {
+        ASSERT_LT(primo - 1 + i, t.size()) << nn;
+        EXPECT_EQ(t[primo - 1 + i], testi[i]) << nn << " riga " << primo + i;
+    }
+}
+
+} // namespace
+
+// From 83 numbers every clique carries one of five systems written out: the plane of order 4,
+// the affine plane of order 5, and the systems of 18, 19 and 20 positions.
+TEST(TabelleDueDiCinque, SistemiDaOttantatre) {
+    const std::vector<std::string> piano = {
+        "1 2 3 4 5",  "1 6 7 8 9",  "1 10111213", "1 14151617", "1 18192021", "2 6 101418",
+        "2 7 111519", "2 8 121620", "2 9 131721", "3 6 111621", "3 7 101720", "3 8 131419",
+        "3 9 121518", "4 6 121719", "4 7 131618", "4 8 101521", "4 9 111420", "5 6 131520",
+        "5 7 121421", "5 8 111718", "5 9 101619"};
+    const std::vector<std::string> affine = {
+        "1 2 3 4 5",  "1 6 111621", "1 7 131925", "1 8 151724", "1 9 122023", "1 10141822",
+        "2 6 151923", "2 7 121722", "2 8 142021", "2 9 111825", "2 10131624", "3 6 141725",
+        "3 7 112024", "3 8 131823", "3 9 151622", "3 10121921", "4 6 132022", "4 7 151821",
+        "4 8 121625", "4 9 141924", "4 10111723", "5 6 121824", "5 7 141623", "5 8 111922",
+        "5 9 131721", "5 10152025", "6 7 8 9 10", "1112131415", "1617181920", "2122232425"};
+    const std::vector<std::string> diciotto = {
+        "1 2 3 9 13", "1 2 5 1215", "1 3 7 1618", "1 4 101116", "1 6 8 1417", "2 4 5 7 14",
+        "2 6 111718", "2 8 101216", "3 4 5 6 8",  "3 7 101517", "3 9 111214", "4 8 9 1518",
+        "4 12131718", "5 9 111617", "5 10131418", "6 7 9 1012", "6 13141516", "7 8 111315"};
+    const std::vector<std::string> diciannove = {
+        "1 2 9 1213", "1 3 4 8 15", "1 5 141718", "1 6 7 1619", "1 6 101117",
+        "2 3 6 1314", "2 4 101618", "2 5 111519", "2 7 8 1217", "3 4 131719",
+        "3 5 101216", "3 7 9 1118", "4 5 6 8 9",  "4 7 111214", "5 7 101315",
+        "6 12151819", "8 9 101419", "8 11131618", "9 14151617"};
+    const std::vector<std::string> venti = {
+        "1 2 4 1920", "1 3 101116", "1 5 121417", "1 6 7 1820", "1 8 9 1315", "2 3 5 7 9",
+        "2 6 141516", "2 8 101220", "2 11131718", "3 4 131420", "3 6 8 1719", "3 12151820",
+        "4 5 8 1618", "4 6 9 1112", "4 7 101517", "5 6 101320", "5 11151920", "7 8 111420",
+        "7 9 161720", "7 12131619", "9 10141819"};
+    Elenco(84, 1, piano);
+    Elenco(88, 1, affine);
+    Elenco(89, 1, affine);
+    Elenco(85, 1, diciotto);
+    Elenco(86, 1, diciannove);
+    Elenco(83, 1, venti);
+    Elenco(87, 1, venti);
+
+    // first and last rows, and the rows per position
+    struct Caso {
+        int nn;
+        const char *prima, *ultima;
+        int meno, piu;
+    };
+    const Caso casi[] = {
+        {83, "1 2 4 1920", "6771727881", 5, 9}, {84, "1 2 3 4 5", "6872737982", 5, 5},
+        {85, "1 2 3 9 13", "6973748083", 5, 6}, {86, "1 2 9 1213", "7074758184", 5, 6},
+        {87, "1 2 4 1920", "7175768285", 5, 9}, {88, "1 2 3 4 5", "7175768285", 5, 6},
+        {89, "1 2 3 4 5", "7276778386", 5, 6},  {90, "1 2 262728", "7175768285", 5, 7},
+    };
+    for (const auto& c : casi) {
+        const auto t = Testi(c.nn);
+        EXPECT_EQ(t.front(), c.prima) << c.nn;
+        EXPECT_EQ(t.back(), c.ultima) << c.nn;
+        std::vector<int> n;
+        for (const auto& [p, volte] : Volte(c.nn))
+            n.push_back(volte);
+        EXPECT_EQ(*std::min_element(n.begin(), n.end()), c.meno) << c.nn;
+        EXPECT_EQ(*std::max_element(n.begin(), n.end()), c.piu) << c.nn;
+    }
+    for (const auto& [p, n] : Volte(83))
+        EXPECT_EQ(n, p == 20 ? 9 : p == 7 ? 6 : 5) << p;
+    EXPECT_EQ(Testi(84)[2], "1 10111213");
+    for (const auto& s : Testi(90))
+        EXPECT_EQ(s.size(), 10u);
+}
+
+// The pairs of positions that share a row: how many, how many in two rows, and those in more.
+TEST(TabelleDueDiCinque, CoppieDaOttantatre) {
+    struct Caso {
+        int nn, coppie, inDue;
+        std::map<std::pair<int, int>, int> inPiu;
+    };
+    const Caso casi[] = {
+        {83, 820, 18, {{{7, 20}, 3}}},
+        {84, 840, 0, {}},
+        {85, 873, 27, {}},
+        {86, 891, 19, {}},
+        {87, 910, 18, {{{7, 20}, 3}}},
+        {88, 930, 0, {}},
+        {89, 957, 33, {}},
+        {90, 973, 21, {{{1, 2}, 7}}},
+    };
+    for (const auto& c : casi) {
+        const Legami l(Righe(c.nn), c.nn);
+        int coppie = 0, inDue = 0;
+        std::map<std::pair<int, int>, int> inPiu;
+        for (int a = 1; a <= c.nn; ++a)
+            for (int b = a + 1; b <= c.nn; ++b) {
+                coppie += l(a, b) > 0;
+                inDue += l(a, b) == 2;
+                if (l(a, b) > 2) inPiu[{a, b}] = l(a, b);
+            }
+        EXPECT_EQ(coppie, c.coppie) << c.nn;
+        EXPECT_EQ(inDue, c.inDue) << c.nn;
+        EXPECT_EQ(inPiu, c.inPiu) << c.nn;
+    }
+    // in 83 and 87: 20 with 1 to 6, 8, 10 to 15, 18 and 19, and 7 with 9, 16 and 17
+    for (int nn : {83, 87}) {
+        const Legami l(Righe(nn), nn);
+        for (int p : {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 18, 19})
+            EXPECT_EQ(l(p, 20), 2) << nn << ": " << p;
+        for (int p : {9, 16, 17})
+            EXPECT_EQ(l(7, p), 2) << nn << ": " << p;
+    }
+    // in 89: inside the runs of four of 26 to 45, and among 47, 48, 49
+    const Legami l89(Righe(89), 89);
+    for (int a = 26; a <= 45; ++a)
+        for (int b = a + 1; b <= 45; ++b)
+            EXPECT_EQ(l89(a, b), (a - 26) / 4 == (b - 26) / 4 ? 2 : 1) << a << " " << b;
+    for (auto [a, b] : {std::pair{47, 48}, {47, 49}, {48, 49}})
+        EXPECT_EQ(l89(a, b), 2) << a << " " << b;
+}
+
+// The rows that join a position to a clique, and the one row across two cliques of 89.
+TEST(TabelleDueDiCinque, RigheAggiunteDaOttantanove) {
+    const auto r89 = Righe(89);
+    std::vector<int> con50, con46e50;
+    for (size_t i = 0; i < r89.size(); ++i) {
+        const bool c50 = std::count(r89[i].begin(), r89[i].end(), 50) > 0;
+        if (c50) con50.push_back(static_cast<int>(i) + 1);
+        if (c50 && std::count(r89[i].begin(), r89[i].end(), 46)) con46e50.push_back(i + 1);
+    }
+    EXPECT_EQ(con50, (std::vector<int>{32, 49, 54, 55, 56, 57}));
+    EXPECT_EQ(con46e50, (std::vector<int>{57}));
+    EXPECT_EQ(Testi(89)[56], "4647484950");
+    Elenco(89, 32, {"2627282950"});
+    Elenco(90, 1,
+           {"1 2 262728", "1 2 293031", "1 2 323334", "1 2 353637", "1 2 383940", "1 2 414243",
+            "1 2 444546"});
+    const auto r90 = Righe(90);
+    for (size_t i = 0; i < r90.size(); ++i) {
+        const bool c1 = std::count(r90[i].begin(), r90[i].end(), 1) > 0;
+        const bool c2 = std::count(r90[i].begin(), r90[i].end(), 2) > 0;
+        EXPECT_EQ(c1, i < 7) << i + 1;
+        EXPECT_EQ(c2, i < 7) << i + 1;
+    }
+}
+
+// Sets that one row meets in few positions: one position of each clique meets every row in at
+// most one, two of each in at most two; in 84, 1 22 43 64 84 meets only row 68 in two.
+TEST(TabelleDueDiCinque, InsiemiPocoColpitiDaOttantatre) {
+    auto massimo = [](int nn, const std::vector<int>& insieme, std::vector<int>* righe = nullptr) {
+        const auto r = Righe(nn);
+        int m = 0;
+        for (size_t i = 0; i < r.size(); ++i) {
+            int n = 0;
+            for (int p : insieme)
+                n += std::count(r[i].begin(), r[i].end(), p) > 0;
+            m = std::max(m, n);
+            if (righe && n == 2) righe->push_back(static_cast<int>(i) + 1);
+        }
+        return m;
+    };
+    EXPECT_EQ(massimo(84, {1, 22, 43, 64}), 1);
+    std::vector<int> due;
+    EXPECT_EQ(massimo(84, {1, 22, 43, 64, 84}, &due), 2);
+    EXPECT_EQ(due, std::vector<int>{68});
+    EXPECT_EQ(Testi(84)[67], "6481828384");
+    EXPECT_EQ(massimo(84, {1, 2, 22, 23, 43, 44, 64, 65}), 2);
+    for (int nn = 83; nn <= 90; ++nn) {
+        const auto d = Divisioni(Righe(nn), nn);
+        ASSERT_EQ(d.size(), 1u) << nn;
+        std::vector<int> uno, dueDi;
+        for (const auto& s : d[0]) {
+            uno.push_back(s[0]);
+            dueDi.insert(dueDi.end(), {s[0], s[1]});
+        }
+        EXPECT_EQ(massimo(nn, uno), 1) << nn;
+        EXPECT_EQ(massimo(nn, dueDi), 2) << nn;
+    }
+}
+
+// Tables that begin or end alike, and the rows a table keeps of the one of a number fewer.
+TEST(TabelleDueDiCinque, ParentelaDaOttantatre) {
+    struct Uguali {
+        int nn, da, altra, daAltra, quante;
+    };
+    for (const auto& u : {Uguali{83, 1, 87, 1, 21}, Uguali{87, 73, 88, 73, 21},
+                          Uguali{88, 73, 90, 80, 21}, Uguali{88, 1, 89, 1, 30}}) {
+        const auto a = Testi(u.nn), b = Testi(u.altra);
+        for (int i = 0; i < u.quante; ++i)
+            EXPECT_EQ(a[u.da - 1 + i], b[u.daAltra - 1 + i]) << u.nn << " " << u.altra << " " << i;
+    }
+    auto comuni = [](int nn, int altra) {
+        const auto a = Righe(nn), b = Righe(altra);
+        return std::count_if(a.begin(), a.end(), [&](const auto& x) {
+            return std::find(b.begin(), b.end(), x) != b.end();
+        });
+    };
+    const std::pair<int, long> prima[] = {{84, 0},  {85, 1},  {86, 4}, {87, 4},
+                                          {88, 27}, {89, 54}, {90, 40}};
+    for (const auto& [nn, n] : prima)
+        EXPECT_EQ(comuni(nn, nn - 1), n) << nn;
+    EXPECT_EQ(comuni(90, 88), 73);
 }

@@ -1,5 +1,6 @@
-// The searched four-number tables: the counts and codes their families demand, the rows they
-// begin and end with, the rows per position and the order, and their guarantee counted plainly.
+// The four-number tables whose families fix only some of their rows (searched, or put together
+// from designs): the counts and codes their families demand, the rows they begin and end with,
+// the rows per position and the order, and their guarantee counted plainly.
 #include "reduced/tables/TabelleIncorporate.h"
 #include "support/GaranzieContate.h"
 
@@ -36,6 +37,9 @@ const Caso casi[] = {
      "1 26 27 28;1 29 30 31;1 32 33 34",
      "", 0, 0, true},
     {"O4N39F0G22V01", 128, "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16", "", 0, 0, true},
+    {"O4N35F0G22V01", 105, "1 2 3 4;1 5 6 7;1 8 9 10;1 11 12 13;1 14 15 16", "", 12, 12, true},
+    {"O4N43F0G22V01", 151, "1 2 3 4;1 5 11 29;1 6 17 37;1 7 12 42;1 8 13 43", "40 41 42 43", 14,
+     15, true},
     {"O4N41F0G22V01", 144, "1 2 3 4;1 5 6 7;1 6 10 31;1 8 17 18;1 9 21 25", "30 32 35 37", 0, 0,
      true},
     {"R4N16F0G34V01", 64, "1 2 7 9;1 2 8 14;1 2 11 13;1 3 4 14;1 3 9 11", "", 15, 18, true},

@@ -85,7 +85,8 @@ TEST(TabelleQuattro, CoppieConteggiEChiavi) {
         {5, 3},    {6, 3},    {7, 5},    {8, 6},    {9, 8},    {10, 9},   {11, 11},  {12, 12},
         {13, 13},  {14, 18},  {15, 19},  {16, 20},  {17, 26},  {18, 27},  {19, 31},  {20, 35},
         {21, 37},  {22, 39},  {24, 48},  {25, 50},  {26, 59},  {27, 61},  {28, 63},  {29, 73},
-        {30, 75},  {31, 78},  {32, 88},  {36, 108}, {37, 111}, {40, 130}, {42, 147}, {44, 165},
+        {30, 75},  {31, 78},  {32, 88},  {33, 91},  {34, 96},  {35, 105}, {36, 108}, {37, 111}, {39, 128},
+        {40, 130}, {41, 144}, {42, 147}, {43, 151}, {44, 165},
         {45, 169}, {46, 173}, {47, 188}, {48, 192}, {49, 196}, {50, 213}, {51, 217}, {52, 221},
         {53, 239}, {54, 243}, {55, 249}, {56, 266}, {57, 272}, {58, 276}, {59, 295}, {60, 300}};
     for (const auto& [nn, n] : righe) {
@@ -192,18 +193,11 @@ TEST(TabelleQuattro, DueDiTre) {
         {49, 98},  {50, 100}, {52, 111}, {53, 113}, {54, 122}, {55, 124}, {56, 126}, {57, 136},
         {58, 138}, {59, 141}, {60, 150}, {61, 153}, {62, 156}, {65, 174}, {67, 186}, {68, 189},
         {69, 199}, {73, 219}, {74, 222}, {76, 238}, {77, 241}, {79, 258}, {80, 260}, {81, 274},
-        {82, 277}, {84, 294}, {45, 85},  {51, 109}};
+        {82, 277}, {84, 294}, {45, 85},  {51, 109}, {63, 166}, {64, 169}, {66, 182}, {70, 202},
+        {71, 207}, {72, 216}, {75, 235}, {83, 281}, {85, 298}};
     for (const auto& [nn, n] : righe)
         EXPECT_EQ(T(Codice("O4N%02dF0G23V01", nn)).righe, n) << nn;
     EXPECT_EQ(CercaTabellaIncorporata("O4N19F0G23V01", "MQuattroQuattro"), nullptr);
-    // on searched pair tables still above their counts: at the count, or above it and marked
-    for (const auto& [nn, n] :
-         std::map<int, int>{{63, 166}, {64, 169}, {66, 182}, {70, 202}, {71, 207}}) {
-        const auto& t = T(Codice("O4N%02dF0G23V01", nn));
-        EXPECT_EQ(t.richieste, n) << nn;
-        const bool incompleta = std::string(t.origine) == "incompleta";
-        EXPECT_TRUE(incompleta ? t.righe > n : t.righe == n) << nn;
-    }
     const auto c36 = Coppie(R("O4N36F0G23V01"));
     EXPECT_TRUE(c36.count({19, 36}));
     EXPECT_FALSE(c36.count({18, 19}));
@@ -325,7 +319,9 @@ TEST(TabelleQuattro, RigheDichiarate) {
         {"O4N20F0G33V01", 262, "9 131617"}, {"O4N20F0G33V01", 263, "10111214"},
         {"O4N20F0G33V01", 285, "16171820"}, {"O4N74F0G23V01", 1, "1 2 4 25"},
         {"O4N74F0G23V01", 111, "22283337"}, {"O4N74F0G23V01", 112, "38394162"},
-        {"O4N74F0G23V01", 222, "59657074"}, {"O4N76F0G23V01", 1, "1 2 5 7"},
+        {"O4N74F0G23V01", 222, "59657074"}, {"O4N75F0G23V01", 1, "1 2 7 9"},
+        {"O4N75F0G23V01", 2, "1 3 5 34"},   {"O4N75F0G23V01", 106, "36374852"},
+        {"O4N76F0G23V01", 1, "1 2 5 7"},
         {"O4N76F0G23V01", 13, "2 3 6 8"},   {"O4N76F0G23V01", 24, "3 4 7 9"},
         {"O4N80F0G23V01", 1, "1 2 6 34"},   {"O4N80F0G23V01", 130, "35363738"},
         {"O4N80F0G23V01", 131, "41424674"}, {"O4N80F0G23V01", 260, "75767778"},
@@ -367,7 +363,7 @@ TEST(TabelleQuattro, RigheDichiarate) {
 TEST(TabelleQuattro, CoppieRipetute) {
     const struct {
         int nn, ripetute, massimo;
-    } casi[] = {{24, 12, 2}, {31, 1, 4},  {32, 31, 3}, {36, 18, 2}, {37, 0, 1},  {40, 0, 1},
+    } casi[] = {{24, 12, 2}, {31, 1, 4},  {32, 31, 3}, {35, 35, 2}, {36, 18, 2}, {37, 0, 1},  {40, 0, 1},
                 {42, 21, 2}, {44, 40, 3}, {45, 24, 2}, {46, 1, 4},  {47, 47, 2}, {48, 24, 2},
                 {49, 0, 1},  {50, 52, 3}, {51, 27, 2}, {52, 0, 1},  {53, 55, 3}, {54, 27, 2},
                 {55, 3, 4},  {56, 56, 2}, {57, 36, 2}, {58, 1, 4},  {59, 58, 3}, {60, 30, 2}};
@@ -397,6 +393,25 @@ TEST(TabelleQuattro, CoppieRipetute) {
         const bool due = p <= 21 && q == 22 + (p + 6) % 21;
         EXPECT_EQ(volte, due ? 2 : 1) << p << " " << q;
     }
+    // over 43 positions only 42 43 lies in more than one row: the four rows with 34 35, 36 37,
+    // 38 39 and 40 41, rows 146, 149, 150 and 151; the seven runs of four from 1 2 3 4 and the
+    // rows 34 36 38 40 and 35 37 39 41 are rows
+    const Righe r43 = R("O4N43F0G22V01");
+    for (const auto& [coppia, volte] : Coppie(r43))
+        EXPECT_EQ(volte, coppia == std::make_pair(42, 43) ? 4 : 1)
+            << coppia.first << " " << coppia.second;
+    EXPECT_EQ(Coppie(r43).size(), 903u);
+    const std::map<int, std::vector<int>> con4243 = {
+        {146, {34, 35, 42, 43}}, {149, {36, 37, 42, 43}}, {150, {38, 39, 42, 43}},
+        {151, {40, 41, 42, 43}}};
+    for (const auto& [riga, x] : con4243)
+        EXPECT_EQ(r43[riga - 1], x) << riga;
+    Righe stanno = {{34, 36, 38, 40}, {35, 37, 39, 41}};
+    for (int k = 0; k < 7; ++k)
+        stanno.push_back({4 * k + 1, 4 * k + 2, 4 * k + 3, 4 * k + 4});
+    for (const auto& x : stanno)
+        EXPECT_NE(std::find(r43.begin(), r43.end(), x), r43.end()) << x[0];
+    EXPECT_EQ(Testo("O4N43F0G22V01", 54), "5 6 7 8");
     const auto c55 = Coppie(R("O4N55F0G22V01"));
     EXPECT_EQ(c55.at({53, 54}), 4);
     EXPECT_EQ(c55.at({54, 55}), 4);
@@ -540,6 +555,42 @@ TEST(TabelleQuattro, DueDiTreABlocchi) {
     for (const auto& x : r81)
         con81 += x.back() == 81;
     EXPECT_EQ(con81, 14);
+    // half 35, the first part of 72 and 75: the pairs in two rows are those of three cycles
+    // through every position, every position in twelve rows
+    const Righe r72 = R("O4N72F0G23V01"), r75 = R("O4N75F0G23V01");
+    const Righe meta35(r72.begin(), r72.begin() + 105);
+    EXPECT_EQ(Righe(r75.begin(), r75.begin() + 105), meta35);
+    std::set<std::pair<int, int>> doppie;
+    for (const auto& ciclo : Righe{{1, 10, 12, 7, 35, 31, 33, 6, 29, 3, 32, 15, 11, 21, 4, 19, 20,
+                                    16, 8, 2, 17, 23, 30, 27},
+                                   {9, 14, 13, 26, 18, 25, 24, 22},
+                                   {5, 28, 34}})
+        for (size_t i = 0; i < ciclo.size(); ++i)
+            doppie.insert(std::minmax(ciclo[i], ciclo[(i + 1) % ciclo.size()]));
+    const auto c35 = Coppie(meta35);
+    EXPECT_EQ(c35.size(), 595u);
+    for (const auto& [coppia, volte] : c35)
+        EXPECT_EQ(volte, doppie.count(coppia) ? 2 : 1) << coppia.first << " " << coppia.second;
+    std::map<int, int> per35;
+    for (const auto& x : meta35)
+        for (int p : x)
+            ++per35[p];
+    for (const auto& [p, n] : per35)
+        EXPECT_EQ(n, 12) << p;
+    EXPECT_EQ(Righe(meta35.end() - 3, meta35.end()),
+              (Righe{{21, 24, 32, 33}, {26, 28, 34, 35}, {29, 30, 31, 34}}));
+    EXPECT_EQ(Piu(Righe(r72.begin() + 105, r72.end()), -35), R("O4N37F0G22V01"));
+    // half 43 is the pair table of 43 positions, raised in 83 and 85, whose last rows are the
+    // four that hold the two highest positions
+    const Righe r43 = R("O4N43F0G22V01");
+    for (const auto& [nn, righe] : std::map<int, Righe>{
+             {83, {{74, 75, 82, 83}, {76, 77, 82, 83}, {78, 79, 82, 83}, {80, 81, 82, 83}}},
+             {85, {{76, 77, 84, 85}, {78, 79, 84, 85}, {80, 81, 84, 85}, {82, 83, 84, 85}}}}) {
+        const Righe r = R(Codice("O4N%02dF0G23V01", nn));
+        EXPECT_EQ(Piu(Righe(r.end() - 151, r.end()), 43 - nn), r43) << nn;
+        const size_t n = r.size();
+        EXPECT_EQ((Righe{r[n - 6], r[n - 3], r[n - 2], r[n - 1]}), righe) << nn;
+    }
     // half 40a is the same in 76, 77, 81 and 82
     for (const auto& [nn, a] : std::map<int, int>{{76, 36}, {77, 37}, {82, 40}}) {
         const Righe r = R(Codice("O4N%02dF0G23V01", nn));
