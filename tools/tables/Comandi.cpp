@@ -90,7 +90,9 @@ int Uso() {
         "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
         "[--tieni-migliore]\n"
         "                     [--scambi] [--tenuta T]\n"
-        "     numelio-tabelle costruisci-o5 <29|37> <righe> <file> [--nodi N]\n"
+        "     numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n"
+        "     numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r\n"
+        "                     [--seme n]\n"
         "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
@@ -544,6 +546,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "cerca-td-o6") return CercaTrasversaleSeiCoppie(a);
     if (a[0] == "tabu-o6") return CercaTabuSeiCoppie(a);
     if (a[0] == "costruisci-o5") return CostruisciCinqueCoppie(a);
+    if (a[0] == "rinumera-o5") return RinumeraCinqueCoppie(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "catalogo") return ComandoCatalogo(a);
     if (a[0] == "genera" || a[0] == "controlla") {

@@ -2574,9 +2574,14 @@ Righe Numera(const Righe& disegno, const Riga& parte, const Righe& fisse,
     return r;
 }
 
-// Rows between the table's first and last row, the bound of every row of a table in order.
-std::function<bool(const Riga&)> FuoriDa(const Riga& primo, const Riga& ultimo) {
-    return [primo, ultimo](const Riga& r) { return r < primo || ultimo < r; };
+// Rows between the table's first and last row, the bound of every row of a table in order;
+// a row whose last position has one digit only where the table has it (`corte`).
+std::function<bool(const Riga&)> FuoriDa(const Riga& primo, const Riga& ultimo,
+                                         const Righe& corte = {}) {
+    return [primo, ultimo, corte](const Riga& r) {
+        return r < primo || ultimo < r ||
+               (r.back() < 10 && std::find(corte.begin(), corte.end(), r) == corte.end());
+    };
 }
 
 // The tables of 25 to 52 positions: a part whose positions stand in an earlier table with the
@@ -2663,7 +2668,12 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
             } else if (parte.size() == 21) {
                 const auto n = numerazioni.find(t.nn);
                 dentro = Porta(PianoStandard(), n == numerazioni.end() ? parte : n->second);
-                trovate = true;
+                if (t.nn == 51) {
+                    // its one row of one digit is 4 6 7 8 9
+                    const Righe corta = {{4, 6, 7, 8, 9}};
+                    dentro = Numera(PianoStandard(), parte, corta, FuoriDa(primo, ultimo, corta));
+                }
+                trovate = !dentro.empty();
             } else {
                 for (auto f = fatte.rbegin(); f != fatte.rend() && !trovate; ++f)
                     for (const auto& [p, r] : f->second)
@@ -2686,7 +2696,9 @@ std::vector<TabellaRidotta> DueDiQuattroPerParti(const std::vector<TabellaRidott
                     if (!stessa) continue;
                     const Riga a = DaTesto(w.prima), b = DaTesto(w.ultima);
                     dal = std::max(dal, a), al = std::min(al, b);
-                    for (const Riga& x : {a, b})
+                    Righe stabilite = {a, b};
+                    if (w.nn == 52) stabilite.push_back({1, 2, 5, 6, 7}); // its row of one digit
+                    for (const Riga& x : stabilite)
                         if (Dentro(x, parte) &&
                             std::find(fisse.begin(), fisse.end(), x) == fisse.end())
                             fisse.push_back(x);
@@ -2806,9 +2818,19 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
                 try {
                     const auto& c = d.Parte("O5N" + Due(w) + "F0G22");
                     incompleta = c.origine == "incompleta";
+                    // the rows of one digit the table has, beside those of the planes; the
+                    // pair table of 17 has no two rows with three positions in common, so 59
+                    // may hold 1 2 3 6 7 but need not
+                    const std::map<int, std::vector<const char*>> corte = {
+                        {58, {"1 2 6 7 8"}}, {60, {"1 6 7 8 9"}}, {61, {"1 2 6 7 8"}}};
                     Righe fisse;
                     if (Dentro(primo, terza)) fisse.push_back(primo);
-                    r3 = Numera(c.righe, terza, fisse, FuoriDa(primo, ultimo));
+                    if (const auto k = corte.find(nn); k != corte.end())
+                        for (const char* x : k->second)
+                            fisse.push_back(riga(x));
+                    Righe brevi = fisse;
+                    if (nn == 59) brevi.push_back(riga("1 2 3 6 7"));
+                    r3 = Numera(c.righe, terza, fisse, FuoriDa(primo, ultimo, brevi));
                 } catch (const Manca& m) {
                     std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());
                     continue;
@@ -2916,11 +2938,14 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
         scrivi(67, 72, unisci({affine, Piu(piano, 25), Piu(piano, 46)}),
                {Da(1, 25), Da(26, 46), Da(47, 67)}, false, false, "1 2 3 4 5", "5155566265");
         {
-            // 68: a plane 21 + 1 on 1, 5-22, 48-50 (1 joined to the rows through 5 without
-            // it), a plane on 2-4, 51-68 holding 2 3 4 58 59, a plane 25 on 23-47
+            // 68: a plane 21 + 1 on 1, 5-22, 48-50 (a plane with no row of one digit, 1 joined
+            // to the quadruples of all its positions but 5), a plane on 2-4, 51-68 holding
+            // 2 3 4 58 59, a plane 25 on 23-47
             const Riga su = {5,  6,  7,  8,  9,  10, 48, 49, 50, 11, 12,
                              13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
-            Righe a = Porta(piano, su);
+            Riga pp = su;
+            std::sort(pp.begin(), pp.end());
+            Righe a = Numera(piano, pp, {}, FuoriDa(riga("1 2 3 4 5"), riga("5864656667")));
             for (const char* x :
                  {"1 6 7 8 9", "1 10484950", "1 11121314", "1 15161718", "1 19202122"})
                 a.push_back(riga(x));
@@ -3001,8 +3026,12 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
                {Da(1, 25), Da(26, 50), Da(51, 71)}, false, false, "1 2 3 4 5", "6465666768");
     }
     // 72 to 77: a run below a table of 2 if 3 raised onto the positions above it
+    // no row of the tables of 72 to 90 ends below 12, but the two rows across the parts of 90
+    auto sopra11 = [](const Riga& primo, const Riga& ultimo) {
+        return [primo, ultimo](const Riga& x) { return x < primo || ultimo < x || x.back() < 12; };
+    };
     const Righe primo76 = Numera(affine, Da(1, 25), {riga("1 2 7 1819")},
-                                 FuoriDa(riga("1 2 7 1819"), riga("2525252525")));
+                                 sopra11(riga("1 2 7 1819"), riga("2525252525")));
     const Righe primo75 = Numera(affine, Da(1, 25), {riga("1 2 7 8 22"), riga("1314161822")},
                                  FuoriDa(riga("1 2 7 8 22"), riga("1314161822")));
     auto sopra = [&](const char* codice, int s, bool& incompleta) {
@@ -3038,7 +3067,7 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
             try {
                 const auto& c = d.Parte("O5N" + Due(a) + "F0G22");
                 const Righe corsa =
-                    Numera(c.righe, Da(1, a), {riga(prima)}, FuoriDa(riga(prima), Da(a - 4, a)));
+                    Numera(c.righe, Da(1, a), {riga(prima)}, sopra11(riga(prima), Da(a - 4, a)));
                 componi(nn, richieste, {{corsa, ""}}, {{"O5N50F0G23", a}}, false, prima, ultima);
             } catch (const Manca& m) {
                 std::fprintf(stderr, "O5N%02dF0G24: attende %s\n", nn, m.what());

@@ -1,13 +1,18 @@
 #include "CostruzioniCoppieCinque.h"
 
 #include "Comandi.h"
+#include "LeggiFile.h"
 #include "Opzioni.h"
+#include "reduced/tables/FormatoTabelle.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
+#include <sstream>
 #include <utility>
 
 namespace numelio::tavole {
@@ -356,6 +361,152 @@ int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
         return SalvaCoppie(a[3], nn, 5, richieste, righe, comando, testa, coda);
     }
     return SalvaCoppie(a[3], nn, 5, richieste, righe, comando);
+}
+
+std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
+                             const Blocco& ultima, uint64_t seme) {
+    auto comuni = [](const Blocco& x, const Blocco& y) {
+        int n = 0;
+        for (int p : x)
+            n += std::count(y.begin(), y.end(), p) > 0;
+        return n;
+    };
+    const int s = comuni(prima, ultima);
+    std::mt19937_64 caso(seme);
+    for (size_t a = 0; a < righe.size(); ++a)
+        for (size_t b = 0; b < righe.size(); ++b) {
+            if (a == b || comuni(righe[a], righe[b]) != s) continue;
+            // the positions of the two rows take the labels of the two targets, in order: the
+            // shared ones, those of the first only, those of the last only
+            std::vector<int> nome(nn + 1, 0);
+            std::vector<bool> usato(nn + 1, false), fisso(nn + 1, false);
+            auto parti = [](const Blocco& x, const Blocco& y) {
+                Blocco dentro, fuori;
+                for (int p : x)
+                    (std::count(y.begin(), y.end(), p) ? dentro : fuori).push_back(p);
+                return std::make_pair(dentro, fuori);
+            };
+            const auto [ab, aSolo] = parti(righe[a], righe[b]);
+            const auto bSolo = parti(righe[b], righe[a]).second;
+            const auto [fl, fSolo] = parti(prima, ultima);
+            const auto lSolo = parti(ultima, prima).second;
+            auto dai = [&](const Blocco& da, const Blocco& a2) {
+                for (size_t i = 0; i < da.size(); ++i) {
+                    nome[da[i]] = a2[i];
+                    usato[a2[i]] = fisso[da[i]] = true;
+                }
+            };
+            dai(ab, fl);
+            dai(aSolo, fSolo);
+            dai(bSolo, lSolo);
+            std::vector<int> liberi, etichette;
+            for (int p = 1; p <= nn; ++p) {
+                if (!fisso[p]) liberi.push_back(p);
+                if (!usato[p]) etichette.push_back(p);
+            }
+            std::shuffle(etichette.begin(), etichette.end(), caso);
+            for (size_t i = 0; i < liberi.size(); ++i)
+                nome[liberi[i]] = etichette[i];
+            // a row costs when it would stand before the first or after the last
+            auto costo = [&](const Blocco& x, size_t i) {
+                if (i == a || i == b) return 0;
+                Blocco y;
+                for (int p : x)
+                    y.push_back(nome[p]);
+                std::sort(y.begin(), y.end());
+                return (y <= prima || y >= ultima) ? 1 : 0;
+            };
+            auto totale = [&]() {
+                int c = 0;
+                for (size_t i = 0; i < righe.size(); ++i)
+                    c += costo(righe[i], i);
+                return c;
+            };
+            int attuale = totale();
+            for (int passo = 0; passo < 20000 && attuale > 0 && liberi.size() > 1; ++passo) {
+                const int x = liberi[caso() % liberi.size()], y = liberi[caso() % liberi.size()];
+                if (x == y) continue;
+                std::swap(nome[x], nome[y]);
+                const int nuovo = totale();
+                if (nuovo <= attuale)
+                    attuale = nuovo;
+                else
+                    std::swap(nome[x], nome[y]);
+            }
+            if (attuale > 0) continue;
+            std::vector<Blocco> r;
+            for (const auto& x : righe) {
+                Blocco y;
+                for (int p : x)
+                    y.push_back(nome[p]);
+                r.push_back(Ordinato(y));
+            }
+            std::sort(r.begin(), r.end());
+            return r;
+        }
+    return {};
+}
+
+int RinumeraCinqueCoppie(const std::vector<std::string>& a) {
+    auto uso = [] {
+        std::fprintf(stderr, "uso: numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> "
+                             "--prima r --ultima r [--seme n]\n");
+        return 2;
+    };
+    int nn = 0, richieste = 0;
+    if (a.size() < 5 || !LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste))
+        return uso();
+    Blocco prima, ultima;
+    uint64_t seme = 1;
+    std::string v;
+    for (size_t i = 5; i < a.size(); ++i) {
+        std::vector<int> x;
+        if ((a[i] == "--prima" || a[i] == "--ultima") && Valore(a, i, v) &&
+            LeggiLista(v, 1, nn, x) && x.size() == 5) {
+            std::sort(x.begin(), x.end());
+            if (std::adjacent_find(x.begin(), x.end()) != x.end()) return uso();
+            (a[i - 1] == "--prima" ? prima : ultima) = x;
+        } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme)) {
+        } else {
+            return uso();
+        }
+    }
+    if (prima.empty() || ultima.empty() || !(prima < ultima)) return uso();
+    const std::string file = a[3], partenza = a[4];
+    const std::string testo = LeggiFile(partenza);
+    std::vector<TabellaRidotta> tabelle;
+    std::string errore;
+    if (!LeggiTabelle(testo, tabelle, errore)) {
+        std::fprintf(stderr, "%s: %s\n", partenza.c_str(), errore.c_str());
+        return 1;
+    }
+    const auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const TabellaRidotta& x) {
+        return x.k == 5 && x.garanzia == "coppie" && x.nn == nn;
+    });
+    if (t == tabelle.end()) {
+        std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(), nn);
+        return 1;
+    }
+    auto righe = Rinumera(t->righe, nn, prima, ultima, seme);
+    std::printf("nn %d righe %zu: %s\n", nn, t->righe.size(),
+                righe.empty() ? "nessuna numerazione trovata" : "rinumerata");
+    if (righe.empty()) return 1;
+    // the chain of the start when it is the same table, then this step
+    std::error_code ec;
+    const bool stesso = std::filesystem::equivalent(file, partenza, ec);
+    std::string comando;
+    if (stesso) {
+        std::istringstream righeTesto(testo);
+        const std::string prefisso = "# trovata da: ";
+        for (std::string l; std::getline(righeTesto, l);)
+            if (l.rfind(prefisso, 0) == 0) comando += l.substr(prefisso.size()) + "\n" + prefisso;
+    }
+    comando += "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2] + " " +
+               (stesso ? std::string("<la tabella precedente>") : partenza);
+    for (size_t i = 5; i < a.size(); ++i)
+        comando += " " + a[i];
+    if (stesso) std::filesystem::remove(file, ec); // the renumbered table replaces its start
+    return SalvaCoppie(file, nn, 5, richieste, std::move(righe), comando);
 }
 
 } // namespace numelio::tavole

@@ -7,6 +7,7 @@
 
 #include "RicercaCopertura.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,17 @@ std::vector<Blocco> TrentasetteInGruppi();
 
 // numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
+
+// A renumbering of the positions of a pair table that makes `prima` its first row and
+// `ultima` its last in ascending order: two rows of the table sharing as many positions as
+// the two take them, the other positions then exchanged by a seeded local search until no
+// row stands before the first or after the last. Empty when none is found.
+std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
+                             const Blocco& ultima, uint64_t seme);
+
+// numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r [--seme n]:
+// the five-number pair table for nn of the start file so renumbered; the file keeps the
+// start's chain when it is the same table.
+int RinumeraCinqueCoppie(const std::vector<std::string>& argomenti);
 
 } // namespace numelio::tavole

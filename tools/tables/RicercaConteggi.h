@@ -9,7 +9,10 @@
 // it gains (A any k - 1 of the row's other points, E any m - k points outside the row and y),
 // so the weighing walks a handful of sets. The move is made when it costs nothing, or with the
 // chance exp(-rise / temperature); the temperature falls by one in a hundred every
-// `lunghezza` x rows steps and, once cold, starts again from the table of the moment.
+// `lunghezza` x rows steps and, once cold, starts again from the table of the moment. With the
+// rows per position bounded, one step in four (while a position is out of its range) moves that
+// position out of a row or into one instead. Fixed rows count but never move, and a moved row
+// must stay within the bounds of order and differ from every other row.
 //
 // The schedule hangs on the step alone, never on how many steps are allowed, so a run stopped
 // at the step that found its table comes out the same when replayed with that count.

@@ -29,6 +29,10 @@ struct Caso {
 
 const Caso casi[] = {
     {"O5N34F0G22V01", 62, "1 2 3 4 5", "23 24 26 32 34", 0, 0, Ordine::Crescente, false},
+    {"O5N51F0G22V01", 135, "1 2 9 40 45", "36 40 43 44 45", 0, 0, Ordine::Crescente, false},
+    {"O5N56F0G22V01", 164, "1 2 50 51 52", "44 46 47 50 54", 0, 0, Ordine::Crescente, false},
+    {"O5N73F0G22V01", 269, "", "", 0, 0, Ordine::Crescente, false},
+    {"O5N76F0G22V01", 293, "", "", 0, 0, Ordine::Crescente, false},
     {"O5N37F0G22V01", 68, "1 2 3 4 29", "33 34 35 36 37", 9, 10, Ordine::Crescente, false},
     {"O5N36F0G22V01", 66, "1 2 3 4 29", "30 32 33 34 35", 9, 11, Ordine::Crescente, false},
     {"O5N29F0G22V01", 43, "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
@@ -66,7 +70,8 @@ struct Incompleta {
     {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
      "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
-    {"O5N48F0G22V01", 125, 117, "1 2 6 13 30", "30 33 36 46 48"},
+    {"O5N48F0G22V01", 122, 117, "1 2 6 13 30", "30 33 36 46 48"},
+    {"O5N64F0G22V01", 208, 207, "1 2 17 35 62", "32 39 58 62 64"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the

@@ -602,3 +602,53 @@ TEST(TabelleCinqueDueDiQuattro, NovantaInTreParti) {
             EXPECT_EQ(n[x][y], 1) << x << "/" << y;
     EXPECT_EQ(QuaterneSenzaCoppia(righe, 90), 0);
 }
+
+// The rows whose last position has one digit, nine characters long, table by table; every
+// other row has ten. 59 may lack 1 2 3 6 7: its third part is the pair table of 17, whose rows
+// never share three positions.
+TEST(TabelleCinqueDueDiQuattro, RigheDiNoveCaratteri) {
+    const std::map<int, std::vector<std::string>> corte = {
+        {36, {"1 2 3 4 7"}},
+        {51, {"4 6 7 8 9"}},
+        {52, {"1 2 5 6 7"}},
+        {53, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {54, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {55, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {56, {"5 6 7 8 9"}},
+        {58, {"1 2 3 4 5", "1 2 6 7 8"}},
+        {59, {"1 2 3 4 5", "1 2 3 6 7"}},
+        {60, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {61, {"1 2 3 4 5", "1 2 6 7 8"}},
+        {62, {"1 2 3 4 5"}},
+        {63, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {64, {"1 2 3 4 5", "1 6 7 8 9", "2 6 7 8 9"}},
+        {66, {"1 2 3 4 5"}},
+        {67, {"1 2 3 4 5"}},
+        {68, {"1 2 3 4 5", "1 6 7 8 9"}},
+        {69, {"1 2 3 4 5", "1 2 6 7 8"}},
+        {71, {"1 2 3 4 5"}},
+        {90, {"1 2 3 4 5", "1 4 6 7 8"}},
+    };
+    for (int nn = 25; nn <= 90; ++nn) {
+        const auto* t = Di("O5N%02dF0G24V01", nn);
+        ASSERT_NE(t, nullptr) << nn;
+        std::vector<std::string> nove;
+        for (int i = 1; i <= t->righe; ++i) {
+            const std::string s = TestoRiga(*t, i);
+            if (s.size() == 9)
+                nove.push_back(s);
+            else
+                EXPECT_EQ(s.size(), 10u) << nn << " " << s;
+        }
+        const auto c = corte.find(nn);
+        const std::vector<std::string> attese =
+            c == corte.end() ? std::vector<std::string>{} : c->second;
+        if (nn == 59) {
+            for (const auto& s : nove)
+                EXPECT_TRUE(std::count(attese.begin(), attese.end(), s)) << nn << " " << s;
+            EXPECT_EQ(nove.front(), "1 2 3 4 5");
+        } else {
+            EXPECT_EQ(nove, attese) << nn;
+        }
+    }
+}

@@ -384,8 +384,8 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         }
         return Ordinate(r);
     };
-    EXPECT_EQ(R(Codice('R', 16, "46")),
-              unite(R(Codice('R', 15, "46")), R("R5N15F0G35V01", "MCinqueCinque"), 16));
+    EXPECT_EQ(R(Codice('R', 17, "46")),
+              unite(R(Codice('R', 16, "46")), R("R5N16F0G35V01", "MCinqueCinque"), 17));
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
     // no five-number table of 15: it is put together from that of 14 and the four-number one
@@ -396,9 +396,10 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
     }
     EXPECT_EQ(R(Codice('R', 16, "56")), unite(R(Codice('R', 15, "56")), cinque15, 16));
     EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "incompleta");
+    // the one of a number more with its last position given way to the lowest a row lacks
     std::set<std::vector<int>> attese;
-    for (auto x : R(Codice('R', 18, "46"))) {
-        if (x.back() == 18) {
+    for (auto x : R(Codice('R', 23, "46"))) {
+        if (x.back() == 23) {
             int p = 1;
             while (std::find(x.begin(), x.end(), p) != x.end())
                 ++p;
@@ -407,8 +408,8 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         }
         attese.insert(x);
     }
-    EXPECT_EQ(R(Codice('R', 17, "46")), Righe(attese.begin(), attese.end()));
-    for (int nn : {16, 17, 20, 21, 22, 24, 25, 26})
+    EXPECT_EQ(R(Codice('R', 22, "46")), Righe(attese.begin(), attese.end()));
+    for (int nn : {17, 20, 21, 22, 24, 25, 26})
         EXPECT_STREQ(T(Codice('R', nn, "46")).origine, "incompleta") << nn;
 }
 

@@ -3,6 +3,7 @@
 #include "Allarga.h"
 #include "Comandi.h"
 #include "Costruzioni.h"
+#include "CostruzioniCoppieCinque.h"
 #include "LeggiFile.h"
 #include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -227,6 +229,51 @@ TEST(CercaCopertura, ConScambi) {
     t.righe = e.blocchi;
     std::sort(t.righe.begin(), t.righe.end());
     EXPECT_TRUE(VerificaTabella(t).empty());
+}
+
+// Knuth's small case: of six rows over seven columns only rows 1, 4 and 5 (from 0) cover every
+// column once; a case with no cover says so.
+TEST(CoperturaEsatta, TrovaLUnicaSoluzione) {
+    CoperturaEsatta x(7);
+    for (const auto& r : std::vector<std::vector<int>>{
+             {2, 4, 5}, {0, 3, 6}, {1, 2, 5}, {0, 3}, {1, 6}, {3, 4, 6}})
+        x.Riga(r);
+    ASSERT_TRUE(x.Risolvi(1000));
+    auto s = x.Soluzione();
+    std::sort(s.begin(), s.end());
+    EXPECT_EQ(s, (std::vector<int>{0, 3, 4}));
+    CoperturaEsatta y(3);
+    y.Riga({0, 1});
+    y.Riga({1, 2});
+    EXPECT_FALSE(y.Risolvi(1000));
+}
+
+// A renumbered table keeps every pair and its count and begins and ends with the rows asked;
+// a first and last row sharing more positions than any two rows do cannot be had.
+TEST(Rinumera, PrimaEUltimaRigaDate) {
+    const auto piano = Piano31();
+    std::vector<Blocco> cinque; // the plane's rows less their last point: five-point rows
+    for (const auto& b : piano)
+        cinque.push_back(Blocco(b.begin(), b.end() - 1));
+    const Blocco prima = {1, 2, 9, 20, 25}, ultima = {20, 26, 27, 28, 29};
+    const auto r = Rinumera(cinque, 31, prima, ultima, 1);
+    ASSERT_EQ(r.size(), cinque.size());
+    EXPECT_EQ(r.front(), prima);
+    EXPECT_EQ(r.back(), ultima);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+    auto coppie = [](const std::vector<Blocco>& t) {
+        std::map<int, int> n; // how many pairs stand in how many rows
+        std::map<std::pair<int, int>, int> volte;
+        for (const auto& b : t)
+            for (size_t i = 0; i < b.size(); ++i)
+                for (size_t j = i + 1; j < b.size(); ++j)
+                    ++volte[{std::min(b[i], b[j]), std::max(b[i], b[j])}];
+        for (const auto& [c, v] : volte)
+            ++n[v];
+        return n;
+    };
+    EXPECT_EQ(coppie(r), coppie(cinque));
+    EXPECT_TRUE(Rinumera(cinque, 31, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, 1).empty());
 }
 
 } // namespace
