@@ -3079,22 +3079,21 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
     componi(76, 97, {{primo76, ""}}, {{"O5N51F0G23", 25}}, false, "1 2 7 1819", "6970717273");
     componi(77, 98, {{primo76, ""}}, {{"O5N52F0G23", 25}}, false, "1 2 7 1819", "7071727374");
     // 78 to 90: the plane of 76 or of 75 beside the tables of 2 if 3 and the pair tables.
-    // They are irredundant (a row of a block that holds every pair has a pair of its own, and
-    // two positions of a table of 2 if 3 that share no row make it the only one for four), but
-    // the verifier counts that only up to 64 positions: the tests count it.
+    // They are irredundant: a row of a block that holds every pair has a pair of its own, and
+    // two positions of a table of 2 if 3 that share no row make it the only one for four.
     const std::vector<std::tuple<int, int, const char*>> dopo76 = {
         {78, 100, "O5N53F0G23"}, {79, 103, "O5N54F0G23"}, {80, 108, "O5N55F0G23"},
         {81, 110, "O5N56F0G23"}, {82, 112, "O5N57F0G23"}, {83, 115, "O5N58F0G23"},
         {84, 120, "O5N59F0G23"}, {87, 127, "O5N62F0G23"}};
     for (const auto& [nn, richieste, codice] : dopo76)
-        componi(nn, richieste, {{primo76, ""}}, {{codice, 25}}, false, nullptr, nullptr);
-    componi(85, 122, {{Piu(primo75, 28), ""}}, {{"O5N28F0G22", 0}, {"O5N32F0G22", 53}}, false,
+        componi(nn, richieste, {{primo76, ""}}, {{codice, 25}}, true, nullptr, nullptr);
+    componi(85, 122, {{Piu(primo75, 28), ""}}, {{"O5N28F0G22", 0}, {"O5N32F0G22", 53}}, true,
             nullptr, nullptr);
-    componi(86, 125, {{Piu(primo75, 29), ""}}, {{"O5N29F0G22", 0}, {"O5N32F0G22", 54}}, false,
+    componi(86, 125, {{Piu(primo75, 29), ""}}, {{"O5N29F0G22", 0}, {"O5N32F0G22", 54}}, true,
             nullptr, nullptr);
-    componi(88, 132, {}, {{"O5N28F0G22", 0}, {"O5N28F0G22", 28}, {"O5N32F0G22", 56}}, false,
+    componi(88, 132, {}, {{"O5N28F0G22", 0}, {"O5N28F0G22", 28}, {"O5N32F0G22", 56}}, true,
             nullptr, nullptr);
-    componi(89, 134, {{Piu(primo75, 32), ""}}, {{"O5N32F0G22", 0}, {"O5N32F0G22", 57}}, false,
+    componi(89, 134, {{Piu(primo75, 32), ""}}, {{"O5N32F0G22", 0}, {"O5N32F0G22", 57}}, true,
             nullptr, nullptr);
     try {
         // 90: the pair tables of 33 and 32 on two parts of 1-65, each with a row cut to the
@@ -3106,7 +3105,7 @@ std::vector<TabellaRidotta> DueDiQuattroGrandi(const Dati& d) {
         Aggiungi(r, TagliataSu(c32.righe, 32, {4, 6, 7, 8}, Posizioni("36-58,60-64")));
         Aggiungi(r, DaTesti({"1 2 3 4 5", "1 4 6 7 8"}));
         Aggiungi(r, Piu(affine, 65));
-        scrivi(90, 137, r, {}, c33.origine == "incompleta" || c32.origine == "incompleta", false,
+        scrivi(90, 137, r, {}, c33.origine == "incompleta" || c32.origine == "incompleta", true,
                nullptr, nullptr);
     } catch (const Manca& m) {
         std::fprintf(stderr, "O5N90F0G24: attende %s\n", m.what());

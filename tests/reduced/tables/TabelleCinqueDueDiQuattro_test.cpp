@@ -546,11 +546,14 @@ TEST(TabelleCinqueDueDiQuattro, TabelleComposteOltreSettantasette) {
     }
 }
 
-// The tables of 78 to 90 at their counts cannot lose a row: each row is the only one to give
-// two positions to some four, counted plainly.
+// The tables of 78 to 90 are declared irredundant, and those at their counts cannot lose a
+// row: each row is the only one to give two positions to some four, counted plainly.
 TEST(TabelleCinqueDueDiQuattro, OltreSettantasetteIrridondanti) {
     for (int nn = 78; nn <= 90; ++nn) {
         const auto* t = Di("O5N%02dF0G24V01", nn);
+        if (t) {
+            EXPECT_TRUE(t->irridondante) << nn;
+        }
         if (!t || t->righe > t->richieste) continue;
         const auto righe = RigheDi(nn);
         const auto n = Insieme(righe, nn);
