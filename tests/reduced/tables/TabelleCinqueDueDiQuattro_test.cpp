@@ -4,6 +4,7 @@
 // they leave open, the rows across parts, the rows parts keep from one table to the next, and
 // the guarantee counted plainly over every four positions.
 #include "reduced/tables/TabelleIncorporate.h"
+#include "support/CodiciTabelle.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,16 +17,11 @@
 #include <vector>
 
 using namespace numelio;
+using numelio::test::Codice;
 
 namespace {
 
 using Riga = std::vector<int>;
-
-std::string Codice(const char* forma, int nn) {
-    char c[16];
-    std::snprintf(c, sizeof c, forma, nn);
-    return c;
-}
 
 // The rows of a table as their positions, read back from the row texts.
 std::vector<Riga> RigheDi(int nn) {

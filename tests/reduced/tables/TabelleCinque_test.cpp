@@ -1,6 +1,7 @@
 // The five-number pair tables of the module MCinqueCinque, against the facts of their rows:
 // counts, first and last rows, the rows that stand where they must, and the pairs held once.
 #include "reduced/tables/TabelleIncorporate.h"
+#include "support/CodiciTabelle.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,14 +12,9 @@
 #include <vector>
 
 using namespace numelio;
+using numelio::test::Codice;
 
 namespace {
-
-std::string Codice(const char* forma, int nn) {
-    char c[16];
-    std::snprintf(c, sizeof c, forma, nn);
-    return c;
-}
 
 const TabellaIncorporata& Tabella(int nn) {
     const auto* t = CercaTabellaIncorporata(Codice("O5N%02dF0G22V01", nn), "MCinqueCinque");

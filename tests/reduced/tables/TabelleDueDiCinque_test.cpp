@@ -3,6 +3,7 @@
 // that cannot be spared counted over the positions, the rows stated and the rows neighbouring
 // tables share; from 83 numbers the systems the cliques carry, written out.
 #include "reduced/tables/TabelleIncorporate.h"
+#include "support/CodiciTabelle.h"
 #include "support/GaranzieContate.h"
 
 #include <algorithm>
@@ -13,16 +14,11 @@
 #include <vector>
 
 using namespace numelio;
+using numelio::test::Codice;
 using numelio::test::LeggiRighe;
 using numelio::test::RigheContate;
 
 namespace {
-
-std::string Codice(const char* forma, int nn) {
-    char c[16];
-    std::snprintf(c, sizeof c, forma, nn);
-    return c;
-}
 
 const TabellaIncorporata& Tabella(int nn) {
     const auto* t = CercaTabellaIncorporata(Codice("R5N%02dF0G25V01", nn), "MCinqueCinque");

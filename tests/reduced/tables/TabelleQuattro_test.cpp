@@ -1,6 +1,7 @@
 // The four-number base tables: the counts their families demand, the rows and texts stated for
 // them, and the make-up of the tables built from others.
 #include "reduced/tables/TabelleIncorporate.h"
+#include "support/CodiciTabelle.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <set>
 
 using namespace numelio;
+using numelio::test::Codice;
 
 namespace {
 
@@ -25,12 +27,6 @@ Righe R(const std::string& codice) {
 
 std::string Testo(const std::string& codice, int riga) {
     return TestoRiga(T(codice), riga);
-}
-
-std::string Codice(const char* forma, int nn) {
-    char c[16];
-    std::snprintf(c, sizeof c, forma, nn);
-    return c;
 }
 
 // How many rows hold each pair of positions.
