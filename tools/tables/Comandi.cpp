@@ -93,6 +93,7 @@ int Uso() {
         "     numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n"
         "     numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r\n"
         "                     [--seme n]\n"
+        "     numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
         "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
@@ -539,6 +540,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
     if (a[0] == "cerca") return CercaTabella(a);
     if (a[0] == "anello") return AnelloTabella(a);
+    if (a[0] == "rinumera") return RinumeraCercata(a);
     if (a[0] == "ripeti") return RipetiCatene(a);
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);

@@ -44,6 +44,7 @@ const Caso casi[] = {
     {"O5N14F0G33V01", 43, "", "", 0, 0, Ordine::DaDestra, true},
     {"O5N15F0G33V01", 56, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N16F0G33V01", 65, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N19F0G33V01", 108, "1 2 3 6 12", "11 13 14 18 19", 28, 31, Ordine::Crescente, true},
     {"O5N13F0G34V01", 16, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
