@@ -140,8 +140,6 @@ const Voce voci[] = {
     {"R6N21F0G46V01", 21, 80, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N22F0G46V01", 22, 101, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N24F0G46V01", 24, 143, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N25F0G46V01", 25, 171, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N26F0G46V01", 26, 202, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N12F0G56V01", 12, 38, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N13F0G56V01", 13, 61, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
