@@ -2,6 +2,8 @@
 
 #include "Allarga.h"
 #include "CostruzioniAlte.h"
+#include "CostruzioniCinque.h"
+#include "CostruzioniCoppieCinque.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
 #include "RicercaConteggi.h"
@@ -39,6 +41,8 @@ struct Voce {
     int gradoMinimo = 0, gradoMassimo = 0;
     const char* ordine = "crescente";
     const char* senza = ""; // the one m-set a block leaves to another row
+    // fixed rows that a rule gives, which stand anywhere in the ascending order
+    sei::Righe (*regola)() = nullptr;
 };
 
 // The module of the four-number tables, which also serve the codes of one and two fixed numbers
@@ -137,8 +141,6 @@ const Voce voci[] = {
     {"R6N21F0G46V01", 21, 80, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N22F0G46V01", 22, 101, "4con6", 1, "", "", false, false, "MSeiSei2"},
     {"R6N24F0G46V01", 24, 143, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N25F0G46V01", 25, 171, "4con6", 1, "", "", true, false, "MSeiSei2"},
-    {"R6N26F0G46V01", 26, 202, "4con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N12F0G56V01", 12, 38, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N13F0G56V01", 13, 61, "5con6", 1, "", "", true, false, "MSeiSei2"},
     {"R6N14F0G56V01", 14, 98, "5con6", 1, "", "", true, false, "MSeiSei2"},
@@ -158,6 +160,9 @@ const Voce voci[] = {
     {"O5N16F0G33V01", 16, 65, "3con3", 1, "", "", true, true, kCinque, false, "O6N16F1G44V01"},
     {"O5N19F0G33V01", 19, 108, "3con3", 1, "", "", true, true, kCinque, false, "O6N19F1G44V01",
      "1 2 3 6 12", "11 13 14 18 19", 28, 31},
+    // 24: the 132 rows of 1..22 with no two positions 11 apart, and 99 rows through 23 or 24
+    {"O5N24F0G33V01", 24, 231, "3con3", 1, "", "", true, true, kCinque, false, "O6N24F1G44V01",
+     "", "", 0, 0, "crescente", "", SenzaOpposte},
     {"O5N13F0G34V01", 13, 16, "3con4", 1, "", "", true, true, kCinque, false, "O6N13F1G45V01"},
     {"O5N14F0G34V01", 14, 19, "3con4", 1, "", "", true, true, kCinque, false, "O6N14F1G45V01"},
     {"O5N15F0G34V01", 15, 24, "3con4", 1, "", "", true, true, kCinque, false, "O6N15F1G45V01"},
@@ -275,6 +280,13 @@ std::vector<TabellaDaCercare> Costruisci() {
         d.parte = x.parte;
         d.fisse = sei::Testo(x.fisse);
         if (*x.ultima) d.ultima = sei::Testo(x.ultima)[0];
+        if (x.regola) {
+            for (auto& b : x.regola()) {
+                std::sort(b.begin(), b.end());
+                d.fisse.push_back(b);
+            }
+            d.ovunque = true;
+        }
         d.gradoMinimo = x.gradoMinimo;
         d.gradoMassimo = x.gradoMassimo;
         if (*x.senza) {
@@ -319,7 +331,7 @@ int Uso() {
         "                     [--ricottura T0] [--conteggi L] [--ripara R]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
-        "                     [--gradi-liberi]\n");
+        "                     [--gradi-liberi] [--senza-fisse]\n");
     return 2;
 }
 
@@ -402,7 +414,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     if (!d->ultima.empty()) r.fissate.push_back(d->ultima);
     const std::string& ordine = d->intestazione.ordine;
     const bool crescente = ordine == "crescente";
-    if (crescente && !d->fisse.empty()) r.dopo = d->fisse.back();
+    if (crescente && !d->fisse.empty() && !d->ovunque) r.dopo = d->fisse.back();
     if (crescente) r.prima = d->ultima;
     if (ordine == "decrescente") {
         // the rows that move stand between the last and the first rows, the other way round
@@ -412,13 +424,12 @@ int CercaTabella(const std::vector<std::string>& a) {
     r.gradoMinimo = d->gradoMinimo;
     r.gradoMassimo = d->gradoMassimo;
     if (!d->senza.empty()) r.senza = {d->senza};
-    const int fisse = static_cast<int>(r.fissate.size());
     int righe = 0;
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
     int thread = 1, basi = 0, conteggi = 0, ripara = 0;
-    bool tieni = false, togli = false;
+    bool tieni = false, togli = false, senzaFisse = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--tabella" && Valore(a, i, v) && v.size() == 13) {
@@ -449,6 +460,13 @@ int CercaTabella(const std::vector<std::string>& a) {
         } else if (a[i] == "--gradi-liberi") {
             r.gradoMinimo = r.gradoMassimo = 0;
             opzioni += " --gradi-liberi";
+        } else if (a[i] == "--senza-fisse") {
+            // a start that a renumbering gives the family's first and last rows
+            senzaFisse = true;
+            r.fissate.clear();
+            r.dopo.clear();
+            r.prima.clear();
+            opzioni += " --senza-fisse";
         } else {
             return Uso();
         }
@@ -460,6 +478,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
     // the rows asked count the fixed ones, the search moves the others
+    const int fisse = static_cast<int>(r.fissate.size());
     if (righe <= fisse) return Uso();
     r.righe = r.cicli.empty() ? righe - fisse : basi;
     if (!r.cicli.empty()) opzioni += " --basi " + std::to_string(basi);
@@ -536,7 +555,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             std::printf("una riga fissa e' andata persa\n");
             return 1;
         }
-    if (!crescente) {
+    if (!crescente && !senzaFisse) {
         // the rows it begins with in their order, then the others in the table's order
         // (ascending for an order of its own), then the row it ends with
         std::erase_if(trovate, [&](const Blocco& b) {
@@ -558,6 +577,8 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::ostringstream o;
     if (!e.trovato)
         o << "# " << e.migliore << " insiemi senza le loro righe: una partenza, non una tabella\n";
+    else if (senzaFisse)
+        o << "# senza le righe fisse della famiglia: una partenza da rinumerare\n";
     std::error_code ec;
     const bool stesso = partenza != "-" && std::filesystem::equivalent(file, partenza, ec);
     if (stesso) {
@@ -572,7 +593,7 @@ int CercaTabella(const std::vector<std::string>& a) {
       << (r.varia ? " --varia" : "") << (r.pesi ? " --pesi" : "")
       << (tieni ? " --tieni-migliore" : "") << (togli ? " --togli" : "") << "\n";
     std::string testo;
-    if (e.trovato) {
+    if (e.trovato && !senzaFisse) {
         testo = TestoTrovata(*d, std::move(trovate), o.str());
     } else {
         TabellaRidotta t = d->intestazione;
@@ -585,7 +606,77 @@ int CercaTabella(const std::vector<std::string>& a) {
         std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());
         return 1;
     }
-    return e.trovato ? 0 : 3;
+    return e.trovato && !senzaFisse ? 0 : 3;
+}
+
+int RinumeraCercata(const std::vector<std::string>& a) {
+    auto uso = [] {
+        std::fprintf(stderr,
+                     "uso: numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n");
+        return 2;
+    };
+    if (a.size() < 5) return uso();
+    const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
+    int righe = 0;
+    if (!d || d->fisse.size() != 1 || d->ultima.empty() ||
+        d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe) ||
+        righe != d->intestazione.richieste)
+        return uso();
+    uint64_t seme = 1;
+    std::string v;
+    for (size_t i = 5; i < a.size(); ++i)
+        if (!(a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme))) return uso();
+    const int nn = d->intestazione.nn;
+    const std::filesystem::path file = a[3], partenza = a[4];
+    const std::string testo = LeggiFile(partenza);
+    std::vector<Blocco> inizio;
+    if (!Partenza(partenza, a[1], nn, d->intestazione.k, inizio)) return 1;
+    if (static_cast<int>(inizio.size()) != righe || !Soddisfa(inizio, nn, d->vincoli)) {
+        std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
+        return 1;
+    }
+    auto nuove = Rinumera(inizio, nn, d->fisse[0], d->ultima, seme);
+    if (nuove.empty()) {
+        std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
+        return 1;
+    }
+    // the rows per position that the family bounds, counted on the renumbered rows
+    std::vector<int> grado(nn + 1, 0);
+    for (const auto& x : nuove)
+        for (int p : x)
+            ++grado[p];
+    for (int p = 1; p <= nn; ++p)
+        if ((d->gradoMinimo > 0 && grado[p] < d->gradoMinimo) ||
+            (d->gradoMassimo > 0 && grado[p] > d->gradoMassimo)) {
+            std::printf("%s: la posizione %d sta in %d righe\n", a[1].c_str(), p, grado[p]);
+            return 1;
+        }
+    auto tenute = nuove;
+    if (d->intestazione.irridondante) TogliSuperflueGaranzia(tenute, nn, d->vincoli);
+    if (tenute.size() != nuove.size()) {
+        std::printf("%s: una riga si puo' togliere\n", a[1].c_str());
+        return 1;
+    }
+    // the chain of the start when it is the same table, then this step
+    std::error_code ec;
+    const bool stesso = std::filesystem::equivalent(file, partenza, ec);
+    std::string catena;
+    if (stesso) {
+        std::istringstream prima(testo);
+        for (std::string l; std::getline(prima, l);)
+            if (l.rfind("# trovata da:", 0) == 0) catena += l + "\n";
+    }
+    catena += "# trovata da: numelio-tabelle rinumera " + a[1] + " " + a[2] + " " +
+              (stesso ? std::string("<la tabella precedente>") : partenza.string());
+    for (size_t i = 5; i < a.size(); ++i)
+        catena += " " + a[i];
+    catena += "\n";
+    std::printf("%s: rinumerata, %d righe\n", a[1].c_str(), righe);
+    if (!ScriviFile(file, TestoTrovata(*d, std::move(nuove), catena))) {
+        std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int AnelloTabella(const std::vector<std::string>& a) {

@@ -22,6 +22,7 @@ struct TabellaDaCercare {
     // in an ascending table every other row comes after the first ones and before the last.
     std::vector<Blocco> fisse;
     Blocco ultima;
+    bool ovunque = false; // the fixed rows stand anywhere in the ascending order
     int gradoMinimo = 0, gradoMassimo = 0; // rows per position (0: any)
     // A block that holds every m-set of its guarantee but one, which a row of the table built
     // of it completes: that m-set (empty: none). Its header then claims what the block gives
@@ -39,6 +40,12 @@ const TabellaDaCercare* TabellaDaCercareDi(const std::string& codice);
 // code with the rows given (brought to its demanded count when fewer) and writes it to the
 // file with the chain of commands that finds it.
 int CercaTabella(const std::vector<std::string>& argomenti);
+
+// numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]: the table of the
+// start file (a search `--senza-fisse` left) with its positions renumbered so that, in
+// ascending order, it begins and ends with the rows its family states; written as the table
+// when it keeps the family's rows per position.
+int RinumeraCercata(const std::vector<std::string>& argomenti);
 
 // numelio-tabelle anello <codice> <g1,g2,g3> <file> [--passi N] [--semi S] [--piu p1,p2,p3]:
 // a 3 if 4 table on a ring of three groups of those sizes, written as a searched table (a

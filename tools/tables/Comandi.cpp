@@ -96,6 +96,7 @@ int Uso() {
         "                     [--seme n]\n"
         "     numelio-tabelle quadruple-o5 <codice> <righe> <file> [--passi N] [--seme n]\n"
         "                     [--conteggi L] [--ricottura T0]\n"
+        "     numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
         "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
@@ -542,6 +543,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a.empty()) return Uso();
     if (a[0] == "cerca") return CercaTabella(a);
     if (a[0] == "anello") return AnelloTabella(a);
+    if (a[0] == "rinumera") return RinumeraCercata(a);
     if (a[0] == "ripeti") return RipetiCatene(a);
     if (a[0] == "cerca-o6") return CercaSeiCoppie(a);
     if (a[0] == "deriva-o6") return DerivaSeiCoppie(a);

@@ -1993,6 +1993,19 @@ Righe SenzaVentisei(const Righe& ventisei) {
 }
 
 // Any three positions stand in a row; no row can be left out.
+} // namespace
+
+Righe SenzaOpposte() {
+    Righe r;
+    for (const char* b :
+         {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"})
+        for (int j = 0; j < 22; ++j)
+            r.push_back(Muovi(DaTesto(b), [&](int p) { return (p + j - 1) % 22 + 1; }));
+    return r;
+}
+
+namespace {
+
 std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {
@@ -2046,9 +2059,7 @@ std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
                   19),
             "propria");
     tabella(21, "regola", RigheTerneZero(), "propria");
-    // rows of 1..22 with no two positions 11 apart, holding every three such positions once
-    const Righe senzaOpposte = corse(
-        {"2 3 5 8 10", "2 7 8 1112", "2 6 8 9 15", "2 4 6 1016", "2 7 141516", "2 5 9 1417"}, 22);
+    const Righe senzaOpposte = SenzaOpposte();
     {
         // every three positions with two 11 apart: rows of two such pairs and one more, and
         // one row of one pair

@@ -15,4 +15,9 @@ namespace numelio::tavole {
 std::vector<std::pair<std::string, std::function<std::vector<TabellaRidotta>(const sei::Dati&)>>>
 FamiglieCinque();
 
+// The 132 rows of 1..22 (six base rows, each with its 22 shifts) with no two positions 11 apart,
+// which hold every three positions without two such once: the 3 if 3 tables of 22 to 24 numbers
+// rest on them.
+sei::Righe SenzaOpposte();
+
 } // namespace numelio::tavole

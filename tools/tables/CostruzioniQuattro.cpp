@@ -638,6 +638,55 @@ Righe Meta35() {
                          "16 35, 19 33, 20 31, 21 29, 22 26, 27 30")});
 }
 
+// Triples with one position added.
+Righe ConPosizione(const Righe& terne, int p) {
+    Righe r;
+    for (auto x : terne) {
+        x.push_back(p);
+        r.push_back(Ordinata(x));
+    }
+    return r;
+}
+
+// The 37-position table: every pair in exactly one row, three base rows developed modulo 37.
+Righe Coppie37() {
+    return Sviluppo(Testo("1 2 4 25, 1 11 19 31, 1 5 27 33"), PassoGiri(37, {{1, 37}}), 37);
+}
+
+// A table over 38 positions from the 37-position one: its rows relabelled onto every position
+// but 36 (design position p -> su[p - 1]), and 36 joined to triples that cover the other
+// positions, none of them inside a row. So every pair lies in one row but the pairs of the
+// triples and those of 36 with a position in several triples.
+Righe SuTrentasette(const Riga& su, const char* terne) {
+    Righe r = Porta(Coppie37(), su);
+    Aggiungi(r, ConPosizione(Testo(terne), 36));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// The 38-position pair table: 36 with thirteen triples, 11 in three of them, so 36 11 lies in
+// three rows and the 39 pairs of the triples in two. Its first rows are those the table is
+// known by, 1 2 36 37 the row of the triple 1 2 37.
+Righe Coppie38() {
+    return SuTrentasette({1,  2,  5,  3,  6, 7, 9,  10, 11, 16, 12, 13, 14, 15, 17, 19, 20, 22, 25,
+                          26, 27, 28, 29, 8, 4, 30, 21, 31, 32, 33, 34, 18, 24, 35, 37, 38, 23},
+                         "1 2 37, 3 32 34, 4 12 18, 5 13 27, 6 7 38, 8 15 28, 9 19 33, 10 22 35, "
+                         "11 14 29, 11 16 25, 11 23 31, 17 24 26, 20 21 30");
+}
+
+// The 38-position half of the two-group tables: 36 with 1 2 35 and twelve triples that part
+// the other positions, 1 and 2 among them, so 1 and 2 lie in 14 rows, every other position in
+// 13, and two rows share at most two positions. The pairs in two rows are the 39 of the
+// triples, 1 36 and 2 36: five through 1 and 2, two through every other position. The
+// relabelling puts 1 2 3 23, 1 2 35 36 and 1 4 9 11 first and 25 28 33 34 last, and keeps the
+// rows 1 8 18 31, 1 10 12 30 and 22 35 37 38.
+Righe Meta38() {
+    return SuTrentasette({1,  18, 19, 8, 37, 24, 16, 34, 29, 22, 3,  7, 10, 35, 17, 25, 32, 6, 23,
+                          12, 14, 13, 4, 20, 31, 21, 15, 28, 11, 30, 2, 5,  27, 9,  33, 38, 26},
+                         "1 2 35, 1 25 26, 2 20 22, 3 18 28, 4 27 37, 5 13 38, 6 11 31, 7 10 29, "
+                         "8 17 33, 9 15 32, 12 16 19, 14 21 34, 23 24 30");
+}
+
 // The three rows of four that cover the pairs of six positions: a b c d, a b e f, c d e f.
 Righe SuSei(const Riga& g) {
     return {Ordinata({g[0], g[1], g[2], g[3]}), Ordinata({g[0], g[1], g[4], g[5]}),
@@ -879,8 +928,8 @@ std::vector<TabellaRidotta> CoppieQuattro() {
                       "1 19 21 34, 1 20 27 32, 1 23 29 33, 1 25 26 28",
                       {{1, 12}, {13, 24}, {25, 36}}, 12),
              "crescente");
-    aggiungi(37, "regola", sviluppo(37, "1 2 4 25, 1 11 19 31, 1 5 27 33", {{1, 37}}, 37),
-             "crescente");
+    aggiungi(37, "regola", Coppie37(), "crescente");
+    aggiungi(38, "regola", Coppie38(), "crescente");
     Righe t40 = sviluppo(40, "1 2 7 32, 1 3 13 24, 1 4 8 23", {{1, 39}}, 39);
     for (int x = 1; x <= 13; ++x)
         t40.push_back({x, x + 13, x + 26, 40});
@@ -943,16 +992,6 @@ Righe DueParti(const Dati& d, int nn, const Riga& a) {
         if (std::find(a.begin(), a.end(), p) == a.end()) b.push_back(p);
     Righe r = Porta(CoppieDi(d, static_cast<int>(a.size())), a);
     Aggiungi(r, Porta(CoppieDi(d, static_cast<int>(b.size())), b));
-    return r;
-}
-
-// Triples with one position added.
-Righe ConPosizione(const Righe& terne, int p) {
-    Righe r;
-    for (auto x : terne) {
-        x.push_back(p);
-        r.push_back(Ordinata(x));
-    }
     return r;
 }
 
@@ -1140,6 +1179,7 @@ Righe Meta(const Dati& d, const std::string& nome) {
     if (nome == "36" || nome == "37" || nome == "42" || nome == "43")
         return crescente(d.Tabella("O4N" + nome + "F0G22").righe);
     if (nome == "35") return Meta35();
+    if (nome == "38") return Meta38();
     if (nome == "40a") return Meta40a();
     if (nome == "40b") {
         const std::vector<int> sigma = {0,  36, 28, 24, 4,  16, 23, 37, 35, 1,  10, 32, 21, 20,
@@ -1155,7 +1195,6 @@ Righe Meta(const Dati& d, const std::string& nome) {
                                  41));
         return crescente(r);
     }
-    // the half of 38 positions is searched
     throw Manca("meta di " + nome + " posizioni");
 }
 

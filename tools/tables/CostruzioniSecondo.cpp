@@ -475,6 +475,128 @@ void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g
 
 // ------------------------------------------------------------------ 4 if 6
 
+// Nine positions split into three triples, each taken in the order given: a transversal takes
+// the position of index x_i from triple i. The nine with x2 = alfa x0 + beta x1 + gamma
+// (mod 3) meet pairwise in at most one position, so with the three triples they hold every two
+// of the nine exactly once; the three values of gamma split the 27 transversals into three
+// such nines.
+Righe Trasversali(const Righe& g, int alfa, int beta, int gamma) {
+    Righe r;
+    for (int x0 = 0; x0 < 3; ++x0)
+        for (int x1 = 0; x1 < 3; ++x1)
+            r.push_back(Ordinata({g[0][x0], g[1][x1], g[2][(alfa * x0 + beta * x1 + gamma) % 3]}));
+    return r;
+}
+
+// Every row of one list joined with every row of the other.
+void Unisci(Righe& r, const Righe& x, const Righe& y) {
+    for (const auto& a : x)
+        for (const auto& b : y)
+            r.push_back(Unione(a, b));
+}
+
+// The unions of two triples of a partition into three.
+void DueTerne(Righe& r, const Righe& g) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            r.push_back(Unione(g[i], g[j]));
+}
+
+// The three lines of class c (0 to 3) of the twelve lines of an affine plane of order 3.
+Righe Linee(const Righe& classi, int c) {
+    return Righe(classi.begin() + 3 * c, classi.begin() + 3 * c + 3);
+}
+
+// 25 and 26 numbers in three groups. A: nine positions with the twelve lines of the affine
+// plane of order 3 in four classes. B: nine, split by P into three triples. C: the others.
+// The lines of classes 1 and 2 take the transversals of P of two nines, those of classes 3
+// and 4 take P; the third nine of transversals, which hold every other two positions of B once
+// more, meet C in rows of their own.
+const Righe& ClassiA() {
+    static const Righe classi = Testo("4 7 19, 8 16 20, 9 11 13, 4 8 9, 7 11 20, 13 16 19, "
+                                      "4 11 16, 7 8 13, 9 19 20, 4 13 20, 7 9 16, 8 11 19");
+    return classi;
+}
+
+const Righe& PartizioneB() {
+    static const Righe p = Testo("2 15 21, 3 18 24, 5 10 12");
+    return p;
+}
+
+// The rows inside A and B, and the lines of classes 1 and 2 with the triples of C they take.
+Righe GruppiAeB(const char* dentroA, const Righe& conC) {
+    const Righe& classi = ClassiA();
+    const Righe& p = PartizioneB();
+    Righe r = Testo(dentroA);
+    Unisci(r, Linee(classi, 0), Trasversali(p, 1, 1, 0));
+    Unisci(r, Linee(classi, 1), Trasversali(p, 1, 1, 1));
+    Unisci(r, Linee(classi, 2), p);
+    Unisci(r, Linee(classi, 3), p);
+    DueTerne(r, p);
+    Unisci(r, Linee(classi, 0), conC);
+    Unisci(r, Linee(classi, 1), conC);
+    return r;
+}
+
+// C of 25 numbers holds three planes of order 2 (seven triples, every two positions in exactly
+// one) through their common line 17 22 23, which the lines of classes 1 and 2 take; classes 3
+// and 4 take the six other triples of a plane of their own, the triples of P the six of the
+// third. Each transversal of the third nine takes 17 22 23 and a triple of 1 6 14 25.
+Righe VenticinqueInTreGruppi() {
+    const Righe& classi = ClassiA();
+    const Righe& p = PartizioneB();
+    const Righe retta = {{17, 22, 23}};
+    Righe r = GruppiAeB("4 7 8 11 13 16, 4 7 8 16 19 20, 4 7 9 11 13 19, 4 7 9 13 16 20, "
+                        "4 8 11 13 19 20, 4 9 11 16 19 20, 7 8 9 11 16 19, 7 8 9 13 19 20, "
+                        "8 9 11 13 16 20",
+                        retta);
+    Unisci(r, Linee(classi, 2), Testo("6 23 25, 14 17 25, 1 6 17, 6 14 22, 1 22 25, 1 14 23"));
+    Unisci(r, Linee(classi, 3), Testo("6 17 25, 1 14 17, 1 6 22, 14 22 25, 6 14 23, 1 23 25"));
+    Unisci(r, p, Testo("1 14 22, 1 17 25, 6 22 25, 1 6 23, 6 14 17, 14 23 25"));
+    const Righe terze = Trasversali(p, 1, 1, 2);
+    const Righe daQuattro = Testo("1 6 25, 1 6 25, 6 14 25, 1 6 14, 1 14 25, 6 14 25, 1 14 25, "
+                                  "1 6 25, 1 6 14");
+    for (size_t i = 0; i < terze.size(); ++i) {
+        r.push_back(Unione(terze[i], retta[0]));
+        r.push_back(Unione(terze[i], daQuattro[i]));
+    }
+    Aggiungi(r, Testo("1 2 10 12 15 24, 1 4 6 12 14 25, 1 6 7 8 14 25, 1 6 11 14 22 25, "
+                      "1 6 13 14 16 25, 2 3 12 14 18 21, 2 5 14 18 24 25, 3 5 15 21 24 25, "
+                      "3 6 10 15 18 21"));
+    return r;
+}
+
+// 26 numbers: A and B as for 25, 26 joins C. The lines of classes 1 and 2 and the transversals
+// of the third nine take the triples 1 6 14, 1 22 23 and 17 25 26; each line of classes 3 and 4
+// and each triple of P seven triples of C of its own.
+Righe VentiseiInTreGruppi() {
+    const Righe& classi = ClassiA();
+    const Righe& p = PartizioneB();
+    const Righe tre = Testo("1 6 14, 1 22 23, 17 25 26");
+    Righe r = GruppiAeB("4 7 8 9 11 20, 4 7 8 16 19 20, 4 7 9 11 13 19, 4 7 9 13 16 20, "
+                        "4 8 9 13 16 19, 4 8 11 13 19 20, 7 8 9 11 16 19, 7 11 13 16 19 20, "
+                        "8 9 11 13 16 20",
+                        tre);
+    const char* setteA[6] = {"1 14 26, 1 17 25, 6 17 22, 6 22 26, 6 23 25, 14 17 23, 14 22 25",
+                             "1 25 26, 6 17 22, 6 22 26, 6 23 25, 14 17 23, 14 22 25, 14 23 26",
+                             "1 25 26, 6 17 22, 6 22 26, 6 23 25, 14 17 23, 14 22 25, 14 23 26",
+                             "1 25 26, 6 17 23, 6 22 25, 6 23 26, 14 17 22, 14 22 26, 14 23 25",
+                             "1 25 26, 6 17 23, 6 22 25, 6 23 26, 14 17 22, 14 22 26, 14 23 25",
+                             "1 25 26, 6 17 23, 6 22 25, 6 23 26, 14 17 22, 14 22 26, 14 23 25"};
+    for (int i = 0; i < 6; ++i)
+        Unisci(r, {Linee(classi, 2 + i / 3)[i % 3]}, Testo(setteA[i]));
+    const char* setteP[3] = {"1 25 26, 6 17 22, 6 22 26, 6 23 25, 14 17 23, 14 22 25, 14 23 26",
+                             "1 25 26, 6 17 23, 6 22 25, 6 22 26, 14 17 22, 14 23 25, 14 23 26",
+                             "1 25 26, 6 14 17, 6 22 25, 6 23 26, 14 22 26, 14 23 25, 17 22 23"};
+    for (int i = 0; i < 3; ++i)
+        Unisci(r, {p[i]}, Testo(setteP[i]));
+    Unisci(r, Trasversali(p, 1, 1, 2), tre);
+    Aggiungi(r, Testo("1 6 14 17 25 26, 1 17 22 23 25 26, 1 2 13 15 17 21, 1 3 13 17 18 24, "
+                      "1 4 9 17 19 20, 1 5 10 12 13 17, 1 7 8 11 17 19, 1 7 9 13 16 17, "
+                      "4 5 11 16 23 26, 6 9 14 21 22 23"));
+    return r;
+}
+
 std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
     std::vector<TabellaRidotta> v;
     const char* g46 = "4con6";
@@ -587,22 +709,10 @@ std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
         // name.
         const Righe classi = Testo("1 2 9, 3 4 6, 5 7 8, 1 6 7, 2 4 5, 3 8 9, 1 3 5, 2 6 8, "
                                    "4 7 9, 1 4 8, 2 3 7, 5 6 9");
-        auto linee = [&](int c) {
-            return Righe(classi.begin() + 3 * c, classi.begin() + 3 * c + 3);
-        };
+        auto linee = [&](int c) { return Linee(classi, c); };
         const Righe p = {{10, 25, 17}, {12, 13, 14}, {27, 21, 22}},
                     q = {{11, 16, 24}, {23, 15, 19}, {18, 26, 20}};
-        auto trasversali = [](const Righe& g, int t) {
-            Righe r;
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) {
-                    Riga x;
-                    for (int i = 0; i < 3; ++i)
-                        x.push_back(g[i][(a * i + b + t * i * i) % 3]);
-                    r.push_back(Ordinata(x));
-                }
-            return r;
-        };
+        auto trasversali = [](const Righe& g, int t) { return Trasversali(g, 2, 2, 2 * t % 3); };
         auto terne = [](const Righe& g) {
             Righe r;
             for (const auto& x : g)
@@ -611,11 +721,7 @@ std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
         };
         Righe r = Testo("1 2 3 4 6 9, 1 2 3 4 7 8, 1 2 5 7 8 9, 1 3 4 5 6 8, 1 3 4 5 7 9, "
                         "1 3 6 7 8 9, 2 3 4 5 6 7, 2 3 4 5 8 9, 2 4 6 7 8 9");
-        auto unisci = [&](const Righe& x, const Righe& y) {
-            for (const auto& a : x)
-                for (const auto& b : y)
-                    r.push_back(Unione(a, b));
-        };
+        auto unisci = [&](const Righe& x, const Righe& y) { Unisci(r, x, y); };
         // A with B: classes 1 and 2 with the transversals t = 1 and t = 2, 3 and 4 with P;
         // A with C the same, the classes in exchanged roles
         unisci(linee(0), trasversali(p, 1));
@@ -627,10 +733,8 @@ std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
         unisci(linee(0), terne(q));
         unisci(linee(1), terne(q));
         // inside B and inside C
-        for (const Righe* g : {&p, &q})
-            for (int i = 0; i < 3; ++i)
-                for (int j = i + 1; j < 3; ++j)
-                    r.push_back(Unione((*g)[i], (*g)[j]));
+        DueTerne(r, p);
+        DueTerne(r, q);
         // B with C: the triples of each partition with the further transversals of the other,
         // and the further transversals of both that are constant, each with each
         unisci(terne(p), trasversali(q, 0));
@@ -646,9 +750,18 @@ std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
         t.irridondante = true;
         v.push_back(Righe_(t, r));
     }
-    ProvvisorieSei(
-        v, d, "46", "35",
-        {{16, 25}, {17, 33}, {20, 66}, {21, 80}, {22, 101}, {24, 143}, {25, 171}, {26, 202}});
+    {
+        auto t = Intestazione(CodiceR(25, "46"), 25, g46, "regola");
+        t.irridondante = true;
+        v.push_back(Righe_(t, VenticinqueInTreGruppi()));
+    }
+    {
+        auto t = Intestazione(CodiceR(26, "46"), 26, g46, "regola");
+        t.irridondante = true;
+        v.push_back(Righe_(t, VentiseiInTreGruppi()));
+    }
+    ProvvisorieSei(v, d, "46", "35",
+                   {{16, 25}, {17, 33}, {20, 66}, {21, 80}, {22, 101}, {24, 143}});
     return v;
 }
 

@@ -35,16 +35,21 @@ int Punto(Maschera m, uint64_t i) {
     return std::countr_zero(m);
 }
 
-// Every subset of `quanti` points of `m`.
+// Every subset of `quanti` points of `m`, their index sets in ascending order. Each index set
+// steps to the next greater number with as many bits, so a mask of thirty points costs only
+// its subsets, not all 2^30 index sets.
 std::vector<Maschera> Sottoinsiemi(Maschera m, int quanti) {
     std::vector<Maschera> v;
     const int n = std::popcount(m);
-    for (uint64_t s = 0; s < (uint64_t{1} << n); ++s) {
-        if (std::popcount(s) != quanti) continue;
+    if (quanti < 0 || quanti > n || n > 63) return v;
+    for (uint64_t s = (uint64_t{1} << quanti) - 1; (s >> n) == 0;) {
         Maschera x = 0;
         for (int i = 0; i < n; ++i)
             if (s >> i & 1) x |= Maschera{1} << Punto(m, i);
         v.push_back(x);
+        if (s == 0) break;
+        const uint64_t c = s & -s, r = s + c;
+        s = (((r ^ s) >> 2) / c) | r;
     }
     return v;
 }

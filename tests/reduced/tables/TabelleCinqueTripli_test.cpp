@@ -1,6 +1,7 @@
 // The five-number tables of 21 positions: 3 if 3 on the rows inside 1..15 with zero
 // exclusive-or, the rows of the zero triples with the pairs of 16..21, the four rows left and
-// their order; 3 if 4 on nine positions and three groups of four. Each counted plainly.
+// their order; 3 if 4 on nine positions and three groups of four. 3 if 3 of 24 on the rows of
+// 23 without two positions 11 apart. Each counted plainly.
 #include "reduced/tables/TabelleIncorporate.h"
 #include "support/GaranzieContate.h"
 
@@ -129,4 +130,30 @@ TEST(TabelleCinqueTripli, VentunoSuNoveEDueGruppi) {
     }
     EXPECT_TRUE(attese.empty());
     EXPECT_EQ(alte, 17);
+}
+
+// 3 if 3 of 24: the 132 rows of 23 without two positions 11 apart, and the further rows, each
+// through 23 or 24, which hold every three positions with two 11 apart or with 23 or 24.
+TEST(TabelleCinqueTripli, VentiquattroSulleRigheDiVentitre) {
+    const auto* t = CercaTabellaIncorporata("O5N24F0G33V01", "MCinqueCinque");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(CercaTabellaIncorporata("O6N24F1G44V01", "MCinqueCinque"), t);
+    const RigheContate r = Espandi(*t).righe;
+    ASSERT_EQ(static_cast<int>(r.size()), t->righe);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+    const RigheContate r23 = Espandi(*CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque")).righe;
+    const std::set<std::vector<int>> tutte(r.begin(), r.end());
+    for (int i = 0; i < 132; ++i)
+        EXPECT_TRUE(tutte.count(r23[i])) << i;
+    int altre = 0;
+    for (const auto& x : r) {
+        const bool alta = x.back() >= 23;
+        bool opposte = false;
+        for (int p : x)
+            opposte = opposte || std::count(x.begin(), x.end(), p + 11) > 0;
+        altre += alta;
+        EXPECT_TRUE(alta || !opposte);
+    }
+    EXPECT_EQ(altre, t->righe - 132);
+    EXPECT_TRUE(OgniInsiemeServito(r, 24, 3, 3));
 }

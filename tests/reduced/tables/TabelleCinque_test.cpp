@@ -1062,6 +1062,13 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
           {69, "1819202833"},
           {0, "3132343739"}}},
         {40, 255, Tratti({{1, 17}}), {{69, "1819202833"}, {0, "3132343739"}}},
+        {36, 176, Tratti({{1, 17}}), {{1, "1 2 3 7 14"}, {69, "1819202329"}, {0, "2830313536"}}},
+        {38,
+         216,
+         Tratti({{1, 19}}),
+         {{1, "1 2 3 6 12"}, {108, "1113141819"}, {109, "2021222531"}, {0, "3032333738"}}},
+        {41, 280, Tratti({{1, 19}}), {{1, "1 2 3 6 12"}, {109, "2021223035"}, {0, "3334363941"}}},
+        {42, 295, Tratti({{1, 19}}), {{108, "1113141819"}, {0, "3334363941"}}},
     };
     for (const auto& c : casi) {
         const auto& t = Cinque("R5N%02dF0G35V01", c.nn);
@@ -1141,6 +1148,17 @@ TEST(TabelleCinque, TreDiCinqueInDueBlocchi) {
     const std::set<std::string> in40(t40.begin(), t40.end());
     EXPECT_EQ(std::count_if(t39.begin(), t39.end(), [&](const auto& s) { return in40.count(s); }),
               200);
+    // the block of 19 is the 3 if 3 table of 19, moved onto its runs in 36, 38, 41 and 42
+    const auto t19 = Righe(Cinque("O5N%02dF0G33V01", 19));
+    const auto t36 = righe(36), t38 = righe(38), t41 = righe(41), t42 = righe(42);
+    ASSERT_EQ(t19.size(), 108u);
+    for (size_t i = 0; i < t19.size(); ++i) {
+        EXPECT_EQ(t36[68 + i], piu(t19[i], 17)) << i;
+        EXPECT_EQ(t38[i], t19[i]) << i;
+        EXPECT_EQ(t38[108 + i], piu(t19[i], 19)) << i;
+        EXPECT_EQ(t41[i], t19[i]) << i;
+        EXPECT_EQ(t42[i], t19[i]) << i;
+    }
 }
 
 // Tables of 2 if 3 of 32 to 49 numbers: two classes on runs, each a pair table, some of

@@ -409,8 +409,68 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         attese.insert(x);
     }
     EXPECT_EQ(R(Codice('R', 22, "46")), Righe(attese.begin(), attese.end()));
-    for (int nn : {17, 20, 21, 22, 24, 25, 26})
+    for (int nn : {17, 20, 21, 22, 24})
         EXPECT_STREQ(T(Codice('R', nn, "46")).origine, "incompleta") << nn;
+}
+
+// 25 and 26 numbers in groups A, B and C: the rows of each type, the first and last rows, the
+// rows each position stands in, the most positions two rows share; the rows inside A and B
+// built alike, and the rows with three of B and three of C the two tables have in common.
+TEST(TabelleSecondoModulo, QuattroDiSeiVenticinqueEVentisei) {
+    using Tipi = std::map<std::vector<int>, int>;
+    struct Caso {
+        int nn;
+        const char *prima, *ultima;
+        int minimo, massimo;
+        size_t comuni;
+        Tipi tipi; // any type not named counts under the empty one
+    };
+    const Caso casi[] = {
+        {25, "1 2 3 6 1225", "131617192223", 33, 45, 4,
+         {{{6, 0, 0}, 9}, {{3, 3, 0}, 72}, {{0, 6, 0}, 3}, {{3, 0, 3}, 42}, {{0, 3, 3}, 36},
+          {{}, 9}}},
+        {26, "1 2 3 6 1214", "131617192526", 42, 54, 5,
+         {{{6, 0, 0}, 9}, {{3, 3, 0}, 72}, {{0, 6, 0}, 3}, {{3, 0, 3}, 60}, {{0, 3, 3}, 48},
+          {{0, 0, 6}, 2}, {{}, 8}}},
+    };
+    const std::set<std::vector<int>> nominati = {{6, 0, 0}, {3, 3, 0}, {0, 6, 0},
+                                                 {3, 0, 3}, {0, 3, 3}, {0, 0, 6}};
+    const std::set<int> a = {4, 7, 8, 9, 11, 13, 16, 19, 20}, b = {2, 3, 5, 10, 12, 15, 18, 21, 24};
+    std::map<int, std::set<std::vector<int>>> dentroAB, bc;
+    for (const auto& c : casi) {
+        const auto t = Testi(Codice('R', c.nn, "46"));
+        EXPECT_EQ(t.front(), c.prima) << c.nn;
+        EXPECT_EQ(t.back(), c.ultima) << c.nn;
+        const Righe r = R(Codice('R', c.nn, "46"));
+        Tipi tipi;
+        for (const auto& x : r) {
+            std::vector<int> tipo(3, 0);
+            for (int p : x)
+                ++tipo[a.count(p) ? 0 : b.count(p) ? 1 : 2];
+            ++tipi[nominati.count(tipo) ? tipo : std::vector<int>{}];
+            if (tipo[2] == 0 && tipo[0] != 6) dentroAB[c.nn].insert(x);
+            if (tipo == std::vector<int>{0, 3, 3}) bc[c.nn].insert(x);
+        }
+        EXPECT_EQ(tipi, c.tipi) << c.nn;
+        const auto v = Volte(r, c.nn);
+        EXPECT_EQ(*std::min_element(v.begin() + 1, v.end()), c.minimo) << c.nn;
+        EXPECT_EQ(*std::max_element(v.begin() + 1, v.end()), c.massimo) << c.nn;
+        size_t comuni = 0;
+        for (size_t i = 0; i < r.size(); ++i)
+            for (size_t j = i + 1; j < r.size(); ++j) {
+                std::vector<int> x;
+                std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
+                                      std::back_inserter(x));
+                comuni = std::max(comuni, x.size());
+            }
+        EXPECT_EQ(comuni, c.comuni) << c.nn;
+    }
+    EXPECT_EQ(dentroAB[25], dentroAB[26]);
+    EXPECT_EQ(dentroAB[25].size(), 75u);
+    const Righe condivise = {{1, 3, 5, 6, 14, 15}, {1, 5, 6, 14, 21, 24}, {3, 14, 18, 23, 24, 25}};
+    for (const auto& x : condivise)
+        for (int nn : {25, 26})
+            EXPECT_TRUE(bc[nn].count(x)) << nn;
 }
 
 // 27 numbers in three groups of nine: the rows each type of row has, its first and last rows,

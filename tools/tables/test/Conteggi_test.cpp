@@ -1,10 +1,12 @@
 // The cover-count annealing: it finds small tables of several guarantees, checked set by set;
 // it keeps its fixed rows, its bounds and its rows per position; a run stopped at the step that
 // found the table gives the same rows; the command records it in a chain that replays.
+#include "Cercate.h"
 #include "Comandi.h"
 #include "LeggiFile.h"
 #include "RicercaConteggi.h"
 #include "reduced/tables/FormatoTabelle.h"
+#include "reduced/tables/TabelleIncorporate.h"
 #include "support/CartellaTemporanea.h"
 #include "support/GaranzieContate.h"
 
@@ -129,6 +131,50 @@ TEST(CercaTabella, CatenaConConteggi) {
                              "--cicli", "13", "--basi", "3"}),
               2);
     EXPECT_EQ(EseguiComando({"cerca", "O5N13F0G33V01", "34", file, "-", "--conteggi", "0"}), 2);
+}
+
+// A table found without its family's first and last rows is renumbered onto them: the rows keep
+// their guarantee and stand ascending between the two, the step joins the chain and replays;
+// a family without such rows, a wrong count or a start that is no table is refused.
+TEST(CercaTabella, RinumeraSulleRigheDellaFamiglia) {
+    test::CartellaTemporanea cartella;
+    const auto partenza = (cartella / "partenza.txt").string();
+    const auto file = (cartella / "O5N19F0G33.txt").string();
+    // the stored table with its positions turned round: it neither begins nor ends right
+    const auto* incorporata = CercaTabellaIncorporata("O5N19F0G33V01", "MCinqueCinque");
+    ASSERT_NE(incorporata, nullptr);
+    TabellaRidotta t = TabellaDaCercareDi("O5N19F0G33V01")->intestazione;
+    for (auto r : Espandi(*incorporata).righe) {
+        for (int& p : r)
+            p = 20 - p;
+        std::sort(r.begin(), r.end());
+        t.righe.push_back(r);
+    }
+    std::sort(t.righe.begin(), t.righe.end());
+    const Blocco prima = {1, 2, 3, 6, 12}, ultima = {11, 13, 14, 18, 19};
+    ASSERT_NE(t.righe.front(), prima);
+    ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
+    ASSERT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "108", file, partenza}), 0);
+    const std::string testo = LeggiFile(file);
+    EXPECT_NE(testo.find("# trovata da: numelio-tabelle rinumera O5N19F0G33V01 108 " + partenza),
+              std::string::npos);
+    std::vector<TabellaRidotta> lette;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(testo, lette, errore)) << errore;
+    ASSERT_EQ(lette.size(), 1u);
+    const auto& r = lette[0].righe;
+    ASSERT_EQ(r.size(), 108u);
+    EXPECT_EQ(r.front(), prima);
+    EXPECT_EQ(r.back(), ultima);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+    EXPECT_TRUE(test::OgniInsiemeServito(r, 19, 3, 3));
+    EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
+
+    EXPECT_EQ(EseguiComando({"rinumera", "O5N13F0G33V01", "34", file, partenza}), 2);
+    EXPECT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "107", file, partenza}), 2);
+    t.righe.pop_back();
+    ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
+    EXPECT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "108", file, partenza}), 1);
 }
 
 } // namespace

@@ -47,6 +47,8 @@ TEST(Opzioni, ValoriRifiutati) {
         {"cerca", "O6N12F0G33V01", "quindici", f, "-"},
         {"cerca", "O6N99F0G33V01", "15", f, "-"},
         {"cerca", "O6N12F0G33V01", "15", f, "-", "--cicli", "4,4,4"},
+        {"rinumera", "O5N19F0G33V01", "108", f, "-", "--seme"},
+        {"rinumera", "O5N19F0G33V01", "108", f},
         {"anello", "O6N20F0G34V01", "6,6", f},
         {"anello", "O6N20F0G34V01", "6,6,9", f},
         {"anello", "O6N20F0G34V01", "4,8,8", f},
