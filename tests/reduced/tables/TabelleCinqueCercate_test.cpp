@@ -74,7 +74,7 @@ struct Incompleta {
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
     {"O5N48F0G22V01", 122, 117, "1 2 6 13 30", "30 33 36 46 48"},
     {"O5N64F0G22V01", 208, 207, "1 2 17 35 62", "32 39 58 62 64"},
-    {"O5N24F0G33V01", 233, 231, "", ""},
+    {"O5N24F0G33V01", 232, 231, "", ""},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
