@@ -57,6 +57,7 @@ const Caso casi[] = {
      true},
     {"O5N13F0G44V01", 157, "8 9 11 12 13;7 10 11 12 13;7 8 9 10 12", "1 2 3 4 7", 0, 0,
      Ordine::Decrescente, true},
+    {"O5N15F0G44V01", 295, "", "", 0, 0, Ordine::Crescente, true},
     {"R5N13F0G45V01", 48, "1 2 3 8 10", "9 10 11 12 13", 17, 20, Ordine::Crescente, true},
     {"R5N14F0G45V01", 69, "1 3 7 11 12", "2 7 8 9 11", 24, 26, Ordine::Propria, true},
 };
