@@ -7,6 +7,7 @@
 #include "LeggiFile.h"
 #include "Opzioni.h"
 #include "RicercaConteggi.h"
+#include "Riparazione.h"
 #include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 
@@ -195,8 +196,8 @@ const Voce voci[] = {
      "8 9 11 12 13, 7 10 11 12 13, 7 8 9 10 12", "1 2 3 4 7", 0, 0, "decrescente"},
     {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, "O6N14F1G55V01",
      "1 2 3 4 7, 1 2 3 5 7, 1 2 3 6 8", "8 11 12 13 14"},
-    {"O5N15F0G44V01", 15, 295, "4con4", 1, "", "", true, true, kCinque, false, "O6N15F1G55V01",
-     "1 2 3 4 15, 1 2 3 5 10, 1 2 3 6 8", "9 10 13 14 15"},
+    // built by quadruple-o5 from two quadruple systems (QuadrupleQuindici.h)
+    {"O5N15F0G44V01", 15, 295, "4con4", 1, "", "", true, true, kCinque, false, "O6N15F1G55V01"},
     {"R5N13F0G45V01", 13, 48, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
      "R6N13F1G56V01", "1 2 3 8 10", "9 10 11 12 13", 17, 20},
     {"R5N14F0G45V01", 14, 69, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
@@ -327,7 +328,7 @@ int Uso() {
         stderr,
         "uso: numelio-tabelle cerca <codice> <righe> <file> <partenza|-> [--tabella codice]\n"
         "                     [--passi N] [--seme n] [--tenuta T] [--varia] [--pesi]\n"
-        "                     [--ricottura T0] [--conteggi L]\n"
+        "                     [--ricottura T0] [--conteggi L] [--ripara R]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
         "                     [--gradi-liberi] [--senza-fisse]\n");
@@ -427,7 +428,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     if (!LeggiIntero(a[2], 1, 1000, righe)) return Uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     std::string tabella = a[1], opzioni, v;
-    int thread = 1, basi = 0, conteggi = 0;
+    int thread = 1, basi = 0, conteggi = 0, ripara = 0;
     bool tieni = false, togli = false, senzaFisse = false;
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
@@ -450,6 +451,8 @@ int CercaTabella(const std::vector<std::string>& a) {
             opzioni += " --ricottura " + v;
         } else if (a[i] == "--conteggi" && Valore(a, i, v) && LeggiIntero(v, 1, 100000, conteggi)) {
             opzioni += " --conteggi " + v;
+        } else if (a[i] == "--ripara" && Valore(a, i, v) && LeggiIntero(v, 1, 8, ripara)) {
+            opzioni += " --ripara " + v;
         } else if (a[i] == "--tieni-migliore") {
             tieni = true;
         } else if (a[i] == "--togli") {
@@ -468,7 +471,9 @@ int CercaTabella(const std::vector<std::string>& a) {
             return Uso();
         }
     }
-    if ((!r.cicli.empty() && basi == 0) || (conteggi > 0 && !r.cicli.empty())) return Uso();
+    if ((!r.cicli.empty() && basi == 0) || ((conteggi > 0 || ripara > 0) && !r.cicli.empty()) ||
+        (conteggi > 0 && ripara > 0))
+        return Uso();
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
@@ -495,7 +500,9 @@ int CercaTabella(const std::vector<std::string>& a) {
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
                 q.seme = seme + static_cast<uint64_t>(t);
-                esiti[t] = conteggi > 0 ? CercaConConteggi(q, conteggi) : CercaGaranzia(q);
+                esiti[t] = ripara > 0     ? RiparaGaranzia(q, ripara)
+                           : conteggi > 0 ? CercaConConteggi(q, conteggi)
+                                          : CercaGaranzia(q);
                 if (esiti[t].trovato) basta = true;
             });
         for (auto& f : fili)

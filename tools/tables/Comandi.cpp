@@ -8,6 +8,7 @@
 #include "CostruzioniSei.h"
 #include "LeggiFile.h"
 #include "Opzioni.h"
+#include "QuadrupleQuindici.h"
 #include "RicercaCopertura.h"
 #include "RicercaDifferenze.h"
 #include "RicercaTabu.h"
@@ -93,6 +94,8 @@ int Uso() {
         "     numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n"
         "     numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r\n"
         "                     [--seme n]\n"
+        "     numelio-tabelle quadruple-o5 <codice> <righe> <file> [--passi N] [--seme n]\n"
+        "                     [--conteggi L] [--ricottura T0]\n"
         "     numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
         "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
@@ -549,6 +552,7 @@ int EseguiComando(const std::vector<std::string>& a) {
     if (a[0] == "tabu-o6") return CercaTabuSeiCoppie(a);
     if (a[0] == "costruisci-o5") return CostruisciCinqueCoppie(a);
     if (a[0] == "rinumera-o5") return RinumeraCinqueCoppie(a);
+    if (a[0] == "quadruple-o5") return QuadrupleTabella(a);
     if (a[0] == "misura") return Misura(a);
     if (a[0] == "catalogo") return ComandoCatalogo(a);
     if (a[0] == "genera" || a[0] == "controlla") {

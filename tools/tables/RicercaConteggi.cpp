@@ -87,6 +87,9 @@ public:
             fisse_.push_back(MascheraDi(f));
             Metti(fisse_.back(), +1);
         }
+        // an m-set that needs no row counts as met by as many rows as it asks
+        for (const auto& s : r.senza)
+            garanzie_[0].conta[RangoMaschera(MascheraDi(s))] += garanzie_[0].volte;
         Partenza();
         costo_ = 0;
         for (auto& g : garanzie_)
