@@ -45,6 +45,7 @@ const Caso casi[] = {
     {"O5N15F0G33V01", 56, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N16F0G33V01", 65, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N19F0G33V01", 108, "1 2 3 6 12", "11 13 14 18 19", 28, 31, Ordine::Crescente, true},
+    {"O5N24F0G33V01", 231, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N13F0G34V01", 16, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
@@ -74,7 +75,6 @@ struct Incompleta {
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
     {"O5N48F0G22V01", 122, 117, "1 2 6 13 30", "30 33 36 46 48"},
     {"O5N64F0G22V01", 208, 207, "1 2 17 35 62", "32 39 58 62 64"},
-    {"O5N24F0G33V01", 232, 231, "", ""},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the

@@ -132,16 +132,18 @@ TEST(TabelleCinqueTripli, VentunoSuNoveEDueGruppi) {
     EXPECT_EQ(alte, 17);
 }
 
-// 3 if 3 of 24: the 132 rows of 23 without two positions 11 apart, and the further rows, each
-// through 23 or 24, which hold every three positions with two 11 apart or with 23 or 24.
+// 3 if 3 of 24: the 132 rows of 23 without two positions 11 apart, and 99 rows each through 23
+// or 24, which hold every three positions with two 11 apart or with 23 or 24.
 TEST(TabelleCinqueTripli, VentiquattroSulleRigheDiVentitre) {
     const auto* t = CercaTabellaIncorporata("O5N24F0G33V01", "MCinqueCinque");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(CercaTabellaIncorporata("O6N24F1G44V01", "MCinqueCinque"), t);
     const RigheContate r = Espandi(*t).righe;
-    ASSERT_EQ(static_cast<int>(r.size()), t->righe);
+    ASSERT_EQ(r.size(), 231u);
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
-    const RigheContate r23 = Espandi(*CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque")).righe;
+    const auto* t23 = CercaTabellaIncorporata("O5N23F0G33V01", "MCinqueCinque");
+    ASSERT_NE(t23, nullptr);
+    const RigheContate r23 = Espandi(*t23).righe;
     const std::set<std::vector<int>> tutte(r.begin(), r.end());
     for (int i = 0; i < 132; ++i)
         EXPECT_TRUE(tutte.count(r23[i])) << i;
@@ -154,6 +156,6 @@ TEST(TabelleCinqueTripli, VentiquattroSulleRigheDiVentitre) {
         altre += alta;
         EXPECT_TRUE(alta || !opposte);
     }
-    EXPECT_EQ(altre, t->righe - 132);
+    EXPECT_EQ(altre, 99);
     EXPECT_TRUE(OgniInsiemeServito(r, 24, 3, 3));
 }
