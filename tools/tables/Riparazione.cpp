@@ -45,6 +45,13 @@ void OgniSottoinsieme(Maschera m, int quanti, F&& f) {
     }
 }
 
+// The i-th set point of a mask.
+int Punto(Maschera m, uint64_t i) {
+    for (; i > 0; --i)
+        m &= m - 1;
+    return std::countr_zero(m);
+}
+
 class Riparazione {
 public:
     Riparazione(const RichiestaGaranzia& r, int togliere)
@@ -247,11 +254,18 @@ private:
             s = x;
             k = garanzie_[i].k;
         }
+        // a row that would serve the set, and the rows near it (sharing all but two points)
         std::vector<int> vicine, via;
-        for (int j = 0; j < static_cast<int>(righe_.size()); ++j)
-            if (s && std::popcount(righe_[j] & s) == k - 1) vicine.push_back(j);
-        const int quante = vicine.empty() ? 0 : 1 + static_cast<int>(caso_.Intero(2));
-        for (int t = 0; t < quante && !vicine.empty(); ++t) {
+        if (s) {
+            Maschera nuova = 0;
+            while (std::popcount(nuova) < k)
+                nuova |= Maschera{1} << Punto(s, caso_.Intero(std::popcount(s)));
+            while (std::popcount(nuova) < l_)
+                nuova |= Maschera{1} << caso_.Intero(n_);
+            for (int j = 0; j < static_cast<int>(righe_.size()); ++j)
+                if (std::popcount(righe_[j] & nuova) >= l_ - 2) vicine.push_back(j);
+        }
+        while (!vicine.empty() && static_cast<int>(via.size()) < togliere_) {
             const size_t u = caso_.Intero(vicine.size());
             via.push_back(vicine[u]);
             vicine.erase(vicine.begin() + static_cast<long>(u));

@@ -1,8 +1,9 @@
 #pragma once
 // A finishing step for tables a search left a few sets short: large moves tried in full.
 //
-// Each step draws one m-set that lacks rows, takes out `togliere` rows (one or two of them near
-// the m-set, that is meeting it in k - 1 points, the others at random) and puts back as many
+// Each step draws one m-set that lacks rows and a row that would serve it, takes out
+// `togliere` rows among those sharing all but two points with that row (the rest at random
+// when there are fewer) and puts back as many
 // rows by a depth-first search over every way to place them: each level takes the m-set still
 // lacking rows that the fewest rows could serve, and tries each of those rows in turn (a row
 // meeting it in k of its points, within the order bounds, unlike every other row, keeping every

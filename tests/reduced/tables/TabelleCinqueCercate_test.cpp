@@ -75,6 +75,8 @@ struct Incompleta {
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
     {"O5N48F0G22V01", 122, 117, "1 2 6 13 30", "30 33 36 46 48"},
     {"O5N64F0G22V01", 208, 207, "1 2 17 35 62", "32 39 58 62 64"},
+    {"O5N17F0G34V01", 39, 37, "", ""},
+    {"O5N18F0G34V01", 49, 43, "", ""},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
@@ -168,7 +170,8 @@ TEST(TabelleCinqueCercate, IncompleteConIDueConteggi) {
             EXPECT_TRUE(std::is_sorted(r.begin() + static_cast<long>(prime.size()),
                                        r.end() - static_cast<long>(ultime.size())));
         }
-        EXPECT_TRUE(OgniInsiemeServito(r, t->nn, 2, 2));
+        const std::string codice = c.codice;
+        EXPECT_TRUE(Garantisce(r, t->nn, codice[8] - '0', codice[9] - '0'));
     }
 }
 

@@ -384,8 +384,6 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         }
         return Ordinate(r);
     };
-    EXPECT_EQ(R(Codice('R', 17, "46")),
-              unite(R(Codice('R', 16, "46")), R("R5N16F0G35V01", "MCinqueCinque"), 17));
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
     // no five-number table of 15: it is put together from that of 14 and the four-number one
@@ -409,7 +407,7 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         attese.insert(x);
     }
     EXPECT_EQ(R(Codice('R', 22, "46")), Righe(attese.begin(), attese.end()));
-    for (int nn : {17, 20, 21, 22, 24})
+    for (int nn : {20, 21, 22, 24})
         EXPECT_STREQ(T(Codice('R', nn, "46")).origine, "incompleta") << nn;
 }
 
