@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace numelio::tavole {
 
@@ -29,6 +30,21 @@ inline long long RangoMaschera(Maschera s) {
         s &= s - 1;
     }
     return r;
+}
+
+// The mask of positions 1..64.
+inline Maschera MascheraDi(const std::vector<int>& posizioni) {
+    Maschera m = 0;
+    for (int p : posizioni)
+        m |= Maschera{1} << (p - 1);
+    return m;
+}
+
+// The i-th set point of a mask, counted from 0.
+inline int Punto(Maschera m, uint64_t i) {
+    for (; i > 0; --i)
+        m &= m - 1;
+    return std::countr_zero(m);
 }
 
 } // namespace numelio::tavole

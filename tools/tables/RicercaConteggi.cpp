@@ -14,25 +14,11 @@ namespace numelio::tavole {
 
 namespace {
 
-Maschera MascheraDi(const Blocco& b) {
-    Maschera m = 0;
-    for (int p : b)
-        m |= Maschera{1} << (p - 1);
-    return m;
-}
-
 Blocco BloccoDi(Maschera m) {
     Blocco b;
     for (; m; m &= m - 1)
         b.push_back(std::countr_zero(m) + 1);
     return b;
-}
-
-// The i-th set point of a mask.
-int Punto(Maschera m, uint64_t i) {
-    for (; i > 0; --i)
-        m &= m - 1;
-    return std::countr_zero(m);
 }
 
 // Every subset of `quanti` points of `m`, their index sets in ascending order. Each index set

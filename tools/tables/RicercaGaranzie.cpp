@@ -238,13 +238,6 @@ private:
         if (dopo_ && (m == dopo_ || !(dopo_ >> std::countr_zero(m ^ dopo_) & 1))) return false;
         return !prima_ || (m != prima_ && (m >> std::countr_zero(m ^ prima_) & 1));
     }
-    static Maschera MascheraDi(const Blocco& b) {
-        Maschera m = 0;
-        for (int p : b)
-            m |= Maschera{1} << (p - 1);
-        return m;
-    }
-
     void Permutazione() {
         ordine_ = 1;
         for (int l : r_.cicli) {

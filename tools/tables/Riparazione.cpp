@@ -13,13 +13,6 @@ namespace numelio::tavole {
 
 namespace {
 
-Maschera Punti(const Blocco& b) {
-    Maschera m = 0;
-    for (int p : b)
-        m |= Maschera{1} << (p - 1);
-    return m;
-}
-
 // Calls f on every subset of `quanti` points of `m`.
 template <class F>
 void OgniSottoinsieme(Maschera m, int quanti, F&& f) {
@@ -45,13 +38,6 @@ void OgniSottoinsieme(Maschera m, int quanti, F&& f) {
     }
 }
 
-// The i-th set point of a mask.
-int Punto(Maschera m, uint64_t i) {
-    for (; i > 0; --i)
-        m &= m - 1;
-    return std::countr_zero(m);
-}
-
 class Riparazione {
 public:
     Riparazione(const RichiestaGaranzia& r, int togliere)
@@ -68,13 +54,13 @@ public:
         }
         grado_.assign(n_, 0);
         for (const auto& f : r.fissate) {
-            presenti_.insert(Punti(f));
-            Metti(Punti(f), +1);
+            presenti_.insert(MascheraDi(f));
+            Metti(MascheraDi(f), +1);
         }
         for (const auto& s : r.senza)
-            garanzie_[0].conta[RangoMaschera(Punti(s))] += garanzie_[0].volte;
+            garanzie_[0].conta[RangoMaschera(MascheraDi(s))] += garanzie_[0].volte;
         for (const auto& b : r.inizio) {
-            const Maschera m = Punti(b);
+            const Maschera m = MascheraDi(b);
             if (static_cast<int>(righe_.size()) < r.righe && std::popcount(m) == l_ && Ammessa(m))
                 Aggiungi(m);
         }

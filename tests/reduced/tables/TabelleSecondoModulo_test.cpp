@@ -71,6 +71,19 @@ std::vector<int> Volte(const Righe& righe, int nn) {
     return v;
 }
 
+// The most positions two rows share.
+size_t MassimoInComune(const Righe& r) {
+    size_t comuni = 0;
+    for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j) {
+            std::vector<int> x;
+            std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
+                                  std::back_inserter(x));
+            comuni = std::max(comuni, x.size());
+        }
+    return comuni;
+}
+
 } // namespace
 
 // The demanded row count of every code of the module, and the codes still to be searched.
@@ -453,15 +466,7 @@ TEST(TabelleSecondoModulo, QuattroDiSeiVenticinqueEVentisei) {
         const auto v = Volte(r, c.nn);
         EXPECT_EQ(*std::min_element(v.begin() + 1, v.end()), c.minimo) << c.nn;
         EXPECT_EQ(*std::max_element(v.begin() + 1, v.end()), c.massimo) << c.nn;
-        size_t comuni = 0;
-        for (size_t i = 0; i < r.size(); ++i)
-            for (size_t j = i + 1; j < r.size(); ++j) {
-                std::vector<int> x;
-                std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
-                                      std::back_inserter(x));
-                comuni = std::max(comuni, x.size());
-            }
-        EXPECT_EQ(comuni, c.comuni) << c.nn;
+        EXPECT_EQ(MassimoInComune(r), c.comuni) << c.nn;
     }
     EXPECT_EQ(dentroAB[25], dentroAB[26]);
     EXPECT_EQ(dentroAB[25].size(), 75u);
@@ -496,15 +501,7 @@ TEST(TabelleSecondoModulo, QuattroDiSeiInTreGruppi) {
     const auto v = Volte(r, 27);
     EXPECT_EQ(*std::min_element(v.begin() + 1, v.end()), 47);
     EXPECT_EQ(*std::max_element(v.begin() + 1, v.end()), 55);
-    size_t comuni = 0;
-    for (size_t i = 0; i < r.size(); ++i)
-        for (size_t j = i + 1; j < r.size(); ++j) {
-            std::vector<int> x;
-            std::set_intersection(r[i].begin(), r[i].end(), r[j].begin(), r[j].end(),
-                                  std::back_inserter(x));
-            comuni = std::max(comuni, x.size());
-        }
-    EXPECT_EQ(comuni, 4u);
+    EXPECT_EQ(MassimoInComune(r), 4u);
 }
 
 // 5 if 6: the three smallest in full, and 11 numbers by the rule of the residues.
