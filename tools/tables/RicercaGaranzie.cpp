@@ -693,12 +693,13 @@ bool Soddisfa(const std::vector<Blocco>& righe, int nn, const std::vector<Vincol
     return true;
 }
 
-void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v) {
+void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
+                            const std::vector<Blocco>& fisse) {
     for (bool tolta = true; tolta;) {
         tolta = false;
         const auto p = InsiemiPropri(righe, nn, v[0]);
         for (size_t i = 0; i < righe.size() && !tolta; ++i)
-            if (p[i] == 0) {
+            if (p[i] == 0 && std::find(fisse.begin(), fisse.end(), righe[i]) == fisse.end()) {
                 auto prova = righe;
                 prova.erase(prova.begin() + static_cast<long>(i));
                 if (!Soddisfa(prova, nn, v)) continue;

@@ -94,8 +94,9 @@ std::vector<long long> InsiemiPropri(const std::vector<Blocco>& righe, int nn, c
 bool Soddisfa(const std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& vincoli);
 
 // Leaves out, one at a time and the first in row order each time, rows that the first
-// guarantee does not need.
-void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v);
+// guarantee does not need, but never one of `fisse`.
+void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
+                            const std::vector<Blocco>& fisse = {});
 
 // Splits rows until there are `conteggio`, keeping every guarantee and irredundancy: a row B
 // becomes B - x + u and B - y + w for some x, y in B and u, w outside it. The first split in

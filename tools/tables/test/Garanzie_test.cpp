@@ -195,6 +195,25 @@ TEST(CercaGaranzia, Allarga) {
         EXPECT_GT(p, 0);
 }
 
+// Rows that can go leave one at a time, the first in order each time, but a fixed row stays:
+// of the four triples of 1..4 (every pair in two), 1 2 3 goes first, or 1 2 4 when 1 2 3 is
+// fixed; then every pair left has one row.
+TEST(CercaGaranzia, TogliSuperflueTieneLeFisse) {
+    const std::vector<Blocco> tutte = {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}};
+    const struct {
+        std::vector<Blocco> fisse, restano;
+    } casi[] = {
+        {{}, {{1, 2, 4}, {1, 3, 4}, {2, 3, 4}}},
+        {{{1, 2, 3}}, {{1, 2, 3}, {1, 3, 4}, {2, 3, 4}}},
+        {{{1, 2, 3}, {1, 2, 4}}, {{1, 2, 3}, {1, 2, 4}, {2, 3, 4}}},
+    };
+    for (const auto& c : casi) {
+        auto righe = tutte;
+        TogliSuperflueGaranzia(righe, 4, {{2, 2, 1}}, c.fisse);
+        EXPECT_EQ(righe, c.restano) << c.fisse.size();
+    }
+}
+
 // An orbit search for sets that must meet two rows: every base row stands for a whole orbit
 // of its own, so the rows are as many as the images and each set meets two of them.
 TEST(CercaGaranzia, OrbiteConDueRighe) {
