@@ -246,8 +246,6 @@ const Voce voci[] = {
      "R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12, 1 2 4 10, 1 2 6 14, 1 2 8 17, 1 3 8 11", "", 23, 24},
     {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
      "R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14, 1 2 4 9, 1 2 4 13, 1 2 5 12, 1 2 6 8", "", 30, 33},
-    {"R4N24F0G34V01", 24, 231, "3con4", 1, "", "", false, true, kQuattro, false,
-     "R5N24F1G45V01,R6N24F2G56V01", "1 2 3 17, 1 2 5 9, 1 2 5 15, 1 2 6 12, 1 2 6 14", "", 36, 40},
 };
 
 Vincolo LeggiVincolo(const std::string& s) {
