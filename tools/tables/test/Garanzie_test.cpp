@@ -170,6 +170,29 @@ TEST(CercaGaranzia, RigheFisseLimitiEGradi) {
         EXPECT_LE(n, 6) << p;
     }
     EXPECT_TRUE(OgniInsiemeServito(e.righe, 10, r.vincoli[0]));
+
+    // a start row before the head is left out of the start, even where the start already
+    // covers every set with it
+    r.inizio.assign(e.righe.begin() + 2, e.righe.end() - 1);
+    r.inizio.push_back({1, 2, 3, 4});
+    r.righe = 12;
+    r.gradoMinimo = r.gradoMassimo = 0;
+    const auto da = CercaGaranzia(r);
+    ASSERT_TRUE(da.trovato) << da.migliore;
+    EXPECT_EQ(da.righe[0], (Blocco{1, 2, 5, 10}));
+    EXPECT_EQ(da.righe[1], (Blocco{1, 2, 6, 8}));
+    EXPECT_EQ(da.righe.back(), (Blocco{6, 7, 8, 10}));
+
+    // leaving out the rows that can go keeps a fixed row that could go as well
+    const Blocco fissa = {3, 4, 5, 9};
+    std::vector<Blocco> righe = {fissa};
+    righe.insert(righe.end(), e.righe.begin(), e.righe.end());
+    auto senza = righe;
+    TogliSuperflueGaranzia(senza, 10, r.vincoli);
+    EXPECT_EQ(std::count(senza.begin(), senza.end(), fissa), 0);
+    TogliSuperflueGaranzia(righe, 10, r.vincoli, {fissa});
+    EXPECT_EQ(righe.front(), fissa);
+    EXPECT_TRUE(OgniInsiemeServito(righe, 10, r.vincoli[0]));
 }
 
 // A 3 if 3 table of 15 rows for 12 positions, as the search finds it with this seed.
@@ -193,25 +216,6 @@ TEST(CercaGaranzia, Allarga) {
     EXPECT_TRUE(DaKconM(righe, 12, 3, 3));
     for (long long p : InsiemiPropri(righe, 12, {3, 3, 1}))
         EXPECT_GT(p, 0);
-}
-
-// Rows that can go leave one at a time, the first in order each time, but a fixed row stays:
-// of the four triples of 1..4 (every pair in two), 1 2 3 goes first, or 1 2 4 when 1 2 3 is
-// fixed; then every pair left has one row.
-TEST(CercaGaranzia, TogliSuperflueTieneLeFisse) {
-    const std::vector<Blocco> tutte = {{1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}};
-    const struct {
-        std::vector<Blocco> fisse, restano;
-    } casi[] = {
-        {{}, {{1, 2, 4}, {1, 3, 4}, {2, 3, 4}}},
-        {{{1, 2, 3}}, {{1, 2, 3}, {1, 3, 4}, {2, 3, 4}}},
-        {{{1, 2, 3}, {1, 2, 4}}, {{1, 2, 3}, {1, 2, 4}, {2, 3, 4}}},
-    };
-    for (const auto& c : casi) {
-        auto righe = tutte;
-        TogliSuperflueGaranzia(righe, 4, {{2, 2, 1}}, c.fisse);
-        EXPECT_EQ(righe, c.restano) << c.fisse.size();
-    }
 }
 
 // An orbit search for sets that must meet two rows: every base row stands for a whole orbit
