@@ -399,13 +399,8 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
     };
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
-    // no five-number table of 15: it is put together from that of 14 and the four-number one
-    Righe cinque15 = R("R5N14F0G45V01", "MCinqueCinque");
-    for (auto x : R("R4N14F0G34V01", "MQuattroQuattro")) {
-        x.push_back(15);
-        cinque15.push_back(x);
-    }
-    EXPECT_EQ(R(Codice('R', 16, "56")), unite(R(Codice('R', 15, "56")), cinque15, 16));
+    EXPECT_EQ(R(Codice('R', 16, "56")),
+              unite(R(Codice('R', 15, "56")), R("R5N15F0G45V01", "MCinqueCinque"), 16));
     EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "incompleta");
     // the one of a number more with its last position given way to the lowest a row lacks
     std::set<std::vector<int>> attese;
