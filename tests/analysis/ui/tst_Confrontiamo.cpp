@@ -100,18 +100,28 @@ private slots:
         Confrontiamo w(*b.stato, b.cartella, b.lavori, b.messaggi);
         w.Avvia();
         QVERIFY(Attendi(w));
-        const QString usciti = w.Statistiche()->item(1, 1)->text();
+        QString usciti = w.Statistiche()->item(1, 1)->text();
         b.InGioco(400);
-        w.Avvia();
-        QCOMPARE(w.Esci(0)->text(), QString("Annulla calcolo"));
-        QVERIFY(!w.Esci(1)->isEnabled());
-        w.Annulla();
-        QVERIFY(Attendi(w));
+        // The run takes a millisecond or two: on a busy machine it can end before the stop
+        // lands, and then its results stand whole. Try until a stop comes first.
+        bool fermato = false;
+        for (int prova = 0; prova < 50 && !fermato; ++prova) {
+            w.Avvia();
+            QCOMPARE(w.Esci(0)->text(), QString("Annulla calcolo"));
+            QVERIFY(!w.Esci(1)->isEnabled());
+            w.Annulla();
+            QVERIFY(Attendi(w));
+            QCOMPARE(w.Esci(0)->text(), QString("Chiudi"));
+            QVERIFY(w.Esci(1)->isEnabled());
+            fermato = !w.AvvisoStatistiche()->isHidden();
+            if (!fermato) {
+                QCOMPARE(Somma(w), int64_t{210 * 400});
+                usciti = w.Statistiche()->item(1, 1)->text();
+            }
+        }
+        QVERIFY(fermato);
         QVERIFY(Somma(w) < 210 * 400);
         QCOMPARE(w.Statistiche()->item(1, 1)->text(), usciti);
-        QVERIFY(!w.AvvisoStatistiche()->isHidden());
-        QCOMPARE(w.Esci(0)->text(), QString("Chiudi"));
-        QVERIFY(w.Esci(1)->isEnabled());
     }
 
     void aCloseDuringTheRunStopsItAndTheNextCloses() {
