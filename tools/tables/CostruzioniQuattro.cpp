@@ -1779,6 +1779,34 @@ Righe TerneSuGruppo(const Riga& su, const Riga& di, const std::map<int, int>& pr
     return ConSistemi(scelti, di);
 }
 
+// The sets of triples that split every pair of the points but those of a matching: each triple
+// system on the points and one more, without the triples through that one (which join it to
+// the matching's pairs).
+std::vector<Righe> SistemiMenoUno(const Riga& punti, int altro) {
+    Riga tutti = punti;
+    tutti.push_back(altro);
+    std::vector<Righe> sistemi;
+    for (const auto& s : SistemiDiTerne(tutti)) {
+        Righe senza;
+        for (const auto& t : s)
+            if (!std::count(t.begin(), t.end(), altro)) senza.push_back(t);
+        sistemi.push_back(senza);
+    }
+    return sistemi;
+}
+
+// The test that admits the sets of triples holding no pair of the matching.
+std::function<bool(const Righe&)> Lascia(const Righe& matching) {
+    return [matching](const Righe& s) {
+        for (const auto& t : s)
+            for (const auto& coppia : matching)
+                if (std::count(t.begin(), t.end(), coppia[0]) &&
+                    std::count(t.begin(), t.end(), coppia[1]))
+                    return false;
+        return true;
+    };
+}
+
 std::vector<TabellaRidotta> TreDiQuattroQuattro() {
     std::vector<TabellaRidotta> v;
     auto aggiungi = [&](int nn, const std::string& origine, Righe r, bool irridondante = false) {
@@ -1851,6 +1879,34 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         aggiungi(23, "composta", r);
     }
     {
+        // 24: A (nine) under B (seven) by the large set, B under C (eight), C under A: four
+        // couples of A whose members split the pairs of C but a matching the couple shares, each
+        // pair of it a row with the couple, and 4 with eleven triples that cover every pair of C.
+        // The triples through 1 2 of the systems on B give the first rows.
+        const Riga a = Posizioni("4,10-11,13,16,18-21"), b = Posizioni("1-3,5-8"),
+                   c = Posizioni("9,12,14-15,17,22-24");
+        Righe r = ConSistemi(GrandeInsieme(a), b);
+        Aggiungi(r, TerneSuGruppo(b, c, {{9, 5}, {12, 6}, {14, 6}, {15, 5}, {17, 3}}, 7));
+        const std::vector<Righe> matching = {
+            Testo("9 17, 12 14, 15 24, 22 23"), Testo("9 14, 12 17, 15 23, 22 24"),
+            Testo("9 15, 12 22, 14 23, 17 24"), Testo("9 22, 12 15, 14 24, 17 23")};
+        const Riga coppie = Posizioni("10-11,13,16,18-21");
+        const Righe di4 = Testo("9 12 22, 9 14 17, 9 15 23, 9 22 24, 12 14 23, 12 15 17, "
+                                "12 15 24, 14 15 22, 14 23 24, 17 22 23, 17 22 24");
+        const auto sistemi = SistemiMenoUno(c, 25);
+        std::vector<std::function<bool(const Righe&)>> ammesso;
+        for (size_t i = 0; i < coppie.size(); ++i)
+            ammesso.push_back(Lascia(matching[i / 2]));
+        const auto scelta = SistemiCheCopronoTutto(sistemi, 8, c, ammesso, di4);
+        for (size_t i = 0; i < coppie.size(); ++i)
+            Aggiungi(r, ConPosizione(sistemi[scelta[i]], coppie[i]));
+        for (size_t i = 0; i < matching.size(); ++i)
+            for (const auto& coppia : matching[i])
+                r.push_back(Ordinata({coppie[2 * i], coppie[2 * i + 1], coppia[0], coppia[1]}));
+        Aggiungi(r, ConPosizione(di4, 4));
+        aggiungi(24, "composta", r);
+    }
+    {
         // 25: A = 1-9 under B = 10-18 (the large set, two of its systems twice), B under
         // C = 19-25 (the large set moved onto B), C under A
         Righe r;
@@ -1889,27 +1945,11 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         const std::vector<Righe> matching = {
             Testo("19 21, 20 22, 23 26, 24 25"), Testo("19 22, 20 24, 21 23, 25 26"),
             Testo("19 20, 21 26, 22 24, 23 25"), Testo("19 25, 20 23, 21 24, 22 26")};
-        std::vector<Righe> sistemi;
-        for (const auto& s : SistemiDiTerne(Da(19, 27))) {
-            Righe otto;
-            for (const auto& t : s)
-                if (t[2] != 27) otto.push_back(t);
-            sistemi.push_back(otto);
-        }
-        auto lascia = [](const Righe& m) {
-            return [&m](const Righe& s) {
-                for (const auto& t : s)
-                    for (const auto& coppia : m)
-                        if (std::count(t.begin(), t.end(), coppia[0]) &&
-                            std::count(t.begin(), t.end(), coppia[1]))
-                            return false;
-                return true;
-            };
-        };
+        const auto sistemi = SistemiMenoUno(Da(19, 26), 27);
         const Riga a = {1, 2, 4, 6, 5, 9, 7, 8};
         std::vector<std::function<bool(const Righe&)>> ammesso;
         for (size_t i = 0; i < a.size(); ++i)
-            ammesso.push_back(lascia(matching[i / 2]));
+            ammesso.push_back(Lascia(matching[i / 2]));
         const Righe di3 = Testo("19 20 22, 19 20 24, 19 21 25, 20 21 26, 20 22 26, 21 22 24, "
                                 "21 23 24, 22 23 25, 23 25 26");
         const auto scelta = SistemiCheCopronoTutto(sistemi, 8, Da(19, 26), ammesso, di3);
