@@ -43,6 +43,8 @@ struct Voce {
     const char* senza = ""; // the one m-set a block leaves to another row
     // fixed rows that a rule gives, which stand anywhere in the ascending order
     sei::Righe (*regola)() = nullptr;
+    // rows of the shape of those, which the family holds only as the rule gives them
+    sei::Righe (*vietate)() = nullptr;
 };
 
 // The module of the four-number tables, which also serve the codes of one and two fixed numbers
@@ -186,16 +188,32 @@ const Voce voci[] = {
      "7 8 9 12 13"},
     {"O5N22F0G34V01", 22, 83, "3con4", 1, "", "", true, true, kCinque, false, "O6N22F1G45V01"},
     {"O5N23F0G34V01", 23, 95, "3con4", 1, "", "", true, true, kCinque, false, "O6N23F1G45V01"},
+    // 24 to 26: two of a group of four with three of nine positions, by rule (54 rows); no
+    // other row holds two of X or Y and three of N
+    {"O5N24F0G34V01", 24, 107, "3con4", 1, "", "", true, true, kCinque, false, "O6N24F1G45V01",
+     "", "", 0, 0, "crescente", "", SchemaVentiquattro, FuoriSchemaVentiquattro},
+    {"O5N25F0G34V01", 25, 121, "3con4", 1, "", "", true, true, kCinque, false, "O6N25F1G45V01",
+     "", "", 0, 0, "crescente", "", SchemaVenticinque, FuoriSchemaVenticinque},
+    {"O5N26F0G34V01", 26, 137, "3con4", 1, "", "", true, true, kCinque, false, "O6N26F1G45V01",
+     "", "", 0, 0, "crescente", "", SchemaVenticinque, FuoriSchemaVenticinque},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
     {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
+    {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
+     "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28", "18 20 22 23 29"},
+    {"O5N30F0G34V01", 30, 208, "3con4", 1, "", "", true, true, kCinque, false, "O6N30F1G45V01",
+     "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24", "21 22 24 27 30"},
+    {"O5N31F0G34V01", 31, 235, "3con4", 1, "", "", true, true, kCinque, false, "O6N31F1G45V01",
+     "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20", "20 25 27 29 31"},
+    {"O5N32F0G34V01", 32, 265, "3con4", 1, "", "", true, true, kCinque, false, "O6N32F1G45V01",
+     "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14", "22 23 27 28 32"},
     {"O5N08F0G44V01", 8, 20, "4con4", 1, "", "", true, true, kCinque, false, "O6N08F1G55V01",
      "1 3 4 7 8, 2 3 4 6 7, 2 3 5 6 7", "2 4 6 7 8", 0, 0, "propria"},
     {"O5N10F0G44V01", 10, 51, "4con4", 1, "", "", true, true, kCinque, false, "O6N10F1G55V01",
      "1 3 4 8 9, 1 2 4 6 8, 2 3 5 7 9", "1 4 7 8 10", 0, 0, "propria"},
     {"O5N13F0G44V01", 13, 157, "4con4", 1, "", "", true, true, kCinque, false, "O6N13F1G55V01",
      "8 9 11 12 13, 7 10 11 12 13, 7 8 9 10 12", "1 2 3 4 7", 0, 0, "decrescente"},
-    {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, "O6N14F1G55V01",
-     "1 2 3 4 7, 1 2 3 5 7, 1 2 3 6 8", "8 11 12 13 14"},
+    // the quoted first and last rows are left to the search: it orders its rows ascending
+    {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, "O6N14F1G55V01"},
     // built by quadruple-o5 from two quadruple systems (QuadrupleQuindici.h)
     {"O5N15F0G44V01", 15, 295, "4con4", 1, "", "", true, true, kCinque, false, "O6N15F1G55V01"},
     {"R5N13F0G45V01", 13, 48, "4con5", 1, "3con3:1", "", true, true, kCinque, false,
@@ -285,6 +303,11 @@ std::vector<TabellaDaCercare> Costruisci() {
             }
             d.ovunque = true;
         }
+        if (x.vietate)
+            for (auto& b : x.vietate()) {
+                std::sort(b.begin(), b.end());
+                d.vietate.push_back(b);
+            }
         d.gradoMinimo = x.gradoMinimo;
         d.gradoMassimo = x.gradoMassimo;
         if (*x.senza) {
@@ -410,6 +433,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     r.irridondante = d->intestazione.irridondante;
     r.fissate = d->fisse;
     if (!d->ultima.empty()) r.fissate.push_back(d->ultima);
+    r.vietate = d->vietate;
     const std::string& ordine = d->intestazione.ordine;
     const bool crescente = ordine == "crescente";
     if (crescente && !d->fisse.empty() && !d->ovunque) r.dopo = d->fisse.back();
@@ -518,7 +542,7 @@ int CercaTabella(const std::vector<std::string>& a) {
     for (auto& e : esiti)
         if (!e.trovato && e.copre) {
             auto tenute = e.righe;
-            TogliSuperflueGaranzia(tenute, r.nn, r.vincoli);
+            TogliSuperflueGaranzia(tenute, r.nn, r.vincoli, r.fissate);
             if (static_cast<int>(tenute.size()) >= richieste ||
                 AllargaGaranzia(tenute, r.nn, r.vincoli, richieste)) {
                 e.righe = std::move(tenute);
@@ -541,7 +565,15 @@ int CercaTabella(const std::vector<std::string>& a) {
     }
     const auto& e = esiti[vinto];
     auto trovate = e.righe;
-    if (e.trovato && (irridondante || togli)) TogliSuperflueGaranzia(trovate, r.nn, r.vincoli);
+    if (e.trovato && (irridondante || togli)) {
+        // the fixed rows stay, and must then be needed too
+        TogliSuperflueGaranzia(trovate, r.nn, r.vincoli, r.fissate);
+        const auto proprie = InsiemiPropri(trovate, r.nn, r.vincoli[0]);
+        if (irridondante && std::find(proprie.begin(), proprie.end(), 0) != proprie.end()) {
+            std::printf("%s: una riga fissa si puo' togliere\n", a[1].c_str());
+            return 1;
+        }
+    }
     if (e.trovato && static_cast<int>(trovate.size()) < richieste &&
         !AllargaGaranzia(trovate, r.nn, r.vincoli, richieste)) {
         std::printf("non riesco a portarla a %d righe\n", richieste);

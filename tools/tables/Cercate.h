@@ -23,6 +23,7 @@ struct TabellaDaCercare {
     std::vector<Blocco> fisse;
     Blocco ultima;
     bool ovunque = false;                  // the fixed rows stand anywhere in the ascending order
+    std::vector<Blocco> vietate;           // rows no searched row may be
     int gradoMinimo = 0, gradoMassimo = 0; // rows per position (0: any)
     // A block that holds every m-set of its guarantee but one, which a row of the table built
     // of it completes: that m-set (empty: none). Its header then claims what the block gives

@@ -2006,6 +2006,89 @@ Righe SenzaOpposte() {
 
 namespace {
 
+// The rows that join each way of dividing the group g into two pairs with the three sets of a
+// split of the nine positions p: six rows a way. The splits are three parallel classes of the
+// plane on p read as a 3 x 3 grid (its rows, its columns, its diagonals), so any two of the nine
+// but those on one line of the fourth class share a set of some split.
+void GruppoSuNove(Righe& r, const Riga& g, const Riga& p) {
+    const int coppie[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    for (int modo = 0; modo < 3; ++modo)
+        for (int t = 0; t < 3; ++t) {
+            Riga terna;
+            for (int i = 0; i < 3; ++i) {
+                const int riga = modo == 0 ? t : i;
+                const int colonna = modo == 0 ? i : modo == 1 ? t : (i + t) % 3;
+                terna.push_back(p[static_cast<size_t>(3 * riga + colonna)]);
+            }
+            for (int h = 0; h < 2; ++h) {
+                Riga x = terna;
+                x.push_back(g[static_cast<size_t>(coppie[modo][2 * h])]);
+                x.push_back(g[static_cast<size_t>(coppie[modo][2 * h + 1])]);
+                std::sort(x.begin(), x.end());
+                r.push_back(x);
+            }
+        }
+}
+
+// The groups X and Y each on the nine N, and Z on the nine M: X, Y and one more position.
+Righe SuNoveETreGruppi(const char* n, const char* x, const char* y, const char* z, int piu) {
+    const Riga nove = Testo(n)[0], gx = Testo(x)[0], gy = Testo(y)[0];
+    Riga m = gx;
+    m.insert(m.end(), gy.begin(), gy.end());
+    m.push_back(piu);
+    std::sort(m.begin(), m.end());
+    Righe r;
+    GruppoSuNove(r, gx, nove);
+    GruppoSuNove(r, gy, nove);
+    GruppoSuNove(r, Testo(z)[0], m);
+    return r;
+}
+
+// Every row of two of the group g and three of the nine p.
+void DueETre(Righe& r, const Riga& g, const Riga& p) {
+    for (size_t a = 0; a < g.size(); ++a)
+        for (size_t b = a + 1; b < g.size(); ++b)
+            for (size_t i = 0; i < p.size(); ++i)
+                for (size_t j = i + 1; j < p.size(); ++j)
+                    for (size_t k = j + 1; k < p.size(); ++k)
+                        r.push_back(Ordinata({g[a], g[b], p[i], p[j], p[k]}));
+}
+
+Righe FuoriDaNove(const char* n, const char* x, const char* y) {
+    Righe r;
+    DueETre(r, Testo(x)[0], Testo(n)[0]);
+    DueETre(r, Testo(y)[0], Testo(n)[0]);
+    return r;
+}
+
+} // namespace
+
+// N, X and Y of 24 and of 25 and 26
+constexpr const char* kNoveVentiquattro = "1 3 5 6 15 16 17 21 23";
+constexpr const char* kXVentiquattro = "7 10 14 18";
+constexpr const char* kYVentiquattro = "9 12 13 20";
+constexpr const char* kNoveVenticinque = "1 4 5 10 14 15 17 19 20";
+constexpr const char* kXVenticinque = "3 6 12 21";
+constexpr const char* kYVenticinque = "11 16 18 25";
+
+Righe SchemaVentiquattro() {
+    return SuNoveETreGruppi(kNoveVentiquattro, kXVentiquattro, kYVentiquattro, "4 11 22 24", 8);
+}
+
+Righe SchemaVenticinque() {
+    return SuNoveETreGruppi(kNoveVenticinque, kXVenticinque, kYVenticinque, "2 8 9 23", 24);
+}
+
+Righe FuoriSchemaVentiquattro() {
+    return FuoriDaNove(kNoveVentiquattro, kXVentiquattro, kYVentiquattro);
+}
+
+Righe FuoriSchemaVenticinque() {
+    return FuoriDaNove(kNoveVenticinque, kXVenticinque, kYVenticinque);
+}
+
+namespace {
+
 std::vector<TabellaRidotta> TreDiTre(const Dati& d) {
     std::vector<TabellaRidotta> v;
     auto tabella = [&](int nn, const char* origine, Righe r, const char* ordine) {

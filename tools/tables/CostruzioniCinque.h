@@ -20,4 +20,13 @@ FamiglieCinque();
 // rest on them.
 sei::Righe SenzaOpposte();
 
+// The 54 rows of the 3 if 4 tables of 24 and of 25 and 26 numbers that join two of a group of
+// four with three of nine positions: the groups X and Y with the nine N, the group Z with the
+// nine made of X, Y and one more position.
+sei::Righe SchemaVentiquattro();
+sei::Righe SchemaVenticinque();
+// Every row of two of X or of Y and three of N: no searched row of those tables is one.
+sei::Righe FuoriSchemaVentiquattro();
+sei::Righe FuoriSchemaVenticinque();
+
 } // namespace numelio::tavole

@@ -68,6 +68,9 @@ public:
         conGradi_ = r.gradoMinimo > 0 || r.gradoMassimo > 0;
         dopo_ = r.dopo;
         prima_ = r.prima;
+        for (const auto& v : r.vietate)
+            vietate_.push_back(MascheraDi(v));
+        std::sort(vietate_.begin(), vietate_.end());
         grado_.assign(n_, 0);
         for (const auto& f : r.fissate) {
             fisse_.push_back(MascheraDi(f));
@@ -184,6 +187,7 @@ private:
     bool Ammessa(Maschera nuova) const {
         if (std::find(righe_.begin(), righe_.end(), nuova) != righe_.end()) return false;
         if (std::find(fisse_.begin(), fisse_.end(), nuova) != fisse_.end()) return false;
+        if (std::binary_search(vietate_.begin(), vietate_.end(), nuova)) return false;
         if (dopo_.empty() && prima_.empty()) return true;
         const Blocco b = BloccoDi(nuova);
         return (dopo_.empty() || dopo_ < b) && (prima_.empty() || b < prima_);
@@ -401,6 +405,7 @@ private:
     std::vector<Garanzia> garanzie_;
     bool conGradi_ = false;
     Blocco dopo_, prima_;
+    std::vector<Maschera> vietate_; // ascending
     std::vector<int> grado_;
     std::vector<Maschera> righe_, fisse_;
     long long costo_ = 0;

@@ -72,7 +72,10 @@ public:
         Permutazione();
         dopo_ = MascheraDi(r.dopo);
         prima_ = MascheraDi(r.prima);
-        if ((dopo_ || prima_ || Gradi()) && orbite_)
+        for (const auto& v : r.vietate)
+            vietate_.push_back(MascheraDi(v));
+        std::sort(vietate_.begin(), vietate_.end());
+        if ((dopo_ || prima_ || Gradi() || !vietate_.empty()) && orbite_)
             throw std::invalid_argument("limiti e orbite insieme");
         long long unita = 0;
         for (const auto& v : r.vincoli) {
@@ -231,10 +234,11 @@ private:
                FuoriGrado(grado_[y]);
     }
 
-    // Whether a row of these points keeps between the bounds of the rows that move: of two
-    // rows of as many points, the one that holds the lowest point they do not share comes
-    // first.
+    // Whether a row of these points may move: it is not a forbidden row and keeps between the
+    // bounds of the rows that move (of two rows of as many points, the one that holds the
+    // lowest point they do not share comes first).
     bool EntroLimiti(Maschera m) const {
+        if (std::binary_search(vietate_.begin(), vietate_.end(), m)) return false;
         if (dopo_ && (m == dopo_ || !(dopo_ >> std::countr_zero(m ^ dopo_) & 1))) return false;
         return !prima_ || (m != prima_ && (m >> std::countr_zero(m ^ prima_) & 1));
     }
@@ -279,10 +283,13 @@ private:
         return s;
     }
 
-    // The start rows: the given ones (those with the fewest m-sets of their own dropped down to
-    // the count), the rest at random.
+    // The start rows: the given ones within the bounds of order (those with the fewest m-sets
+    // of their own dropped down to the count), the rest at random.
     void Partenza() {
-        std::vector<Blocco> righe = r_.inizio;
+        // a start row outside the bounds of order could never move back inside them
+        std::vector<Blocco> righe;
+        for (const auto& b : r_.inizio)
+            if (orbite_ || EntroLimiti(MascheraDi(b))) righe.push_back(b);
         while (!orbite_ && static_cast<int>(righe.size()) > b_) {
             const auto proprie = InsiemiPropri(righe, n_, r_.vincoli[0]);
             std::vector<std::pair<long long, long>> ordine;
@@ -470,7 +477,8 @@ private:
     bool Libera(int riga, int slot, int nuovo) const {
         const Maschera dopo =
             (maschere_[riga] & ~(Maschera{1} << righe_[riga][slot])) | Maschera{1} << nuovo;
-        if ((dopo_ || prima_) && riga < b_ && !EntroLimiti(dopo)) return false;
+        if ((dopo_ || prima_ || !vietate_.empty()) && riga < b_ && !EntroLimiti(dopo))
+            return false;
         const auto i = presenti_.find(dopo);
         if (i != presenti_.end() && i->second != 0) return false;
         // where a set must meet several rows, each base row must stand for a whole orbit of
@@ -658,6 +666,7 @@ private:
     long long deficit_ = 0, vuote_ = 0, migliore_ = 0, pesato_ = 0, scelto_ = -1, fuori_ = 0;
     std::vector<int> grado_; // rows per position
     Maschera dopo_ = 0, prima_ = 0;
+    std::vector<Maschera> vietate_; // ascending
     double temperatura_ = 0;
     std::vector<long long> peso_;
 
@@ -693,12 +702,13 @@ bool Soddisfa(const std::vector<Blocco>& righe, int nn, const std::vector<Vincol
     return true;
 }
 
-void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v) {
+void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
+                            const std::vector<Blocco>& tenute) {
     for (bool tolta = true; tolta;) {
         tolta = false;
         const auto p = InsiemiPropri(righe, nn, v[0]);
         for (size_t i = 0; i < righe.size() && !tolta; ++i)
-            if (p[i] == 0) {
+            if (p[i] == 0 && std::find(tenute.begin(), tenute.end(), righe[i]) == tenute.end()) {
                 auto prova = righe;
                 prova.erase(prova.begin() + static_cast<long>(i));
                 if (!Soddisfa(prova, nn, v)) continue;

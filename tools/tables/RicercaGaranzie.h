@@ -56,6 +56,8 @@ struct RichiestaGaranzia {
     // order (empty: no bound), so that fixed rows keep their places at the head or the foot of
     // an ascending table.
     Blocco dopo, prima;
+    // Rows that no moving row may be (a family that states every row of some shape)
+    std::vector<Blocco> vietate;
     // Rows per position, fixed rows included (0: no bound): a position outside the range costs
     // as much as it lies outside.
     int gradoMinimo = 0, gradoMassimo = 0;
@@ -94,8 +96,9 @@ std::vector<long long> InsiemiPropri(const std::vector<Blocco>& righe, int nn, c
 bool Soddisfa(const std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& vincoli);
 
 // Leaves out, one at a time and the first in row order each time, rows that the first
-// guarantee does not need.
-void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v);
+// guarantee does not need, but those of `tenute` (a family's fixed rows).
+void TogliSuperflueGaranzia(std::vector<Blocco>& righe, int nn, const std::vector<Vincolo>& v,
+                            const std::vector<Blocco>& tenute = {});
 
 // Splits rows until there are `conteggio`, keeping every guarantee and irredundancy: a row B
 // becomes B - x + u and B - y + w for some x, y in B and u, w outside it. The first split in

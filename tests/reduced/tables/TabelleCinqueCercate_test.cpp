@@ -51,7 +51,13 @@ const Caso casi[] = {
     {"O5N14F0G34V01", 19, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N15F0G34V01", 24, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N16F0G34V01", 31, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N17F0G34V01", 37, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N18F0G34V01", 43, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N19F0G34V01", 52, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N20F0G34V01", 63, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N21F0G34V01", 72, "1 2 3 6 8", "", 0, 0, Ordine::Crescente, true},
+    {"O5N22F0G34V01", 83, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N23F0G34V01", 95, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
@@ -74,9 +80,19 @@ struct Incompleta {
     {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
      "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
     {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
-    {"O5N48F0G22V01", 122, 117, "1 2 6 13 30", "30 33 36 46 48"},
-    {"O5N17F0G34V01", 39, 37, "", ""},
-    {"O5N18F0G34V01", 49, 43, "", ""},
+    {"O5N48F0G22V01", 121, 117, "1 2 6 13 30", "30 33 36 46 48"},
+    {"O5N24F0G34V01", 116, 107, "", ""},
+    {"O5N25F0G34V01", 131, 121, "", ""},
+    {"O5N26F0G34V01", 147, 137, "", ""},
+    {"O5N27F0G34V01", 163, 151, "", ""},
+    {"O5N28F0G34V01", 184, 169, "", ""},
+    {"O5N29F0G34V01", 220, 188, "1 2 4 15 27;1 2 8 27 29;1 2 10 15 28", "18 20 22 23 29"},
+    {"O5N30F0G34V01", 245, 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30"},
+    {"O5N31F0G34V01", 275, 235, "1 2 6 7 10;1 2 9 15 27;1 2 12 13 20", "20 25 27 29 31"},
+    {"O5N32F0G34V01", 310, 265, "1 2 3 11 32;1 2 5 8 31;1 2 8 10 14", "22 23 27 28 32"},
+    {"O5N14F0G44V01", 232, 230, "", ""},
+    {"R5N15F0G45V01", 96, 95, "2 8 11 12 13", "1 4 7 8 13"},
+    {"R5N16F0G45V01", 136, 132, "1 2 3 4 12", "9 10 12 13 15"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
@@ -136,6 +152,17 @@ TEST(TabelleCinqueCercate, ComeLeDiconoLeLoroFamiglie) {
                 EXPECT_GE(n, c.gradoMinimo) << p;
                 EXPECT_LE(n, c.gradoMassimo) << p;
             }
+        if (k == 3 && m == 4 && nn >= 15 && nn <= 28) {
+            // these hold every two positions in two rows at least
+            std::map<std::pair<int, int>, int> coppie;
+            for (const auto& riga : r)
+                for (size_t i = 0; i < riga.size(); ++i)
+                    for (size_t j = i + 1; j < riga.size(); ++j)
+                        ++coppie[{riga[i], riga[j]}];
+            for (int a = 1; a <= nn; ++a)
+                for (int b = a + 1; b <= nn; ++b)
+                    EXPECT_GE((coppie[{a, b}]), 2) << a << "-" << b;
+        }
         auto ordinate = r;
         std::sort(ordinate.begin(), ordinate.end());
         EXPECT_EQ(std::adjacent_find(ordinate.begin(), ordinate.end()), ordinate.end());

@@ -159,3 +159,93 @@ TEST(TabelleCinqueTripli, VentiquattroSulleRigheDiVentitre) {
     EXPECT_EQ(altre, 99);
     EXPECT_TRUE(OgniInsiemeServito(r, 24, 3, 3));
 }
+
+// 3 if 4 of 24, 25 and 26 on nine positions N and three groups of four X, Y and Z: for each way
+// of dividing X or Y into two pairs, the rows through either pair and three of N split N into
+// the same three sets of three, and they are all the rows with two of X or of Y and three of N;
+// Z is joined so with the nine of X, Y and one more position. 25 and 26 share those 54 rows.
+TEST(TabelleCinqueTripli, DaVentiquattroAVentiseiSuNoveETreGruppi) {
+    const struct {
+        const char* codice;
+        std::vector<int> n, x, y, z;
+        int piu; // the position that makes the nine of Z with X and Y
+    } casi[] = {
+        {"O5N24F0G34V01", {1, 3, 5, 6, 15, 16, 17, 21, 23}, {7, 10, 14, 18}, {9, 12, 13, 20},
+         {4, 11, 22, 24}, 8},
+        {"O5N25F0G34V01", {1, 4, 5, 10, 14, 15, 17, 19, 20}, {3, 6, 12, 21}, {11, 16, 18, 25},
+         {2, 8, 9, 23}, 24},
+        {"O5N26F0G34V01", {1, 4, 5, 10, 14, 15, 17, 19, 20}, {3, 6, 12, 21}, {11, 16, 18, 25},
+         {2, 8, 9, 23}, 24},
+    };
+    auto dentro = [](const std::vector<int>& riga, const std::vector<int>& di) {
+        std::vector<int> v;
+        for (int p : riga)
+            if (std::count(di.begin(), di.end(), p)) v.push_back(p);
+        return v;
+    };
+    std::set<std::vector<int>> schema25;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
+        ASSERT_NE(t, nullptr);
+        const RigheContate r = Espandi(*t).righe;
+        EXPECT_TRUE(OgniInsiemeServito(r, t->nn, 3, 4));
+        std::vector<int> m = c.x;
+        m.insert(m.end(), c.y.begin(), c.y.end());
+        m.push_back(c.piu);
+        std::sort(m.begin(), m.end());
+        std::set<std::vector<int>> schema;
+        const struct {
+            const std::vector<int>& gruppo;
+            const std::vector<int>& nove;
+            bool sole; // no other row holds two of the group and three of the nine
+        } unioni[] = {{c.x, c.n, true}, {c.y, c.n, true}, {c.z, m, false}};
+        for (const auto& [g, nove, sole] : unioni) {
+            // the sets of three of the nine beside each pair of the group
+            std::map<std::vector<int>, std::set<std::vector<int>>> terne;
+            for (const auto& x : r)
+                if (dentro(x, g).size() == 2 && dentro(x, nove).size() == 3)
+                    terne[dentro(x, g)].insert(dentro(x, nove));
+            size_t tutte = 0;
+            for (const auto& [coppia, v] : terne)
+                tutte += v.size();
+            for (int altro = 1; altro < 4; ++altro) {
+                // the two pairs: the first position with one other, and the two left
+                std::vector<int> a = {g[0], g[altro]}, b;
+                for (int i = 1; i < 4; ++i)
+                    if (i != altro) b.push_back(g[i]);
+                std::vector<std::vector<int>> comuni;
+                for (const auto& s : terne[a])
+                    if (terne[b].count(s)) comuni.push_back(s);
+                // three of them split the nine
+                bool divide = false;
+                for (size_t i = 0; i < comuni.size() && !divide; ++i)
+                    for (size_t j = i + 1; j < comuni.size() && !divide; ++j)
+                        for (size_t k = j + 1; k < comuni.size() && !divide; ++k) {
+                            std::vector<int> u = comuni[i];
+                            u.insert(u.end(), comuni[j].begin(), comuni[j].end());
+                            u.insert(u.end(), comuni[k].begin(), comuni[k].end());
+                            std::sort(u.begin(), u.end());
+                            if (u != nove) continue;
+                            divide = true;
+                            for (const auto* s : {&comuni[i], &comuni[j], &comuni[k]})
+                                for (const auto* coppia : {&a, &b}) {
+                                    std::vector<int> x = *s;
+                                    x.insert(x.end(), coppia->begin(), coppia->end());
+                                    std::sort(x.begin(), x.end());
+                                    schema.insert(x);
+                                }
+                        }
+                EXPECT_TRUE(divide) << g[0] << " " << g[altro];
+            }
+            if (sole) {
+                EXPECT_EQ(tutte, 18u) << g[0];
+            }
+        }
+        EXPECT_EQ(schema.size(), 54u);
+        if (c.piu == 24) {
+            if (schema25.empty()) schema25 = schema;
+            EXPECT_EQ(schema, schema25);
+        }
+    }
+}

@@ -170,6 +170,29 @@ TEST(CercaGaranzia, RigheFisseLimitiEGradi) {
         EXPECT_LE(n, 6) << p;
     }
     EXPECT_TRUE(OgniInsiemeServito(e.righe, 10, r.vincoli[0]));
+
+    // a start row before the head is left out of the start, even where the start already
+    // covers every set with it
+    r.inizio.assign(e.righe.begin() + 2, e.righe.end() - 1);
+    r.inizio.push_back({1, 2, 3, 4});
+    r.righe = 12;
+    r.gradoMinimo = r.gradoMassimo = 0;
+    const auto da = CercaGaranzia(r);
+    ASSERT_TRUE(da.trovato) << da.migliore;
+    EXPECT_EQ(da.righe[0], (Blocco{1, 2, 5, 10}));
+    EXPECT_EQ(da.righe[1], (Blocco{1, 2, 6, 8}));
+    EXPECT_EQ(da.righe.back(), (Blocco{6, 7, 8, 10}));
+
+    // leaving out the rows that can go keeps a fixed row that could go as well
+    const Blocco fissa = {3, 4, 5, 9};
+    std::vector<Blocco> righe = {fissa};
+    righe.insert(righe.end(), e.righe.begin(), e.righe.end());
+    auto senza = righe;
+    TogliSuperflueGaranzia(senza, 10, r.vincoli);
+    EXPECT_EQ(std::count(senza.begin(), senza.end(), fissa), 0);
+    TogliSuperflueGaranzia(righe, 10, r.vincoli, {fissa});
+    EXPECT_EQ(righe.front(), fissa);
+    EXPECT_TRUE(OgniInsiemeServito(righe, 10, r.vincoli[0]));
 }
 
 // A 3 if 3 table of 15 rows for 12 positions, as the search finds it with this seed.
