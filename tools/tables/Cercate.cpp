@@ -212,8 +212,8 @@ const Voce voci[] = {
      "1 3 4 8 9, 1 2 4 6 8, 2 3 5 7 9", "1 4 7 8 10", 0, 0, "propria"},
     {"O5N13F0G44V01", 13, 157, "4con4", 1, "", "", true, true, kCinque, false, "O6N13F1G55V01",
      "8 9 11 12 13, 7 10 11 12 13, 7 8 9 10 12", "1 2 3 4 7", 0, 0, "decrescente"},
-    {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, "O6N14F1G55V01",
-     "1 2 3 4 7, 1 2 3 5 7, 1 2 3 6 8", "8 11 12 13 14"},
+    // the quoted first and last rows are left to the search: it orders its rows ascending
+    {"O5N14F0G44V01", 14, 230, "4con4", 1, "", "", true, true, kCinque, false, "O6N14F1G55V01"},
     // built by quadruple-o5 from two quadruple systems (QuadrupleQuindici.h)
     {"O5N15F0G44V01", 15, 295, "4con4", 1, "", "", true, true, kCinque, false, "O6N15F1G55V01"},
     {"R5N13F0G45V01", 13, 48, "4con5", 1, "3con3:1", "", true, true, kCinque, false,

@@ -471,6 +471,17 @@ void ProvvisorieSei(std::vector<TabellaRidotta>& v, const Dati& d, const char* g
         else
             v.push_back(nuova);
     }
+    // A search that has come nearer the count than the stand-in, though not to it, keeps its
+    // table in a file of its own, and the stand-in goes.
+    for (const auto& [nn, richieste] : mancanti) {
+        const auto t =
+            std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.codice == nome(nn); });
+        if (t == v.end()) continue;
+        try {
+            if (d.Parte(nome(nn)).righe.size() < t->righe.size()) v.erase(t);
+        } catch (const Manca&) {
+        }
+    }
 }
 
 // ------------------------------------------------------------------ 4 if 6

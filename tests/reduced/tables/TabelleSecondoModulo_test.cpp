@@ -385,10 +385,9 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
               (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
 }
 
-// The tables of 4 and 5 if 6 no search has found yet stand in above their counts: the table
-// of one number fewer with the new position joined to the rows of the five-number table of
-// 3 if 5 (4 if 5), or the table of one number more with its last position given way to the
-// lowest a row lacks.
+// The tables of 4 and 5 if 6 no search has found at their counts yet are carried above them:
+// the table of one number fewer with the new position joined to the rows of the five-number
+// table of 3 if 5 (4 if 5), unless a search has come nearer the count.
 TEST(TabelleSecondoModulo, SeiProvvisorie) {
     auto unite = [](Righe r, const Righe& cinque, int nuova) {
         for (auto x : cinque) {
@@ -397,31 +396,15 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
         }
         return Ordinate(r);
     };
+    // the table of one number fewer with the new position joined to the five-number table
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
-    // no five-number table of 15: it is put together from that of 14 and the four-number one
-    Righe cinque15 = R("R5N14F0G45V01", "MCinqueCinque");
-    for (auto x : R("R4N14F0G34V01", "MQuattroQuattro")) {
-        x.push_back(15);
-        cinque15.push_back(x);
-    }
-    EXPECT_EQ(R(Codice('R', 16, "56")), unite(R(Codice('R', 15, "56")), cinque15, 16));
-    EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "incompleta");
-    // the one of a number more with its last position given way to the lowest a row lacks
-    std::set<std::vector<int>> attese;
-    for (auto x : R(Codice('R', 23, "46"))) {
-        if (x.back() == 23) {
-            int p = 1;
-            while (std::find(x.begin(), x.end(), p) != x.end())
-                ++p;
-            x.back() = p;
-            std::sort(x.begin(), x.end());
-        }
-        attese.insert(x);
-    }
-    EXPECT_EQ(R(Codice('R', 22, "46")), Righe(attese.begin(), attese.end()));
-    for (int nn : {20, 21, 22, 24})
-        EXPECT_STREQ(T(Codice('R', nn, "46")).origine, "incompleta") << nn;
+    EXPECT_EQ(R(Codice('R', 20, "46")),
+              unite(R(Codice('R', 19, "46")), R("R5N19F0G35V01", "MCinqueCinque"), 20));
+    // each of them, put together or searched, above its count
+    for (const auto& c : {Codice('R', 15, "56"), Codice('R', 16, "56"), Codice('R', 20, "46"),
+                          Codice('R', 21, "46"), Codice('R', 22, "46"), Codice('R', 24, "46")})
+        EXPECT_STREQ(T(c).origine, "incompleta") << c;
 }
 
 // 25 and 26 numbers in groups A, B and C: the rows of each type, the first and last rows, the
