@@ -97,6 +97,7 @@ int Uso() {
         "     numelio-tabelle quadruple-o5 <codice> <righe> <file> [--passi N] [--seme n]\n"
         "                     [--conteggi L] [--ricottura T0]\n"
         "     numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
+        "                     [--prima r --ultima r]\n"
         "     numelio-tabelle ripeti <file>...\n"
         "     numelio-tabelle misura [thread]\n"
         "     numelio-tabelle genera <cartella dati>\n"
