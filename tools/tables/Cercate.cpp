@@ -244,8 +244,6 @@ const Voce voci[] = {
      "R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11, 1 2 4 8, 1 2 6 10, 1 2 7 9, 1 2 11 15", "", 20, 22},
     {"R4N19F0G34V01", 19, 110, "3con4", 1, "", "", false, true, kQuattro, false,
      "R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12, 1 2 4 10, 1 2 6 14, 1 2 8 17, 1 3 8 11", "", 23, 24},
-    {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
-     "R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14, 1 2 4 9, 1 2 4 13, 1 2 5 12, 1 2 6 8", "", 30, 33},
 };
 
 Vincolo LeggiVincolo(const std::string& s) {
@@ -642,21 +640,43 @@ int CercaTabella(const std::vector<std::string>& a) {
 int RinumeraCercata(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
-                     "uso: numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n");
+                     "uso: numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
+                     "                     [--prima r --ultima r]\n");
         return 2;
     };
     if (a.size() < 5) return uso();
     const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
     int righe = 0;
-    if (!d || d->fisse.size() != 1 || d->ultima.empty() ||
-        d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe) ||
-        righe != d->intestazione.richieste)
+    if (!d || d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe))
         return uso();
-    uint64_t seme = 1;
-    std::string v;
-    for (size_t i = 5; i < a.size(); ++i)
-        if (!(a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme))) return uso();
     const int nn = d->intestazione.nn;
+    uint64_t seme = 1;
+    Blocco prima, ultima;
+    std::string v;
+    for (size_t i = 5; i < a.size(); ++i) {
+        std::vector<int> x;
+        if ((a[i] == "--prima" || a[i] == "--ultima") && Valore(a, i, v) &&
+            LeggiLista(v, 1, nn, x) && static_cast<int>(x.size()) == d->intestazione.k) {
+            std::sort(x.begin(), x.end());
+            if (std::adjacent_find(x.begin(), x.end()) != x.end()) return uso();
+            (a[i - 1] == "--prima" ? prima : ultima) = x;
+        } else if (!(a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme))) {
+            return uso();
+        }
+    }
+    // The first and last rows are the family's own, or, for a family that fixes none in its
+    // searches, the ones given: then a table still above its count may be renumbered too, as a
+    // renumbering keeps every guarantee and the count.
+    if (prima.empty() != ultima.empty()) return uso();
+    if (prima.empty()) {
+        if (d->fisse.size() != 1 || d->ultima.empty() || righe != d->intestazione.richieste)
+            return uso();
+        prima = d->fisse[0];
+        ultima = d->ultima;
+    } else if (!d->fisse.empty() || !d->ultima.empty() || !(prima < ultima) ||
+               righe < d->intestazione.richieste) {
+        return uso();
+    }
     const std::filesystem::path file = a[3], partenza = a[4];
     const std::string testo = LeggiFile(partenza);
     std::vector<Blocco> inizio;
@@ -665,7 +685,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
         return 1;
     }
-    auto nuove = Rinumera(inizio, nn, d->fisse[0], d->ultima, seme);
+    auto nuove = Rinumera(inizio, nn, prima, ultima, seme);
     if (nuove.empty()) {
         std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
         return 1;

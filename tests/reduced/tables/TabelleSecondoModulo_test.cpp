@@ -385,6 +385,25 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
               (std::vector<std::string>{"1 2 3 4 5 6 ", "1 3 4 5 7 8 ", "2 6 7 8 9 10"}));
 }
 
+// The searched tables of 4 if 6 begin and end with the rows their family states, also those
+// still above their counts.
+TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
+    const struct {
+        int nn;
+        const char *prima, *ultima;
+    } casi[] = {
+        {13, "1 2 3 4 9 10", "4 6 7 8 1112"}, {15, "1 2 4 101314", "5 6 9 101114"},
+        {16, "1 2 3 6 9 11", "5 6 8 111215"}, {17, "1 2 3 7 1011", "7 1012151617"},
+        {20, "1 2 4 7 1319", "101215161920"}, {21, "1 2 3 131621", "101112131620"},
+        {22, "1 2 3 5 6 16", "131517182021"}, {24, "1 2 3 9 1120", "151718192024"},
+    };
+    for (const auto& c : casi) {
+        const auto t = Testi(Codice('R', c.nn, "46"));
+        EXPECT_EQ(t.front(), c.prima) << c.nn;
+        EXPECT_EQ(t.back(), c.ultima) << c.nn;
+    }
+}
+
 // The tables of 4 and 5 if 6 no search has found at their counts yet are carried above them:
 // the table of one number fewer with the new position joined to the rows of the five-number
 // table of 3 if 5 (4 if 5), unless a search has come nearer the count.
@@ -399,8 +418,9 @@ TEST(TabelleSecondoModulo, SeiProvvisorie) {
     // the table of one number fewer with the new position joined to the five-number table
     EXPECT_EQ(R(Codice('R', 15, "56")),
               unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
-    EXPECT_EQ(R(Codice('R', 20, "46")),
-              unite(R(Codice('R', 19, "46")), R("R5N19F0G35V01", "MCinqueCinque"), 20));
+    // a search has come nearer the count than the table of 19 with the rows of 3 if 5 joined
+    EXPECT_LT(R(Codice('R', 20, "46")).size(), R(Codice('R', 19, "46")).size() +
+                                                   R("R5N19F0G35V01", "MCinqueCinque").size());
     // each of them, put together or searched, above its count
     for (const auto& c : {Codice('R', 15, "56"), Codice('R', 16, "56"), Codice('R', 20, "46"),
                           Codice('R', 21, "46"), Codice('R', 22, "46"), Codice('R', 24, "46")})

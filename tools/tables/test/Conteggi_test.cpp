@@ -133,45 +133,94 @@ TEST(CercaTabella, CatenaConConteggi) {
     EXPECT_EQ(EseguiComando({"cerca", "O5N13F0G33V01", "34", file, "-", "--conteggi", "0"}), 2);
 }
 
-// A table found without its family's first and last rows is renumbered onto them: the rows keep
-// their guarantee and stand ascending between the two, the step joins the chain and replays;
-// a family without such rows, a wrong count or a start that is no table is refused.
-TEST(CercaTabella, RinumeraSulleRigheDellaFamiglia) {
+// A table found without its first and last rows is renumbered onto them: its family's own, or
+// for a family that fixes none in its searches the ones given, then also when the table is
+// still above its count (it stays marked incomplete). The rows keep their guarantee and stand
+// ascending between the two, the step joins the chain and replays. Rows given must come as a
+// pair, of the table's size and in order, and only for such a family; a family without rows,
+// a wrong count or a start that is no table is refused.
+TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     test::CartellaTemporanea cartella;
     const auto partenza = (cartella / "partenza.txt").string();
-    const auto file = (cartella / "O5N19F0G33.txt").string();
-    // the stored table with its positions turned round: it neither begins nor ends right
-    const auto* incorporata = CercaTabellaIncorporata("O5N19F0G33V01", "MCinqueCinque");
-    ASSERT_NE(incorporata, nullptr);
-    TabellaRidotta t = TabellaDaCercareDi("O5N19F0G33V01")->intestazione;
-    for (auto r : Espandi(*incorporata).righe) {
-        for (int& p : r)
-            p = 20 - p;
-        std::sort(r.begin(), r.end());
-        t.righe.push_back(r);
+    const auto file = (cartella / "rinumerata.txt").string();
+    // the stored table with its positions turned round, and perhaps rows more: it neither
+    // begins nor ends right
+    auto girata = [](const char* codice, const char* modulo, const std::vector<Blocco>& piu) {
+        const auto* incorporata = CercaTabellaIncorporata(codice, modulo);
+        TabellaRidotta t = TabellaDaCercareDi(codice)->intestazione;
+        if (!incorporata) return t;
+        for (auto r : Espandi(*incorporata).righe) {
+            for (int& p : r)
+                p = t.nn + 1 - p;
+            std::sort(r.begin(), r.end());
+            t.righe.push_back(r);
+        }
+        t.righe.insert(t.righe.end(), piu.begin(), piu.end());
+        std::sort(t.righe.begin(), t.righe.end());
+        return t;
+    };
+    const std::vector<std::string> date = {"--prima", "1,2,3,4,9,10", "--ultima", "4,6,7,8,11,12"};
+    const struct {
+        const char *codice, *modulo, *righe;
+        std::vector<Blocco> piu;
+        std::vector<std::string> opzioni;
+        Blocco prima, ultima;
+        int k, m;
+        const char* origine;
+    } casi[] = {
+        {"O5N19F0G33V01", "MCinqueCinque", "108", {}, {}, {1, 2, 3, 6, 12}, {11, 13, 14, 18, 19},
+         3, 3, "origine=ricerca"},
+        {"R6N13F0G46V01", "MSeiSei2", "10", {}, date, {1, 2, 3, 4, 9, 10}, {4, 6, 7, 8, 11, 12},
+         4, 6, "origine=ricerca"},
+        {"R6N13F0G46V01", "MSeiSei2", "11", {{1, 5, 7, 9, 12, 13}}, date, {1, 2, 3, 4, 9, 10},
+         {4, 6, 7, 8, 11, 12}, 4, 6, "origine=incompleta"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.codice) + " " + c.righe);
+        const auto t = girata(c.codice, c.modulo, c.piu);
+        ASSERT_EQ(t.righe.size(), std::stoul(c.righe));
+        ASSERT_NE(t.righe.front(), c.prima);
+        ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
+        std::vector<std::string> comando = {"rinumera", c.codice, c.righe, file, partenza};
+        comando.insert(comando.end(), c.opzioni.begin(), c.opzioni.end());
+        ASSERT_EQ(EseguiComando(comando), 0);
+        const std::string testo = LeggiFile(file);
+        std::string passo = "# trovata da: numelio-tabelle rinumera " + std::string(c.codice) +
+                            " " + c.righe + " " + partenza;
+        for (const auto& o : c.opzioni)
+            passo += " " + o;
+        EXPECT_NE(testo.find(passo + "\n"), std::string::npos);
+        EXPECT_NE(testo.find(c.origine), std::string::npos);
+        std::vector<TabellaRidotta> lette;
+        std::string errore;
+        ASSERT_TRUE(LeggiTabelle(testo, lette, errore)) << errore;
+        ASSERT_EQ(lette.size(), 1u);
+        const auto& r = lette[0].righe;
+        EXPECT_EQ(r.size(), t.righe.size());
+        EXPECT_EQ(r.front(), c.prima);
+        EXPECT_EQ(r.back(), c.ultima);
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        EXPECT_TRUE(test::OgniInsiemeServito(r, t.nn, c.k, c.m));
+        EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     }
-    std::sort(t.righe.begin(), t.righe.end());
-    const Blocco prima = {1, 2, 3, 6, 12}, ultima = {11, 13, 14, 18, 19};
-    ASSERT_NE(t.righe.front(), prima);
-    ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
-    ASSERT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "108", file, partenza}), 0);
-    const std::string testo = LeggiFile(file);
-    EXPECT_NE(testo.find("# trovata da: numelio-tabelle rinumera O5N19F0G33V01 108 " + partenza),
-              std::string::npos);
-    std::vector<TabellaRidotta> lette;
-    std::string errore;
-    ASSERT_TRUE(LeggiTabelle(testo, lette, errore)) << errore;
-    ASSERT_EQ(lette.size(), 1u);
-    const auto& r = lette[0].righe;
-    ASSERT_EQ(r.size(), 108u);
-    EXPECT_EQ(r.front(), prima);
-    EXPECT_EQ(r.back(), ultima);
-    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
-    EXPECT_TRUE(test::OgniInsiemeServito(r, 19, 3, 3));
-    EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
 
-    EXPECT_EQ(EseguiComando({"rinumera", "O5N13F0G33V01", "34", file, partenza}), 2);
-    EXPECT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "107", file, partenza}), 2);
+    const std::vector<std::vector<std::string>> rifiutati = {
+        {"rinumera", "O5N13F0G33V01", "34", file, partenza},
+        {"rinumera", "O5N19F0G33V01", "107", file, partenza},
+        {"rinumera", "O5N19F0G33V01", "108", file, partenza, "--prima", "1,2,3,6,12", "--ultima",
+         "11,13,14,18,19"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9,10"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9", "--ultima",
+         "4,6,7,8,11,12"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "4,6,7,8,11,12",
+         "--ultima", "1,2,3,4,9,10"},
+        {"rinumera", "R6N13F0G46V01", "9", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
+         "4,6,7,8,11,12"},
+    };
+    for (const auto& a : rifiutati)
+        EXPECT_EQ(EseguiComando(a), 2) << a[1] << " " << a[2] << " " << a.size();
+    auto t = girata("O5N19F0G33V01", "MCinqueCinque", {});
     t.righe.pop_back();
     ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
     EXPECT_EQ(EseguiComando({"rinumera", "O5N19F0G33V01", "108", file, partenza}), 1);
