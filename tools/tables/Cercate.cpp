@@ -244,8 +244,6 @@ const Voce voci[] = {
      "R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11, 1 2 4 8, 1 2 6 10, 1 2 7 9, 1 2 11 15", "", 20, 22},
     {"R4N19F0G34V01", 19, 110, "3con4", 1, "", "", false, true, kQuattro, false,
      "R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12, 1 2 4 10, 1 2 6 14, 1 2 8 17, 1 3 8 11", "", 23, 24},
-    {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
-     "R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14, 1 2 4 9, 1 2 4 13, 1 2 5 12, 1 2 6 8", "", 30, 33},
 };
 
 Vincolo LeggiVincolo(const std::string& s) {

@@ -2030,17 +2030,26 @@ void GruppoSuNove(Righe& r, const Riga& g, const Riga& p) {
         }
 }
 
-// The groups X and Y each on the nine N, and Z on the nine M: X, Y and one more position.
-Righe SuNoveETreGruppi(const char* n, const char* x, const char* y, const char* z, int piu) {
+// "1 21 15" as positions in the order written.
+Riga InOrdine(const char* testo) {
+    Riga r;
+    std::istringstream in(testo);
+    for (int p; in >> p;)
+        r.push_back(p);
+    return r;
+}
+
+// The groups X and Y each on the nine N, and Z on the nine M: X, Y and one more position. Each
+// group reads its nine as a grid of its own (`griglia y`, `griglia z`: the nine in the order of
+// the grid's cells): Y's grid puts on common sets the pairs of N that X's splits leave apart, and
+// both grids are the ones that leave the fewest sets of four without three in one of the rows.
+Righe SuNoveETreGruppi(const char* n, const char* x, const char* y, const char* z,
+                       const char* grigliaY, const char* grigliaZ) {
     const Riga nove = Testo(n)[0], gx = Testo(x)[0], gy = Testo(y)[0];
-    Riga m = gx;
-    m.insert(m.end(), gy.begin(), gy.end());
-    m.push_back(piu);
-    std::sort(m.begin(), m.end());
     Righe r;
     GruppoSuNove(r, gx, nove);
-    GruppoSuNove(r, gy, nove);
-    GruppoSuNove(r, Testo(z)[0], m);
+    GruppoSuNove(r, gy, InOrdine(grigliaY));
+    GruppoSuNove(r, Testo(z)[0], InOrdine(grigliaZ));
     return r;
 }
 
@@ -2072,11 +2081,13 @@ constexpr const char* kXVenticinque = "3 6 12 21";
 constexpr const char* kYVenticinque = "11 16 18 25";
 
 Righe SchemaVentiquattro() {
-    return SuNoveETreGruppi(kNoveVentiquattro, kXVentiquattro, kYVentiquattro, "4 11 22 24", 8);
+    return SuNoveETreGruppi(kNoveVentiquattro, kXVentiquattro, kYVentiquattro, "4 11 22 24",
+                            "1 21 15 6 16 17 3 23 5", "8 12 10 13 14 18 7 9 20");
 }
 
 Righe SchemaVenticinque() {
-    return SuNoveETreGruppi(kNoveVenticinque, kXVenticinque, kYVenticinque, "2 8 9 23", 24);
+    return SuNoveETreGruppi(kNoveVenticinque, kXVenticinque, kYVenticinque, "2 8 9 23",
+                            "1 19 14 10 15 17 4 20 5", "12 16 21 18 3 24 6 11 25");
 }
 
 Righe FuoriSchemaVentiquattro() {

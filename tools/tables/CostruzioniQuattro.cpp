@@ -1807,6 +1807,18 @@ std::function<bool(const Righe&)> Lascia(const Righe& matching) {
     };
 }
 
+// The triples that meet each pair of a matching of three once: the faces of an octahedron, in
+// two classes by the parity of the second positions taken. Each class splits every pair of the
+// six positions but the matching's.
+Righe FacceOttaedro(const Righe& m, int pari) {
+    Righe t;
+    for (int scelta = 0; scelta < 8; ++scelta)
+        if (__builtin_popcount(scelta) % 2 == pari)
+            t.push_back(
+                Ordinata({m[0][scelta & 1], m[1][(scelta >> 1) & 1], m[2][(scelta >> 2) & 1]}));
+    return t;
+}
+
 std::vector<TabellaRidotta> TreDiQuattroQuattro() {
     std::vector<TabellaRidotta> v;
     auto aggiungi = [&](int nn, const std::string& origine, Righe r, bool irridondante = false) {
@@ -1835,16 +1847,7 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         const Righe m1 = Testo("15 19, 16 17, 18 20"), m2 = Testo("15 20, 16 18, 17 19"),
                     m3 = Testo("15 16, 17 20, 18 19");
         const std::vector<const Righe*> accoppiamento = {&m1, &m1, &m1, &m2, &m3, &m3, &m2};
-        // the triples that meet each pair of a matching once: the faces of an octahedron, in
-        // two classes by the parity of the second positions taken
-        auto classe = [](const Righe& m, int pari) {
-            Righe t;
-            for (int scelta = 0; scelta < 8; ++scelta)
-                if (__builtin_popcount(scelta) % 2 == pari)
-                    t.push_back(Ordinata(
-                        {m[0][scelta & 1], m[1][(scelta >> 1) & 1], m[2][(scelta >> 2) & 1]}));
-            return t;
-        };
+        const auto classe = FacceOttaedro;
         int classi = 0;
         for (; classi < 128; ++classi) {
             std::set<Riga> tutte;
@@ -1877,6 +1880,46 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         Aggiungi(r, TerneSuGruppo(Da(10, 16), Da(1, 9)));
         Aggiungi(r, TerneSuGruppo(Da(17, 23), Da(10, 16)));
         aggiungi(23, "composta", r);
+    }
+    {
+        // 22, above its count: C = 1-7 under A = 8-15, a system a position; A under B = 16-22:
+        // three couples of B whose members split the pairs of A but a matching the couple
+        // shares, each pair of it a row with the couple, and 16 whose triples leave out a
+        // fourth matching, each pair of it a row with 16 and 7. Those rows join 7 to 16 and to
+        // every position of A, and the couples' rows join each couple to every position of A,
+        // so 7 may leave out the pairs of 16 and of the couples: it takes the faces of an
+        // octahedron on 17-22, the other positions of C a system on B each. The couples'
+        // matchings make two blocks of four positions of A, rows of their own that hold the
+        // triples the splits cannot.
+        const Riga a = Da(8, 15), b = Da(16, 22), c = Da(1, 7);
+        Righe r = TerneSuGruppo(
+            c, a, {{14, 3}, {9, 4}, {13, 4}, {12, 5}, {8, 6}, {10, 7}, {11, 7}, {15, 7}});
+        const std::vector<Righe> matching = {
+            Testo("8 9, 12 13, 10 14, 11 15"), Testo("8 12, 9 13, 11 14, 10 15"),
+            Testo("8 13, 9 12, 14 15, 10 11"), Testo("8 14, 9 10, 11 12, 13 15")};
+        const Righe blocchi = Testo("8 9 12 13, 10 11 14 15");
+        Righe dentro;
+        for (const auto& q : blocchi)
+            for (size_t x = 0; x < 4; ++x)
+                for (size_t y = x + 1; y < 4; ++y)
+                    for (size_t z = y + 1; z < 4; ++z)
+                        dentro.push_back({q[x], q[y], q[z]});
+        const auto sistemi = SistemiMenoUno(a, 23);
+        std::vector<std::function<bool(const Righe&)>> ammesso;
+        for (size_t i = 0; i < 7; ++i)
+            ammesso.push_back(Lascia(matching[i == 0 ? 3 : (i - 1) / 2]));
+        const auto scelta = SistemiCheCopronoTutto(sistemi, 7, a, ammesso, dentro);
+        for (size_t i = 0; i < 7; ++i)
+            Aggiungi(r, ConPosizione(sistemi[scelta[i]], b[i]));
+        for (size_t i = 0; i < matching.size(); ++i)
+            for (const auto& coppia : matching[i])
+                r.push_back(Ordinata({coppia[0], coppia[1], i < 3 ? b[2 * i + 1] : 16,
+                                      i < 3 ? b[2 * i + 2] : 7}));
+        Aggiungi(r, blocchi);
+        Aggiungi(r, ConPosizione(FacceOttaedro(Testo("17 18, 19 20, 21 22"), 0), 7));
+        Aggiungi(r, TerneSuGruppo(b, Da(1, 6)));
+        aggiungi(22, "incompleta", r);
+        v.back().richieste = 173;
     }
     {
         // 24: A (nine) under B (seven) by the large set, B under C (eight), C under A: four
