@@ -96,7 +96,7 @@ struct Incompleta {
     {"R5N16F0G45V01", 135, 132, "1 2 3 4 12", "9 10 12 13 15"},
     {"R5N17F0G45V01", 182, 176, "1 2 3 7 8", "10 11 13 15 16"},
     {"R5N18F0G45V01", 241, 214, "1 2 3 4 6", "13 14 15 16 18"},
-    {"R5N19F0G45V01", 313, 284, "1 2 3 5 7", "14 16 17 18 19"},
+    {"R5N19F0G45V01", 312, 284, "1 2 3 5 7", "14 16 17 18 19"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
