@@ -343,17 +343,55 @@ std::vector<Blocco> TrentasetteInGruppi() {
     return righe;
 }
 
+// ------------------------------------------------------------------ 33 numbers
+
+std::vector<Blocco> TrentatreInOrbite() {
+    // The map turns 1 2 3 and seven triples of the positions 4..25 (each a step on) and fixes
+    // the rest. The base rows were found once by a solver over the orbits of this map, with
+    // the pairs the table doubles and the two rows it fixes; a search from random rows stalls
+    // six rows above them.
+    std::vector<int> mappa(34);
+    for (int p = 0; p <= 33; ++p)
+        mappa[static_cast<size_t>(p)] = p;
+    const int giri[][3] = {{1, 2, 3},    {4, 5, 6},    {7, 8, 9},    {10, 11, 13},
+                           {14, 15, 16}, {17, 18, 19}, {20, 21, 22}, {23, 24, 25}};
+    for (const auto& g : giri)
+        for (int i = 0; i < 3; ++i)
+            mappa[static_cast<size_t>(g[i])] = g[(i + 1) % 3];
+    const Blocco basi[] = {
+        {1, 2, 3, 27, 32},    {1, 2, 3, 29, 30},    {1, 4, 14, 25, 26},   {1, 5, 8, 11, 27},
+        {1, 6, 12, 19, 21},   {1, 7, 22, 24, 31},   {1, 9, 15, 17, 33},   {1, 10, 18, 23, 32},
+        {1, 13, 16, 20, 28},  {4, 5, 6, 29, 30},    {4, 8, 16, 21, 32},   {4, 9, 18, 24, 28},
+        {4, 11, 20, 23, 33},  {4, 13, 15, 19, 31},  {7, 8, 9, 12, 26},    {7, 11, 17, 21, 29},
+        {7, 13, 14, 23, 30},  {10, 11, 12, 13, 26}, {12, 14, 15, 16, 29}, {12, 23, 24, 25, 29},
+        {12, 27, 28, 30, 31}, {12, 28, 30, 32, 33}, {14, 17, 20, 24, 27}, {17, 18, 19, 26, 30},
+        {20, 21, 22, 26, 30}, {26, 27, 29, 31, 33}, {26, 28, 29, 31, 32}};
+    std::set<Blocco> righe;
+    for (const auto& b : basi) {
+        Blocco x = b;
+        do {
+            righe.insert(x);
+            for (int& p : x)
+                p = mappa[static_cast<size_t>(p)];
+            x = Ordinato(x);
+        } while (x != b);
+    }
+    return {righe.begin(), righe.end()};
+}
+
 int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
-        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|37> <righe> <file>\n");
+        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|33|37> <righe> <file>\n");
         return 2;
     };
     int nn = 0, richieste = 0;
-    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 37) ||
+    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 33 && nn != 37) ||
         !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
     const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
-    const auto righe = nn == 29 ? VentinoveInClassi() : TrentasetteInGruppi();
+    const auto righe = nn == 29   ? VentinoveInClassi()
+                       : nn == 33 ? TrentatreInOrbite()
+                                  : TrentasetteInGruppi();
     if (righe.empty()) return 1;
     if (nn == 29) {
         const std::vector<Blocco> testa(righe.begin(), righe.end() - 8), coda(righe.end() - 8,

@@ -2,8 +2,9 @@
 // Five-number pair tables built from the structure their rows are known to have, where a plain
 // search stalls a few rows above the count. Each construction fixes the rows the structure
 // gives and finds the rest as an exact cover (every pair of the part left open in exactly one
-// row), by a depth-first search whose choices follow one fixed order: the same table comes out
-// on every run, so the command is a step of a table's chain like any search.
+// row), by a depth-first search whose choices follow one fixed order, or develops base rows
+// given in full under a map: the same table comes out on every run, so the command is a step
+// of a table's chain like any search.
 
 #include "RicercaCopertura.h"
 
@@ -46,6 +47,10 @@ std::vector<Blocco> VentinoveInClassi();
 // and four of the groups 1-4 .. 25-28, every pair across those groups once: rows shifted
 // along the seven groups, as the function explains; ascending.
 std::vector<Blocco> TrentasetteInGruppi();
+
+// The 55 rows of the pair table for 33 numbers: the orbits of 27 base rows under a map of
+// order three that turns 1 2 3 and seven triples of 4..25 and fixes 12, 26..33; ascending.
+std::vector<Blocco> TrentatreInOrbite();
 
 // numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);

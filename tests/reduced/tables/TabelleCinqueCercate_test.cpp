@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace numelio;
 using test::LeggiRighe;
@@ -35,6 +36,7 @@ const Caso casi[] = {
     {"O5N73F0G22V01", 269, "", "", 0, 0, Ordine::Crescente, false},
     {"O5N76F0G22V01", 293, "", "", 0, 0, Ordine::Crescente, false},
     {"O5N37F0G22V01", 68, "1 2 3 4 29", "33 34 35 36 37", 9, 10, Ordine::Crescente, false},
+    {"O5N33F0G22V01", 55, "1 2 3 27 32", "26 28 29 31 32", 8, 9, Ordine::Crescente, false},
     {"O5N36F0G22V01", 66, "1 2 3 4 29", "30 32 33 34 35", 9, 11, Ordine::Crescente, false},
     {"O5N29F0G22V01", 43, "1 2 3 16 23;4 10 14 16 23;5 8 13 16 23;6 9 15 16 23;7 11 12 16 23",
      "1 2 24 28 29", 7, 9, Ordine::Propria, false},
@@ -81,7 +83,6 @@ struct Incompleta {
     {"O5N28F0G22V01", 43, 40, "1 2 3 6 26;1 3 12 17 25", "12 14 16 21 24;15 17 22 26 27"},
     {"O5N32F0G22V01", 56, 52, "1 2 17 19 32",
      "21 25 26 27 28;25 26 27 29 30;25 26 27 31 32;28 29 30 31 32"},
-    {"O5N33F0G22V01", 61, 55, "1 2 3 27 32", "26 28 29 31 32"},
     {"O5N48F0G22V01", 121, 117, "1 2 6 13 30", "30 33 36 46 48"},
     {"O5N25F0G34V01", 122, 121, "", ""},
     {"O5N27F0G34V01", 155, 151, "", ""},
@@ -95,7 +96,7 @@ struct Incompleta {
     {"R5N16F0G45V01", 135, 132, "1 2 3 4 12", "9 10 12 13 15"},
     {"R5N17F0G45V01", 182, 176, "1 2 3 7 8", "10 11 13 15 16"},
     {"R5N18F0G45V01", 241, 214, "1 2 3 4 6", "13 14 15 16 18"},
-    {"R5N19F0G45V01", 313, 284, "1 2 3 5 7", "14 16 17 18 19"},
+    {"R5N19F0G45V01", 312, 284, "1 2 3 5 7", "14 16 17 18 19"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
@@ -218,7 +219,8 @@ TEST(TabelleCinqueCercate, RigheCheTengonoSoleLeLoroCoppie) {
         {"O5N29F0G22V01", {1, 2, 24, 28, 29}, {{24, 29}, {28, 29}}},
         {"O5N32F0G22V01", {21, 25, 26, 27, 28}, {{25, 28}, {26, 28}, {27, 28}}},
         {"O5N33F0G22V01", {1, 2, 3, 27, 32}, {{27, 32}}},
-        {"O5N33F0G22V01", {26, 28, 29, 31, 32}, {{31, 32}}},
+        // 31-32 and the pairs of this row that the table holds once
+        {"O5N33F0G22V01", {26, 28, 29, 31, 32}, {{26, 28}, {26, 32}, {28, 29}, {29, 32}, {31, 32}}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
@@ -242,6 +244,30 @@ TEST(TabelleCinqueCercate, RigheCheTengonoSoleLeLoroCoppie) {
                                        std::count(x.begin(), x.end(), 26);
                             }),
               2);
+}
+
+// The table of 33: the pairs it holds twice are nine of its first row and thirteen among
+// 12 and 26..31, every other pair once; 1, 2, 3, 12 and 26..32 stand in nine rows, the rest
+// in eight.
+TEST(TabelleCinqueCercate, TrentatreCoppieDoppie) {
+    const auto r = Espandi(*CercaTabellaIncorporata("O5N33F0G22V01", "MCinqueCinque")).righe;
+    const std::set<std::pair<int, int>> doppie = {
+        {1, 2},   {1, 3},   {1, 27},  {1, 32},  {2, 3},   {2, 27},  {2, 32},  {3, 27},
+        {3, 32},  {12, 26}, {12, 28}, {12, 29}, {12, 30}, {26, 29}, {26, 30}, {26, 31},
+        {27, 31}, {28, 30}, {28, 31}, {28, 32}, {29, 30}, {29, 31}};
+    const std::set<int> nove = {1, 2, 3, 12, 26, 27, 28, 29, 30, 31, 32};
+    for (int a = 1; a <= 33; ++a) {
+        const auto righe = std::count_if(r.begin(), r.end(), [&](const auto& x) {
+            return std::count(x.begin(), x.end(), a) > 0;
+        });
+        EXPECT_EQ(righe, nove.count(a) ? 9 : 8) << a;
+        for (int b = a + 1; b <= 33; ++b) {
+            const auto volte = std::count_if(r.begin(), r.end(), [&](const auto& x) {
+                return std::count(x.begin(), x.end(), a) && std::count(x.begin(), x.end(), b);
+            });
+            EXPECT_EQ(volte, doppie.count({a, b}) ? 2 : 1) << a << "-" << b;
+        }
+    }
 }
 
 // The table of 29: seven classes of five rows, each row three low positions a, b, a xor b and
