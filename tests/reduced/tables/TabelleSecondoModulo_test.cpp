@@ -404,24 +404,14 @@ TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
     }
 }
 
-// The tables of 4 and 5 if 6 no search has found at their counts yet are carried above them:
-// the table of one number fewer with the new position joined to the rows of the five-number
-// table of 3 if 5 (4 if 5), unless a search has come nearer the count.
+// The tables of 4 and 5 if 6 no search has found at their counts yet are carried above them,
+// each a searched table with fewer rows than the table of one number fewer with the new
+// position joined to the rows of the five-number table of 3 if 5 (4 if 5) would have.
 TEST(TabelleSecondoModulo, SeiProvvisorie) {
-    auto unite = [](Righe r, const Righe& cinque, int nuova) {
-        for (auto x : cinque) {
-            x.push_back(nuova);
-            r.push_back(x);
-        }
-        return Ordinate(r);
-    };
-    // the table of one number fewer with the new position joined to the five-number table
-    EXPECT_EQ(R(Codice('R', 15, "56")),
-              unite(R(Codice('R', 14, "56")), R("R5N14F0G45V01", "MCinqueCinque"), 15));
-    // a search has come nearer the count than the table of 19 with the rows of 3 if 5 joined
+    EXPECT_LT(R(Codice('R', 15, "56")).size(),
+              R(Codice('R', 14, "56")).size() + R("R5N14F0G45V01", "MCinqueCinque").size());
     EXPECT_LT(R(Codice('R', 20, "46")).size(), R(Codice('R', 19, "46")).size() +
                                                    R("R5N19F0G35V01", "MCinqueCinque").size());
-    // each of them, put together or searched, above its count
     for (const auto& c : {Codice('R', 15, "56"), Codice('R', 16, "56"), Codice('R', 20, "46"),
                           Codice('R', 21, "46"), Codice('R', 22, "46"), Codice('R', 24, "46")})
         EXPECT_STREQ(T(c).origine, "incompleta") << c;

@@ -4,15 +4,20 @@
 #include "Comandi.h"
 #include "Costruzioni.h"
 #include "CostruzioniCoppieCinque.h"
+#include "CostruzioniSecondo.h"
+#include "SeiComuni.h"
 #include "LeggiFile.h"
 #include "RicercaDifferenze.h"
 #include "reduced/tables/FormatoTabelle.h"
+#include "reduced/tables/TabelleIncorporate.h"
 #include "reduced/tables/VerificaTabella.h"
 #include "support/CartellaTemporanea.h"
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -274,6 +279,48 @@ TEST(Rinumera, PrimaEUltimaRigaDate) {
     };
     EXPECT_EQ(coppie(r), coppie(cinque));
     EXPECT_TRUE(Rinumera(cinque, 31, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, 1).empty());
+}
+
+// A table of 5 if 6 that no search has brought near its count is carried as the table of one
+// number fewer with the new position joined to every row of the five-number table of 4 if 5;
+// a searched table with fewer rows than that takes its place, one with as many does not.
+TEST(TabelleProvvisorie, QuindiciDaQuattordiciEPiuCinque) {
+    auto incorporata = [](const char* codice, const char* modulo) {
+        const auto* t = CercaTabellaIncorporata(codice, modulo);
+        return t ? Espandi(*t) : TabellaRidotta{};
+    };
+    std::map<std::string, TabellaRidotta> dati = {
+        {"R6N14F0G56", incorporata("R6N14F0G56V01", "MSeiSei2")},
+        {"R5N14F0G45", incorporata("R5N14F0G45V01", "MCinqueCinque")}};
+    ASSERT_EQ(dati["R6N14F0G56"].righe.size(), 98u);
+    ASSERT_FALSE(dati["R5N14F0G45"].righe.empty());
+    std::set<Blocco> attese(dati["R6N14F0G56"].righe.begin(), dati["R6N14F0G56"].righe.end());
+    for (auto r : dati["R5N14F0G45"].righe) {
+        r.push_back(15);
+        attese.insert(r);
+    }
+    const auto famiglie = FamiglieSecondoModulo();
+    const auto cinqueDiSei = std::find_if(famiglie.begin(), famiglie.end(), [](const auto& f) {
+        return f.first == "sei2-cinquedi6.txt";
+    });
+    ASSERT_NE(cinqueDiSei, famiglie.end());
+    auto quindici = [&]() -> std::optional<TabellaRidotta> {
+        for (const auto& t : cinqueDiSei->second(sei::Dati(dati)))
+            if (t.codice == "R6N15F0G56") return t;
+        return std::nullopt;
+    };
+    const auto composta = quindici();
+    ASSERT_TRUE(composta.has_value());
+    EXPECT_EQ(std::set<Blocco>(composta->righe.begin(), composta->righe.end()), attese);
+    EXPECT_EQ(composta->righe.size(), attese.size());
+    EXPECT_EQ(composta->origine, "incompleta");
+    // a searched table of as many rows, then of one fewer (its rows matter not here)
+    for (const size_t righe : {attese.size(), attese.size() - 1}) {
+        TabellaRidotta cercata = *composta;
+        cercata.righe.resize(righe);
+        dati["R6N15F0G56"] = cercata;
+        EXPECT_EQ(quindici().has_value(), righe == attese.size()) << righe;
+    }
 }
 
 } // namespace
