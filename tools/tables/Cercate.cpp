@@ -244,6 +244,8 @@ const Voce voci[] = {
      "R5N18F1G45V01,R6N18F2G56V01", "1 2 3 11, 1 2 4 8, 1 2 6 10, 1 2 7 9, 1 2 11 15", "", 20, 22},
     {"R4N19F0G34V01", 19, 110, "3con4", 1, "", "", false, true, kQuattro, false,
      "R5N19F1G45V01,R6N19F2G56V01", "1 2 3 12, 1 2 4 10, 1 2 6 14, 1 2 8 17, 1 3 8 11", "", 23, 24},
+    {"R4N22F0G34V01", 22, 173, "3con4", 1, "", "", false, true, kQuattro, false,
+     "R5N22F1G45V01,R6N22F2G56V01", "1 2 3 14, 1 2 4 9, 1 2 4 13, 1 2 5 12, 1 2 6 8", "", 30, 33},
 };
 
 Vincolo LeggiVincolo(const std::string& s) {
@@ -365,8 +367,11 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
         return false;
     }
     const TabellaRidotta* scelta = tabelle.size() == 1 ? &tabelle[0] : nullptr;
+    // a table by one of the codes it serves, a block that serves none by its own name
     for (const auto& t : tabelle)
-        if (std::find(t.codici.begin(), t.codici.end(), codice) != t.codici.end()) scelta = &t;
+        if (t.codice == codice ||
+            std::find(t.codici.begin(), t.codici.end(), codice) != t.codici.end())
+            scelta = &t;
     if (!scelta || scelta->k != k) {
         std::fprintf(stderr, "%s: nessuna tabella %s\n", file.c_str(), codice.c_str());
         return false;

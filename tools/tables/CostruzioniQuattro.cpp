@@ -1882,7 +1882,8 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         aggiungi(23, "composta", r);
     }
     {
-        // 22, above its count: C = 1-7 under A = 8-15, a system a position; A under B = 16-22:
+        // 22, the start its search lowers (a block that serves no code): C = 1-7 under A = 8-15,
+        // a system a position; A under B = 16-22:
         // three couples of B whose members split the pairs of A but a matching the couple
         // shares, each pair of it a row with the couple, and 16 whose triples leave out a
         // fourth matching, each pair of it a row with 16 and 7. Those rows join 7 to 16 and to
@@ -1918,8 +1919,7 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         Aggiungi(r, blocchi);
         Aggiungi(r, ConPosizione(FacceOttaedro(Testo("17 18, 19 20, 21 22"), 0), 7));
         Aggiungi(r, TerneSuGruppo(b, Da(1, 6)));
-        aggiungi(22, "incompleta", r);
-        v.back().richieste = 173;
+        v.push_back(Quattro("R4N22F0G34V90", 22, "3con4", "composta", {}, r, "crescente"));
     }
     {
         // 24: A (nine) under B (seven) by the large set, B under C (eight), C under A: four
