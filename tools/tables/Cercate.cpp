@@ -197,9 +197,7 @@ const Voce voci[] = {
     {"O5N26F0G34V01", 26, 137, "3con4", 1, "", "", true, true, kCinque, false, "O6N26F1G45V01",
      "", "", 0, 0, "crescente", "", SchemaVenticinque, FuoriSchemaVenticinque},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
-    // 28 keeps the 54 rows of 25 and 26 as fixed rows: from them it came lower than without
-    {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01",
-     "", "", 0, 0, "crescente", "", SchemaVenticinque},
+    {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
     {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
      "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28", "18 20 22 23 29"},
     {"O5N30F0G34V01", 30, 208, "3con4", 1, "", "", true, true, kCinque, false, "O6N30F1G45V01",
