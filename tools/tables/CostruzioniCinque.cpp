@@ -2030,15 +2030,6 @@ void GruppoSuNove(Righe& r, const Riga& g, const Riga& p) {
         }
 }
 
-// "1 21 15" as positions in the order written.
-Riga InOrdine(const char* testo) {
-    Riga r;
-    std::istringstream in(testo);
-    for (int p; in >> p;)
-        r.push_back(p);
-    return r;
-}
-
 // The groups X and Y each on the nine N, and Z on the nine M: X, Y and one more position. Each
 // group reads its nine as a grid of its own (`griglia y`, `griglia z`: the nine in the order of
 // the grid's cells): Y's grid puts on common sets the pairs of N that X's splits leave apart, and
@@ -2048,8 +2039,8 @@ Righe SuNoveETreGruppi(const char* n, const char* x, const char* y, const char* 
     const Riga nove = Testo(n)[0], gx = Testo(x)[0], gy = Testo(y)[0];
     Righe r;
     GruppoSuNove(r, gx, nove);
-    GruppoSuNove(r, gy, InOrdine(grigliaY));
-    GruppoSuNove(r, Testo(z)[0], InOrdine(grigliaZ));
+    GruppoSuNove(r, gy, Numeri(grigliaY)[0]);
+    GruppoSuNove(r, Testo(z)[0], Numeri(grigliaZ)[0]);
     return r;
 }
 
