@@ -384,6 +384,23 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
     return true;
 }
 
+// Rows sorted ascending put in the order of a family that has one of its own: the rows it
+// begins with in their order, then the others in the table's order (ascending for an order of
+// its own), then the row it ends with.
+void NellOrdine(const TabellaDaCercare& d, std::vector<Blocco>& righe) {
+    std::erase_if(righe, [&](const Blocco& b) {
+        return std::find(d.fisse.begin(), d.fisse.end(), b) != d.fisse.end() || b == d.ultima;
+    });
+    const std::string& ordine = d.intestazione.ordine;
+    if (ordine == "decrescente") std::sort(righe.rbegin(), righe.rend());
+    if (ordine == "dallasesta")
+        std::sort(righe.begin(), righe.end(), [](const Blocco& x, const Blocco& y) {
+            return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+        });
+    righe.insert(righe.begin(), d.fisse.begin(), d.fisse.end());
+    if (!d.ultima.empty()) righe.push_back(d.ultima);
+}
+
 // The text of a table found with `b` rows: a note when it carries more than demanded, the chain
 // and the table.
 std::string TestoTrovata(const TabellaDaCercare& d, std::vector<Blocco> righe,
@@ -588,21 +605,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             std::printf("una riga fissa e' andata persa\n");
             return 1;
         }
-    if (!crescente && !senzaFisse) {
-        // the rows it begins with in their order, then the others in the table's order
-        // (ascending for an order of its own), then the row it ends with
-        std::erase_if(trovate, [&](const Blocco& b) {
-            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end() ||
-                   b == d->ultima;
-        });
-        if (ordine == "decrescente") std::sort(trovate.rbegin(), trovate.rend());
-        if (ordine == "dallasesta")
-            std::sort(trovate.begin(), trovate.end(), [](const Blocco& x, const Blocco& y) {
-                return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-            });
-        trovate.insert(trovate.begin(), d->fisse.begin(), d->fisse.end());
-        if (!d->ultima.empty()) trovate.push_back(d->ultima);
-    }
+    if (!crescente && !senzaFisse) NellOrdine(*d, trovate);
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
                 e.trovato ? "trovate" : "quasi", b, e.passi,
@@ -652,7 +655,10 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     if (a.size() < 5) return uso();
     const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
     int righe = 0;
-    if (!d || d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe))
+    // an order of its own keeps the other rows ascending between the first and the last
+    const bool crescente = d && d->intestazione.ordine == "crescente";
+    if (!d || (!crescente && d->intestazione.ordine != "propria") ||
+        !LeggiIntero(a[2], 1, 1000, righe))
         return uso();
     const int nn = d->intestazione.nn;
     uint64_t seme = 1;
@@ -670,16 +676,14 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         }
     }
     // The first and last rows are the family's own, or, for a family that fixes none in its
-    // searches, the ones given: then a table still above its count may be renumbered too, as a
+    // searches, the ones given. A table still above its count may be renumbered too, as a
     // renumbering keeps every guarantee and the count.
-    if (prima.empty() != ultima.empty()) return uso();
+    if (prima.empty() != ultima.empty() || righe < d->intestazione.richieste) return uso();
     if (prima.empty()) {
-        if (d->fisse.size() != 1 || d->ultima.empty() || righe != d->intestazione.richieste)
-            return uso();
+        if (d->fisse.size() != 1 || d->ultima.empty()) return uso();
         prima = d->fisse[0];
         ultima = d->ultima;
-    } else if (!d->fisse.empty() || !d->ultima.empty() || !(prima < ultima) ||
-               righe < d->intestazione.richieste) {
+    } else if (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima)) {
         return uso();
     }
     const std::filesystem::path file = a[3], partenza = a[4];
@@ -690,7 +694,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
         return 1;
     }
-    auto nuove = Rinumera(inizio, nn, prima, ultima, seme);
+    auto nuove = Rinumera(inizio, nn, prima, ultima, seme, crescente);
     if (nuove.empty()) {
         std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
         return 1;
@@ -726,6 +730,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     for (size_t i = 5; i < a.size(); ++i)
         catena += " " + a[i];
     catena += "\n";
+    if (!crescente) NellOrdine(*d, nuove);
     std::printf("%s: rinumerata, %d righe\n", a[1].c_str(), righe);
     if (!ScriviFile(file, TestoTrovata(*d, std::move(nuove), catena))) {
         std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());
