@@ -53,6 +53,66 @@ constexpr const char* kQuattro = "MQuattroQuattro";
 // Those of five: the one-fixed code of the same nn serves the same rows.
 constexpr const char* kCinque = "MCinqueCinque";
 
+// The first and last rows the families of 29 to 32 state for 3 if 4.
+constexpr const char* kPrimeVentinove = "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28";
+constexpr const char* kUltimaVentinove = "18 20 22 23 29";
+constexpr const char* kPrimeTrenta = "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24";
+constexpr const char* kUltimaTrenta = "21 22 24 27 30";
+constexpr const char* kPrimeTrentuno = "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20";
+constexpr const char* kUltimaTrentuno = "20 25 27 29 31";
+constexpr const char* kPrimeTrentadue = "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14";
+constexpr const char* kUltimaTrentadue = "22 23 27 28 32";
+
+// Fixed rows a lowering cannot leave superfluous: of each, the four positions but its lowest
+// stand three at a time in no other row, so no other row holds three of that set of four and the
+// fixed row stays needed. These are the rows that hold such a three; a search that only asks
+// the fixed rows to be needed at its end stops wherever its covering makes one of them spare.
+sei::Righe SenzaLeTerneDelleFisse(int nn, const char* prime, const char* ultima) {
+    sei::Righe fisse = sei::Testo(prime);
+    fisse.push_back(sei::Testo(ultima)[0]);
+    sei::Righe r;
+    for (const auto& f : fisse) {
+        const sei::Riga q(f.begin() + 1, f.end());
+        for (const auto& g : fisse) {
+            int comuni = 0;
+            for (int p : q)
+                comuni += std::count(g.begin(), g.end(), p) > 0 ? 1 : 0;
+            if (g != f && comuni >= 3) throw std::logic_error("righe fisse con tre in comune");
+        }
+        for (size_t t = 0; t < q.size(); ++t) {
+            sei::Riga terna = q;
+            terna.erase(terna.begin() + static_cast<std::ptrdiff_t>(t));
+            for (int u = 1; u <= nn; ++u)
+                for (int v = u + 1; v <= nn; ++v) {
+                    if (std::count(terna.begin(), terna.end(), u) ||
+                        std::count(terna.begin(), terna.end(), v))
+                        continue;
+                    sei::Riga x = terna;
+                    x.push_back(u);
+                    x.push_back(v);
+                    std::sort(x.begin(), x.end());
+                    if (std::find(fisse.begin(), fisse.end(), x) == fisse.end()) r.push_back(x);
+                }
+        }
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+sei::Righe FisseNecessarieVentinove() {
+    return SenzaLeTerneDelleFisse(29, kPrimeVentinove, kUltimaVentinove);
+}
+sei::Righe FisseNecessarieTrenta() {
+    return SenzaLeTerneDelleFisse(30, kPrimeTrenta, kUltimaTrenta);
+}
+sei::Righe FisseNecessarieTrentuno() {
+    return SenzaLeTerneDelleFisse(31, kPrimeTrentuno, kUltimaTrentuno);
+}
+sei::Righe FisseNecessarieTrentadue() {
+    return SenzaLeTerneDelleFisse(32, kPrimeTrentadue, kUltimaTrentadue);
+}
+
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
 // out and how a last position below 10 is written.
 const Voce voci[] = {
@@ -199,13 +259,22 @@ const Voce voci[] = {
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
     {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
     {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
-     "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28", "18 20 22 23 29"},
+     kPrimeVentinove, kUltimaVentinove},
     {"O5N30F0G34V01", 30, 208, "3con4", 1, "", "", true, true, kCinque, false, "O6N30F1G45V01",
-     "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24", "21 22 24 27 30"},
+     kPrimeTrenta, kUltimaTrenta},
     {"O5N31F0G34V01", 31, 235, "3con4", 1, "", "", true, true, kCinque, false, "O6N31F1G45V01",
-     "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20", "20 25 27 29 31"},
+     kPrimeTrentuno, kUltimaTrentuno},
     {"O5N32F0G34V01", 32, 265, "3con4", 1, "", "", true, true, kCinque, false, "O6N32F1G45V01",
-     "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14", "22 23 27 28 32"},
+     kPrimeTrentadue, kUltimaTrentadue},
+    // 29 to 32 with their fixed rows kept needed: blocks, starts for the tables above
+    {"O5N29F0G34V02", 29, 188, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeVentinove,
+     kUltimaVentinove, 0, 0, "crescente", "", nullptr, FisseNecessarieVentinove},
+    {"O5N30F0G34V02", 30, 208, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrenta,
+     kUltimaTrenta, 0, 0, "crescente", "", nullptr, FisseNecessarieTrenta},
+    {"O5N31F0G34V02", 31, 235, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentuno,
+     kUltimaTrentuno, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentuno},
+    {"O5N32F0G34V02", 32, 265, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentadue,
+     kUltimaTrentadue, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentadue},
     {"O5N08F0G44V01", 8, 20, "4con4", 1, "", "", true, true, kCinque, false, "O6N08F1G55V01",
      "1 3 4 7 8, 2 3 4 6 7, 2 3 5 6 7", "2 4 6 7 8", 0, 0, "propria"},
     {"O5N10F0G44V01", 10, 51, "4con4", 1, "", "", true, true, kCinque, false, "O6N10F1G55V01",
