@@ -53,6 +53,66 @@ constexpr const char* kQuattro = "MQuattroQuattro";
 // Those of five: the one-fixed code of the same nn serves the same rows.
 constexpr const char* kCinque = "MCinqueCinque";
 
+// The first and last rows the families of 29 to 32 state for 3 if 4.
+constexpr const char* kPrimeVentinove = "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28";
+constexpr const char* kUltimaVentinove = "18 20 22 23 29";
+constexpr const char* kPrimeTrenta = "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24";
+constexpr const char* kUltimaTrenta = "21 22 24 27 30";
+constexpr const char* kPrimeTrentuno = "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20";
+constexpr const char* kUltimaTrentuno = "20 25 27 29 31";
+constexpr const char* kPrimeTrentadue = "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14";
+constexpr const char* kUltimaTrentadue = "22 23 27 28 32";
+
+// Fixed rows a lowering cannot leave superfluous: of each, the four positions but its lowest
+// stand three at a time in no other row, so no other row holds three of that set of four and the
+// fixed row stays needed. These are the rows that hold such a three; a search that only asks
+// the fixed rows to be needed at its end stops wherever its covering makes one of them spare.
+sei::Righe SenzaLeTerneDelleFisse(int nn, const char* prime, const char* ultima) {
+    sei::Righe fisse = sei::Testo(prime);
+    fisse.push_back(sei::Testo(ultima)[0]);
+    sei::Righe r;
+    for (const auto& f : fisse) {
+        const sei::Riga q(f.begin() + 1, f.end());
+        for (const auto& g : fisse) {
+            int comuni = 0;
+            for (int p : q)
+                comuni += std::count(g.begin(), g.end(), p) > 0 ? 1 : 0;
+            if (g != f && comuni >= 3) throw std::logic_error("righe fisse con tre in comune");
+        }
+        for (size_t t = 0; t < q.size(); ++t) {
+            sei::Riga terna = q;
+            terna.erase(terna.begin() + static_cast<std::ptrdiff_t>(t));
+            for (int u = 1; u <= nn; ++u)
+                for (int v = u + 1; v <= nn; ++v) {
+                    if (std::count(terna.begin(), terna.end(), u) ||
+                        std::count(terna.begin(), terna.end(), v))
+                        continue;
+                    sei::Riga x = terna;
+                    x.push_back(u);
+                    x.push_back(v);
+                    std::sort(x.begin(), x.end());
+                    if (std::find(fisse.begin(), fisse.end(), x) == fisse.end()) r.push_back(x);
+                }
+        }
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+sei::Righe FisseNecessarieVentinove() {
+    return SenzaLeTerneDelleFisse(29, kPrimeVentinove, kUltimaVentinove);
+}
+sei::Righe FisseNecessarieTrenta() {
+    return SenzaLeTerneDelleFisse(30, kPrimeTrenta, kUltimaTrenta);
+}
+sei::Righe FisseNecessarieTrentuno() {
+    return SenzaLeTerneDelleFisse(31, kPrimeTrentuno, kUltimaTrentuno);
+}
+sei::Righe FisseNecessarieTrentadue() {
+    return SenzaLeTerneDelleFisse(32, kPrimeTrentadue, kUltimaTrentadue);
+}
+
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
 // out and how a last position below 10 is written.
 const Voce voci[] = {
@@ -199,13 +259,22 @@ const Voce voci[] = {
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
     {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
     {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
-     "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28", "18 20 22 23 29"},
+     kPrimeVentinove, kUltimaVentinove},
     {"O5N30F0G34V01", 30, 208, "3con4", 1, "", "", true, true, kCinque, false, "O6N30F1G45V01",
-     "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24", "21 22 24 27 30"},
+     kPrimeTrenta, kUltimaTrenta},
     {"O5N31F0G34V01", 31, 235, "3con4", 1, "", "", true, true, kCinque, false, "O6N31F1G45V01",
-     "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20", "20 25 27 29 31"},
+     kPrimeTrentuno, kUltimaTrentuno},
     {"O5N32F0G34V01", 32, 265, "3con4", 1, "", "", true, true, kCinque, false, "O6N32F1G45V01",
-     "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14", "22 23 27 28 32"},
+     kPrimeTrentadue, kUltimaTrentadue},
+    // 29 to 32 with their fixed rows kept needed: blocks, starts for the tables above
+    {"O5N29F0G34V02", 29, 188, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeVentinove,
+     kUltimaVentinove, 0, 0, "crescente", "", nullptr, FisseNecessarieVentinove},
+    {"O5N30F0G34V02", 30, 208, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrenta,
+     kUltimaTrenta, 0, 0, "crescente", "", nullptr, FisseNecessarieTrenta},
+    {"O5N31F0G34V02", 31, 235, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentuno,
+     kUltimaTrentuno, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentuno},
+    {"O5N32F0G34V02", 32, 265, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentadue,
+     kUltimaTrentadue, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentadue},
     {"O5N08F0G44V01", 8, 20, "4con4", 1, "", "", true, true, kCinque, false, "O6N08F1G55V01",
      "1 3 4 7 8, 2 3 4 6 7, 2 3 5 6 7", "2 4 6 7 8", 0, 0, "propria"},
     {"O5N10F0G44V01", 10, 51, "4con4", 1, "", "", true, true, kCinque, false, "O6N10F1G55V01",
@@ -382,6 +451,23 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
         if (std::find(righe.begin(), righe.end(), b) == righe.end()) righe.push_back(b);
     }
     return true;
+}
+
+// Rows sorted ascending put in the order of a family that has one of its own: the rows it
+// begins with in their order, then the others in the table's order (ascending for an order of
+// its own), then the row it ends with.
+void NellOrdine(const TabellaDaCercare& d, std::vector<Blocco>& righe) {
+    std::erase_if(righe, [&](const Blocco& b) {
+        return std::find(d.fisse.begin(), d.fisse.end(), b) != d.fisse.end() || b == d.ultima;
+    });
+    const std::string& ordine = d.intestazione.ordine;
+    if (ordine == "decrescente") std::sort(righe.rbegin(), righe.rend());
+    if (ordine == "dallasesta")
+        std::sort(righe.begin(), righe.end(), [](const Blocco& x, const Blocco& y) {
+            return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+        });
+    righe.insert(righe.begin(), d.fisse.begin(), d.fisse.end());
+    if (!d.ultima.empty()) righe.push_back(d.ultima);
 }
 
 // The text of a table found with `b` rows: a note when it carries more than demanded, the chain
@@ -588,21 +674,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             std::printf("una riga fissa e' andata persa\n");
             return 1;
         }
-    if (!crescente && !senzaFisse) {
-        // the rows it begins with in their order, then the others in the table's order
-        // (ascending for an order of its own), then the row it ends with
-        std::erase_if(trovate, [&](const Blocco& b) {
-            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end() ||
-                   b == d->ultima;
-        });
-        if (ordine == "decrescente") std::sort(trovate.rbegin(), trovate.rend());
-        if (ordine == "dallasesta")
-            std::sort(trovate.begin(), trovate.end(), [](const Blocco& x, const Blocco& y) {
-                return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-            });
-        trovate.insert(trovate.begin(), d->fisse.begin(), d->fisse.end());
-        if (!d->ultima.empty()) trovate.push_back(d->ultima);
-    }
+    if (!crescente && !senzaFisse) NellOrdine(*d, trovate);
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
                 e.trovato ? "trovate" : "quasi", b, e.passi,
@@ -652,7 +724,10 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     if (a.size() < 5) return uso();
     const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
     int righe = 0;
-    if (!d || d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe))
+    // an order of its own keeps the other rows ascending between the first and the last
+    const bool crescente = d && d->intestazione.ordine == "crescente";
+    if (!d || (!crescente && d->intestazione.ordine != "propria") ||
+        !LeggiIntero(a[2], 1, 1000, righe))
         return uso();
     const int nn = d->intestazione.nn;
     uint64_t seme = 1;
@@ -670,16 +745,14 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         }
     }
     // The first and last rows are the family's own, or, for a family that fixes none in its
-    // searches, the ones given: then a table still above its count may be renumbered too, as a
+    // searches, the ones given. A table still above its count may be renumbered too, as a
     // renumbering keeps every guarantee and the count.
-    if (prima.empty() != ultima.empty()) return uso();
+    if (prima.empty() != ultima.empty() || righe < d->intestazione.richieste) return uso();
     if (prima.empty()) {
-        if (d->fisse.size() != 1 || d->ultima.empty() || righe != d->intestazione.richieste)
-            return uso();
+        if (d->fisse.size() != 1 || d->ultima.empty()) return uso();
         prima = d->fisse[0];
         ultima = d->ultima;
-    } else if (!d->fisse.empty() || !d->ultima.empty() || !(prima < ultima) ||
-               righe < d->intestazione.richieste) {
+    } else if (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima)) {
         return uso();
     }
     const std::filesystem::path file = a[3], partenza = a[4];
@@ -690,7 +763,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
         return 1;
     }
-    auto nuove = Rinumera(inizio, nn, prima, ultima, seme);
+    auto nuove = Rinumera(inizio, nn, prima, ultima, seme, crescente);
     if (nuove.empty()) {
         std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
         return 1;
@@ -726,6 +799,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     for (size_t i = 5; i < a.size(); ++i)
         catena += " " + a[i];
     catena += "\n";
+    if (!crescente) NellOrdine(*d, nuove);
     std::printf("%s: rinumerata, %d righe\n", a[1].c_str(), righe);
     if (!ScriviFile(file, TestoTrovata(*d, std::move(nuove), catena))) {
         std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());

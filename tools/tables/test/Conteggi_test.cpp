@@ -134,9 +134,10 @@ TEST(CercaTabella, CatenaConConteggi) {
 }
 
 // A table found without its first and last rows is renumbered onto them: its family's own, or
-// for a family that fixes none in its searches the ones given, then also when the table is
-// still above its count (it stays marked incomplete). The rows keep their guarantee and stand
-// ascending between the two, the step joins the chain and replays. Rows given must come as a
+// for a family that fixes none in its searches the ones given, also when the table is still
+// above its count (it stays marked incomplete). The rows keep their guarantee and stand
+// ascending between the two (in an order of its own the two stand first and last, whatever
+// the others), the step joins the chain and replays. Rows given must come as a
 // pair, of the table's size and in order, and only for such a family; a family without rows,
 // a wrong count or a start that is no table is refused.
 TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
@@ -161,7 +162,7 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     };
     const std::vector<std::string> date = {"--prima", "1,2,3,4,9,10", "--ultima", "4,6,7,8,11,12"};
     const struct {
-        const char *codice, *modulo, *righe;
+        const char *codice, *modulo, *righe; // "": the rows the stored table holds
         std::vector<Blocco> piu;
         std::vector<std::string> opzioni;
         Blocco prima, ultima;
@@ -174,19 +175,24 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
          4, 6, "origine=ricerca"},
         {"R6N13F0G46V01", "MSeiSei2", "11", {{1, 5, 7, 9, 12, 13}}, date, {1, 2, 3, 4, 9, 10},
          {4, 6, 7, 8, 11, 12}, 4, 6, "origine=incompleta"},
+        {"R5N15F0G45V01", "MCinqueCinque", "95", {}, {}, {2, 8, 11, 12, 13}, {1, 4, 7, 8, 13}, 4,
+         5, "origine=ricerca"},
+        {"R5N18F0G45V01", "MCinqueCinque", "", {}, {}, {1, 2, 3, 4, 6}, {13, 14, 15, 16, 18}, 4,
+         5, "origine=incompleta"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.codice) + " " + c.righe);
         const auto t = girata(c.codice, c.modulo, c.piu);
-        ASSERT_EQ(t.righe.size(), std::stoul(c.righe));
+        const std::string righe = *c.righe ? c.righe : std::to_string(t.righe.size());
+        SCOPED_TRACE(std::string(c.codice) + " " + righe);
+        ASSERT_EQ(t.righe.size(), std::stoul(righe));
         ASSERT_NE(t.righe.front(), c.prima);
         ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
-        std::vector<std::string> comando = {"rinumera", c.codice, c.righe, file, partenza};
+        std::vector<std::string> comando = {"rinumera", c.codice, righe, file, partenza};
         comando.insert(comando.end(), c.opzioni.begin(), c.opzioni.end());
         ASSERT_EQ(EseguiComando(comando), 0);
         const std::string testo = LeggiFile(file);
         std::string passo = "# trovata da: numelio-tabelle rinumera " + std::string(c.codice) +
-                            " " + c.righe + " " + partenza;
+                            " " + righe + " " + partenza;
         for (const auto& o : c.opzioni)
             passo += " " + o;
         EXPECT_NE(testo.find(passo + "\n"), std::string::npos);
@@ -199,7 +205,8 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         EXPECT_EQ(r.size(), t.righe.size());
         EXPECT_EQ(r.front(), c.prima);
         EXPECT_EQ(r.back(), c.ultima);
-        EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        const bool propria = lette[0].ordine == "propria";
+        EXPECT_TRUE(std::is_sorted(r.begin() + propria, r.end() - propria));
         EXPECT_TRUE(test::OgniInsiemeServito(r, t.nn, c.k, c.m));
         EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     }
@@ -207,6 +214,7 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     const std::vector<std::vector<std::string>> rifiutati = {
         {"rinumera", "O5N13F0G33V01", "34", file, partenza},
         {"rinumera", "O5N19F0G33V01", "107", file, partenza},
+        {"rinumera", "R5N15F0G45V01", "94", file, partenza},
         {"rinumera", "O5N19F0G33V01", "108", file, partenza, "--prima", "1,2,3,6,12", "--ultima",
          "11,13,14,18,19"},
         {"rinumera", "R6N13F0G46V01", "10", file, partenza},
