@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <functional>
 #include <numeric>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -717,6 +719,120 @@ int CercaTabella(const std::vector<std::string>& a) {
     return e.trovato && !senzaFisse ? 0 : 3;
 }
 
+namespace {
+
+// A renumbering of the positions that makes `prime` (ascending) the first rows of the table in
+// ascending order: the fixed rows are matched in turn with rows of the table whose positions
+// take their labels consistently, and for each match the other positions exchange the free
+// labels by a seeded local search until every other row stands after the last of them. Empty
+// when none is found.
+std::vector<Blocco> RinumeraSullePrime(const std::vector<Blocco>& righe, int nn,
+                                       const std::vector<Blocco>& prime, uint64_t seme) {
+    std::mt19937_64 caso(seme);
+    std::vector<int> nome(nn + 1, 0), posizione(nn + 1, 0); // position -> label, label -> position
+    std::vector<bool> presa(righe.size(), false);
+    const Blocco& ultimaPrima = prime.back();
+    auto rinominata = [&](const Blocco& x) {
+        Blocco y;
+        for (int p : x)
+            y.push_back(nome[p]);
+        std::sort(y.begin(), y.end());
+        return y;
+    };
+    // the rows that would stand among the first ones
+    auto costo = [&]() {
+        int c = 0;
+        for (size_t i = 0; i < righe.size(); ++i)
+            c += !presa[i] && rinominata(righe[i]) <= ultimaPrima;
+        return c;
+    };
+    // whether the rows not matched, but as many as fixed rows are left to match, can still
+    // stand after the first ones: with the largest labels not given for their positions not
+    // named yet
+    auto possibile = [&](size_t restano) {
+        std::vector<int> libere;
+        for (int l = nn; l >= 1; --l)
+            if (!posizione[l]) libere.push_back(l);
+        for (size_t i = 0; i < righe.size(); ++i) {
+            if (presa[i]) continue;
+            Blocco y;
+            size_t prossima = 0;
+            for (int p : righe[i])
+                y.push_back(nome[p] ? nome[p] : libere[prossima++]);
+            std::sort(y.begin(), y.end());
+            if (y <= ultimaPrima && restano-- == 0) return false;
+        }
+        return true;
+    };
+    auto completa = [&]() {
+        std::vector<int> liberi, etichette;
+        for (int p = 1; p <= nn; ++p) {
+            if (!nome[p]) liberi.push_back(p);
+            if (!posizione[p]) etichette.push_back(p);
+        }
+        std::shuffle(etichette.begin(), etichette.end(), caso);
+        for (size_t i = 0; i < liberi.size(); ++i)
+            nome[liberi[i]] = etichette[i];
+        int attuale = costo();
+        for (int passo = 0; passo < 20000 && attuale > 0 && liberi.size() > 1; ++passo) {
+            const int x = liberi[caso() % liberi.size()], y = liberi[caso() % liberi.size()];
+            if (x == y) continue;
+            std::swap(nome[x], nome[y]);
+            const int nuovo = costo();
+            if (nuovo <= attuale)
+                attuale = nuovo;
+            else
+                std::swap(nome[x], nome[y]);
+        }
+        if (attuale == 0) return true;
+        for (int p : liberi)
+            nome[p] = 0;
+        return false;
+    };
+    std::function<bool(size_t)> abbina = [&](size_t f) {
+        if (f == prime.size()) return completa();
+        const Blocco& fissa = prime[f];
+        for (size_t j = 0; j < righe.size(); ++j) {
+            if (presa[j]) continue;
+            // the row's positions already named must name labels of the fixed row, and its
+            // labels already given must come from positions of the row
+            Blocco nuove, etichette;
+            bool va = true;
+            for (int p : righe[j])
+                if (!nome[p])
+                    nuove.push_back(p);
+                else if (!std::binary_search(fissa.begin(), fissa.end(), nome[p]))
+                    va = false;
+            for (int l : fissa)
+                if (!posizione[l])
+                    etichette.push_back(l);
+                else if (!std::binary_search(righe[j].begin(), righe[j].end(), posizione[l]))
+                    va = false;
+            if (!va || nuove.size() != etichette.size()) continue;
+            presa[j] = true;
+            do {
+                for (size_t i = 0; i < nuove.size(); ++i) {
+                    nome[nuove[i]] = etichette[i];
+                    posizione[etichette[i]] = nuove[i];
+                }
+                if (possibile(prime.size() - f - 1) && abbina(f + 1)) return true;
+            } while (std::next_permutation(etichette.begin(), etichette.end()));
+            for (size_t i = 0; i < nuove.size(); ++i)
+                nome[nuove[i]] = posizione[etichette[i]] = 0;
+            presa[j] = false;
+        }
+        return false;
+    };
+    if (!abbina(0)) return {};
+    std::vector<Blocco> r;
+    for (const auto& x : righe)
+        r.push_back(rinominata(x));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
 int RinumeraCercata(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
@@ -748,10 +864,14 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         }
     }
     // The first and last rows are the family's own, or, for a family that fixes none in its
-    // searches, the ones given. A table still above its count may be renumbered too, as a
-    // renumbering keeps every guarantee and the count.
+    // searches, the ones given; or a family that fixes only the rows it begins with, which
+    // are matched onto rows of the table. A table still above its count may be renumbered too,
+    // as a renumbering keeps every guarantee and the count.
     if (prima.empty() != ultima.empty() || righe < d->intestazione.richieste) return uso();
-    if (prima.empty()) {
+    const bool soloPrime = d->fisse.size() > 1 && d->ultima.empty();
+    if (soloPrime) {
+        if (!prima.empty() || !crescente) return uso();
+    } else if (prima.empty()) {
         if (d->fisse.size() != 1 || d->ultima.empty()) return uso();
         prima = d->fisse[0];
         ultima = d->ultima;
@@ -766,14 +886,9 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
         return 1;
     }
-    auto nuove = Rinumera(inizio, nn, prima, ultima, seme, crescente);
-    if (nuove.empty()) {
-        std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
-        return 1;
-    }
-    // the rows per position that the family bounds, counted on the renumbered rows
+    // the rows per position that the family bounds (a renumbering keeps them)
     std::vector<int> grado(nn + 1, 0);
-    for (const auto& x : nuove)
+    for (const auto& x : inizio)
         for (int p : x)
             ++grado[p];
     for (int p = 1; p <= nn; ++p)
@@ -782,6 +897,12 @@ int RinumeraCercata(const std::vector<std::string>& a) {
             std::printf("%s: la posizione %d sta in %d righe\n", a[1].c_str(), p, grado[p]);
             return 1;
         }
+    auto nuove = soloPrime ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
+                           : Rinumera(inizio, nn, prima, ultima, seme, crescente);
+    if (nuove.empty()) {
+        std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
+        return 1;
+    }
     auto tenute = nuove;
     if (d->intestazione.irridondante) TogliSuperflueGaranzia(tenute, nn, d->vincoli);
     if (tenute.size() != nuove.size()) {
