@@ -62,9 +62,21 @@ int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
                              const Blocco& ultima, uint64_t seme);
 
-// numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r [--seme n]:
-// the five-number pair table for nn of the start file so renumbered; the file keeps the
-// start's chain when it is the same table.
+// The same for several rows at the head (`testa`, ascending) and at the tail (`coda`), and rows
+// the table must hold wherever they stand (`ovunque`, between the two): rows of the table that
+// share with each other as many positions as the targets do, each position then named by the
+// targets that hold it, and the labels exchanged only among positions held by the same targets
+// (the free ones among themselves) until every other row stands between the last of the head
+// and the first of the tail. Empty when none is found.
+std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
+                                     const std::vector<Blocco>& testa,
+                                     const std::vector<Blocco>& coda,
+                                     const std::vector<Blocco>& ovunque, uint64_t seme);
+
+// numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r ... --ultima r ...
+// [--fissa r ...] [--seme n]: the five-number pair table for nn of the start file so renumbered
+// (with one first and one last row by `Rinumera`, otherwise by `RinumeraTestaCoda`); the file
+// keeps the start's chain when it is the same table.
 int RinumeraCinqueCoppie(const std::vector<std::string>& argomenti);
 
 } // namespace numelio::tavole
