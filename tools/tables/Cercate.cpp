@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <functional>
 #include <numeric>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -52,6 +54,66 @@ struct Voce {
 constexpr const char* kQuattro = "MQuattroQuattro";
 // Those of five: the one-fixed code of the same nn serves the same rows.
 constexpr const char* kCinque = "MCinqueCinque";
+
+// The first and last rows the families of 29 to 32 state for 3 if 4.
+constexpr const char* kPrimeVentinove = "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28";
+constexpr const char* kUltimaVentinove = "18 20 22 23 29";
+constexpr const char* kPrimeTrenta = "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24";
+constexpr const char* kUltimaTrenta = "21 22 24 27 30";
+constexpr const char* kPrimeTrentuno = "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20";
+constexpr const char* kUltimaTrentuno = "20 25 27 29 31";
+constexpr const char* kPrimeTrentadue = "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14";
+constexpr const char* kUltimaTrentadue = "22 23 27 28 32";
+
+// Fixed rows a lowering cannot leave superfluous: of each, the four positions but its lowest
+// stand three at a time in no other row, so no other row holds three of that set of four and the
+// fixed row stays needed. These are the rows that hold such a three; a search that only asks
+// the fixed rows to be needed at its end stops wherever its covering makes one of them spare.
+sei::Righe SenzaLeTerneDelleFisse(int nn, const char* prime, const char* ultima) {
+    sei::Righe fisse = sei::Testo(prime);
+    fisse.push_back(sei::Testo(ultima)[0]);
+    sei::Righe r;
+    for (const auto& f : fisse) {
+        const sei::Riga q(f.begin() + 1, f.end());
+        for (const auto& g : fisse) {
+            int comuni = 0;
+            for (int p : q)
+                comuni += std::count(g.begin(), g.end(), p) > 0 ? 1 : 0;
+            if (g != f && comuni >= 3) throw std::logic_error("righe fisse con tre in comune");
+        }
+        for (size_t t = 0; t < q.size(); ++t) {
+            sei::Riga terna = q;
+            terna.erase(terna.begin() + static_cast<std::ptrdiff_t>(t));
+            for (int u = 1; u <= nn; ++u)
+                for (int v = u + 1; v <= nn; ++v) {
+                    if (std::count(terna.begin(), terna.end(), u) ||
+                        std::count(terna.begin(), terna.end(), v))
+                        continue;
+                    sei::Riga x = terna;
+                    x.push_back(u);
+                    x.push_back(v);
+                    std::sort(x.begin(), x.end());
+                    if (std::find(fisse.begin(), fisse.end(), x) == fisse.end()) r.push_back(x);
+                }
+        }
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+sei::Righe FisseNecessarieVentinove() {
+    return SenzaLeTerneDelleFisse(29, kPrimeVentinove, kUltimaVentinove);
+}
+sei::Righe FisseNecessarieTrenta() {
+    return SenzaLeTerneDelleFisse(30, kPrimeTrenta, kUltimaTrenta);
+}
+sei::Righe FisseNecessarieTrentuno() {
+    return SenzaLeTerneDelleFisse(31, kPrimeTrentuno, kUltimaTrentuno);
+}
+sei::Righe FisseNecessarieTrentadue() {
+    return SenzaLeTerneDelleFisse(32, kPrimeTrentadue, kUltimaTrentadue);
+}
 
 // The tables, as their families describe them: guarantee, profile, whether a row may be left
 // out and how a last position below 10 is written.
@@ -199,13 +261,22 @@ const Voce voci[] = {
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
     {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
     {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
-     "1 2 4 15 27, 1 2 8 27 29, 1 2 10 15 28", "18 20 22 23 29"},
+     kPrimeVentinove, kUltimaVentinove},
     {"O5N30F0G34V01", 30, 208, "3con4", 1, "", "", true, true, kCinque, false, "O6N30F1G45V01",
-     "1 2 4 27 30, 1 2 8 18 28, 1 2 15 21 24", "21 22 24 27 30"},
+     kPrimeTrenta, kUltimaTrenta},
     {"O5N31F0G34V01", 31, 235, "3con4", 1, "", "", true, true, kCinque, false, "O6N31F1G45V01",
-     "1 2 6 7 10, 1 2 9 15 27, 1 2 12 13 20", "20 25 27 29 31"},
+     kPrimeTrentuno, kUltimaTrentuno},
     {"O5N32F0G34V01", 32, 265, "3con4", 1, "", "", true, true, kCinque, false, "O6N32F1G45V01",
-     "1 2 3 11 32, 1 2 5 8 31, 1 2 8 10 14", "22 23 27 28 32"},
+     kPrimeTrentadue, kUltimaTrentadue},
+    // 29 to 32 with their fixed rows kept needed: blocks, starts for the tables above
+    {"O5N29F0G34V02", 29, 188, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeVentinove,
+     kUltimaVentinove, 0, 0, "crescente", "", nullptr, FisseNecessarieVentinove},
+    {"O5N30F0G34V02", 30, 208, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrenta,
+     kUltimaTrenta, 0, 0, "crescente", "", nullptr, FisseNecessarieTrenta},
+    {"O5N31F0G34V02", 31, 235, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentuno,
+     kUltimaTrentuno, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentuno},
+    {"O5N32F0G34V02", 32, 265, "3con4", 1, "", "", true, true, kCinque, true, "", kPrimeTrentadue,
+     kUltimaTrentadue, 0, 0, "crescente", "", nullptr, FisseNecessarieTrentadue},
     {"O5N08F0G44V01", 8, 20, "4con4", 1, "", "", true, true, kCinque, false, "O6N08F1G55V01",
      "1 3 4 7 8, 2 3 4 6 7, 2 3 5 6 7", "2 4 6 7 8", 0, 0, "propria"},
     {"O5N10F0G44V01", 10, 51, "4con4", 1, "", "", true, true, kCinque, false, "O6N10F1G55V01",
@@ -382,6 +453,23 @@ bool Partenza(const std::filesystem::path& file, const std::string& codice, int 
         if (std::find(righe.begin(), righe.end(), b) == righe.end()) righe.push_back(b);
     }
     return true;
+}
+
+// Rows sorted ascending put in the order of a family that has one of its own: the rows it
+// begins with in their order, then the others in the table's order (ascending for an order of
+// its own), then the row it ends with.
+void NellOrdine(const TabellaDaCercare& d, std::vector<Blocco>& righe) {
+    std::erase_if(righe, [&](const Blocco& b) {
+        return std::find(d.fisse.begin(), d.fisse.end(), b) != d.fisse.end() || b == d.ultima;
+    });
+    const std::string& ordine = d.intestazione.ordine;
+    if (ordine == "decrescente") std::sort(righe.rbegin(), righe.rend());
+    if (ordine == "dallasesta")
+        std::sort(righe.begin(), righe.end(), [](const Blocco& x, const Blocco& y) {
+            return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+        });
+    righe.insert(righe.begin(), d.fisse.begin(), d.fisse.end());
+    if (!d.ultima.empty()) righe.push_back(d.ultima);
 }
 
 // The text of a table found with `b` rows: a note when it carries more than demanded, the chain
@@ -588,21 +676,7 @@ int CercaTabella(const std::vector<std::string>& a) {
             std::printf("una riga fissa e' andata persa\n");
             return 1;
         }
-    if (!crescente && !senzaFisse) {
-        // the rows it begins with in their order, then the others in the table's order
-        // (ascending for an order of its own), then the row it ends with
-        std::erase_if(trovate, [&](const Blocco& b) {
-            return std::find(d->fisse.begin(), d->fisse.end(), b) != d->fisse.end() ||
-                   b == d->ultima;
-        });
-        if (ordine == "decrescente") std::sort(trovate.rbegin(), trovate.rend());
-        if (ordine == "dallasesta")
-            std::sort(trovate.begin(), trovate.end(), [](const Blocco& x, const Blocco& y) {
-                return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-            });
-        trovate.insert(trovate.begin(), d->fisse.begin(), d->fisse.end());
-        if (!d->ultima.empty()) trovate.push_back(d->ultima);
-    }
+    if (!crescente && !senzaFisse) NellOrdine(*d, trovate);
     const int b = static_cast<int>(trovate.size());
     std::printf("%s: %s %d righe in %lld passi (seme %llu)\n", a[1].c_str(),
                 e.trovato ? "trovate" : "quasi", b, e.passi,
@@ -642,6 +716,120 @@ int CercaTabella(const std::vector<std::string>& a) {
     return e.trovato && !senzaFisse ? 0 : 3;
 }
 
+namespace {
+
+// A renumbering of the positions that makes `prime` (ascending) the first rows of the table in
+// ascending order: the fixed rows are matched in turn with rows of the table whose positions
+// take their labels consistently, and for each match the other positions exchange the free
+// labels by a seeded local search until every other row stands after the last of them. Empty
+// when none is found.
+std::vector<Blocco> RinumeraSullePrime(const std::vector<Blocco>& righe, int nn,
+                                       const std::vector<Blocco>& prime, uint64_t seme) {
+    std::mt19937_64 caso(seme);
+    std::vector<int> nome(nn + 1, 0), posizione(nn + 1, 0); // position -> label, label -> position
+    std::vector<bool> presa(righe.size(), false);
+    const Blocco& ultimaPrima = prime.back();
+    auto rinominata = [&](const Blocco& x) {
+        Blocco y;
+        for (int p : x)
+            y.push_back(nome[p]);
+        std::sort(y.begin(), y.end());
+        return y;
+    };
+    // the rows that would stand among the first ones
+    auto costo = [&]() {
+        int c = 0;
+        for (size_t i = 0; i < righe.size(); ++i)
+            c += !presa[i] && rinominata(righe[i]) <= ultimaPrima;
+        return c;
+    };
+    // whether the rows not matched, but as many as fixed rows are left to match, can still
+    // stand after the first ones: with the largest labels not given for their positions not
+    // named yet
+    auto possibile = [&](size_t restano) {
+        std::vector<int> libere;
+        for (int l = nn; l >= 1; --l)
+            if (!posizione[l]) libere.push_back(l);
+        for (size_t i = 0; i < righe.size(); ++i) {
+            if (presa[i]) continue;
+            Blocco y;
+            size_t prossima = 0;
+            for (int p : righe[i])
+                y.push_back(nome[p] ? nome[p] : libere[prossima++]);
+            std::sort(y.begin(), y.end());
+            if (y <= ultimaPrima && restano-- == 0) return false;
+        }
+        return true;
+    };
+    auto completa = [&]() {
+        std::vector<int> liberi, etichette;
+        for (int p = 1; p <= nn; ++p) {
+            if (!nome[p]) liberi.push_back(p);
+            if (!posizione[p]) etichette.push_back(p);
+        }
+        std::shuffle(etichette.begin(), etichette.end(), caso);
+        for (size_t i = 0; i < liberi.size(); ++i)
+            nome[liberi[i]] = etichette[i];
+        int attuale = costo();
+        for (int passo = 0; passo < 20000 && attuale > 0 && liberi.size() > 1; ++passo) {
+            const int x = liberi[caso() % liberi.size()], y = liberi[caso() % liberi.size()];
+            if (x == y) continue;
+            std::swap(nome[x], nome[y]);
+            const int nuovo = costo();
+            if (nuovo <= attuale)
+                attuale = nuovo;
+            else
+                std::swap(nome[x], nome[y]);
+        }
+        if (attuale == 0) return true;
+        for (int p : liberi)
+            nome[p] = 0;
+        return false;
+    };
+    std::function<bool(size_t)> abbina = [&](size_t f) {
+        if (f == prime.size()) return completa();
+        const Blocco& fissa = prime[f];
+        for (size_t j = 0; j < righe.size(); ++j) {
+            if (presa[j]) continue;
+            // the row's positions already named must name labels of the fixed row, and its
+            // labels already given must come from positions of the row
+            Blocco nuove, etichette;
+            bool va = true;
+            for (int p : righe[j])
+                if (!nome[p])
+                    nuove.push_back(p);
+                else if (!std::binary_search(fissa.begin(), fissa.end(), nome[p]))
+                    va = false;
+            for (int l : fissa)
+                if (!posizione[l])
+                    etichette.push_back(l);
+                else if (!std::binary_search(righe[j].begin(), righe[j].end(), posizione[l]))
+                    va = false;
+            if (!va || nuove.size() != etichette.size()) continue;
+            presa[j] = true;
+            do {
+                for (size_t i = 0; i < nuove.size(); ++i) {
+                    nome[nuove[i]] = etichette[i];
+                    posizione[etichette[i]] = nuove[i];
+                }
+                if (possibile(prime.size() - f - 1) && abbina(f + 1)) return true;
+            } while (std::next_permutation(etichette.begin(), etichette.end()));
+            for (size_t i = 0; i < nuove.size(); ++i)
+                nome[nuove[i]] = posizione[etichette[i]] = 0;
+            presa[j] = false;
+        }
+        return false;
+    };
+    if (!abbina(0)) return {};
+    std::vector<Blocco> r;
+    for (const auto& x : righe)
+        r.push_back(rinominata(x));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
 int RinumeraCercata(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
@@ -652,7 +840,10 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     if (a.size() < 5) return uso();
     const TabellaDaCercare* d = TabellaDaCercareDi(a[1]);
     int righe = 0;
-    if (!d || d->intestazione.ordine != "crescente" || !LeggiIntero(a[2], 1, 1000, righe))
+    // an order of its own keeps the other rows ascending between the first and the last
+    const bool crescente = d && d->intestazione.ordine == "crescente";
+    if (!d || (!crescente && d->intestazione.ordine != "propria") ||
+        !LeggiIntero(a[2], 1, 1000, righe))
         return uso();
     const int nn = d->intestazione.nn;
     uint64_t seme = 1;
@@ -670,16 +861,18 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         }
     }
     // The first and last rows are the family's own, or, for a family that fixes none in its
-    // searches, the ones given: then a table still above its count may be renumbered too, as a
-    // renumbering keeps every guarantee and the count.
-    if (prima.empty() != ultima.empty()) return uso();
-    if (prima.empty()) {
-        if (d->fisse.size() != 1 || d->ultima.empty() || righe != d->intestazione.richieste)
-            return uso();
+    // searches, the ones given; or a family that fixes only the rows it begins with, which
+    // are matched onto rows of the table. A table still above its count may be renumbered too,
+    // as a renumbering keeps every guarantee and the count.
+    if (prima.empty() != ultima.empty() || righe < d->intestazione.richieste) return uso();
+    const bool soloPrime = d->fisse.size() > 1 && d->ultima.empty();
+    if (soloPrime) {
+        if (!prima.empty() || !crescente) return uso();
+    } else if (prima.empty()) {
+        if (d->fisse.size() != 1 || d->ultima.empty()) return uso();
         prima = d->fisse[0];
         ultima = d->ultima;
-    } else if (!d->fisse.empty() || !d->ultima.empty() || !(prima < ultima) ||
-               righe < d->intestazione.richieste) {
+    } else if (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima)) {
         return uso();
     }
     const std::filesystem::path file = a[3], partenza = a[4];
@@ -690,14 +883,9 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         std::printf("%s: la partenza non e' una tabella di %d righe\n", a[1].c_str(), righe);
         return 1;
     }
-    auto nuove = Rinumera(inizio, nn, prima, ultima, seme);
-    if (nuove.empty()) {
-        std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
-        return 1;
-    }
-    // the rows per position that the family bounds, counted on the renumbered rows
+    // the rows per position that the family bounds (a renumbering keeps them)
     std::vector<int> grado(nn + 1, 0);
-    for (const auto& x : nuove)
+    for (const auto& x : inizio)
         for (int p : x)
             ++grado[p];
     for (int p = 1; p <= nn; ++p)
@@ -706,6 +894,12 @@ int RinumeraCercata(const std::vector<std::string>& a) {
             std::printf("%s: la posizione %d sta in %d righe\n", a[1].c_str(), p, grado[p]);
             return 1;
         }
+    auto nuove = soloPrime ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
+                           : Rinumera(inizio, nn, prima, ultima, seme, crescente);
+    if (nuove.empty()) {
+        std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
+        return 1;
+    }
     auto tenute = nuove;
     if (d->intestazione.irridondante) TogliSuperflueGaranzia(tenute, nn, d->vincoli);
     if (tenute.size() != nuove.size()) {
@@ -726,6 +920,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     for (size_t i = 5; i < a.size(); ++i)
         catena += " " + a[i];
     catena += "\n";
+    if (!crescente) NellOrdine(*d, nuove);
     std::printf("%s: rinumerata, %d righe\n", a[1].c_str(), righe);
     if (!ScriviFile(file, TestoTrovata(*d, std::move(nuove), catena))) {
         std::fprintf(stderr, "non riesco a scrivere %s\n", file.c_str());

@@ -402,7 +402,7 @@ int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
 }
 
 std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
-                             const Blocco& ultima, uint64_t seme) {
+                             const Blocco& ultima, uint64_t seme, bool crescente) {
     auto comuni = [](const Blocco& x, const Blocco& y) {
         int n = 0;
         for (int p : x)
@@ -447,7 +447,7 @@ std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blo
                 nome[liberi[i]] = etichette[i];
             // a row costs when it would stand before the first or after the last
             auto costo = [&](const Blocco& x, size_t i) {
-                if (i == a || i == b) return 0;
+                if (!crescente || i == a || i == b) return 0;
                 Blocco y;
                 for (int p : x)
                     y.push_back(nome[p]);

@@ -58,9 +58,11 @@ int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 // A renumbering of the positions of a pair table that makes `prima` its first row and
 // `ultima` its last in ascending order: two rows of the table sharing as many positions as
 // the two take them, the other positions then exchanged by a seeded local search until no
-// row stands before the first or after the last. Empty when none is found.
+// row stands before the first or after the last (with `crescente` false, for a table that keeps
+// its first and last rows in front of and behind the others, any names do). Ascending; empty
+// when none is found.
 std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
-                             const Blocco& ultima, uint64_t seme);
+                             const Blocco& ultima, uint64_t seme, bool crescente = true);
 
 // The same for several rows at the head (`testa`, ascending) and at the tail (`coda`), and rows
 // the table must hold wherever they stand (`ovunque`, between the two): rows of the table that

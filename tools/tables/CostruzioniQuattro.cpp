@@ -1922,6 +1922,47 @@ std::vector<TabellaRidotta> TreDiQuattroQuattro() {
         v.push_back(Quattro("R4N22F0G34V90", 22, "3con4", "composta", {}, r, "crescente"));
     }
     {
+        // 19, the start its search lowers (a block that serves no code): A = 1-7 under
+        // B = 8-13, B under C = 14-19, C under A. B is under C and C under A by three couples
+        // each: the members of a couple take the two classes of faces of an octahedron on a
+        // matching they share, and each pair of it makes a row with the couple. 8 takes one
+        // class on the couples' matching of A, the other positions of B a triple system of A
+        // each; 1 takes one class on a fourth matching of C, whose pairs make rows with 1 and 8.
+        const Righe coppieA = Testo("2 3, 4 5, 6 7");
+        Righe r = ConPosizione(FacceOttaedro(coppieA, 1), 8);
+        // the systems of 9 to 13, whose triples through 1 2 take 3 to 7; with the faces of 8
+        // they hold every triple of A through 1 and every one that holds no couple
+        const char* sistemi[] = {"1 2 3, 1 4 5, 1 6 7, 2 4 6, 2 5 7, 3 4 7, 3 5 6",
+                                 "1 2 4, 1 3 6, 1 5 7, 2 3 7, 2 5 6, 3 4 5, 4 6 7",
+                                 "1 2 5, 1 3 7, 1 4 6, 2 3 6, 2 4 7, 3 4 5, 5 6 7",
+                                 "1 2 6, 1 3 5, 1 4 7, 2 3 7, 2 4 5, 3 4 6, 5 6 7",
+                                 "1 2 7, 1 3 4, 1 5 6, 2 3 5, 2 4 6, 3 6 7, 4 5 7"};
+        for (int i = 0; i < 5; ++i)
+            Aggiungi(r, ConPosizione(Testo(sistemi[i]), 9 + i));
+        struct Coppia {
+            int x, y;
+            Righe matching;
+            int pari; // the class of x
+        };
+        const Coppia coppie[] = {{14, 15, Testo("8 10, 9 12, 11 13"), 1},
+                                 {16, 17, Testo("8 9, 10 13, 11 12"), 1},
+                                 {18, 19, Testo("8 11, 9 13, 10 12"), 1},
+                                 {2, 3, Testo("14 16, 15 19, 17 18"), 1},
+                                 {4, 5, Testo("14 19, 15 18, 16 17"), 0},
+                                 {6, 7, Testo("14 18, 15 16, 17 19"), 0}};
+        for (const auto& c : coppie) {
+            Aggiungi(r, ConPosizione(FacceOttaedro(c.matching, c.pari), c.x));
+            Aggiungi(r, ConPosizione(FacceOttaedro(c.matching, 1 - c.pari), c.y));
+            for (const auto& e : c.matching)
+                r.push_back(Ordinata({c.x, c.y, e[0], e[1]}));
+        }
+        const Righe quarto = Testo("14 18, 15 19, 16 17");
+        Aggiungi(r, ConPosizione(FacceOttaedro(quarto, 1), 1));
+        for (const auto& e : quarto)
+            r.push_back(Ordinata({1, 8, e[0], e[1]}));
+        v.push_back(Quattro("R4N19F0G34V90", 19, "3con4", "composta", {}, r, "crescente"));
+    }
+    {
         // 24: A (nine) under B (seven) by the large set, B under C (eight), C under A: four
         // couples of A whose members split the pairs of C but a matching the couple shares, each
         // pair of it a row with the couple, and 4 with eleven triples that cover every pair of C.

@@ -134,10 +134,12 @@ TEST(CercaTabella, CatenaConConteggi) {
 }
 
 // A table found without its first and last rows is renumbered onto them: its family's own, or
-// for a family that fixes none in its searches the ones given, then also when the table is
-// still above its count (it stays marked incomplete). The rows keep their guarantee and stand
-// ascending between the two, the step joins the chain and replays. Rows given must come as a
-// pair, of the table's size and in order, and only for such a family; a family without rows,
+// for a family that fixes none in its searches the ones given, also when the table is still
+// above its count (it stays marked incomplete); so too a family that fixes only several rows it
+// begins with. The rows keep their guarantee and stand ascending after the first ones and
+// before the last (in an order of its own the two stand first and last, whatever the others),
+// the step joins the chain and replays. Rows given must come as a pair, of the table's size and
+// in order, and only for a family that fixes none; a family without rows,
 // a wrong count or a start that is no table is refused.
 TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     test::CartellaTemporanea cartella;
@@ -160,33 +162,44 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         return t;
     };
     const std::vector<std::string> date = {"--prima", "1,2,3,4,9,10", "--ultima", "4,6,7,8,11,12"};
+    const std::vector<Blocco> prime22 = {
+        {1, 2, 3, 14}, {1, 2, 4, 9}, {1, 2, 4, 13}, {1, 2, 5, 12}, {1, 2, 6, 8}};
     const struct {
-        const char *codice, *modulo, *righe;
+        const char *codice, *modulo, *righe; // "": the rows the stored table holds
         std::vector<Blocco> piu;
         std::vector<std::string> opzioni;
-        Blocco prima, ultima;
+        std::vector<Blocco> prime;
+        Blocco ultima;
         int k, m;
         const char* origine;
     } casi[] = {
-        {"O5N19F0G33V01", "MCinqueCinque", "108", {}, {}, {1, 2, 3, 6, 12}, {11, 13, 14, 18, 19},
-         3, 3, "origine=ricerca"},
-        {"R6N13F0G46V01", "MSeiSei2", "10", {}, date, {1, 2, 3, 4, 9, 10}, {4, 6, 7, 8, 11, 12},
+        {"O5N19F0G33V01", "MCinqueCinque", "108", {}, {}, {{1, 2, 3, 6, 12}},
+         {11, 13, 14, 18, 19}, 3, 3, "origine=ricerca"},
+        {"R6N13F0G46V01", "MSeiSei2", "10", {}, date, {{1, 2, 3, 4, 9, 10}}, {4, 6, 7, 8, 11, 12},
          4, 6, "origine=ricerca"},
-        {"R6N13F0G46V01", "MSeiSei2", "11", {{1, 5, 7, 9, 12, 13}}, date, {1, 2, 3, 4, 9, 10},
+        {"R6N13F0G46V01", "MSeiSei2", "11", {{1, 5, 7, 9, 12, 13}}, date, {{1, 2, 3, 4, 9, 10}},
          {4, 6, 7, 8, 11, 12}, 4, 6, "origine=incompleta"},
+        {"R5N15F0G45V01", "MCinqueCinque", "95", {}, {}, {{2, 8, 11, 12, 13}}, {1, 4, 7, 8, 13},
+         4, 5, "origine=ricerca"},
+        {"R5N18F0G45V01", "MCinqueCinque", "", {}, {}, {{1, 2, 3, 4, 6}}, {13, 14, 15, 16, 18},
+         4, 5, "origine=incompleta"},
+        {"R4N22F0G34V01", "MQuattroQuattro", "173", {}, {}, prime22, {}, 3, 4, "origine=ricerca"},
+        {"R4N22F0G34V01", "MQuattroQuattro", "174", {{17, 18, 19, 20}}, {}, prime22, {}, 3, 4,
+         "origine=incompleta"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.codice) + " " + c.righe);
         const auto t = girata(c.codice, c.modulo, c.piu);
-        ASSERT_EQ(t.righe.size(), std::stoul(c.righe));
-        ASSERT_NE(t.righe.front(), c.prima);
+        const std::string righe = *c.righe ? c.righe : std::to_string(t.righe.size());
+        SCOPED_TRACE(std::string(c.codice) + " " + righe);
+        ASSERT_EQ(t.righe.size(), std::stoul(righe));
+        ASSERT_NE(t.righe.front(), c.prime.front());
         ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
-        std::vector<std::string> comando = {"rinumera", c.codice, c.righe, file, partenza};
+        std::vector<std::string> comando = {"rinumera", c.codice, righe, file, partenza};
         comando.insert(comando.end(), c.opzioni.begin(), c.opzioni.end());
         ASSERT_EQ(EseguiComando(comando), 0);
         const std::string testo = LeggiFile(file);
         std::string passo = "# trovata da: numelio-tabelle rinumera " + std::string(c.codice) +
-                            " " + c.righe + " " + partenza;
+                            " " + righe + " " + partenza;
         for (const auto& o : c.opzioni)
             passo += " " + o;
         EXPECT_NE(testo.find(passo + "\n"), std::string::npos);
@@ -197,9 +210,13 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         ASSERT_EQ(lette.size(), 1u);
         const auto& r = lette[0].righe;
         EXPECT_EQ(r.size(), t.righe.size());
-        EXPECT_EQ(r.front(), c.prima);
-        EXPECT_EQ(r.back(), c.ultima);
-        EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        ASSERT_GE(r.size(), c.prime.size());
+        EXPECT_TRUE(std::equal(c.prime.begin(), c.prime.end(), r.begin()));
+        if (!c.ultima.empty()) {
+            EXPECT_EQ(r.back(), c.ultima);
+        }
+        const bool propria = lette[0].ordine == "propria";
+        EXPECT_TRUE(std::is_sorted(r.begin() + propria, r.end() - propria));
         EXPECT_TRUE(test::OgniInsiemeServito(r, t.nn, c.k, c.m));
         EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     }
@@ -207,6 +224,7 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     const std::vector<std::vector<std::string>> rifiutati = {
         {"rinumera", "O5N13F0G33V01", "34", file, partenza},
         {"rinumera", "O5N19F0G33V01", "107", file, partenza},
+        {"rinumera", "R5N15F0G45V01", "94", file, partenza},
         {"rinumera", "O5N19F0G33V01", "108", file, partenza, "--prima", "1,2,3,6,12", "--ultima",
          "11,13,14,18,19"},
         {"rinumera", "R6N13F0G46V01", "10", file, partenza},
@@ -217,6 +235,9 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
          "--ultima", "1,2,3,4,9,10"},
         {"rinumera", "R6N13F0G46V01", "9", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
          "4,6,7,8,11,12"},
+        {"rinumera", "R4N22F0G34V01", "172", file, partenza},
+        {"rinumera", "R4N22F0G34V01", "173", file, partenza, "--prima", "1,2,3,14", "--ultima",
+         "19,20,21,22"},
     };
     for (const auto& a : rifiutati)
         EXPECT_EQ(EseguiComando(a), 2) << a[1] << " " << a[2] << " " << a.size();

@@ -266,6 +266,62 @@ TEST(CercaTabella, TogliLasciaSoloRigheNecessarie) {
     EXPECT_TRUE(VerificaTabella(t[0]).empty());
 }
 
+// The blocks of 29 to 32 keep their fixed rows needed: a row the search may take is forbidden
+// exactly when it holds three of the four positions of a fixed row but its lowest, so that
+// set of four has three in that fixed row alone. Counted row by row over every row of five.
+TEST(CercaTabella, BlocchiConLeRigheFisseNecessarie) {
+    struct Caso {
+        const char* codice;
+        int nn;
+    };
+    for (const Caso c : {Caso{"O5N29F0G34V02", 29}, Caso{"O5N30F0G34V02", 30},
+                         Caso{"O5N31F0G34V02", 31}, Caso{"O5N32F0G34V02", 32}}) {
+        SCOPED_TRACE(c.codice);
+        const TabellaDaCercare* d = TabellaDaCercareDi(c.codice);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->fisse.size(), 3u);
+        ASSERT_FALSE(d->ultima.empty());
+        auto fisse = d->fisse;
+        fisse.push_back(d->ultima);
+        // the block's fixed rows are those of the table it starts
+        const TabellaDaCercare* t = TabellaDaCercareDi(std::string(c.codice, 11) + "01");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->fisse, d->fisse);
+        EXPECT_EQ(t->ultima, d->ultima);
+        EXPECT_TRUE(t->vietate.empty());
+        std::vector<Blocco> attese;
+        Blocco x(5);
+        for (x[0] = 1; x[0] <= c.nn; ++x[0])
+            for (x[1] = x[0] + 1; x[1] <= c.nn; ++x[1])
+                for (x[2] = x[1] + 1; x[2] <= c.nn; ++x[2])
+                    for (x[3] = x[2] + 1; x[3] <= c.nn; ++x[3])
+                        for (x[4] = x[3] + 1; x[4] <= c.nn; ++x[4]) {
+                            if (std::find(fisse.begin(), fisse.end(), x) != fisse.end()) continue;
+                            bool tre = false;
+                            for (const auto& f : fisse) {
+                                int dentro = 0;
+                                for (size_t i = 1; i < f.size(); ++i)
+                                    dentro += std::count(x.begin(), x.end(), f[i]);
+                                tre = tre || dentro >= 3;
+                            }
+                            if (tre) attese.push_back(x);
+                        }
+        auto vietate = d->vietate;
+        std::sort(vietate.begin(), vietate.end());
+        EXPECT_EQ(vietate, attese);
+        // no fixed row holds three of another's four
+        for (const auto& f : fisse)
+            for (const auto& g : fisse) {
+                int dentro = 0;
+                for (size_t i = 1; i < f.size(); ++i)
+                    dentro += std::count(g.begin(), g.end(), f[i]);
+                if (f != g) {
+                    EXPECT_LT(dentro, 3);
+                }
+            }
+    }
+}
+
 // The command writes the table with its chain, and the chain gives the same bytes again; a
 // second step lowers the table it starts from and keeps the chain before it.
 TEST(CercaTabella, CatenaRiprodotta) {
