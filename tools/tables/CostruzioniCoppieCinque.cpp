@@ -379,19 +379,53 @@ std::vector<Blocco> TrentatreInOrbite() {
     return {righe.begin(), righe.end()};
 }
 
+// ------------------------------------------------------------------ 48 numbers
+
+std::vector<Blocco> QuarantottoInSeiGruppi() {
+    // Six groups of eight consecutive positions, a position 8g + x + 1 carrying the three bits
+    // of x. Each base row holds five positions of five groups; taken with every change of the
+    // same bits in all its positions (x to x xor t), its eight rows join every two groups once
+    // through each pair of labels, so the 96 rows hold each pair of positions of two groups
+    // once and none of one group. The base rows were found once by a solver over the orbits
+    // of these changes. Each group then needs its own 28 pairs: four rows of it.
+    const Blocco basi[] = {{1, 9, 21, 30, 42},  {1, 10, 19, 37, 43}, {1, 11, 26, 36, 45},
+                           {1, 12, 32, 40, 47}, {1, 13, 20, 28, 39}, {1, 14, 17, 35, 48},
+                           {1, 15, 24, 29, 33}, {1, 16, 18, 31, 41}, {1, 22, 25, 34, 44},
+                           {1, 23, 27, 38, 46}, {9, 17, 31, 33, 45}, {9, 19, 25, 36, 41}};
+    std::set<Blocco> righe;
+    for (const auto& b : basi)
+        for (int t = 0; t < 8; ++t) {
+            Blocco x;
+            for (int p : b)
+                x.push_back((p - 1) / 8 * 8 + (((p - 1) % 8) ^ t) + 1);
+            righe.insert(Ordinato(x));
+        }
+    // the 28 pairs of eight positions in four rows of five
+    const int gruppo[][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 5}, {0, 1, 2, 6, 7}, {3, 4, 5, 6, 7}};
+    for (int g = 0; g < 6; ++g)
+        for (const auto& r : gruppo) {
+            Blocco x;
+            for (int i : r)
+                x.push_back(8 * g + i + 1);
+            righe.insert(x);
+        }
+    return {righe.begin(), righe.end()};
+}
+
 int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
-        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|33|37> <righe> <file>\n");
+        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|33|37|48> <righe> <file>\n");
         return 2;
     };
     int nn = 0, richieste = 0;
-    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 33 && nn != 37) ||
-        !LeggiIntero(a[2], 1, 1000, richieste))
+    if (a.size() != 4 || !LeggiIntero(a[1], 29, 48, nn) ||
+        (nn != 29 && nn != 33 && nn != 37 && nn != 48) || !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
     const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
     const auto righe = nn == 29   ? VentinoveInClassi()
                        : nn == 33 ? TrentatreInOrbite()
-                                  : TrentasetteInGruppi();
+                       : nn == 37 ? TrentasetteInGruppi()
+                                  : QuarantottoInSeiGruppi();
     if (righe.empty()) return 1;
     if (nn == 29) {
         const std::vector<Blocco> testa(righe.begin(), righe.end() - 8), coda(righe.end() - 8,

@@ -52,6 +52,11 @@ std::vector<Blocco> TrentasetteInGruppi();
 // order three that turns 1 2 3 and seven triples of 4..25 and fixes 12, 26..33; ascending.
 std::vector<Blocco> TrentatreInOrbite();
 
+// The 120 rows of the pair table for 48 numbers (the count demanded is 117): six groups of eight
+// consecutive positions, twelve base rows across five groups each taken under the eight changes
+// of the three bits that label the positions of a group, and four rows inside each group.
+std::vector<Blocco> QuarantottoInSeiGruppi();
+
 // numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 
