@@ -258,6 +258,9 @@ const Voce voci[] = {
      "", "", 0, 0, "crescente", "", SchemaVenticinque, FuoriSchemaVenticinque},
     {"O5N26F0G34V01", 26, 137, "3con4", 1, "", "", true, true, kCinque, false, "O6N26F1G45V01",
      "", "", 0, 0, "crescente", "", SchemaVenticinque, FuoriSchemaVenticinque},
+    // 28 on the 54 rows of 25 and 26 by rule, a block: the start of the table of 28
+    {"O5N28F0G34V02", 28, 169, "3con4", 1, "", "", true, true, kCinque, true, "", "", "", 0, 0,
+     "crescente", "", SchemaVenticinque},
     {"O5N27F0G34V01", 27, 151, "3con4", 1, "", "", true, true, kCinque, false, "O6N27F1G45V01"},
     {"O5N28F0G34V01", 28, 169, "3con4", 1, "", "", true, true, kCinque, false, "O6N28F1G45V01"},
     {"O5N29F0G34V01", 29, 188, "3con4", 1, "", "", true, true, kCinque, false, "O6N29F1G45V01",
