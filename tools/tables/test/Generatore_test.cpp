@@ -253,6 +253,19 @@ TEST(CoperturaEsatta, TrovaLUnicaSoluzione) {
     EXPECT_FALSE(y.Risolvi(1000));
 }
 
+// How many pairs stand in how many rows: what a renumbering keeps.
+std::map<int, int> ProfiloCoppie(const std::vector<Blocco>& t) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& b : t)
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j)
+                ++volte[{std::min(b[i], b[j]), std::max(b[i], b[j])}];
+    std::map<int, int> n;
+    for (const auto& [c, v] : volte)
+        ++n[v];
+    return n;
+}
+
 // A renumbered table keeps every pair and its count and begins and ends with the rows asked;
 // a first and last row sharing more positions than any two rows do cannot be had.
 TEST(Rinumera, PrimaEUltimaRigaDate) {
@@ -266,18 +279,7 @@ TEST(Rinumera, PrimaEUltimaRigaDate) {
     EXPECT_EQ(r.front(), prima);
     EXPECT_EQ(r.back(), ultima);
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
-    auto coppie = [](const std::vector<Blocco>& t) {
-        std::map<int, int> n; // how many pairs stand in how many rows
-        std::map<std::pair<int, int>, int> volte;
-        for (const auto& b : t)
-            for (size_t i = 0; i < b.size(); ++i)
-                for (size_t j = i + 1; j < b.size(); ++j)
-                    ++volte[{std::min(b[i], b[j]), std::max(b[i], b[j])}];
-        for (const auto& [c, v] : volte)
-            ++n[v];
-        return n;
-    };
-    EXPECT_EQ(coppie(r), coppie(cinque));
+    EXPECT_EQ(ProfiloCoppie(r), ProfiloCoppie(cinque));
     EXPECT_TRUE(Rinumera(cinque, 31, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, 1).empty());
 }
 
@@ -303,18 +305,7 @@ TEST(Rinumera, PiuRigheInTestaEInCoda) {
     EXPECT_EQ(std::vector<Blocco>(r.begin(), r.begin() + 2), testa);
     EXPECT_EQ(std::vector<Blocco>(r.end() - 2, r.end()), coda);
     EXPECT_EQ(std::count(r.begin(), r.end(), ovunque[0]), 1);
-    auto profilo = [](const std::vector<Blocco>& x) {
-        std::map<std::pair<int, int>, int> volte;
-        for (const auto& b : x)
-            for (size_t i = 0; i < b.size(); ++i)
-                for (size_t j = i + 1; j < b.size(); ++j)
-                    ++volte[{b[i], b[j]}];
-        std::map<int, int> n;
-        for (const auto& [c, v] : volte)
-            ++n[v];
-        return n;
-    };
-    EXPECT_EQ(profilo(r), profilo(t));
+    EXPECT_EQ(ProfiloCoppie(r), ProfiloCoppie(t));
     EXPECT_TRUE(RinumeraTestaCoda(mescolate, 28, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}},
                                   {{1, 2, 3, 4, 7}, {2, 3, 4, 5, 6}}, {}, 1)
                     .empty());
