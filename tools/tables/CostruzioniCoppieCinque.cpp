@@ -379,19 +379,53 @@ std::vector<Blocco> TrentatreInOrbite() {
     return {righe.begin(), righe.end()};
 }
 
+// ------------------------------------------------------------------ 48 numbers
+
+std::vector<Blocco> QuarantottoInSeiGruppi() {
+    // Six groups of eight consecutive positions, a position 8g + x + 1 carrying the three bits
+    // of x. Each base row holds five positions of five groups; taken with every change of the
+    // same bits in all its positions (x to x xor t), its eight rows join every two groups once
+    // through each pair of labels, so the 96 rows hold each pair of positions of two groups
+    // once and none of one group. The base rows were found once by a solver over the orbits
+    // of these changes. Each group then needs its own 28 pairs: four rows of it.
+    const Blocco basi[] = {{1, 9, 21, 30, 42},  {1, 10, 19, 37, 43}, {1, 11, 26, 36, 45},
+                           {1, 12, 32, 40, 47}, {1, 13, 20, 28, 39}, {1, 14, 17, 35, 48},
+                           {1, 15, 24, 29, 33}, {1, 16, 18, 31, 41}, {1, 22, 25, 34, 44},
+                           {1, 23, 27, 38, 46}, {9, 17, 31, 33, 45}, {9, 19, 25, 36, 41}};
+    std::set<Blocco> righe;
+    for (const auto& b : basi)
+        for (int t = 0; t < 8; ++t) {
+            Blocco x;
+            for (int p : b)
+                x.push_back((p - 1) / 8 * 8 + (((p - 1) % 8) ^ t) + 1);
+            righe.insert(Ordinato(x));
+        }
+    // the 28 pairs of eight positions in four rows of five
+    const int gruppo[][5] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 5}, {0, 1, 2, 6, 7}, {3, 4, 5, 6, 7}};
+    for (int g = 0; g < 6; ++g)
+        for (const auto& r : gruppo) {
+            Blocco x;
+            for (int i : r)
+                x.push_back(8 * g + i + 1);
+            righe.insert(x);
+        }
+    return {righe.begin(), righe.end()};
+}
+
 int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
-        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|33|37> <righe> <file>\n");
+        std::fprintf(stderr, "uso: numelio-tabelle costruisci-o5 <29|33|37|48> <righe> <file>\n");
         return 2;
     };
     int nn = 0, richieste = 0;
-    if (a.size() != 4 || !LeggiIntero(a[1], 29, 37, nn) || (nn != 29 && nn != 33 && nn != 37) ||
-        !LeggiIntero(a[2], 1, 1000, richieste))
+    if (a.size() != 4 || !LeggiIntero(a[1], 29, 48, nn) ||
+        (nn != 29 && nn != 33 && nn != 37 && nn != 48) || !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
     const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
     const auto righe = nn == 29   ? VentinoveInClassi()
                        : nn == 33 ? TrentatreInOrbite()
-                                  : TrentasetteInGruppi();
+                       : nn == 37 ? TrentasetteInGruppi()
+                                  : QuarantottoInSeiGruppi();
     if (righe.empty()) return 1;
     if (nn == 29) {
         const std::vector<Blocco> testa(righe.begin(), righe.end() - 8), coda(righe.end() - 8,
@@ -485,31 +519,151 @@ std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blo
     return {};
 }
 
+std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
+                                     const std::vector<Blocco>& testa,
+                                     const std::vector<Blocco>& coda,
+                                     const std::vector<Blocco>& ovunque, uint64_t seme) {
+    std::vector<Blocco> mete = testa;
+    mete.insert(mete.end(), coda.begin(), coda.end());
+    mete.insert(mete.end(), ovunque.begin(), ovunque.end());
+    const size_t m = mete.size();
+    if (m == 0 || m > 16 || righe.size() < m || testa.empty() || coda.empty()) return {};
+    auto comuni = [](const Blocco& x, const Blocco& y) {
+        int n = 0;
+        for (int p : x)
+            n += std::count(y.begin(), y.end(), p) > 0;
+        return n;
+    };
+    // the rows of the table that take the targets' places, and each position's mark: which
+    // of them hold it (a target label has the mark of the targets that hold it)
+    auto segni = [&](const std::vector<Blocco>& scelte) {
+        std::vector<unsigned> s(static_cast<size_t>(nn) + 1, 0);
+        for (size_t i = 0; i < scelte.size(); ++i)
+            for (int p : scelte[i])
+                s[static_cast<size_t>(p)] |= 1u << i;
+        return s;
+    };
+    const auto segnoMeta = segni(mete);
+    const Blocco& basso = testa.back(); // every other row stands after it
+    const Blocco& alto = coda.front();  // and before it
+    std::mt19937_64 caso(seme);
+    std::vector<size_t> scelta;
+    std::vector<Blocco> risultato;
+    auto prova = [&]() {
+        std::vector<Blocco> scelte;
+        for (size_t i : scelta)
+            scelte.push_back(righe[i]);
+        const auto segno = segni(scelte);
+        // positions and labels of each mark, in order; the unmarked ones shuffled
+        std::map<unsigned, std::vector<int>> posizioni, etichette;
+        for (int p = 1; p <= nn; ++p) {
+            posizioni[segno[static_cast<size_t>(p)]].push_back(p);
+            etichette[segnoMeta[static_cast<size_t>(p)]].push_back(p);
+        }
+        if (posizioni.size() != etichette.size()) return false;
+        std::vector<int> nome(static_cast<size_t>(nn) + 1, 0);
+        std::vector<std::vector<int>> classi;
+        for (auto& [s, ps] : posizioni) {
+            auto e = etichette.find(s);
+            if (e == etichette.end() || e->second.size() != ps.size()) return false;
+            if (s == 0) std::shuffle(e->second.begin(), e->second.end(), caso);
+            for (size_t i = 0; i < ps.size(); ++i)
+                nome[static_cast<size_t>(ps[i])] = e->second[i];
+            if (ps.size() > 1) classi.push_back(ps);
+        }
+        std::vector<bool> presa(righe.size(), false);
+        for (size_t i : scelta)
+            presa[i] = true;
+        // a row costs when it would stand among the targets at the head or the tail (the
+        // targets kept anywhere stand between them by the caller's choice)
+        auto totale = [&]() {
+            int c = 0;
+            for (size_t i = 0; i < righe.size(); ++i) {
+                if (presa[i]) continue;
+                Blocco y;
+                for (int p : righe[i])
+                    y.push_back(nome[static_cast<size_t>(p)]);
+                std::sort(y.begin(), y.end());
+                c += (y <= basso || y >= alto) ? 1 : 0;
+            }
+            return c;
+        };
+        int attuale = totale();
+        // positions exchange their labels only within a mark, so the targets stay in place
+        for (int passo = 0; passo < 20000 && attuale > 0 && !classi.empty(); ++passo) {
+            const auto& k = classi[caso() % classi.size()];
+            const int x = k[caso() % k.size()], y = k[caso() % k.size()];
+            if (x == y) continue;
+            std::swap(nome[static_cast<size_t>(x)], nome[static_cast<size_t>(y)]);
+            const int nuovo = totale();
+            if (nuovo <= attuale)
+                attuale = nuovo;
+            else
+                std::swap(nome[static_cast<size_t>(x)], nome[static_cast<size_t>(y)]);
+        }
+        if (attuale > 0) return false;
+        for (const auto& x : righe) {
+            Blocco y;
+            for (int p : x)
+                y.push_back(nome[static_cast<size_t>(p)]);
+            risultato.push_back(Ordinato(y));
+        }
+        std::sort(risultato.begin(), risultato.end());
+        return true;
+    };
+    // the rows in the targets' order, each sharing with those before as many positions as its
+    // target shares with theirs
+    std::function<bool()> scegli = [&]() {
+        if (scelta.size() == m) return prova();
+        const size_t t = scelta.size();
+        for (size_t i = 0; i < righe.size(); ++i) {
+            if (std::find(scelta.begin(), scelta.end(), i) != scelta.end()) continue;
+            bool va = true;
+            for (size_t j = 0; j < t && va; ++j)
+                va = comuni(righe[i], righe[scelta[j]]) == comuni(mete[t], mete[j]);
+            if (!va) continue;
+            scelta.push_back(i);
+            if (scegli()) return true;
+            scelta.pop_back();
+        }
+        return false;
+    };
+    scegli();
+    return risultato;
+}
+
 int RinumeraCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr, "uso: numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> "
-                             "--prima r --ultima r [--seme n]\n");
+                             "--prima r ... --ultima r ... [--fissa r ...] [--seme n]\n");
         return 2;
     };
     int nn = 0, richieste = 0;
     if (a.size() < 5 || !LeggiIntero(a[1], 7, 90, nn) || !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
-    Blocco prima, ultima;
+    std::vector<Blocco> testa, coda, ovunque;
     uint64_t seme = 1;
     std::string v;
     for (size_t i = 5; i < a.size(); ++i) {
         std::vector<int> x;
-        if ((a[i] == "--prima" || a[i] == "--ultima") && Valore(a, i, v) &&
-            LeggiLista(v, 1, nn, x) && x.size() == 5) {
+        if ((a[i] == "--prima" || a[i] == "--ultima" || a[i] == "--fissa") &&
+            Valore(a, i, v) && LeggiLista(v, 1, nn, x) && x.size() == 5) {
             std::sort(x.begin(), x.end());
             if (std::adjacent_find(x.begin(), x.end()) != x.end()) return uso();
-            (a[i - 1] == "--prima" ? prima : ultima) = x;
+            (a[i - 1] == "--prima" ? testa : a[i - 1] == "--ultima" ? coda : ovunque).push_back(x);
         } else if (a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme)) {
         } else {
             return uso();
         }
     }
-    if (prima.empty() || ultima.empty() || !(prima < ultima)) return uso();
+    // the rows given stand in ascending order, the first ones before the last ones
+    if (testa.empty() || coda.empty() || !std::is_sorted(testa.begin(), testa.end()) ||
+        !std::is_sorted(coda.begin(), coda.end()) || !(testa.back() < coda.front()) ||
+        std::adjacent_find(testa.begin(), testa.end()) != testa.end() ||
+        std::adjacent_find(coda.begin(), coda.end()) != coda.end() ||
+        std::any_of(ovunque.begin(), ovunque.end(),
+                    [&](const Blocco& r) { return !(testa.back() < r && r < coda.front()); }))
+        return uso();
     const std::string file = a[3], partenza = a[4];
     const std::string testo = LeggiFile(partenza);
     std::vector<TabellaRidotta> tabelle;
@@ -525,7 +679,9 @@ int RinumeraCinqueCoppie(const std::vector<std::string>& a) {
         std::fprintf(stderr, "%s: nessuna tabella di coppie per %d numeri\n", partenza.c_str(), nn);
         return 1;
     }
-    auto righe = Rinumera(t->righe, nn, prima, ultima, seme);
+    auto righe = testa.size() == 1 && coda.size() == 1 && ovunque.empty()
+                     ? Rinumera(t->righe, nn, testa[0], coda[0], seme)
+                     : RinumeraTestaCoda(t->righe, nn, testa, coda, ovunque, seme);
     std::printf("nn %d righe %zu: %s\n", nn, t->righe.size(),
                 righe.empty() ? "nessuna numerazione trovata" : "rinumerata");
     if (righe.empty()) return 1;

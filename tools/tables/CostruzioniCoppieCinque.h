@@ -52,6 +52,11 @@ std::vector<Blocco> TrentasetteInGruppi();
 // order three that turns 1 2 3 and seven triples of 4..25 and fixes 12, 26..33; ascending.
 std::vector<Blocco> TrentatreInOrbite();
 
+// The 120 rows of the pair table for 48 numbers (the count demanded is 117): six groups of eight
+// consecutive positions, twelve base rows across five groups each taken under the eight changes
+// of the three bits that label the positions of a group, and four rows inside each group.
+std::vector<Blocco> QuarantottoInSeiGruppi();
+
 // numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 
@@ -64,9 +69,21 @@ int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blocco& prima,
                              const Blocco& ultima, uint64_t seme, bool crescente = true);
 
-// numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r --ultima r [--seme n]:
-// the five-number pair table for nn of the start file so renumbered; the file keeps the
-// start's chain when it is the same table.
+// The same for several rows at the head (`testa`, ascending) and at the tail (`coda`), and rows
+// the table must hold wherever they stand (`ovunque`, between the two): rows of the table that
+// share with each other as many positions as the targets do, each position then named by the
+// targets that hold it, and the labels exchanged only among positions held by the same targets
+// (the free ones among themselves) until every other row stands between the last of the head
+// and the first of the tail. Empty when none is found.
+std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
+                                     const std::vector<Blocco>& testa,
+                                     const std::vector<Blocco>& coda,
+                                     const std::vector<Blocco>& ovunque, uint64_t seme);
+
+// numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r ... --ultima r ...
+// [--fissa r ...] [--seme n]: the five-number pair table for nn of the start file so renumbered
+// (with one first and one last row by `Rinumera`, otherwise by `RinumeraTestaCoda`); the file
+// keeps the start's chain when it is the same table.
 int RinumeraCinqueCoppie(const std::vector<std::string>& argomenti);
 
 } // namespace numelio::tavole

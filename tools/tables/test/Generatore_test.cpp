@@ -253,6 +253,19 @@ TEST(CoperturaEsatta, TrovaLUnicaSoluzione) {
     EXPECT_FALSE(y.Risolvi(1000));
 }
 
+// How many pairs stand in how many rows: what a renumbering keeps.
+std::map<int, int> ProfiloCoppie(const std::vector<Blocco>& t) {
+    std::map<std::pair<int, int>, int> volte;
+    for (const auto& b : t)
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j)
+                ++volte[{std::min(b[i], b[j]), std::max(b[i], b[j])}];
+    std::map<int, int> n;
+    for (const auto& [c, v] : volte)
+        ++n[v];
+    return n;
+}
+
 // A renumbered table keeps every pair and its count and begins and ends with the rows asked;
 // a first and last row sharing more positions than any two rows do cannot be had.
 TEST(Rinumera, PrimaEUltimaRigaDate) {
@@ -266,19 +279,36 @@ TEST(Rinumera, PrimaEUltimaRigaDate) {
     EXPECT_EQ(r.front(), prima);
     EXPECT_EQ(r.back(), ultima);
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
-    auto coppie = [](const std::vector<Blocco>& t) {
-        std::map<int, int> n; // how many pairs stand in how many rows
-        std::map<std::pair<int, int>, int> volte;
-        for (const auto& b : t)
-            for (size_t i = 0; i < b.size(); ++i)
-                for (size_t j = i + 1; j < b.size(); ++j)
-                    ++volte[{std::min(b[i], b[j]), std::max(b[i], b[j])}];
-        for (const auto& [c, v] : volte)
-            ++n[v];
-        return n;
-    };
-    EXPECT_EQ(coppie(r), coppie(cinque));
+    EXPECT_EQ(ProfiloCoppie(r), ProfiloCoppie(cinque));
     EXPECT_TRUE(Rinumera(cinque, 31, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, 1).empty());
+}
+
+// Several head and tail rows, and a row kept wherever it stands: the shipped table of 28, its
+// positions scrambled, comes back with its stated rows in place and every pair count kept; rows
+// no two of which share as many positions as the targets do cannot be had.
+TEST(Rinumera, PiuRigheInTestaEInCoda) {
+    auto t = Espandi(*CercaTabellaIncorporata("O5N28F0G22V01", "MCinqueCinque")).righe;
+    std::vector<Blocco> mescolate;
+    for (const auto& b : t) {
+        Blocco x;
+        for (int p : b)
+            x.push_back((p * 11) % 29); // a bijection of 1..28
+        std::sort(x.begin(), x.end());
+        mescolate.push_back(x);
+    }
+    const std::vector<Blocco> testa = {{1, 2, 3, 6, 26}, {1, 3, 12, 17, 25}},
+                              coda = {{12, 14, 16, 21, 24}, {15, 17, 22, 26, 27}},
+                              ovunque = {{2, 3, 6, 16, 26}};
+    const auto r = RinumeraTestaCoda(mescolate, 28, testa, coda, ovunque, 1);
+    ASSERT_EQ(r.size(), t.size());
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+    EXPECT_EQ(std::vector<Blocco>(r.begin(), r.begin() + 2), testa);
+    EXPECT_EQ(std::vector<Blocco>(r.end() - 2, r.end()), coda);
+    EXPECT_EQ(std::count(r.begin(), r.end(), ovunque[0]), 1);
+    EXPECT_EQ(ProfiloCoppie(r), ProfiloCoppie(t));
+    EXPECT_TRUE(RinumeraTestaCoda(mescolate, 28, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}},
+                                  {{1, 2, 3, 4, 7}, {2, 3, 4, 5, 6}}, {}, 1)
+                    .empty());
 }
 
 // A table of 5 if 6 that no search has brought near its count is carried as the table of one
