@@ -593,6 +593,16 @@ int CercaTabella(const std::vector<std::string>& a) {
     if ((!r.cicli.empty() && basi == 0) || ((conteggi > 0 || ripara > 0) && !r.cicli.empty()) ||
         (conteggi > 0 && ripara > 0))
         return Uso();
+    // an orbit search moves whole orbits, which no bound of order, range of rows per position
+    // or forbidden row of the family can follow
+    if (!r.cicli.empty() && (!r.dopo.empty() || !r.prima.empty() || r.gradoMinimo > 0 ||
+                             r.gradoMassimo > 0 || !r.vietate.empty())) {
+        std::fprintf(stderr,
+                     "%s: le orbite non tengono i limiti della famiglia (--senza-fisse, "
+                     "--gradi-liberi)\n",
+                     a[1].c_str());
+        return Uso();
+    }
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;

@@ -47,6 +47,10 @@ TEST(Opzioni, ValoriRifiutati) {
         {"cerca", "O6N12F0G33V01", "quindici", f, "-"},
         {"cerca", "O6N99F0G33V01", "15", f, "-"},
         {"cerca", "O6N12F0G33V01", "15", f, "-", "--cicli", "4,4,4"},
+        // orbits with the family's rows per position, bounds of order, forbidden rows
+        {"cerca", "R5N16F0G45V01", "132", f, "-", "--senza-fisse", "--cicli", "2,2", "--basi", "66"},
+        {"cerca", "R5N16F0G45V01", "132", f, "-", "--gradi-liberi", "--cicli", "2,2", "--basi", "66"},
+        {"cerca", "O5N24F0G34V01", "107", f, "-", "--senza-fisse", "--cicli", "3,3", "--basi", "36"},
         {"rinumera", "O5N19F0G33V01", "108", f, "-", "--seme"},
         {"rinumera", "O5N19F0G33V01", "108", f},
         {"anello", "O6N20F0G34V01", "6,6", f},
