@@ -593,16 +593,6 @@ int CercaTabella(const std::vector<std::string>& a) {
     if ((!r.cicli.empty() && basi == 0) || ((conteggi > 0 || ripara > 0) && !r.cicli.empty()) ||
         (conteggi > 0 && ripara > 0))
         return Uso();
-    // an orbit search moves whole orbits, which no bound of order, range of rows per position
-    // or forbidden row of the family can follow
-    if (!r.cicli.empty() && (!r.dopo.empty() || !r.prima.empty() || r.gradoMinimo > 0 ||
-                             r.gradoMassimo > 0 || !r.vietate.empty())) {
-        std::fprintf(stderr,
-                     "%s: le orbite non tengono i limiti della famiglia (--senza-fisse, "
-                     "--gradi-liberi)\n",
-                     a[1].c_str());
-        return Uso();
-    }
     // --togli: the search asks coverage alone, and the rows that can be left out go after
     const bool irridondante = r.irridondante;
     if (togli) r.irridondante = false;
@@ -620,7 +610,10 @@ int CercaTabella(const std::vector<std::string>& a) {
         });
     }
     // several seeds at once: the first found wins, and its seed is the one recorded
+    // a request the search refuses (cycles beyond the positions, orbits under the family's
+    // bounds) is refused alike by every thread: the command then ends with its usage
     std::vector<EsitoGaranzia> esiti(thread);
+    std::vector<std::string> rifiuti(thread);
     std::atomic<bool> basta{false};
     r.basta = &basta;
     {
@@ -629,14 +622,23 @@ int CercaTabella(const std::vector<std::string>& a) {
             fili.emplace_back([&, t] {
                 RichiestaGaranzia q = r;
                 q.seme = seme + static_cast<uint64_t>(t);
-                esiti[t] = ripara > 0     ? RiparaGaranzia(q, ripara)
-                           : conteggi > 0 ? CercaConConteggi(q, conteggi)
-                                          : CercaGaranzia(q);
+                try {
+                    esiti[t] = ripara > 0     ? RiparaGaranzia(q, ripara)
+                               : conteggi > 0 ? CercaConConteggi(q, conteggi)
+                                              : CercaGaranzia(q);
+                } catch (const std::logic_error& e) {
+                    rifiuti[t] = e.what();
+                }
                 if (esiti[t].trovato) basta = true;
             });
         for (auto& f : fili)
             f.join();
     }
+    for (const auto& m : rifiuti)
+        if (!m.empty()) {
+            std::fprintf(stderr, "%s: %s\n", a[1].c_str(), m.c_str());
+            return Uso();
+        }
     // a row of an orbit search that its own images leave in place counts each image: where
     // a set must meet several rows, what was found is checked
     for (auto& e : esiti)

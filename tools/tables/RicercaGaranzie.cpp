@@ -75,8 +75,11 @@ public:
         for (const auto& v : r.vietate)
             vietate_.push_back(MascheraDi(v));
         std::sort(vietate_.begin(), vietate_.end());
+        // an orbit search moves whole orbits, which no bound of order, range of rows per
+        // position or forbidden row of the family can follow
         if ((dopo_ || prima_ || Gradi() || !vietate_.empty()) && orbite_)
-            throw std::invalid_argument("limiti e orbite insieme");
+            throw std::invalid_argument(
+                "le orbite non tengono i limiti della famiglia (--senza-fisse, --gradi-liberi)");
         long long unita = 0;
         for (const auto& v : r.vincoli) {
             if (v.k < 1 || v.k > l_ || v.m < v.k || v.m > 6 || v.m - v.k > 3 || v.volte < 1)

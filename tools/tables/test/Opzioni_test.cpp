@@ -51,6 +51,8 @@ TEST(Opzioni, ValoriRifiutati) {
         {"cerca", "R5N16F0G45V01", "132", f, "-", "--senza-fisse", "--cicli", "2,2", "--basi", "66"},
         {"cerca", "R5N16F0G45V01", "132", f, "-", "--gradi-liberi", "--cicli", "2,2", "--basi", "66"},
         {"cerca", "O5N24F0G34V01", "107", f, "-", "--senza-fisse", "--cicli", "3,3", "--basi", "36"},
+        {"cerca", "O6N12F0G33V01", "15", f, "-", "--cicli", "10,10", "--basi", "3"},
+        {"cerca", "O6N12F0G33V01", "15", f, "-", "--cicli", "13", "--basi", "3", "--thread", "2"},
         {"rinumera", "O5N19F0G33V01", "108", f, "-", "--seme"},
         {"rinumera", "O5N19F0G33V01", "108", f},
         {"anello", "O6N20F0G34V01", "6,6", f},
