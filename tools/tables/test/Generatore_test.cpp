@@ -472,20 +472,29 @@ TEST(TabelleProvvisorie, QuindiciDaQuattordiciEPiuCinque) {
     }
 }
 
-// The start of the 5 if 6 table of 16: the table of 15 and 16 joined to the five-number 4 if 5
-// rows of 15, which meets every six-set of 16 in five; none without its parts.
+// The start of the 5 if 6 table of 16: the 151 rows the table of 15 had when 16 was found and
+// 16 joined to the five-number 4 if 5 rows of 15, which meets every six-set of 16 in five; the
+// same block whatever the table of 15 holds now, and none without the five-number table.
 TEST(TabelleProvvisorie, PartenzaDiSedici) {
     std::map<std::string, TabellaRidotta> dati = {
         {"R6N15F0G56", Incorporata("R6N15F0G56V01", "MSeiSei2")},
         {"R5N15F0G45", Incorporata("R5N15F0G45V01", "MCinqueCinque")}};
-    ASSERT_FALSE(dati["R6N15F0G56"].righe.empty());
     ASSERT_FALSE(dati["R5N15F0G45"].righe.empty());
     auto partenza = [&] { return DaCinqueDiSei(dati, "R6N16F0G56V90"); };
     const auto blocco = partenza();
     ASSERT_TRUE(blocco.has_value());
     EXPECT_TRUE(blocco->codici.empty());
-    EXPECT_EQ(blocco->righe.size(),
-              dati["R6N15F0G56"].righe.size() + dati["R5N15F0G45"].righe.size());
+    EXPECT_EQ(blocco->righe.size(), 151 + dati["R5N15F0G45"].righe.size());
+    std::set<Blocco> conSedici;
+    for (auto r : dati["R5N15F0G45"].righe) {
+        r.push_back(16);
+        conSedici.insert(r);
+    }
+    const auto senza = std::count_if(blocco->righe.begin(), blocco->righe.end(),
+                                     [](const auto& r) { return r.back() < 16; });
+    EXPECT_EQ(senza, 151);
+    for (const auto& r : blocco->righe)
+        EXPECT_TRUE(r.back() < 16 || conSedici.count(r) == 1);
     // every six of 1..16 meets some row in five
     int scoperti = 0;
     for (unsigned m = 0; m < (1u << 16); ++m) {
@@ -500,6 +509,13 @@ TEST(TabelleProvvisorie, PartenzaDiSedici) {
         scoperti += !visto;
     }
     EXPECT_EQ(scoperti, 0);
+    // a table of 15 lowered leaves the start as it was
+    dati["R6N15F0G56"].righe.resize(142);
+    const auto dopo = partenza();
+    ASSERT_TRUE(dopo.has_value());
+    EXPECT_EQ(dopo->righe, blocco->righe);
+    dati.erase("R6N15F0G56");
+    EXPECT_TRUE(partenza().has_value());
     dati.erase("R5N15F0G45");
     EXPECT_FALSE(partenza().has_value());
 }
