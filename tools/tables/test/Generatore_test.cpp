@@ -520,50 +520,68 @@ TEST(TabelleProvvisorie, PartenzaDiSedici) {
     EXPECT_FALSE(partenza().has_value());
 }
 
-// The start of the 4 if 6 table of 20: two nines, each a grid the translations of whose rows
-// and columns keep the block, with 3 and 18; every six of 1..20 meets one of its 69 rows in
-// four, and the searched table of 20 is the block as it stands.
-TEST(TabelleProvvisorie, PartenzaDiVenti) {
-    const auto blocco = DalSecondoModulo({}, "sei2-quattrodi6.txt", "R6N20F0G46V90");
-    ASSERT_TRUE(blocco.has_value());
-    EXPECT_TRUE(blocco->codici.empty());
-    ASSERT_EQ(blocco->righe.size(), 69u);
-    EXPECT_EQ(blocco->righe.front(), (Blocco{1, 2, 4, 7, 13, 19}));
-    EXPECT_EQ(blocco->righe.back(), (Blocco{10, 12, 15, 16, 19, 20}));
-    const int griglie[2][3][3] = {{{9, 6, 14}, {2, 13, 7}, {20, 16, 15}},
-                                  {{1, 8, 17}, {4, 5, 11}, {19, 12, 10}}};
-    const std::set<Blocco> righe(blocco->righe.begin(), blocco->righe.end());
-    for (int g = 0; g < 2; ++g)
-        for (int da = 0; da < 3; ++da)
-            for (int db = 0; db < 3; ++db) {
-                int immagine[21];
-                for (int p = 0; p <= 20; ++p)
-                    immagine[p] = p;
-                for (int a = 0; a < 3; ++a)
-                    for (int b = 0; b < 3; ++b)
-                        immagine[griglie[g][a][b]] = griglie[g][(a + da) % 3][(b + db) % 3];
-                std::set<Blocco> mosse;
-                for (const auto& r : righe) {
-                    Blocco x;
-                    for (int p : r)
-                        x.push_back(immagine[p]);
-                    std::sort(x.begin(), x.end());
-                    mosse.insert(x);
+// The starts of the 4 if 6 tables of 20 and 22: two nines, each a grid the translations of
+// whose rows and columns keep the block, and the other positions; every six meets one of the
+// rows in four, and the searched table is the block as it stands.
+TEST(TabelleProvvisorie, PartenzeSuDueNove) {
+    const struct {
+        int nn;
+        size_t righe;
+        Blocco prima, ultima;
+        int griglie[2][3][3];
+    } casi[] = {
+        {20,
+         69,
+         {1, 2, 4, 7, 13, 19},
+         {10, 12, 15, 16, 19, 20},
+         {{{9, 6, 14}, {2, 13, 7}, {20, 16, 15}}, {{1, 8, 17}, {4, 5, 11}, {19, 12, 10}}}},
+        {22,
+         105,
+         {1, 2, 3, 5, 6, 16},
+         {13, 15, 17, 18, 20, 21},
+         {{{7, 1, 12}, {8, 2, 4}, {10, 5, 9}}, {{15, 19, 6}, {16, 13, 20}, {17, 3, 11}}}},
+    };
+    for (const auto& c : casi) {
+        const std::string codice = "R6N" + std::to_string(c.nn) + "F0G46";
+        const auto blocco = DalSecondoModulo({}, "sei2-quattrodi6.txt", codice + "V90");
+        ASSERT_TRUE(blocco.has_value()) << c.nn;
+        EXPECT_TRUE(blocco->codici.empty());
+        ASSERT_EQ(blocco->righe.size(), c.righe);
+        EXPECT_EQ(blocco->righe.front(), c.prima);
+        EXPECT_EQ(blocco->righe.back(), c.ultima);
+        const std::set<Blocco> righe(blocco->righe.begin(), blocco->righe.end());
+        for (int g = 0; g < 2; ++g)
+            for (int da = 0; da < 3; ++da)
+                for (int db = 0; db < 3; ++db) {
+                    int immagine[23];
+                    for (int p = 0; p <= 22; ++p)
+                        immagine[p] = p;
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b)
+                            immagine[c.griglie[g][a][b]] = c.griglie[g][(a + da) % 3][(b + db) % 3];
+                    std::set<Blocco> mosse;
+                    for (const auto& r : righe) {
+                        Blocco x;
+                        for (int p : r)
+                            x.push_back(immagine[p]);
+                        std::sort(x.begin(), x.end());
+                        mosse.insert(x);
+                    }
+                    EXPECT_EQ(mosse, righe) << c.nn << ": " << g << " " << da << " " << db;
                 }
-                EXPECT_EQ(mosse, righe) << g << " " << da << " " << db;
-            }
-    int scoperti = 0;
-    for (unsigned m = 0; m < (1u << 20); ++m) {
-        if (__builtin_popcount(m) != 6) continue;
-        scoperti += std::none_of(righe.begin(), righe.end(), [&](const auto& r) {
-            int in = 0;
-            for (int p : r)
-                in += (m >> (p - 1)) & 1;
-            return in >= 4;
-        });
+        int scoperti = 0;
+        for (unsigned m = 0; m < (1u << c.nn); ++m) {
+            if (__builtin_popcount(m) != 6) continue;
+            scoperti += std::none_of(righe.begin(), righe.end(), [&](const auto& r) {
+                int in = 0;
+                for (int p : r)
+                    in += (m >> (p - 1)) & 1;
+                return in >= 4;
+            });
+        }
+        EXPECT_EQ(scoperti, 0) << c.nn;
+        EXPECT_EQ(Incorporata((codice + "V01").c_str(), "MSeiSei2").righe, blocco->righe) << c.nn;
     }
-    EXPECT_EQ(scoperti, 0);
-    EXPECT_EQ(Incorporata("R6N20F0G46V01", "MSeiSei2").righe, blocco->righe);
 }
 
 } // namespace
