@@ -679,6 +679,35 @@ std::vector<TabellaRidotta> QuattroDiSei(const Dati& d) {
         v.push_back(Righe_(t, r));
     }
     {
+        // 20, the start its search takes (a block that serves no code): two nines, each the
+        // plane of the residues mod 3 (position 1 + 3a + b of the first, 10 + 3a + b of the
+        // second), and 19 and 20. The orbits of nine rows under the translations of each nine on
+        // its own, 69 rows: two lines of the class of a of the first nine (3 rows), two of the
+        // class of b - a of the second (3), a line of the first with one of the second for the
+        // classes a with a, a with b, b with b - a, b - a with b + a and b + a with b + a (9
+        // each), and four positions of either nine with 19 and 20 (9 each). The positions are
+        // then named so that the rows begin with 1 2 4 7 13 19 and end with 10 12 15 16 19 20.
+        const int nome[21] = {0, 9,  6, 14, 2,  13, 7,  20, 16, 15, 1,
+                              8, 17, 4, 5,  11, 19, 12, 10, 3,  18};
+        const Righe basi = Testo("1 2 3 4 5 6, 10 11 14 15 16 18, 1 2 3 10 11 12, "
+                                 "1 2 3 10 13 16, 1 4 7 10 14 18, 1 5 9 10 15 17, "
+                                 "1 6 8 10 15 17, 1 2 6 9 19 20, 10 11 13 14 19 20");
+        std::set<Riga> r;
+        for (int s = 0; s < 81; ++s)
+            for (const auto& b : basi) {
+                Riga x;
+                for (int p : b) {
+                    const int nove = p > 9 ? 9 : 0, i = p - 1 - nove, d = nove ? s % 9 : s / 9;
+                    x.push_back(
+                        nome[p > 18 ? p : nove + 1 + 3 * ((i / 3 + d / 3) % 3) + (i + d) % 3]);
+                }
+                r.insert(Ordinata(x));
+            }
+        auto t = Intestazione("R6N20F0G46V90", 20, g46, "regola");
+        t.codici.clear();
+        v.push_back(Righe_(t, Righe(r.begin(), r.end())));
+    }
+    {
         // nine positions in four classes of triples, two sevens each with its seven triples
         const Righe p = Testo("1 2 6, 3 4 5, 7 8 9"), q = Testo("1 3 9, 2 5 7, 4 6 8"),
                     rr = Testo("1 4 7, 2 3 8, 5 6 9"), s = Testo("1 5 8, 2 4 9, 3 6 7");

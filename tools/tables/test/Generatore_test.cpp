@@ -7,9 +7,9 @@
 #include "CostruzioniCoppieCinque.h"
 #include "CostruzioniSecondo.h"
 #include "CostruzioniSei.h"
-#include "SeiComuni.h"
 #include "LeggiFile.h"
 #include "RicercaDifferenze.h"
+#include "SeiComuni.h"
 #include "reduced/tables/FormatoTabelle.h"
 #include "reduced/tables/TabelleIncorporate.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -17,10 +17,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
-#include <gtest/gtest.h>
 #include <sstream>
 
 namespace numelio::tavole {
@@ -120,10 +120,17 @@ TEST(CercaSeiCoppie, LaCatenaRegistraLAvvioVincente) {
 TEST(CercaSeiCoppie, CinqueNumeriConRigheDate) {
     test::CartellaTemporanea cartella;
     const auto file = (cartella / "O5N13F0G22.txt").string();
-    ASSERT_EQ(EseguiComando({"cerca-o6", "13", "11", file, "--k", "5", "--a-parte", "1,2,3,4,5",
-                             "--sole", "1-2,1-3", "--minimo", "1,2,3,4,5", "--in-coda",
-                             "9,10,11,12,13", "--gradi", "4", "--grado", "5:3,8,13", "--thread",
-                             "1", "--secondi", "60"}),
+    ASSERT_EQ(EseguiComando({"cerca-o6",  "13",
+                             "11",        file,
+                             "--k",       "5",
+                             "--a-parte", "1,2,3,4,5",
+                             "--sole",    "1-2,1-3",
+                             "--minimo",  "1,2,3,4,5",
+                             "--in-coda", "9,10,11,12,13",
+                             "--gradi",   "4",
+                             "--grado",   "5:3,8,13",
+                             "--thread",  "1",
+                             "--secondi", "60"}),
               0);
     EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     std::vector<TabellaRidotta> t;
@@ -242,8 +249,8 @@ TEST(CercaCopertura, ConScambi) {
 // column once; a case with no cover says so.
 TEST(CoperturaEsatta, TrovaLUnicaSoluzione) {
     CoperturaEsatta x(7);
-    for (const auto& r : std::vector<std::vector<int>>{
-             {2, 4, 5}, {0, 3, 6}, {1, 2, 5}, {0, 3}, {1, 6}, {3, 4, 6}})
+    for (const auto& r :
+         std::vector<std::vector<int>>{{2, 4, 5}, {0, 3, 6}, {1, 2, 5}, {0, 3}, {1, 6}, {3, 4, 6}})
         x.Riga(r);
     ASSERT_TRUE(x.Risolvi(1000));
     auto s = x.Soluzione();
@@ -420,14 +427,20 @@ TEST(TabelleComposte, LeggonoLeFamiglieCostruitePrima) {
     EXPECT_EQ(costruita->origine, attesa.origine);
 }
 
-// The table `codice` the 5 if 6 family puts together from these parts, if it does.
-std::optional<TabellaRidotta> DaCinqueDiSei(const std::map<std::string, TabellaRidotta>& dati,
-                                             const std::string& codice) {
+// The table `codice` the family of the file of the second module puts together from these
+// parts, if it does.
+std::optional<TabellaRidotta> DalSecondoModulo(const std::map<std::string, TabellaRidotta>& dati,
+                                               const std::string& file, const std::string& codice) {
     for (const auto& f : FamiglieSecondoModulo())
-        if (f.first == "sei2-cinquedi6.txt")
+        if (f.first == file)
             for (const auto& t : f.second(sei::Dati(dati)))
                 if (t.codice == codice) return t;
     return std::nullopt;
+}
+
+std::optional<TabellaRidotta> DaCinqueDiSei(const std::map<std::string, TabellaRidotta>& dati,
+                                            const std::string& codice) {
+    return DalSecondoModulo(dati, "sei2-cinquedi6.txt", codice);
 }
 
 // A table of 5 if 6 that no search has brought near its count is carried as the table of one
@@ -505,6 +518,52 @@ TEST(TabelleProvvisorie, PartenzaDiSedici) {
     EXPECT_TRUE(partenza().has_value());
     dati.erase("R5N15F0G45");
     EXPECT_FALSE(partenza().has_value());
+}
+
+// The start of the 4 if 6 table of 20: two nines, each a grid the translations of whose rows
+// and columns keep the block, with 3 and 18; every six of 1..20 meets one of its 69 rows in
+// four, and the searched table of 20 is the block as it stands.
+TEST(TabelleProvvisorie, PartenzaDiVenti) {
+    const auto blocco = DalSecondoModulo({}, "sei2-quattrodi6.txt", "R6N20F0G46V90");
+    ASSERT_TRUE(blocco.has_value());
+    EXPECT_TRUE(blocco->codici.empty());
+    ASSERT_EQ(blocco->righe.size(), 69u);
+    EXPECT_EQ(blocco->righe.front(), (Blocco{1, 2, 4, 7, 13, 19}));
+    EXPECT_EQ(blocco->righe.back(), (Blocco{10, 12, 15, 16, 19, 20}));
+    const int griglie[2][3][3] = {{{9, 6, 14}, {2, 13, 7}, {20, 16, 15}},
+                                  {{1, 8, 17}, {4, 5, 11}, {19, 12, 10}}};
+    const std::set<Blocco> righe(blocco->righe.begin(), blocco->righe.end());
+    for (int g = 0; g < 2; ++g)
+        for (int da = 0; da < 3; ++da)
+            for (int db = 0; db < 3; ++db) {
+                int immagine[21];
+                for (int p = 0; p <= 20; ++p)
+                    immagine[p] = p;
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b)
+                        immagine[griglie[g][a][b]] = griglie[g][(a + da) % 3][(b + db) % 3];
+                std::set<Blocco> mosse;
+                for (const auto& r : righe) {
+                    Blocco x;
+                    for (int p : r)
+                        x.push_back(immagine[p]);
+                    std::sort(x.begin(), x.end());
+                    mosse.insert(x);
+                }
+                EXPECT_EQ(mosse, righe) << g << " " << da << " " << db;
+            }
+    int scoperti = 0;
+    for (unsigned m = 0; m < (1u << 20); ++m) {
+        if (__builtin_popcount(m) != 6) continue;
+        scoperti += std::none_of(righe.begin(), righe.end(), [&](const auto& r) {
+            int in = 0;
+            for (int p : r)
+                in += (m >> (p - 1)) & 1;
+            return in >= 4;
+        });
+    }
+    EXPECT_EQ(scoperti, 0);
+    EXPECT_EQ(Incorporata("R6N20F0G46V01", "MSeiSei2").righe, blocco->righe);
 }
 
 } // namespace
