@@ -404,20 +404,23 @@ TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
     }
 }
 
-// The tables of 4 and 5 if 6 no search has found at their counts yet are carried above them,
-// each a searched table with fewer rows than the table of one number fewer with the new
-// position joined to the rows of the five-number table of 3 if 5 (4 if 5) would have.
+// A searched table of 4 or 5 if 6 has fewer rows than the table of one number fewer with the
+// new position joined to the rows of the five-number table of 3 if 5 (4 if 5) would have; the
+// ones no search has found at their counts yet are carried above them.
 TEST(TabelleSecondoModulo, SeiProvvisorie) {
     EXPECT_LT(R(Codice('R', 15, "56")).size(),
               R(Codice('R', 14, "56")).size() + R("R5N14F0G45V01", "MCinqueCinque").size());
     EXPECT_LT(R(Codice('R', 20, "46")).size(), R(Codice('R', 19, "46")).size() +
                                                    R("R5N19F0G35V01", "MCinqueCinque").size());
-    for (const auto& c : {Codice('R', 15, "56"), Codice('R', 20, "46"), Codice('R', 21, "46"),
-                          Codice('R', 22, "46"), Codice('R', 24, "46")})
+    for (const auto& c : {Codice('R', 20, "46"), Codice('R', 21, "46"), Codice('R', 22, "46"),
+                          Codice('R', 24, "46")})
         EXPECT_STREQ(T(c).origine, "incompleta") << c;
-    // the 5 if 6 table of 16 came to its count from the start on the table of 15
+    // the 5 if 6 table of 16 came to its count from the start on the table of 15, and 15 to
+    // its own grown from the table of 14
     EXPECT_STREQ(T(Codice('R', 16, "56")).origine, "ricerca");
     EXPECT_EQ(R(Codice('R', 16, "56")).size(), 223u);
+    EXPECT_STREQ(T(Codice('R', 15, "56")).origine, "ricerca");
+    EXPECT_EQ(R(Codice('R', 15, "56")).size(), 142u);
 }
 
 // 25 and 26 numbers in groups A, B and C: the rows of each type, the first and last rows, the
