@@ -96,7 +96,7 @@ struct Incompleta {
     {"O5N32F0G34V01", 275, 265, "1 2 3 11 32;1 2 5 8 31;1 2 8 10 14", "22 23 27 28 32"},
     {"R5N17F0G45V01", 177, 176, "1 2 3 7 8", "10 11 13 15 16"},
     {"R5N18F0G45V01", 225, 214, "1 2 3 4 6", "13 14 15 16 18"},
-    {"R5N19F0G45V01", 286, 284, "1 2 3 5 7", "14 16 17 18 19"},
+    {"R5N19F0G45V01", 285, 284, "1 2 3 5 7", "14 16 17 18 19"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
