@@ -78,6 +78,7 @@ const Caso casi[] = {
     {"R5N14F0G45V01", 69, "1 3 7 11 12", "2 7 8 9 11", 24, 26, Ordine::Propria, true},
     {"R5N15F0G45V01", 95, "2 8 11 12 13", "1 4 7 8 13", 30, 34, Ordine::Propria, true},
     {"R5N16F0G45V01", 132, "1 2 3 4 12", "9 10 12 13 15", 39, 46, Ordine::Crescente, true},
+    {"R5N19F0G45V01", 284, "1 2 3 5 7", "14 16 17 18 19", 0, 0, Ordine::Crescente, false},
 };
 
 // The tables still above their demanded count: reached and demanded rows.
@@ -96,7 +97,6 @@ struct Incompleta {
     {"O5N32F0G34V01", 275, 265, "1 2 3 11 32;1 2 5 8 31;1 2 8 10 14", "22 23 27 28 32"},
     {"R5N17F0G45V01", 177, 176, "1 2 3 7 8", "10 11 13 15 16"},
     {"R5N18F0G45V01", 225, 214, "1 2 3 4 6", "13 14 15 16 18"},
-    {"R5N19F0G45V01", 285, 284, "1 2 3 5 7", "14 16 17 18 19"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
