@@ -67,6 +67,8 @@ const Caso casi[] = {
     {"O5N24F0G34V01", 107, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N25F0G34V01", 121, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N26F0G34V01", 137, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N27F0G34V01", 151, "", "", 0, 0, Ordine::Crescente, true},
+    {"O5N28F0G34V01", 169, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N08F0G44V01", 20, "1 3 4 7 8;2 3 4 6 7;2 3 5 6 7", "2 4 6 7 8", 0, 0, Ordine::Propria,
      true},
     {"O5N10F0G44V01", 51, "1 3 4 8 9;1 2 4 6 8;2 3 5 7 9", "1 4 7 8 10", 0, 0, Ordine::Propria,
