@@ -82,6 +82,7 @@ const Caso casi[] = {
     {"R5N15F0G45V01", 95, "2 8 11 12 13", "1 4 7 8 13", 30, 34, Ordine::Propria, true},
     {"R5N16F0G45V01", 132, "1 2 3 4 12", "9 10 12 13 15", 39, 46, Ordine::Crescente, true},
     {"R5N17F0G45V01", 176, "1 2 3 7 8", "10 11 13 15 16", 0, 0, Ordine::Crescente, false},
+    {"R5N18F0G45V01", 214, "1 2 3 4 6", "13 14 15 16 18", 0, 0, Ordine::Crescente, false},
     {"R5N19F0G45V01", 284, "1 2 3 5 7", "14 16 17 18 19", 0, 0, Ordine::Crescente, false},
 };
 
@@ -98,7 +99,6 @@ struct Incompleta {
     {"O5N30F0G34V01", 212, 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30"},
     {"O5N31F0G34V01", 243, 235, "1 2 6 7 10;1 2 9 15 27;1 2 12 13 20", "20 25 27 29 31"},
     {"O5N32F0G34V01", 271, 265, "1 2 3 11 32;1 2 5 8 31;1 2 8 10 14", "22 23 27 28 32"},
-    {"R5N18F0G45V01", 215, 214, "1 2 3 4 6", "13 14 15 16 18"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
