@@ -165,6 +165,7 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
     const std::vector<Blocco> prime22 = {
         {1, 2, 3, 14}, {1, 2, 4, 9}, {1, 2, 4, 13}, {1, 2, 5, 12}, {1, 2, 6, 8}};
     const std::vector<Blocco> prime29 = {{1, 2, 4, 15, 27}, {1, 2, 8, 27, 29}, {1, 2, 10, 15, 28}};
+    const std::vector<Blocco> prime30 = {{1, 2, 4, 27, 30}, {1, 2, 8, 18, 28}, {1, 2, 15, 21, 24}};
     const struct {
         const char *codice, *modulo, *righe; // "": the rows the stored table holds
         std::vector<Blocco> piu;
@@ -187,7 +188,9 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         {"R4N22F0G34V01", "MQuattroQuattro", "173", {}, {}, prime22, {}, 3, 4, "origine=ricerca"},
         {"R4N22F0G34V01", "MQuattroQuattro", "174", {{17, 18, 19, 20}}, {}, prime22, {}, 3, 4,
          "origine=incompleta"},
-        {"O5N29F0G34V01", "MCinqueCinque", "", {}, {}, prime29, {18, 20, 22, 23, 29}, 3, 4,
+        {"O5N29F0G34V01", "MCinqueCinque", "188", {}, {}, prime29, {18, 20, 22, 23, 29}, 3, 4,
+         "origine=ricerca"},
+        {"O5N30F0G34V01", "MCinqueCinque", "", {}, {}, prime30, {21, 22, 24, 27, 30}, 3, 4,
          "origine=incompleta"},
     };
     for (const auto& c : casi) {
