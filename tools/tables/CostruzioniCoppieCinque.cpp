@@ -587,7 +587,7 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
                                      const std::vector<Blocco>& testa,
                                      const std::vector<Blocco>& coda,
                                      const std::vector<Blocco>& ovunque, uint64_t seme,
-                                     int sorteggi) {
+                                     int sorteggi, const VincoliNomi& vincoli) {
     std::vector<Blocco> mete = testa;
     mete.insert(mete.end(), coda.begin(), coda.end());
     mete.insert(mete.end(), ovunque.begin(), ovunque.end());
@@ -609,6 +609,26 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
         return s;
     };
     const auto segnoMeta = segni(mete);
+    // the group of each position, and the group each name belongs to (-1 none)
+    std::vector<int> gruppo(static_cast<size_t>(nn) + 1, -1), gruppoNome = gruppo;
+    for (size_t g = 0; g < vincoli.gruppi.size(); ++g) {
+        for (int p : vincoli.gruppi[g].first)
+            gruppo[static_cast<size_t>(p)] = static_cast<int>(g);
+        for (int p : vincoli.gruppi[g].second)
+            gruppoNome[static_cast<size_t>(p)] = static_cast<int>(g);
+    }
+    auto gruppiDi = [](const Blocco& x, const std::vector<int>& di) {
+        std::vector<int> v;
+        for (int p : x)
+            v.push_back(di[static_cast<size_t>(p)]);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    // whether a row of the table may take target t
+    auto adatta = [&](size_t i, size_t t) {
+        return (t >= vincoli.da.size() || vincoli.da[t].empty() || righe[i] == vincoli.da[t]) &&
+               gruppiDi(righe[i], gruppo) == gruppiDi(mete[t], gruppoNome);
+    };
     const Blocco& basso = testa.back(); // every other row stands after it
     const Blocco& alto = coda.front();  // and before it
     std::mt19937_64 caso(seme);
@@ -619,11 +639,12 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
         for (size_t i : scelta)
             scelte.push_back(righe[i]);
         const auto segno = segni(scelte);
-        // positions and labels of each mark, in order; the unmarked ones shuffled
-        std::map<unsigned, std::vector<int>> posizioni, etichette;
+        // positions and labels of each mark and group, in order; the unmarked ones shuffled
+        std::map<std::pair<unsigned, int>, std::vector<int>> posizioni, etichette;
         for (int p = 1; p <= nn; ++p) {
-            posizioni[segno[static_cast<size_t>(p)]].push_back(p);
-            etichette[segnoMeta[static_cast<size_t>(p)]].push_back(p);
+            posizioni[{segno[static_cast<size_t>(p)], gruppo[static_cast<size_t>(p)]}].push_back(p);
+            etichette[{segnoMeta[static_cast<size_t>(p)], gruppoNome[static_cast<size_t>(p)]}]
+                .push_back(p);
         }
         if (posizioni.size() != etichette.size()) return false;
         std::vector<int> nome(static_cast<size_t>(nn) + 1, 0);
@@ -631,7 +652,7 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
         for (auto& [s, ps] : posizioni) {
             auto e = etichette.find(s);
             if (e == etichette.end() || e->second.size() != ps.size()) return false;
-            if (s == 0) std::shuffle(e->second.begin(), e->second.end(), caso);
+            if (s.first == 0) std::shuffle(e->second.begin(), e->second.end(), caso);
             for (size_t i = 0; i < ps.size(); ++i)
                 nome[static_cast<size_t>(ps[i])] = e->second[i];
             if (ps.size() > 1) classi.push_back(ps);
@@ -640,16 +661,25 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
         for (size_t i : scelta)
             presa[i] = true;
         // a row costs when it would stand among the targets at the head or the tail (the
-        // targets kept anywhere stand between them by the caller's choice)
+        // targets kept anywhere stand between them by the caller's choice), a target given a
+        // place by how far it stands from it
         auto totale = [&]() {
             int c = 0;
+            std::vector<Blocco> nuove;
             for (size_t i = 0; i < righe.size(); ++i) {
-                if (presa[i]) continue;
                 Blocco y;
                 for (int p : righe[i])
                     y.push_back(nome[static_cast<size_t>(p)]);
                 std::sort(y.begin(), y.end());
-                c += (y <= basso || y >= alto) ? 1 : 0;
+                if (!presa[i]) c += (y <= basso || y >= alto) ? 1 : 0;
+                if (!vincoli.posti.empty()) nuove.push_back(std::move(y));
+            }
+            for (size_t j = 0; j < vincoli.posti.size() && j < ovunque.size(); ++j) {
+                if (vincoli.posti[j] == 0) continue;
+                const auto prima = std::count_if(nuove.begin(), nuove.end(), [&](const Blocco& y) {
+                    return y < ovunque[j];
+                });
+                c += std::abs(1 + static_cast<int>(prima) - vincoli.posti[j]);
             }
             return c;
         };
@@ -677,6 +707,7 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
             risultato.push_back(Ordinato(y));
         }
         std::sort(risultato.begin(), risultato.end());
+        if (vincoli.nomi) *vincoli.nomi = nome;
         return true;
     };
     // the rows in the targets' order, each sharing with those before as many positions as its
@@ -686,7 +717,7 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
         const size_t t = scelta.size();
         for (size_t i = 0; i < righe.size(); ++i) {
             if (std::find(scelta.begin(), scelta.end(), i) != scelta.end()) continue;
-            bool va = true;
+            bool va = adatta(i, t);
             for (size_t j = 0; j < t && va; ++j)
                 va = comuni(righe[i], righe[scelta[j]]) == comuni(mete[t], mete[j]);
             if (!va) continue;
@@ -708,7 +739,7 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
             const size_t t = scelta.size();
             std::vector<size_t> adatte;
             for (size_t i = 0; i < righe.size(); ++i) {
-                bool va = std::find(scelta.begin(), scelta.end(), i) == scelta.end();
+                bool va = std::find(scelta.begin(), scelta.end(), i) == scelta.end() && adatta(i, t);
                 for (size_t j = 0; j < t && va; ++j)
                     va = comuni(righe[i], righe[scelta[j]]) == comuni(mete[t], mete[j]);
                 if (va) adatte.push_back(i);

@@ -112,11 +112,23 @@ std::vector<Blocco> Rinumera(const std::vector<Blocco>& righe, int nn, const Blo
 // and the first of the tail. Empty when none is found. With `sorteggi` above nought, the rows
 // for the targets are not tried in turn but drawn at random that many times at most (each draw
 // given up when its exchanges stop lowering the cost), for tables where the choices are many.
+//
+// `vincoli` may bound it further: groups of positions that take given names (each position of a
+// group exchanging its name only with positions of the same group), places in ascending order
+// for the rows kept anywhere (1 the first, 0 anywhere: a row costs by how far it stands from its
+// place), and for each target in turn (head, tail, anywhere) the row of the table that must take
+// it; `nomi`, where given, receives the names (nomi[p] for p of 1..nn).
+struct VincoliNomi {
+    std::vector<std::pair<Blocco, Blocco>> gruppi; // positions, and the names they take
+    std::vector<int> posti;                        // one for each row kept anywhere
+    std::vector<Blocco> da;                        // empty rows: any row may take the target
+    std::vector<int>* nomi = nullptr;
+};
 std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
                                      const std::vector<Blocco>& testa,
                                      const std::vector<Blocco>& coda,
                                      const std::vector<Blocco>& ovunque, uint64_t seme,
-                                     int sorteggi = 0);
+                                     int sorteggi = 0, const VincoliNomi& vincoli = {});
 
 // numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r ... --ultima r ...
 // [--fissa r ...] [--seme n]: the five-number pair table for nn of the start file so renumbered

@@ -7,6 +7,7 @@
 #include "CostruzioniSecondo.h"
 
 #include "Allarga.h"
+#include "CostruzioniCoppieCinque.h"
 #include "Disegni.h"
 #include "Elenchi.h"
 #include "reduced/tables/VerificaTabella.h"
@@ -971,6 +972,73 @@ Righe DiciottoDi42() {
     return r;
 }
 
+// A row a renumbered table must hold, the place it stands at in ascending order (1 the first,
+// 0 anywhere) and, where given, the row of the table that must take it.
+struct AlPosto {
+    Riga riga;
+    int posto;
+    Riga da = {};
+};
+
+// The first and last rows of the composed tables of 3 if 6 for 19 to 39 numbers.
+const std::map<int, std::pair<const char*, const char*>> kCapiTreDiSei = {
+    {19, {"1 2 5 6 15 18", "8 9 11 12 17 19"}},    {20, {"1 2 4 6 10 19", "8 9 11 13 15 17"}},
+    {21, {"1 3 4 6 12 20", "7 8 10 11 16 18"}},    {22, {"1 2 7 10 15 22", "8 9 11 12 18 20"}},
+    {23, {"1 2 3 20 21 22", "8 13 15 18 19 23"}},  {24, {"1 3 4 13 15 18", "9 11 19 20 23 24"}},
+    {25, {"1 2 5 6 19 20", "11 13 16 18 24 25"}},  {26, {"1 4 9 12 13 19", "12 15 18 20 21 26"}},
+    {27, {"1 2 3 4 22 26", "14 21 22 24 25 26"}},  {28, {"1 3 5 15 20 26", "13 14 16 19 22 23"}},
+    {29, {"1 2 4 5 23 29", "21 24 25 26 27 28"}},  {30, {"1 4 6 14 16 24", "18 20 21 23 29 30"}},
+    {31, {"1 3 7 13 17 21", "11 14 15 19 27 29"}}, {32, {"1 2 3 4 16 17", "25 26 28 29 31 32"}},
+    {33, {"1 2 16 24 26 29", "24 25 26 28 29 31"}}, {34, {"1 2 3 4 13 14", "16 17 19 20 33 34"}},
+    {35, {"1 2 4 5 23 32", "16 23 28 31 34 35"}},  {36, {"1 2 3 4 13 17", "26 32 33 34 35 36"}},
+    {37, {"1 2 3 5 7 9", "25 29 30 32 35 36"}},    {38, {"1 5 6 10 23 30", "21 23 25 30 37 38"}},
+    {39, {"1 3 4 10 32 35", "25 30 32 34 36 37"}},
+};
+
+// The rows of a composed table of 3 if 6 renumbered so that they begin and end with the table's
+// own first and last rows and hold the rows of `altre` where they stand, each group of `nomi`
+// on the positions named for it; the positions of its groups (`posti`) renumbered with them.
+// No two tables of the family hold the same row but those of `altre` (`tenute` the rows of the
+// tables renumbered before): a renumbering that gives one is taken again with the next seed.
+void Rinomina(int nn, Righe& r, std::vector<Riga>& posti, std::set<Riga>& tenute,
+              const std::vector<AlPosto>& altre = {},
+              const std::vector<std::pair<Riga, Riga>>& nomi = {}) {
+    const auto& [prima, ultima] = kCapiTreDiSei.at(nn);
+    // a target at the first place names the row that takes the first row
+    std::vector<Riga> ovunque, da = {{}, {}};
+    VincoliNomi vincoli;
+    vincoli.gruppi = nomi;
+    for (const auto& a : altre)
+        if (a.posto == 1 && a.riga == Testo(prima)[0]) {
+            da[0] = a.da;
+        } else {
+            ovunque.push_back(a.riga);
+            vincoli.posti.push_back(a.posto);
+            da.push_back(a.da);
+        }
+    vincoli.da = da;
+    std::vector<int> nome;
+    vincoli.nomi = &nome;
+    for (uint64_t seme = 1; seme <= 50; ++seme) {
+        const Righe nuove =
+            RinumeraTestaCoda(r, nn, {Testo(prima)[0]}, {Testo(ultima)[0]}, ovunque, seme, 0, vincoli);
+        if (nuove.empty()) break;
+        if (std::any_of(nuove.begin(), nuove.end(), [&](const Riga& x) {
+                return tenute.count(x) && std::find(ovunque.begin(), ovunque.end(), x) == ovunque.end();
+            }))
+            continue;
+        r = nuove;
+        for (auto& x : posti) {
+            for (auto& p : x)
+                p = nome[static_cast<size_t>(p)];
+            x = Ordinata(x);
+        }
+        tenute.insert(r.begin(), r.end());
+        return;
+    }
+    throw std::logic_error(CodiceR(nn, "36") + ": nessuna numerazione trovata");
+}
+
 // A table of 3 if 6 joined from two blocks that each leave out what the joining row holds.
 struct Giunta {
     const char *quattro, *tre; // the block of 3 if 4 and the one of 3 if 3
@@ -981,10 +1049,12 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
     std::vector<TabellaRidotta> v;
     Parti parte(d);
     const char* g36 = "3con6";
+    std::set<Riga> tenute; // the rows of the tables of up to 39 numbers
     for (int nn = 10; nn <= 18; ++nn) {
         auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "elenco");
         t.irridondante = true;
         v.push_back(Righe_(t, RigheElenco(CodiceR(nn, "36"))));
+        tenute.insert(v.back().righe.begin(), v.back().righe.end());
     }
     // a group where every four positions hold three in a row (a 3 if 4 table) on the first
     // positions, and one where every three do (a 3 if 3 table) on the others
@@ -997,13 +1067,22 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
         const auto& tre = d.Parte(Codice13(b, "33").substr(0, 10));
         Righe r = parte(quattro.codice);
         Aggiungi(r, Piu(parte(tre.codice), a));
+        std::vector<Riga> posti = {Tra(1, a), Tra(a + 1, a + b)};
+        if (a + b == 27) {
+            // its group of all threes on the positions named for it, one of its rows 16th
+            const Riga tutte = Posizioni("5-8,11,13,15,17,19,20,23");
+            Rinomina(a + b, r, posti, tenute, {{Testo("5 6 7 8 11 20")[0], 16}},
+                     {{posti[0], Senza(a + b, tutte)}, {posti[1], tutte}});
+        } else {
+            Rinomina(a + b, r, posti, tenute);
+        }
         auto t = Intestazione(CodiceR(a + b, "36"), a + b, g36, "composta");
         t.irridondante = true;
         // a group of 3 if 4 whose every pair shares a row is a section too
         t.gruppi =
-            (quattro.profilo.rfind("2:2", 0) == 0 ? Gruppo(Tra(1, a), quattro.righe.size()) + "/"
+            (quattro.profilo.rfind("2:2", 0) == 0 ? Gruppo(posti[0], quattro.righe.size()) + "/"
                                                   : "") +
-            Gruppo(Tra(a + 1, a + b), tre.righe.size());
+            Gruppo(posti[1], tre.righe.size());
         v.push_back(Conta(t, r, quattro.richieste + tre.richieste, parte.Incompleta()));
     }
     // 24, 30, 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
@@ -1054,13 +1133,27 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
                                 treRighe = Piu(parte(tre.codice), g->second.treprima ? 0 : a);
                     Righe r = quattro;
                     Aggiungi(r, treRighe);
-                    r.push_back(Unione(TernaDelleQuaterne(quattro, posQuattro),
-                                       TernaMancante(treRighe, posTre)));
+                    const Riga giunzione = Unione(TernaDelleQuaterne(quattro, posQuattro),
+                                                  TernaMancante(treRighe, posTre));
+                    r.push_back(giunzione);
+                    // the joining row where it stands, and the blocks on the positions named
+                    // for them
+                    std::vector<Riga> posti = {posQuattro, posTre};
+                    if (nn == 34) {
+                        Rinomina(nn, r, posti, tenute, {{Testo("1 2 3 4 13 14")[0], 1, giunzione}});
+                    } else if (nn == 36) {
+                        Rinomina(nn, r, posti, tenute,
+                                 {{Testo("3 4 5 23 24 25")[0], 21, giunzione}},
+                                 {{posQuattro, Tra(1, 22)}, {posTre, Tra(23, 36)}});
+                    } else {
+                        Rinomina(nn, r, posti, tenute, {{Testo("1 3 4 22 24 26")[0], 6, giunzione}},
+                                 {{posQuattro, Tra(16, 37)}, {posTre, Tra(1, 15)}});
+                    }
                     std::sort(r.begin(), r.end());
                     auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
                     t.irridondante = true;
-                    const std::string gq = Gruppo(posQuattro, quattro.size()),
-                                      gt = Gruppo(posTre, treRighe.size());
+                    const std::string gq = Gruppo(posti[0], quattro.size()),
+                                      gt = Gruppo(posti[1], treRighe.size());
                     const bool coppie = DaKconM(q.righe, q.nn, 2, 2);
                     t.gruppi = g->second.treprima ? gt + (coppie ? "/" + gq : "")
                                                   : (coppie ? gq + "/" : "") + gt;
@@ -1076,10 +1169,16 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
         const Righe quattro = parte(q.codice), tre = parte(Codice13(nn - a, "33").substr(0, 10));
         Righe r = quattro;
         Aggiungi(r, Piu(tre, a));
+        std::vector<Riga> posti = {Tra(1, a), Tra(a + 1, nn)};
+        // 32 numbers: the one row that two tables of the family share, the last of 29's
+        if (nn == 32)
+            Rinomina(nn, r, posti, tenute, {{Testo("21 24 25 26 27 28")[0], 0}});
+        else
+            Rinomina(nn, r, posti, tenute);
         auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
         t.irridondante = true;
-        t.gruppi = (q.profilo.rfind("2:2", 0) == 0 ? Gruppo(Tra(1, a), quattro.size()) + "/" : "") +
-                   Gruppo(Tra(a + 1, nn), tre.size());
+        t.gruppi = (q.profilo.rfind("2:2", 0) == 0 ? Gruppo(posti[0], quattro.size()) + "/" : "") +
+                   Gruppo(posti[1], tre.size());
         v.push_back(Conta(t, r, richieste, parte.Incompleta() || righe > richieste));
     }
     // from 40 numbers: a group of all triples (S(3,6,22), S(3,6,26) or the 18-position designs)

@@ -84,6 +84,18 @@ size_t MassimoInComune(const Righe& r) {
     return comuni;
 }
 
+// A table's first and last rows, as the listing prints them.
+struct PrimaEUltima {
+    int nn;
+    const char *prima, *ultima;
+};
+
+void ControllaPrimaEUltima(const std::string& codice, const PrimaEUltima& c) {
+    const auto t = Testi(codice);
+    EXPECT_EQ(t.front(), c.prima) << codice;
+    EXPECT_EQ(t.back(), c.ultima) << codice;
+}
+
 } // namespace
 
 // The demanded row count of every code of the module, and the codes still to be searched.
@@ -388,20 +400,14 @@ TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
 // The searched tables of 4 if 6 begin and end with the rows their family states, also those
 // still above their counts.
 TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
-    const struct {
-        int nn;
-        const char *prima, *ultima;
-    } casi[] = {
+    const PrimaEUltima casi[] = {
         {13, "1 2 3 4 9 10", "4 6 7 8 1112"}, {15, "1 2 4 101314", "5 6 9 101114"},
         {16, "1 2 3 6 9 11", "5 6 8 111215"}, {17, "1 2 3 7 1011", "7 1012151617"},
         {20, "1 2 4 7 1319", "101215161920"}, {21, "1 2 3 131621", "101112131620"},
         {22, "1 2 3 5 6 16", "131517182021"}, {24, "1 2 3 9 1120", "151718192024"},
     };
-    for (const auto& c : casi) {
-        const auto t = Testi(Codice('R', c.nn, "46"));
-        EXPECT_EQ(t.front(), c.prima) << c.nn;
-        EXPECT_EQ(t.back(), c.ultima) << c.nn;
-    }
+    for (const auto& c : casi)
+        ControllaPrimaEUltima(Codice('R', c.nn, "46"), c);
 }
 
 // A searched table of 4 or 5 if 6 has fewer rows than the table of one number fewer with the
@@ -529,6 +535,81 @@ TEST(TabelleSecondoModulo, CinqueDiSei) {
     for (const auto& [c, n] : coppie)
         EXPECT_EQ(n, 6) << c.first << " " << c.second;
     EXPECT_EQ(Volte(r, 11), std::vector<int>({0, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12}));
+}
+
+// The positions of each group of a table: rows that share a position are in one group.
+std::vector<std::set<int>> GruppiDi(const Righe& righe) {
+    std::vector<std::set<int>> g;
+    for (const auto& r : righe) {
+        std::set<int> unito(r.begin(), r.end());
+        for (auto i = g.begin(); i != g.end();)
+            if (std::any_of(r.begin(), r.end(), [&](int p) { return i->count(p) > 0; })) {
+                unito.insert(i->begin(), i->end());
+                i = g.erase(i);
+            } else {
+                ++i;
+            }
+        g.push_back(unito);
+    }
+    return g;
+}
+
+// 3 if 6 for 19 to 39 numbers: the first and last rows of each table, its two groups spread
+// over the positions, the group of all threes of 27 and the row that stands 16th there, and no
+// row held by two tables (from 10 numbers on) but the last of 29, which 32 holds too.
+TEST(TabelleSecondoModulo, TreDiSeiPrimaEUltima) {
+    const PrimaEUltima casi[] = {
+        {19, "1 2 5 6 1518", "8 9 11121719"},   {20, "1 2 4 6 1019", "8 9 11131517"},
+        {21, "1 3 4 6 1220", "7 8 10111618"},   {22, "1 2 7 101522", "8 9 11121820"},
+        {23, "1 2 3 202122", "8 1315181923"},   {24, "1 3 4 131518", "9 1119202324"},
+        {25, "1 2 5 6 1920", "111316182425"},   {26, "1 4 9 121319", "121518202126"},
+        {27, "1 2 3 4 2226", "142122242526"},   {28, "1 3 5 152026", "131416192223"},
+        {29, "1 2 4 5 2329", "212425262728"},   {30, "1 4 6 141624", "182021232930"},
+        {31, "1 3 7 131721", "111415192729"},   {32, "1 2 3 4 1617", "252628293132"},
+        {33, "1 2 16242629", "242526282931"},   {34, "1 2 3 4 1314", "161719203334"},
+        {35, "1 2 4 5 2332", "162328313435"},   {36, "1 2 3 4 1317", "263233343536"},
+        {37, "1 2 3 5 7 9 ", "252930323536"},   {38, "1 5 6 102330", "212325303738"},
+        {39, "1 3 4 103235", "253032343637"},
+    };
+    std::map<std::vector<int>, std::set<int>> tabelle; // the tables holding each row
+    for (int nn = 10; nn <= 18; ++nn)
+        for (const auto& x : R(Codice('R', nn, "36")))
+            tabelle[x].insert(nn);
+    for (const auto& c : casi) {
+        const std::string codice = Codice('R', c.nn, "36");
+        ControllaPrimaEUltima(codice, c);
+        const Righe r = R(codice);
+        for (const auto& x : r)
+            tabelle[x].insert(c.nn);
+        for (const auto& g : GruppiDi(r)) {
+            if (g.size() < static_cast<size_t>(c.nn)) {
+                EXPECT_GT(*g.rbegin() - *g.begin() + 1, static_cast<int>(g.size()))
+                    << c.nn << ": a group on consecutive positions";
+            }
+        }
+    }
+    for (const auto& [x, n] : tabelle) {
+        if (n.size() > 1 && *n.rbegin() >= 19) { // the small tables share rows of their own
+            EXPECT_TRUE(x == (std::vector<int>{21, 24, 25, 26, 27, 28}) &&
+                        n == (std::set<int>{29, 32}))
+                << x[0] << " " << x[1] << " " << x[2] << " " << x[3] << " " << x[4] << " "
+                << x[5] << " in " << *n.begin() << " and " << *n.rbegin();
+        }
+    }
+    EXPECT_TRUE(tabelle.count({21, 24, 25, 26, 27, 28}));
+    const Righe r27 = R("R6N27F0G36V01");
+    EXPECT_EQ(Testi("R6N27F0G36V01")[15], "5 6 7 8 1120");
+    const std::set<int> tutte = {5, 6, 7, 8, 11, 13, 15, 17, 19, 20, 23};
+    const auto g27 = GruppiDi(r27);
+    EXPECT_TRUE(std::find(g27.begin(), g27.end(), tutte) != g27.end());
+    Righe dentro;
+    for (const auto& x : r27)
+        if (tutte.count(x[0])) dentro.push_back(x);
+    EXPECT_EQ(Terne(dentro).size(), 165u); // every three of the eleven
+    const auto v27 = Volte(r27, 27);
+    EXPECT_EQ(std::vector<int>(v27.begin() + 1, v27.end()), std::vector<int>(27, 6));
+    const auto v20 = Volte(R("R6N20F0G36V01"), 20);
+    EXPECT_EQ(std::vector<int>(v20.begin() + 1, v20.end()), std::vector<int>(20, 3));
 }
 
 // 3 if 6 from 40 numbers on: an all-triples group and an every-four group that no row mixes;
