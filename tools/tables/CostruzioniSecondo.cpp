@@ -1085,11 +1085,34 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
             Gruppo(posti[1], tre.righe.size());
         v.push_back(Conta(t, r, quattro.richieste + tre.richieste, parte.Incompleta()));
     }
-    // 24, 30, 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
+    // 24 numbers, joined: a block of 13 positions where every four hold three in a row but
+    // those holding three of its last five (eight rows, found once by a local search; every
+    // five hold three in a row), the 3 if 3 table of 11 on the positions after it, and the row
+    // of those five and the first of the 11. Six numbers with four in the block have three in
+    // a row of it or three in the joining row; with three or more in the 11, three in a row there.
+    {
+        const int nn = 24;
+        parte.Ricomincia();
+        const Righe blocco = Testo("1 4 5 6 8 11, 1 5 6 7 8 11, 1 2 3 6 9 11, 2 3 4 7 10 12, "
+                                   "2 3 5 8 10 12, 4 5 7 8 9 13, 1 2 3 6 11 13, 1 6 9 10 12 13");
+        const Righe tre = parte(Codice13(11, "33").substr(0, 10));
+        Righe r = blocco;
+        Aggiungi(r, Piu(tre, 13));
+        const Riga giunzione = {9, 10, 11, 12, 13, 14};
+        r.push_back(giunzione);
+        std::vector<Riga> posti = {Tra(1, 13), Tra(14, nn)};
+        Rinomina(nn, r, posti, tenute, {{Testo("3 4 13 15 16 20")[0], 14, giunzione}});
+        auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
+        t.irridondante = true;
+        t.gruppi = (DaKconM(blocco, 13, 2, 2) ? Gruppo(posti[0], blocco.size()) + "/" : "") +
+                   Gruppo(posti[1], tre.size());
+        v.push_back(Conta(t, r, 20, parte.Incompleta()));
+    }
+    // 30, 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
     // with the tables of the folder (one that meets the demanded count, or the smallest table
     // found, marked incomplete)
     for (const auto& [nn, richieste] :
-         std::map<int, int>{{24, 20}, {30, 39}, {32, 49}, {34, 59}, {36, 70}, {37, 76}}) {
+         std::map<int, int>{{30, 39}, {32, 49}, {34, 59}, {36, 70}, {37, 76}}) {
         int migliore = 0, righe = 0;
         bool completa = false;
         for (int a = 9; a <= nn - 7; ++a) {

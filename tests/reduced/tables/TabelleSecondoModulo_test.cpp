@@ -3,6 +3,7 @@
 // make-up their families fix.
 #include "reduced/CodiciRidotti.h"
 #include "reduced/tables/TabelleIncorporate.h"
+#include "reduced/tables/VerificaTabella.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -555,8 +556,9 @@ std::vector<std::set<int>> GruppiDi(const Righe& righe) {
 }
 
 // 3 if 6 for 19 to 39 numbers: the first and last rows of each table, its two groups spread
-// over the positions, the group of all threes of 27 and the row that stands 16th there, and no
-// row held by two tables (from 10 numbers on) but the last of 29, which 32 holds too.
+// over the positions, the group of all threes of 27 and the row that stands 16th there, the
+// joined table of 24, and no row held by two tables (from 10 numbers on) but the last of 29,
+// which 32 holds too.
 TEST(TabelleSecondoModulo, TreDiSeiPrimaEUltima) {
     const PrimaEUltima casi[] = {
         {19, "1 2 5 6 1518", "8 9 11121719"},   {20, "1 2 4 6 1019", "8 9 11131517"},
@@ -610,6 +612,26 @@ TEST(TabelleSecondoModulo, TreDiSeiPrimaEUltima) {
     EXPECT_EQ(std::vector<int>(v27.begin() + 1, v27.end()), std::vector<int>(27, 6));
     const auto v20 = Volte(R("R6N20F0G36V01"), 20);
     EXPECT_EQ(std::vector<int>(v20.begin() + 1, v20.end()), std::vector<int>(20, 3));
+    // 24 numbers, joined: one group, whose joining row, the 14th, takes five of the part of 13
+    // and one of the part of 11; without it the table does not meet 3 of 6
+    Righe r24 = R("R6N24F0G36V01");
+    EXPECT_EQ(Testi("R6N24F0G36V01")[13], "3 4 13151620");
+    EXPECT_EQ(GruppiDi(r24).size(), 1u);
+    EXPECT_TRUE(DaKconM(r24, 24, 3, 6));
+    r24.erase(r24.begin() + 13);
+    const auto parti = GruppiDi(r24);
+    ASSERT_EQ(parti.size(), 2u);
+    std::set<size_t> misure;
+    for (const auto& p : parti) {
+        misure.insert(p.size());
+        const std::set<int> giunzione = {3, 4, 13, 15, 16, 20};
+        std::vector<int> x;
+        std::set_intersection(p.begin(), p.end(), giunzione.begin(), giunzione.end(),
+                              std::back_inserter(x));
+        EXPECT_EQ(x.size(), p.size() == 13 ? 5u : 1u);
+    }
+    EXPECT_EQ(misure, (std::set<size_t>{11, 13}));
+    EXPECT_FALSE(DaKconM(r24, 24, 3, 6));
 }
 
 // 3 if 6 from 40 numbers on: an all-triples group and an every-four group that no row mixes;
