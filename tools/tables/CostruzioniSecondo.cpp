@@ -1085,34 +1085,76 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
             Gruppo(posti[1], tre.righe.size());
         v.push_back(Conta(t, r, quattro.richieste + tre.richieste, parte.Incompleta()));
     }
+    // A joined table: two parts, on the first positions and on the others, and the joining
+    // rows, renumbered onto the family's rows (each joining row where it stands, each part on
+    // the names given for it, where given); a part whose every two positions share a row is a
+    // section.
+    auto giunta = [&](int nn, const Righe& primo, const Righe& secondo,
+                      const std::vector<AlPosto>& giunzioni, const std::vector<Riga>& nomi,
+                      int richieste) {
+        int a = 0; // the first part stands on 1..a
+        for (const auto& y : primo)
+            a = std::max(a, y.back());
+        Righe r = primo;
+        Aggiungi(r, Piu(secondo, a));
+        for (const auto& g : giunzioni)
+            r.push_back(g.da);
+        std::vector<Riga> posti = {Tra(1, a), Tra(a + 1, nn)};
+        std::vector<std::pair<Riga, Riga>> gruppi;
+        if (!nomi.empty()) gruppi = {{posti[0], nomi[0]}, {posti[1], nomi[1]}};
+        Rinomina(nn, r, posti, tenute, giunzioni, gruppi);
+        auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
+        t.irridondante = true;
+        const bool c1 = DaKconM(primo, a, 2, 2), c2 = DaKconM(secondo, nn - a, 2, 2);
+        t.gruppi = (c1 ? Gruppo(posti[0], primo.size()) : "") + (c1 && c2 ? "/" : "") +
+                   (c2 ? Gruppo(posti[1], secondo.size()) : "");
+        v.push_back(Conta(t, r, richieste, parte.Incompleta()));
+    };
     // 24 numbers, joined: a block of 13 positions where every four hold three in a row but
     // those holding three of its last five (eight rows, found once by a local search; every
     // five hold three in a row), the 3 if 3 table of 11 on the positions after it, and the row
     // of those five and the first of the 11. Six numbers with four in the block have three in
     // a row of it or three in the joining row; with three or more in the 11, three in a row there.
-    {
-        const int nn = 24;
-        parte.Ricomincia();
-        const Righe blocco = Testo("1 4 5 6 8 11, 1 5 6 7 8 11, 1 2 3 6 9 11, 2 3 4 7 10 12, "
-                                   "2 3 5 8 10 12, 4 5 7 8 9 13, 1 2 3 6 11 13, 1 6 9 10 12 13");
-        const Righe tre = parte(Codice13(11, "33").substr(0, 10));
-        Righe r = blocco;
-        Aggiungi(r, Piu(tre, 13));
-        const Riga giunzione = {9, 10, 11, 12, 13, 14};
-        r.push_back(giunzione);
-        std::vector<Riga> posti = {Tra(1, 13), Tra(14, nn)};
-        Rinomina(nn, r, posti, tenute, {{Testo("3 4 13 15 16 20")[0], 14, giunzione}});
-        auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
-        t.irridondante = true;
-        t.gruppi = (DaKconM(blocco, 13, 2, 2) ? Gruppo(posti[0], blocco.size()) + "/" : "") +
-                   Gruppo(posti[1], tre.size());
-        v.push_back(Conta(t, r, 20, parte.Incompleta()));
+    parte.Ricomincia();
+    giunta(24,
+           Testo("1 4 5 6 8 11, 1 5 6 7 8 11, 1 2 3 6 9 11, 2 3 4 7 10 12, 2 3 5 8 10 12, "
+                 "4 5 7 8 9 13, 1 2 3 6 11 13, 1 6 9 10 12 13"),
+           parte(Codice13(11, "33").substr(0, 10)),
+           {{Testo("3 4 13 15 16 20")[0], 14, {9, 10, 11, 12, 13, 14}}}, {}, 20);
+    // 30 numbers, joined: the 3 if 4 table of 18, a block of 12 positions whose rows hold every
+    // three of them but those inside one of its fours 1-4, 5-8, 9-12 (twelve rows, found once by
+    // a local search), and three joining rows, each a four of the block and two of the 18 (the
+    // first with 1 2, the others with 1 3). Six numbers with four or more in the 18 have three
+    // in a row of it; with three, two or one in the 12, three in a row of the block, or in the
+    // joining row of their four (a three that no row of the block holds lies in one four).
+    // The family names the joining rows, the first 4th and the last 38th (the second stands
+    // where the rows of these parts put it); its part of 12 is the fours of their positions but
+    // two, one of them one of 7, 13 and 19, whichever the numbering takes.
+    parte.Ricomincia();
+    for (int fuori : {7, 13, 19}) {
+        Riga dodici = Posizioni("4,8,14,16,17,22,24,25");
+        for (int p : {1, 6, 7, 13, 19})
+            if (p != fuori) dodici.push_back(p);
+        dodici = Ordinata(dodici);
+        try {
+            giunta(30, parte(Codice13(18, "34").substr(0, 10)),
+                   Testo("1 3 5 6 9 10, 2 4 7 8 9 10, 3 4 5 7 9 11, 1 2 6 8 9 11, 2 3 6 7 10 11, "
+                         "1 4 5 8 10 11, 1 4 6 7 9 12, 2 3 5 8 9 12, 1 2 5 7 10 12, "
+                         "3 4 6 8 10 12, 2 4 5 6 11 12, 1 3 7 8 11 12"),
+                   {{Testo("1 6 7 10 13 19")[0], 4, {1, 2, 19, 20, 21, 22}},
+                    {Testo("4 8 10 14 25 30")[0], 0, {1, 3, 23, 24, 25, 26}},
+                    {Testo("10 16 17 22 24 30")[0], 38, {1, 3, 27, 28, 29, 30}}},
+                   {Senza(30, dodici), dodici}, 39);
+            break;
+        } catch (const std::logic_error&) {
+            if (fuori == 19) throw;
+        }
     }
-    // 30, 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
+    // 32, 34, 36 and 37 numbers: the two groups of the sizes that give the fewest rows
     // with the tables of the folder (one that meets the demanded count, or the smallest table
     // found, marked incomplete)
     for (const auto& [nn, richieste] :
-         std::map<int, int>{{30, 39}, {32, 49}, {34, 59}, {36, 70}, {37, 76}}) {
+         std::map<int, int>{{32, 49}, {34, 59}, {36, 70}, {37, 76}}) {
         int migliore = 0, righe = 0;
         bool completa = false;
         for (int a = 9; a <= nn - 7; ++a) {

@@ -557,7 +557,7 @@ std::vector<std::set<int>> GruppiDi(const Righe& righe) {
 
 // 3 if 6 for 19 to 39 numbers: the first and last rows of each table, its two groups spread
 // over the positions, the group of all threes of 27 and the row that stands 16th there, the
-// joined table of 24, and no row held by two tables (from 10 numbers on) but the last of 29,
+// joined tables of 24 and 30, and no row held by two tables (from 10 numbers on) but the last of 29,
 // which 32 holds too.
 TEST(TabelleSecondoModulo, TreDiSeiPrimaEUltima) {
     const PrimaEUltima casi[] = {
@@ -612,26 +612,53 @@ TEST(TabelleSecondoModulo, TreDiSeiPrimaEUltima) {
     EXPECT_EQ(std::vector<int>(v27.begin() + 1, v27.end()), std::vector<int>(27, 6));
     const auto v20 = Volte(R("R6N20F0G36V01"), 20);
     EXPECT_EQ(std::vector<int>(v20.begin() + 1, v20.end()), std::vector<int>(20, 3));
-    // 24 numbers, joined: one group, whose joining row, the 14th, takes five of the part of 13
-    // and one of the part of 11; without it the table does not meet 3 of 6
-    Righe r24 = R("R6N24F0G36V01");
-    EXPECT_EQ(Testi("R6N24F0G36V01")[13], "3 4 13151620");
-    EXPECT_EQ(GruppiDi(r24).size(), 1u);
-    EXPECT_TRUE(DaKconM(r24, 24, 3, 6));
-    r24.erase(r24.begin() + 13);
-    const auto parti = GruppiDi(r24);
-    ASSERT_EQ(parti.size(), 2u);
-    std::set<size_t> misure;
-    for (const auto& p : parti) {
-        misure.insert(p.size());
-        const std::set<int> giunzione = {3, 4, 13, 15, 16, 20};
-        std::vector<int> x;
-        std::set_intersection(p.begin(), p.end(), giunzione.begin(), giunzione.end(),
-                              std::back_inserter(x));
-        EXPECT_EQ(x.size(), p.size() == 13 ? 5u : 1u);
+    // the joined tables of 24 and 30: one group; without the joining rows (at their places,
+    // where given), two parts, of which each joining row takes as many positions as stated
+    const struct {
+        int nn;
+        std::vector<std::pair<std::string, int>> giunzioni; // row, place (0 anywhere)
+        size_t primo, secondo;                              // the parts' sizes
+        size_t dalPrimo;                                    // positions a joining row takes there
+    } unite[] = {
+        {24, {{"3 4 13151620", 14}}, 13, 11, 5},
+        {30, {{"1 6 7 101319", 4}, {"4 8 10142530", 0}, {"101617222430", 38}}, 18, 12, 2},
+    };
+    for (const auto& u : unite) {
+        const std::string codice = Codice('R', u.nn, "36");
+        const auto testi = Testi(codice);
+        Righe r = R(codice);
+        EXPECT_EQ(GruppiDi(r).size(), 1u) << u.nn;
+        EXPECT_TRUE(DaKconM(r, u.nn, 3, 6)) << u.nn;
+        Righe giunzioni, senza;
+        for (const auto& [testo, posto] : u.giunzioni) {
+            const auto i = std::find(testi.begin(), testi.end(), testo);
+            ASSERT_NE(i, testi.end()) << u.nn << ": " << testo;
+            if (posto > 0) {
+                EXPECT_EQ(i - testi.begin() + 1, posto) << u.nn << ": " << testo;
+            }
+            giunzioni.push_back(r[static_cast<size_t>(i - testi.begin())]);
+        }
+        for (const auto& x : r)
+            if (std::find(giunzioni.begin(), giunzioni.end(), x) == giunzioni.end())
+                senza.push_back(x);
+        const auto parti = GruppiDi(senza);
+        ASSERT_EQ(parti.size(), 2u) << u.nn;
+        for (const auto& p : parti) {
+            ASSERT_TRUE(p.size() == u.primo || p.size() == u.secondo) << u.nn;
+            std::multiset<int> prese; // what the joining rows take of the part
+            for (const auto& g : giunzioni)
+                for (int x : g)
+                    if (p.count(x)) prese.insert(x);
+            EXPECT_EQ(prese.size(), giunzioni.size() * (p.size() == u.primo ? u.dalPrimo
+                                                                            : 6 - u.dalPrimo))
+                << u.nn;
+            // several joining rows share no position of the second part and make it up
+            if (p.size() == u.secondo && giunzioni.size() > 1) {
+                EXPECT_EQ(std::set<int>(prese.begin(), prese.end()), p) << u.nn;
+            }
+        }
+        EXPECT_FALSE(DaKconM(senza, u.nn, 3, 6)) << u.nn;
     }
-    EXPECT_EQ(misure, (std::set<size_t>{11, 13}));
-    EXPECT_FALSE(DaKconM(r24, 24, 3, 6));
 }
 
 // 3 if 6 from 40 numbers on: an all-triples group and an every-four group that no row mixes;
