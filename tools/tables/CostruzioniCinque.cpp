@@ -5,6 +5,7 @@
 // or a neighbouring table with a few rows changed.
 #include "CostruzioniCinque.h"
 
+#include "CostruzioniCoppieCinque.h"
 #include "CostruzioniDueDiCinque.h"
 #include "Disegni.h"
 #include "TerneZero.h"
@@ -1650,6 +1651,43 @@ Riga Immersione(const Righe& disegno, int v, const Righe& volute) {
     return su;
 }
 
+// Rows a renumbered table must show: its first and last rows in ascending order, and rows it
+// holds at given places (1 the first, 0 anywhere).
+struct RigheVolute {
+    const char* prima;
+    const char* ultima;
+    std::vector<std::pair<const char*, int>> altre = {};
+};
+
+// The rows of a table renumbered so that, in ascending order, they show the rows `v` asks for,
+// every position named by one of its own block (`blocchi`; none: any name) and the positions of
+// `fissi` keeping their names: the first seed that gives such a numbering whose rows `accetta`,
+// where given, approves. Ascending.
+Righe Numerate(const std::string& codice, const Righe& r, int nn, const RigheVolute& v,
+               const std::vector<Riga>& blocchi = {}, const Riga& fissi = {},
+               const std::function<bool(const Righe&)>& accetta = {}) {
+    VincoliNomi vincoli;
+    for (const auto& b : blocchi) {
+        Riga liberi;
+        for (int p : b)
+            if (std::find(fissi.begin(), fissi.end(), p) == fissi.end()) liberi.push_back(p);
+        vincoli.gruppi.push_back({liberi, liberi});
+    }
+    for (int p : fissi)
+        vincoli.gruppi.push_back({{p}, {p}});
+    Righe ovunque;
+    for (const auto& [riga, posto] : v.altre) {
+        ovunque.push_back(Numeri(riga)[0]);
+        vincoli.posti.push_back(posto);
+    }
+    for (uint64_t seme = 1; seme <= 20; ++seme) {
+        const Righe nuove =
+            RinumeraTestaCoda(r, nn, Numeri(v.prima), Numeri(v.ultima), ovunque, seme, 0, vincoli);
+        if (!nuove.empty() && (!accetta || accetta(nuove))) return nuove;
+    }
+    throw std::logic_error(codice + ": nessuna numerazione trovata");
+}
+
 std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& venti) {
     Righe undici;
     for (const auto& r : venti)
@@ -1658,6 +1696,19 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
     // size, positions; a block of rows of its own (`proprie`) by its key
     using Blocco = std::pair<int, Riga>;
     std::map<int, Righe> proprie = {{11, undici}};
+    // the first and last rows of the tables whose blocks are numbered to give them, and the rows
+    // they hold at given places
+    const std::map<int, RigheVolute> volute = {
+        {23, {"1 2 3 10 11", "19 20 21 22 23"}},
+        {25, {"1 2 3 4 13", "19 20 21 22 23"}},
+        {29, {"1 2 3 4 17", "25 26 27 28 29", {{"18 21 24 26 28", 0}, {"18 22 23 24 25", 0}}}},
+        {31, {"1 2 5 23 24", "23 24 26 27 31", {{"1 2 7 13 27", 3}, {"1 2 11 14 15", 4}}}},
+        {32, {"1 2 14 20 23", "20 23 24 27 29"}},
+        {33, {"1 3 4 15 33", "21 22 26 28 32"}},
+        {34, {"1 2 9 30 33", "21 23 26 27 29"}},
+        {35, {"1 2 3 7 14", "26 28 31 32 33"}},
+        {37, {"1 2 3 7 8", "28 32 33 36 37"}},
+    };
     auto tabella = [&](int nn, const char* ordine, std::vector<Blocco> blocchi) {
         try {
             bool incompleta = false;
@@ -1671,8 +1722,16 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
                 incompleta = incompleta || t.origine == "incompleta";
                 Aggiungi(r, Porta(t.righe, su));
             }
-            if (std::string(ordine) == "dallasesta") std::sort(r.begin(), r.end(), DallaDestra);
             const std::string c = "R5N" + Due(nn) + "F0G35";
+            if (const auto v = volute.find(nn); v != volute.end()) {
+                std::vector<Riga> posti;
+                for (const auto& b : blocchi)
+                    posti.push_back(b.second);
+                // the block of 17 of 29 is the one 30 shares, that of 35 the one 36, 39 and 40
+                // share: they keep their names
+                r = Numerate(c, r, nn, v->second, posti, nn == 29 || nn == 35 ? Da(1, 17) : Riga{});
+            }
+            if (std::string(ordine) == "dallasesta") std::sort(r.begin(), r.end(), DallaDestra);
             auto t = Cinque(c, nn, "3con5", {c + "V01", "R6N" + Due(nn) + "F1G46V01"}, "composta",
                             r, ordine);
             if (incompleta) t.origine = "incompleta";
@@ -1680,6 +1739,8 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         } catch (const Manca& m) {
             std::fprintf(stderr, "%s: manca la tabella %s\n", ("R5N" + Due(nn) + "F0G35").c_str(),
                          m.what());
+        } catch (const std::logic_error& e) {
+            std::fprintf(stderr, "%s\n", e.what());
         }
     };
     // two runs of a and nn - a positions
@@ -1692,14 +1753,38 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
     tabella(23, "crescente", corse(11, 23));
     tabella(24, "dallasesta", {{11, Posti("1-8,22-24")}, {13, Da(9, 21)}});
     tabella(25, "crescente", corse(13, 25));
-    tabella(26, "dallasesta", corse(13, 26));
+    try {
+        // 27 begins with the block of 13 of 25
+        if (!v.empty() && v.back().nn == 25)
+            for (const auto& x : v.back().righe)
+                if (x.back() <= 13) proprie[-13].push_back(x);
+        // the block of 13 of 26, whose rows stand in order from the last position: its rows 1, 4
+        // and 34 (1 3 4 5 7, 1 2 3 7 10 and 1 2 11 12 13) are the rows 34, 31 and 1 of the
+        // ascending order once every position p is taken to 14 - p
+        auto specchio = [](Righe r) {
+            for (auto& x : r)
+                x = Muovi(x, [](int p) { return 14 - p; });
+            return r;
+        };
+        proprie[-26] = specchio(Numerate("R5N26F0G35", specchio(d.Parte("O5N13F0G33").righe), 13,
+                                         {"1 2 3 12 13", "7 9 10 11 13", {{"4 7 11 12 13", 31}}}));
+        // the block of 14 of 27 and 28: its first and last rows those of 28, the row 3 10 11 12 14
+        // its 34th (row 77 of 28)
+        proprie[-14] = Numerate("R5N28F0G35", d.Parte("O5N14F0G33").righe, 14,
+                                {"1 2 3 7 14", "8 9 10 12 13", {{"3 10 11 12 14", 34}}});
+    } catch (const Manca& m) {
+        std::fprintf(stderr, "R5N26F0G35, R5N27F0G35, R5N28F0G35: manca la tabella %s\n", m.what());
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    tabella(26, "dallasesta", {{-26, Da(1, 13)}, {-26, Da(14, 26)}});
     // the block of 14 of the 28 table, one run on, its last position put first
     {
         Riga su = Da(15, 27);
         su.push_back(14);
-        tabella(27, "crescente", {{13, Da(1, 13)}, {14, su}});
+        tabella(27, "crescente", {{-13, Da(1, 13)}, {-14, su}});
     }
-    tabella(28, "crescente", corse(14, 28));
+    tabella(28, "crescente", {{-14, Da(1, 14)}, {-14, Da(15, 28)}});
     // 29 and 30 share a block of 17 numbered so that the rows the 30 table puts last are rows
     try {
         const Righe ultime = DaTesti({"4 5 8 1417", "1 2 7 8 14", "2 4 8 1516", "2 4 111214",
@@ -1720,7 +1805,23 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
                     std::find(ultime.begin(), ultime.end(), x) == ultime.end())
                     r.push_back(x);
         Aggiungi(r, ultime);
-        Righe tredici = Piu(d.Parte("O5N13F0G33").righe, 17);
+        // the block of 13: 25 26 27 28 29 the last of its rows without 30, and of the rows of the
+        // block of 12 of 29 it holds just 18 21 24 26 28, 18 22 23 24 25 and that one; position
+        // 30 keeps its name (and so its 13 rows), and the row 18 19 20 21 22 put first gives the
+        // renumbering a head to start from
+        std::set<Riga> dodici;
+        if (!v.empty() && v.back().nn == 29)
+            for (const auto& x : v.back().righe)
+                if (x.front() > 17) dodici.insert(x);
+        Righe tredici = Piu(
+            Numerate("R5N30F0G35", d.Parte("O5N13F0G33").righe, 13,
+                     {"1 2 3 4 5", "8 9 10 11 12", {{"1 4 7 9 11", 0}, {"1 5 6 7 8", 0}}}, {}, {13},
+                     [&](const Righe& r) {
+                         return std::count_if(r.begin(), r.end(), [&](const Riga& x) {
+                                    return dodici.count(Piu({x}, 17)[0]);
+                                }) == 3;
+                     }),
+            17);
         std::sort(tredici.begin(), tredici.end());
         for (int con30 : {1, 0})
             for (const auto& x : tredici)
@@ -1729,6 +1830,8 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         tabella(30, "propria", {{-30, Da(1, 30)}});
     } catch (const Manca& m) {
         std::fprintf(stderr, "R5N29F0G35, R5N30F0G35: manca la tabella %s\n", m.what());
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
     }
     tabella(31, "crescente", sparse(17, 31, "1-2,5-8,11,13-16,23-24,26-27,29,31"));
     tabella(32, "crescente", sparse(17, 32, "3-13,15,22,25,28,31-32"));
