@@ -1739,8 +1739,6 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         } catch (const Manca& m) {
             std::fprintf(stderr, "%s: manca la tabella %s\n", ("R5N" + Due(nn) + "F0G35").c_str(),
                          m.what());
-        } catch (const std::logic_error& e) {
-            std::fprintf(stderr, "%s\n", e.what());
         }
     };
     // two runs of a and nn - a positions
@@ -1774,8 +1772,6 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
                                 {"1 2 3 7 14", "8 9 10 12 13", {{"3 10 11 12 14", 34}}});
     } catch (const Manca& m) {
         std::fprintf(stderr, "R5N26F0G35, R5N27F0G35, R5N28F0G35: manca la tabella %s\n", m.what());
-    } catch (const std::logic_error& e) {
-        std::fprintf(stderr, "%s\n", e.what());
     }
     tabella(26, "dallasesta", {{-26, Da(1, 13)}, {-26, Da(14, 26)}});
     // the block of 14 of the 28 table, one run on, its last position put first
@@ -1830,8 +1826,6 @@ std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& 
         tabella(30, "propria", {{-30, Da(1, 30)}});
     } catch (const Manca& m) {
         std::fprintf(stderr, "R5N29F0G35, R5N30F0G35: manca la tabella %s\n", m.what());
-    } catch (const std::logic_error& e) {
-        std::fprintf(stderr, "%s\n", e.what());
     }
     tabella(31, "crescente", sparse(17, 31, "1-2,5-8,11,13-16,23-24,26-27,29,31"));
     tabella(32, "crescente", sparse(17, 32, "3-13,15,22,25,28,31-32"));
