@@ -3,6 +3,7 @@
 #include "Costruzioni.h"
 #include "CostruzioniAlte.h"
 #include "CostruzioniCinque.h"
+#include "CostruzioniCoppieCinque.h"
 #include "CostruzioniQuattro.h"
 #include "CostruzioniSecondo.h"
 #include "Disegni.h"
@@ -166,12 +167,49 @@ std::vector<TabellaRidotta> DueDiQuattro(const Dati& d) {
         {79, 26, 22, 31}, {80, 31, 18, 31}, {81, 25, 25, 31}, {82, 26, 25, 31}, {83, 26, 26, 31},
         {84, 31, 22, 31}, {85, 28, 26, 31}, {86, 31, 24, 31}, {87, 31, 25, 31}, {88, 31, 26, 31},
         {89, 31, 27, 31}, {90, 31, 31, 28}};
+    // The designs of the sections of 85 to 90 numbers renamed so that the tables begin and end
+    // with their own rows: one arrangement of 31 positions for 85 to 89 (its first row that of
+    // 86, its last that of 85), another for both sections of 90; the 26 positions of 85 and 88
+    // in one arrangement (its first row the first of the second section of 85), the 28 of 85
+    // and of 90 each in one of their own. Without a last row given, the design's own stays last.
+    auto disposta = [&](int v, const char* prima, const char* ultima) {
+        const Righe c = d.Coppie(v);
+        const Riga u = ultima ? Testo(ultima)[0] : *std::max_element(c.begin(), c.end());
+        for (uint64_t seme = 1; seme <= 50; ++seme) {
+            Righe nuove = RinumeraTestaCoda(c, v, {Testo(prima)[0]}, {u}, {}, seme);
+            if (!nuove.empty()) return nuove;
+        }
+        throw std::logic_error("2 se 4: nessuna numerazione trovata per " + std::to_string(v) +
+                               " posizioni");
+    };
+    const Righe d31 = disposta(31, "1 2 5 15 20 31", "18 19 21 22 26 31"),
+                d31di90 = disposta(31, "1 2 7 14 19 23", nullptr),
+                d26 = disposta(26, "1 2 3 8 12 16", nullptr),
+                d28di85 = disposta(28, "1 2 9 10 18 27", "10 11 14 17 24 25"),
+                d28di90 = disposta(28, "1 2 3 4 5 6", "6 11 15 17 21 24");
+    auto disegno = [&](int nn, size_t v) -> Righe {
+        if (v == 31) return nn == 90 ? d31di90 : d31;
+        if (v == 26 && (nn == 85 || nn == 88)) return d26;
+        if (v == 28) return nn == 85 ? d28di85 : d28di90;
+        return d.Coppie(static_cast<int>(v));
+    };
     for (const auto& x : voci) {
         if (x.a + x.b + x.c != x.nn) throw std::logic_error("sezioni di 2 se 4");
         auto t = Nuova(Codice13(x.nn, "24"), x.nn, "2con4",
                        x.nn == 61 || x.nn == 62 ? "regola" : "composta", false);
         t.vincoli = "1con1";
-        v.push_back(Righe_(t, Sezioni(d, Consecutive({x.a, x.b, x.c}), t.gruppi)));
+        if (x.nn < 85) {
+            v.push_back(Righe_(t, Sezioni(d, Consecutive({x.a, x.b, x.c}), t.gruppi)));
+            continue;
+        }
+        Righe r;
+        for (const auto& s : Consecutive({x.a, x.b, x.c})) {
+            const Righe c = disegno(x.nn, s.size());
+            Aggiungi(r, Porta(c, s));
+            t.gruppi +=
+                (t.gruppi.empty() ? "" : "/") + TestoTratti(s) + ":" + std::to_string(c.size());
+        }
+        v.push_back(Righe_(t, r));
     }
     return v;
 }

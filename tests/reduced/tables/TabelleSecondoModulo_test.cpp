@@ -169,6 +169,17 @@ TEST(TabelleSecondoModulo, TreDiCinquePiccole) {
     EXPECT_EQ(t17[10], "121314151617");
 }
 
+// The first and last rows of the tables of 3 if 5 for 18 to 27 numbers.
+TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
+    const PrimaEUltima casi[] = {
+        {18, "1 2 10151617", "6 9 10121415"}, {20, "1 2 3 7 1019", "5 9 15161718"},
+        {25, "1 2 6 161718", "141516181925"}, {26, "1 2 3 4 5 6 ", "181922242526"},
+        {27, "1 2 3 4 5 6 ", "161924252627"},
+    };
+    for (const auto& c : casi)
+        ControllaPrimaEUltima(Codice('O', c.nn, "35"), c);
+}
+
 // 32 to 34 numbers end with the six-group block: its two-group rows, then the word rows from
 // aaaaaa to cccccc.
 TEST(TabelleSecondoModulo, BloccoDiSeiGruppi) {

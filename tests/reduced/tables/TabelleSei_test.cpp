@@ -277,6 +277,38 @@ TEST(TabelleSei, RigheFissate) {
     }
 }
 
+// 2 if 4 for 85 to 90 numbers: the rows the tables begin and end with and the rows where
+// their sections meet, and the one arrangement of 31 positions of the tables for 85 to 89.
+TEST(TabelleSei, DueDiQuattroAltiPrimeEUltime) {
+    struct Caso {
+        int nn;
+        int riga; // 0: the last
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {85, 1, "1 2 9 101827"},  {85, 28, "101114172425"}, {85, 29, "293031364044"},
+        {85, 0, "727375768085"},  {86, 1, "1 2 5 152031"},  {90, 1, "1 2 7 141923"},
+        {90, 63, "636465666768"}, {90, 0, "687377798386"},
+    };
+    for (const auto& c : casi) {
+        const size_t n = R(Codice(c.nn, "24")).size();
+        EXPECT_EQ(Testo(Codice(c.nn, "24"), c.riga ? c.riga : static_cast<int>(n)), c.testo)
+            << c.nn << " " << c.riga;
+    }
+    // 86: positions 1 and 31 share the first row and no other
+    int insieme = 0;
+    for (const auto& x : R(Codice(86, "24")))
+        insieme += x.front() == 1 && x.back() == 31;
+    EXPECT_EQ(insieme, 1);
+    // the last section of 85 (55-85) and the first of 86 to 89 (1-31): the same rows
+    const Righe r85 = R(Codice(85, "24"));
+    const Righe ultima85 = Piu(Righe(r85.end() - 31, r85.end()), -54);
+    for (int nn = 86; nn <= 89; ++nn) {
+        const Righe r = R(Codice(nn, "24"));
+        EXPECT_EQ(Righe(r.begin(), r.begin() + 31), ultima85) << nn;
+    }
+}
+
 // Make-up the families state: Steiner systems and designs.
 TEST(TabelleSei, Disegni) {
     struct Caso {
