@@ -945,7 +945,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
                      "uso: numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
-                     "                     [--prima r --ultima r]\n");
+                     "                     [--prima r --ultima r [--riga n:r ...]]\n");
         return 2;
     };
     if (a.size() < 5) return uso();
@@ -959,14 +959,29 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     const int nn = d->intestazione.nn;
     uint64_t seme = 1;
     Blocco prima, ultima;
+    // rows at given places in ascending order (1 the first), between the first and the last
+    std::vector<Blocco> alPosto;
+    std::vector<int> posti;
     std::string v;
+    auto riga = [&](const std::string& testo, Blocco& x) {
+        if (!LeggiLista(testo, 1, nn, x) || static_cast<int>(x.size()) != d->intestazione.k)
+            return false;
+        std::sort(x.begin(), x.end());
+        return std::adjacent_find(x.begin(), x.end()) == x.end();
+    };
     for (size_t i = 5; i < a.size(); ++i) {
         std::vector<int> x;
-        if ((a[i] == "--prima" || a[i] == "--ultima") && Valore(a, i, v) &&
-            LeggiLista(v, 1, nn, x) && static_cast<int>(x.size()) == d->intestazione.k) {
-            std::sort(x.begin(), x.end());
-            if (std::adjacent_find(x.begin(), x.end()) != x.end()) return uso();
+        int posto = 0;
+        if ((a[i] == "--prima" || a[i] == "--ultima") && Valore(a, i, v)) {
+            if (!riga(v, x)) return uso();
             (a[i - 1] == "--prima" ? prima : ultima) = x;
+        } else if (a[i] == "--riga" && Valore(a, i, v)) {
+            const size_t due = v.find(':');
+            if (due == std::string::npos || !LeggiIntero(v.substr(0, due), 2, righe - 1, posto) ||
+                !riga(v.substr(due + 1), x))
+                return uso();
+            alPosto.push_back(x);
+            posti.push_back(posto);
         } else if (!(a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme))) {
             return uso();
         }
@@ -988,6 +1003,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     } else if (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima)) {
         return uso();
     }
+    if (!alPosto.empty() && (soloPrime || testaCoda || d->fisse.size() == 1)) return uso();
     const std::filesystem::path file = a[3], partenza = a[4];
     const std::string testo = LeggiFile(partenza);
     std::vector<Blocco> inizio;
@@ -1007,9 +1023,14 @@ int RinumeraCercata(const std::vector<std::string>& a) {
             std::printf("%s: la posizione %d sta in %d righe\n", a[1].c_str(), p, grado[p]);
             return 1;
         }
-    auto nuove = soloPrime    ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
-                 : testaCoda ? RinumeraTestaCoda(inizio, nn, d->fisse, {d->ultima}, {}, seme, 200000)
-                             : Rinumera(inizio, nn, prima, ultima, seme, crescente);
+    VincoliNomi vincoli;
+    vincoli.posti = posti;
+    auto nuove =
+        soloPrime   ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
+        : testaCoda ? RinumeraTestaCoda(inizio, nn, d->fisse, {d->ultima}, {}, seme, 200000)
+        : !alPosto.empty()
+            ? RinumeraTestaCoda(inizio, nn, {prima}, {ultima}, alPosto, seme, 200000, vincoli)
+            : Rinumera(inizio, nn, prima, ultima, seme, crescente);
     if (nuove.empty()) {
         std::printf("%s: nessuna numerazione trovata\n", a[1].c_str());
         return 1;

@@ -420,6 +420,17 @@ TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
     };
     for (const auto& c : casi)
         ControllaPrimaEUltima(Codice('R', c.nn, "46"), c);
+    // rows they hold at given places: the row the tables of 13 and 14 share, and those of 17
+    const struct {
+        int nn, riga;
+        const char* testo;
+    } righe[] = {
+        {13, 8, "2 9 10111213"},  {14, 10, "2 9 10111213"}, {17, 6, "1 3 5 9 1017"},
+        {17, 10, "1 6 9 121417"}, {17, 11, "1 1011131415"},
+    };
+    for (const auto& c : righe)
+        EXPECT_EQ(Testi(Codice('R', c.nn, "46")).at(static_cast<size_t>(c.riga - 1)), c.testo)
+            << c.nn << " " << c.riga;
 }
 
 // A searched table of 4 or 5 if 6 has fewer rows than the table of one number fewer with the

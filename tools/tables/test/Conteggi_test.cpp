@@ -227,7 +227,40 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     }
 
+    // rows at inner places too: each stands where it is named, the others ascending around it
+    {
+        const auto t = girata("R6N13F0G46V01", "MSeiSei2", {});
+        ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
+        std::vector<std::string> comando = {"rinumera", "R6N13F0G46V01", "10", file, partenza};
+        comando.insert(comando.end(), date.begin(), date.end());
+        for (const char* r : {"3:1,3,4,11,12,13", "8:2,9,10,11,12,13"}) {
+            comando.push_back("--riga");
+            comando.push_back(r);
+        }
+        ASSERT_EQ(EseguiComando(comando), 0);
+        std::vector<TabellaRidotta> lette;
+        std::string errore;
+        ASSERT_TRUE(LeggiTabelle(LeggiFile(file), lette, errore)) << errore;
+        const auto& r = lette.at(0).righe;
+        ASSERT_EQ(r.size(), 10u);
+        EXPECT_EQ(r.front(), (Blocco{1, 2, 3, 4, 9, 10}));
+        EXPECT_EQ(r[2], (Blocco{1, 3, 4, 11, 12, 13}));
+        EXPECT_EQ(r[7], (Blocco{2, 9, 10, 11, 12, 13}));
+        EXPECT_EQ(r.back(), (Blocco{4, 6, 7, 8, 11, 12}));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+        EXPECT_TRUE(test::OgniInsiemeServito(r, 13, 4, 6));
+        EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
+    }
+
     const std::vector<std::vector<std::string>> rifiutati = {
+        // a row at a place needs the first and the last, and a place strictly between them
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--riga", "8:2,9,10,11,12,13"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
+         "4,6,7,8,11,12", "--riga", "10:2,9,10,11,12,13"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
+         "4,6,7,8,11,12", "--riga", "2,9,10,11,12,13"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
+         "4,6,7,8,11,12", "--riga", "8:2,9,10,11,12"},
         {"rinumera", "O5N13F0G33V01", "34", file, partenza},
         {"rinumera", "O5N19F0G33V01", "107", file, partenza},
         {"rinumera", "R5N15F0G45V01", "94", file, partenza},
