@@ -184,8 +184,9 @@ constexpr const char* kParole36 =
     "cabaab cacaca cbaccb cbbcba cbcabc cbcbab ccaabb ccbbcc ccccaa";
 
 // The rows of the tables of 3 if 5 put together from two blocks that stand at given places in
-// ascending order: the first and last rows of the tables of 21 to 24 numbers, and the first and
-// last rows of each block of the variants for 26 and 30 numbers.
+// ascending order: the first and last rows of the tables of 21 to 24 numbers, the first and
+// last rows of each block of the variants for 26 and 30 numbers, and the first and last rows
+// of the first block of the tables of 32 and 34 numbers.
 const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kPostiTreDiCinque =
     {
         {{21, 1}, {{"1 3 4 5 12 19", 1}, {"10 11 13 16 17 21", 21}}},
@@ -202,15 +203,17 @@ const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kP
           {"8 10 12 13 14 15", 70},
           {"16 17 18 19 21 28", 71},
           {"23 25 27 28 29 30", 140}}},
+        {{32, 1}, {{"1 2 3 4 5 6", 1}, {"5 6 9 10 11 12", 25}}},
+        {{34, 1}, {{"1 2 3 4 5 6", 1}, {"8 9 10 11 13 15", 38}}},
 };
 
-// The rows of a table of 3 if 5 of two blocks renumbered so that the rows of
+// The rows `r` on positions 1..nn of a table of 3 if 5 renumbered so that the rows of
 // `kPostiTreDiCinque` stand at their places; a variant's blocks keep their positions (each
 // renumbered among its own), and the positions of the blocks (`posti`) are renumbered with the
 // rows.
 void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe& r,
                          std::vector<Riga>& posti) {
-    const auto& righe = kPostiTreDiCinque.at({nn, variante});
+    const auto& righe = kPostiTreDiCinque.at({std::stoi(codice.substr(3, 2)), variante});
     const int ultimo = righe.back().second;
     std::vector<Riga> ovunque;
     VincoliNomi vincoli;
@@ -228,16 +231,16 @@ void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe&
         const Righe nuove = RinumeraTestaCoda(r, nn, {Testo(righe.front().first)[0]},
                                               {Testo(righe.back().first)[0]}, ovunque, seme, 0,
                                               vincoli);
-        if (nuove.empty()) continue;
+        if (nuove.empty()) break;
         if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) {
                 return nuove[static_cast<size_t>(x.second - 1)] != Testo(x.first)[0];
             }))
             continue;
         r = nuove;
         for (auto& x : posti) {
-            for (auto& p : x)
-                p = nome[static_cast<size_t>(p)];
-            x = Ordinata(x);
+            std::transform(x.begin(), x.end(), x.begin(),
+                           [&](int p) { return nome[static_cast<size_t>(p)]; });
+            std::sort(x.begin(), x.end());
         }
         return;
     }
@@ -263,6 +266,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         parte.Ricomincia();
         const int a = nn - 18;
         Righe r = parte(Codice13(a, "33").substr(0, 10));
+        std::vector<Riga> posti = {Tra(1, a)};
+        if (kPostiTreDiCinque.count({nn, 1})) RinominaTreDiCinque(Codice13(nn, "35"), a, 1, r, posti);
         const size_t primo = r.size();
         Aggiungi(r, SeiGruppi(GruppiConsecutivi(a), kParole));
         auto t = Intestazione(Codice13(nn, "35"), nn, g35, "composta");

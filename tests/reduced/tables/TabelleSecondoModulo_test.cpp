@@ -181,20 +181,24 @@ TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
         ControllaPrimaEUltima(Codice('O', c.nn, "35"), c);
 }
 
-// The first and last rows of each block of the variants for 26 and 30 numbers.
-TEST(TabelleSecondoModulo, VariantiPrimeEUltimeDeiBlocchi) {
+// The first and last rows of each block of the variants for 26 and 30 numbers, and of the
+// first block of the tables for 32 and 34 numbers.
+TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
     struct Caso {
         int nn, variante;
         std::vector<std::pair<size_t, const char*>> righe; // row number, row
+        size_t righeTabella;
     } casi[] = {
         {26, 2, {{1, "1 2 3 4 8 10"}, {42, "7 8 9 111213"}, {43, "151617181920"},
-                 {64, "212223242526"}}},
+                 {64, "212223242526"}}, 64},
         {30, 3, {{1, "1 2 3 4 6 13"}, {70, "8 1012131415"}, {71, "161718192128"},
-                 {140, "232527282930"}}},
+                 {140, "232527282930"}}, 140},
+        {32, 1, {{1, "1 2 3 4 5 6 "}, {25, "5 6 9 101112"}}, 73},
+        {34, 1, {{1, "1 2 3 4 5 6 "}, {38, "8 9 10111315"}}, 86},
     };
     for (const auto& c : casi) {
         const auto t = Testi(Codice('O', c.nn, "35", c.variante));
-        ASSERT_EQ(t.size(), c.righe.back().first) << c.nn;
+        ASSERT_EQ(t.size(), c.righeTabella) << c.nn;
         for (const auto& [n, riga] : c.righe)
             EXPECT_EQ(t[n - 1], riga) << c.nn << ": " << n;
     }
