@@ -183,6 +183,70 @@ constexpr const char* kParole36 =
     "bababc babcca bacbac bbaaaa bbbbbb bbcccc bcacbc bcbcab bccacb bccbba caabba caacac "
     "cabaab cacaca cbaccb cbbcba cbcabc cbcbab ccaabb ccbbcc ccccaa";
 
+// The rows of the tables of 3 if 5 put together from two blocks that stand at given places in
+// ascending order: the first and last rows of the tables of 21 to 24 numbers, the first and
+// last rows of each block of the variants for 26 and 30 numbers, and the first and last rows
+// of the first block of the tables of 32 and 34 numbers.
+const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kPostiTreDiCinque =
+    {
+        {{21, 1}, {{"1 3 4 5 12 19", 1}, {"10 11 13 16 17 21", 21}}},
+        {{22, 1}, {{"1 2 8 10 13 21", 1}, {"8 10 12 13 20 22", 22}}},
+        {{23, 1}, {{"1 3 5 7 13 20", 1}, {"11 12 15 16 18 19", 26}}},
+        {{24, 1}, {{"1 2 3 14 19 20", 1}, {"12 13 14 17 19 22", 30}}},
+        {{26, 2},
+         {{"1 2 3 4 8 10", 1},
+          {"7 8 9 11 12 13", 42},
+          {"15 16 17 18 19 20", 43},
+          {"21 22 23 24 25 26", 64}}},
+        {{30, 3},
+         {{"1 2 3 4 6 13", 1},
+          {"8 10 12 13 14 15", 70},
+          {"16 17 18 19 21 28", 71},
+          {"23 25 27 28 29 30", 140}}},
+        {{32, 1}, {{"1 2 3 4 5 6", 1}, {"5 6 9 10 11 12", 25}}},
+        {{34, 1}, {{"1 2 3 4 5 6", 1}, {"8 9 10 11 13 15", 38}}},
+};
+
+// The rows `r` on positions 1..nn of a table of 3 if 5 renumbered so that the rows of
+// `kPostiTreDiCinque` stand at their places; a variant's blocks keep their positions (each
+// renumbered among its own), and the positions of the blocks (`posti`) are renumbered with the
+// rows.
+void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe& r,
+                         std::vector<Riga>& posti) {
+    const auto& righe = kPostiTreDiCinque.at({std::stoi(codice.substr(3, 2)), variante});
+    const int ultimo = righe.back().second;
+    std::vector<Riga> ovunque;
+    VincoliNomi vincoli;
+    for (const auto& [testo, posto] : righe)
+        if (posto != 1 && posto != ultimo) {
+            ovunque.push_back(Testo(testo)[0]);
+            vincoli.posti.push_back(posto);
+        }
+    if (variante > 1)
+        for (const auto& x : posti)
+            vincoli.gruppi.push_back({x, x});
+    std::vector<int> nome;
+    vincoli.nomi = &nome;
+    for (uint64_t seme = 1; seme <= 50; ++seme) {
+        const Righe nuove = RinumeraTestaCoda(r, nn, {Testo(righe.front().first)[0]},
+                                              {Testo(righe.back().first)[0]}, ovunque, seme, 0,
+                                              vincoli);
+        if (nuove.empty()) break;
+        if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) {
+                return nuove[static_cast<size_t>(x.second - 1)] != Testo(x.first)[0];
+            }))
+            continue;
+        r = nuove;
+        for (auto& x : posti) {
+            std::transform(x.begin(), x.end(), x.begin(),
+                           [&](int p) { return nome[static_cast<size_t>(p)]; });
+            std::sort(x.begin(), x.end());
+        }
+        return;
+    }
+    throw std::logic_error(codice + ": nessuna numerazione trovata");
+}
+
 std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     std::vector<TabellaRidotta> v;
     Parti parte(d);
@@ -202,6 +266,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         parte.Ricomincia();
         const int a = nn - 18;
         Righe r = parte(Codice13(a, "33").substr(0, 10));
+        std::vector<Riga> posti = {Tra(1, a)};
+        if (kPostiTreDiCinque.count({nn, 1})) RinominaTreDiCinque(Codice13(nn, "35"), a, 1, r, posti);
         const size_t primo = r.size();
         Aggiungi(r, SeiGruppi(GruppiConsecutivi(a), kParole));
         auto t = Intestazione(Codice13(nn, "35"), nn, g35, "composta");
@@ -399,9 +465,12 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         const Righe alto = Piu(parte(blocco(x.nn - a)->codice), a);
         const size_t primo = basso.size();
         Aggiungi(basso, alto);
+        std::vector<Riga> posti = {Tra(1, a), Tra(a + 1, x.nn)};
+        if (kPostiTreDiCinque.count({x.nn, x.variante}))
+            RinominaTreDiCinque(c, x.nn, x.variante, basso, posti);
         auto t = Intestazione(c, x.nn, g35, "composta");
         t.volte = x.variante;
-        t.gruppi = Gruppo(Tra(1, a), primo) + "/" + Gruppo(Tra(a + 1, x.nn), alto.size());
+        t.gruppi = Gruppo(posti[0], primo) + "/" + Gruppo(posti[1], alto.size());
         v.push_back(Conta(t, basso, x.richieste,
                           parte.Incompleta() || static_cast<int>(basso.size()) > x.richieste));
     }

@@ -173,11 +173,36 @@ TEST(TabelleSecondoModulo, TreDiCinquePiccole) {
 TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
     const PrimaEUltima casi[] = {
         {18, "1 2 10151617", "6 9 10121415"}, {20, "1 2 3 7 1019", "5 9 15161718"},
+        {21, "1 3 4 5 1219", "101113161721"}, {22, "1 2 8 101321", "8 1012132022"},
+        {23, "1 3 5 7 1320", "111215161819"}, {24, "1 2 3 141920", "121314171922"},
         {25, "1 2 6 161718", "141516181925"}, {26, "1 2 3 4 5 6 ", "181922242526"},
         {27, "1 2 3 4 5 6 ", "161924252627"},
     };
     for (const auto& c : casi)
         ControllaPrimaEUltima(Codice('O', c.nn, "35"), c);
+}
+
+// The first and last rows of each block of the variants for 26 and 30 numbers, and of the
+// first block of the tables for 32 and 34 numbers.
+TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
+    struct Caso {
+        int nn, variante;
+        std::vector<std::pair<size_t, const char*>> righe; // row number, row
+        size_t righeTabella;
+    } casi[] = {
+        {26, 2, {{1, "1 2 3 4 8 10"}, {42, "7 8 9 111213"}, {43, "151617181920"},
+                 {64, "212223242526"}}, 64},
+        {30, 3, {{1, "1 2 3 4 6 13"}, {70, "8 1012131415"}, {71, "161718192128"},
+                 {140, "232527282930"}}, 140},
+        {32, 1, {{1, "1 2 3 4 5 6 "}, {25, "5 6 9 101112"}}, 73},
+        {34, 1, {{1, "1 2 3 4 5 6 "}, {38, "8 9 10111315"}}, 86},
+    };
+    for (const auto& c : casi) {
+        const auto t = Testi(Codice('O', c.nn, "35", c.variante));
+        ASSERT_EQ(t.size(), c.righeTabella) << c.nn;
+        for (const auto& [n, riga] : c.righe)
+            EXPECT_EQ(t[n - 1], riga) << c.nn << ": " << n;
+    }
 }
 
 // 32 to 34 numbers end with the six-group block: its two-group rows, then the word rows from
