@@ -1680,12 +1680,10 @@ Righe Numerate(const std::string& codice, const Righe& r, int nn, const RigheVol
         ovunque.push_back(Numeri(riga)[0]);
         vincoli.posti.push_back(posto);
     }
-    for (uint64_t seme = 1; seme <= 20; ++seme) {
-        const Righe nuove =
-            RinumeraTestaCoda(r, nn, Numeri(v.prima), Numeri(v.ultima), ovunque, seme, 0, vincoli);
-        if (!nuove.empty() && (!accetta || accetta(nuove))) return nuove;
-    }
-    throw std::logic_error(codice + ": nessuna numerazione trovata");
+    const Righe nuove =
+        RinumeraConISemi(r, nn, Numeri(v.prima), Numeri(v.ultima), ovunque, vincoli, nullptr, accetta);
+    if (nuove.empty()) throw std::logic_error(codice + ": nessuna numerazione trovata");
+    return nuove;
 }
 
 std::vector<TabellaRidotta> TreDiCinqueInDueBlocchi(const Dati& d, const Righe& venti) {

@@ -752,6 +752,28 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
     return risultato;
 }
 
+std::vector<Blocco> RinumeraConISemi(const std::vector<Blocco>& righe, int nn,
+                                     const std::vector<Blocco>& testa,
+                                     const std::vector<Blocco>& coda,
+                                     const std::vector<Blocco>& ovunque, VincoliNomi vincoli,
+                                     std::vector<Blocco>* posti,
+                                     const std::function<bool(const std::vector<Blocco>&)>& accetta) {
+    std::vector<int> nome;
+    vincoli.nomi = &nome;
+    for (uint64_t seme = 1; seme <= 50; ++seme) {
+        auto nuove = RinumeraTestaCoda(righe, nn, testa, coda, ovunque, seme, 0, vincoli);
+        if (nuove.empty() || (accetta && !accetta(nuove))) continue;
+        if (posti)
+            for (auto& x : *posti) {
+                for (auto& p : x)
+                    p = nome[static_cast<size_t>(p)];
+                std::sort(x.begin(), x.end());
+            }
+        return nuove;
+    }
+    return {};
+}
+
 int RinumeraCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr, "uso: numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> "

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <functional>
 #include <vector>
 
 namespace numelio::tavole {
@@ -129,6 +130,17 @@ std::vector<Blocco> RinumeraTestaCoda(const std::vector<Blocco>& righe, int nn,
                                      const std::vector<Blocco>& coda,
                                      const std::vector<Blocco>& ovunque, uint64_t seme,
                                      int sorteggi = 0, const VincoliNomi& vincoli = {});
+
+// `RinumeraTestaCoda` tried with the seeds 1 to 50 in turn (the rows for the targets tried in
+// turn), the first numbering that `accetta` takes (any, without it); the positions of `posti`
+// are renumbered with the rows. Empty when none is found.
+std::vector<Blocco> RinumeraConISemi(const std::vector<Blocco>& righe, int nn,
+                                     const std::vector<Blocco>& testa,
+                                     const std::vector<Blocco>& coda,
+                                     const std::vector<Blocco>& ovunque, VincoliNomi vincoli,
+                                     std::vector<Blocco>* posti = nullptr,
+                                     const std::function<bool(const std::vector<Blocco>&)>&
+                                         accetta = {});
 
 // numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r ... --ultima r ...
 // [--fissa r ...] [--seme n]: the five-number pair table for nn of the start file so renumbered

@@ -225,23 +225,15 @@ void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe&
     if (variante > 1)
         for (const auto& x : posti)
             vincoli.gruppi.push_back({x, x});
-    std::vector<int> nome;
-    vincoli.nomi = &nome;
-    for (uint64_t seme = 1; seme <= 50; ++seme) {
-        const Righe nuove = RinumeraTestaCoda(r, nn, {Testo(righe.front().first)[0]},
-                                              {Testo(righe.back().first)[0]}, ovunque, seme, 0,
-                                              vincoli);
-        if (nuove.empty()) break;
-        if (std::any_of(righe.begin(), righe.end(), [&](const auto& x) {
-                return nuove[static_cast<size_t>(x.second - 1)] != Testo(x.first)[0];
-            }))
-            continue;
+    const Righe nuove = RinumeraConISemi(
+        r, nn, {Testo(righe.front().first)[0]}, {Testo(righe.back().first)[0]}, ovunque, vincoli,
+        &posti, [&](const Righe& x) {
+            return std::all_of(righe.begin(), righe.end(), [&](const auto& y) {
+                return x[static_cast<size_t>(y.second - 1)] == Testo(y.first)[0];
+            });
+        });
+    if (!nuove.empty()) {
         r = nuove;
-        for (auto& x : posti) {
-            std::transform(x.begin(), x.end(), x.begin(),
-                           [&](int p) { return nome[static_cast<size_t>(p)]; });
-            std::sort(x.begin(), x.end());
-        }
         return;
     }
     throw std::logic_error(codice + ": nessuna numerazione trovata");
@@ -1086,22 +1078,14 @@ void Rinomina(int nn, Righe& r, std::vector<Riga>& posti, std::set<Riga>& tenute
             da.push_back(a.da);
         }
     vincoli.da = da;
-    std::vector<int> nome;
-    vincoli.nomi = &nome;
-    for (uint64_t seme = 1; seme <= 50; ++seme) {
-        const Righe nuove =
-            RinumeraTestaCoda(r, nn, {Testo(prima)[0]}, {Testo(ultima)[0]}, ovunque, seme, 0, vincoli);
-        if (nuove.empty()) break;
-        if (std::any_of(nuove.begin(), nuove.end(), [&](const Riga& x) {
-                return tenute.count(x) && std::find(ovunque.begin(), ovunque.end(), x) == ovunque.end();
-            }))
-            continue;
+    const Righe nuove = RinumeraConISemi(
+        r, nn, {Testo(prima)[0]}, {Testo(ultima)[0]}, ovunque, vincoli, &posti, [&](const Righe& x) {
+            return std::none_of(x.begin(), x.end(), [&](const Riga& y) {
+                return tenute.count(y) && std::find(ovunque.begin(), ovunque.end(), y) == ovunque.end();
+            });
+        });
+    if (!nuove.empty()) {
         r = nuove;
-        for (auto& x : posti) {
-            for (auto& p : x)
-                p = nome[static_cast<size_t>(p)];
-            x = Ordinata(x);
-        }
         tenute.insert(r.begin(), r.end());
         return;
     }
