@@ -175,12 +175,11 @@ std::vector<TabellaRidotta> DueDiQuattro(const Dati& d) {
     auto disposta = [&](int v, const char* prima, const char* ultima) {
         const Righe c = d.Coppie(v);
         const Riga u = ultima ? Testo(ultima)[0] : *std::max_element(c.begin(), c.end());
-        for (uint64_t seme = 1; seme <= 50; ++seme) {
-            Righe nuove = RinumeraTestaCoda(c, v, {Testo(prima)[0]}, {u}, {}, seme);
-            if (!nuove.empty()) return nuove;
-        }
-        throw std::logic_error("2 se 4: nessuna numerazione trovata per " + std::to_string(v) +
-                               " posizioni");
+        Righe nuove = RinumeraConISemi(c, v, {Testo(prima)[0]}, {u}, {}, {});
+        if (nuove.empty())
+            throw std::logic_error("2 se 4: nessuna numerazione trovata per " + std::to_string(v) +
+                                   " posizioni");
+        return nuove;
     };
     const Righe d31 = disposta(31, "1 2 5 15 20 31", "18 19 21 22 26 31"),
                 d31di90 = disposta(31, "1 2 7 14 19 23", nullptr),
