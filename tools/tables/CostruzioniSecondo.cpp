@@ -303,9 +303,25 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         {53, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N27F0G33", 26), 26, 297,
          "composta"},
     };
+    // the upper block of 35, 37 and 39 numbers renumbered among its own positions so that it
+    // begins and ends with the rows the tables state (rows 49 and 92, 78 and 108, 78 and 121)
+    const std::map<int, std::pair<const char*, const char*>> capiAlti = {
+        {35, {"19 20 21 26 28 29", "25 26 27 28 31 35"}},
+        {37, {"23 24 25 26 27 28", "28 31 34 35 36 37"}},
+        {39, {"23 24 25 30 32 33", "29 30 31 32 35 39"}},
+    };
     for (const auto& x : due) {
         parte.Ricomincia();
-        const Righe basso = x.basso(), alto = x.alto();
+        const Righe basso = x.basso();
+        Righe alto = x.alto();
+        if (const auto c = capiAlti.find(x.nn); c != capiAlti.end()) {
+            const Righe nuove = RinumeraConISemi(Piu(alto, -x.p), x.nn - x.p,
+                                                 Piu(Testo(c->second.first), -x.p),
+                                                 Piu(Testo(c->second.second), -x.p), {}, {});
+            if (nuove.empty())
+                throw std::logic_error(Codice13(x.nn, "35") + ": nessuna numerazione trovata");
+            alto = Piu(nuove, x.p);
+        }
         Righe r = basso;
         Aggiungi(r, alto);
         auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, x.origine);

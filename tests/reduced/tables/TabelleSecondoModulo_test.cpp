@@ -182,8 +182,8 @@ TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
         ControllaPrimaEUltima(Codice('O', c.nn, "35"), c);
 }
 
-// The first and last rows of each block of the variants for 26 and 30 numbers, and of the
-// first block of the tables for 32 and 34 numbers.
+// The first and last rows of each block of the variants for 26 and 30 numbers, of the first
+// block of the tables for 32 and 34 numbers, and of the upper block of those for 35, 37 and 39.
 TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
     struct Caso {
         int nn, variante;
@@ -196,6 +196,9 @@ TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
                  {140, "232527282930"}}, 140},
         {32, 1, {{1, "1 2 3 4 5 6 "}, {25, "5 6 9 101112"}}, 73},
         {34, 1, {{1, "1 2 3 4 5 6 "}, {38, "8 9 10111315"}}, 86},
+        {35, 1, {{49, "192021262829"}, {92, "252627283135"}}, 92},
+        {37, 1, {{78, "232425262728"}, {108, "283134353637"}}, 108},
+        {39, 1, {{78, "232425303233"}, {121, "293031323539"}}, 121},
     };
     for (const auto& c : casi) {
         const auto t = Testi(Codice('O', c.nn, "35", c.variante));
