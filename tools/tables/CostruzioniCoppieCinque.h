@@ -9,10 +9,10 @@
 #include "RicercaCopertura.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
-#include <functional>
 #include <vector>
 
 namespace numelio::tavole {

@@ -1112,6 +1112,9 @@ void Rinomina(int nn, Righe& r, std::vector<Riga>& posti, std::set<Riga>& tenute
 struct Giunta {
     const char *quattro, *tre; // the block of 3 if 4 and the one of 3 if 3
     bool treprima;             // the block of 3 if 3 on the first positions
+    const char* giunzione;     // the joining row the family names, and its place
+    int posto;
+    const char* primi; // the positions the family names for the first block ("" any)
 };
 
 std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
@@ -1158,13 +1161,10 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
     // rows, renumbered onto the family's rows (each joining row where it stands, each part on
     // the names given for it, where given); a part whose every two positions share a row is a
     // section.
-    auto giunta = [&](int nn, const Righe& primo, const Righe& secondo,
+    auto giunta = [&](int nn, int a, const Righe& primo, const Righe& secondo,
                       const std::vector<AlPosto>& giunzioni, const std::vector<Riga>& nomi,
-                      int richieste) {
-        int a = 0; // the first part stands on 1..a
-        for (const auto& y : primo)
-            a = std::max(a, y.back());
-        Righe r = primo;
+                      int richieste, bool sopra) {
+        Righe r = primo; // on 1..a, the second part on the positions after it
         Aggiungi(r, Piu(secondo, a));
         for (const auto& g : giunzioni)
             r.push_back(g.da);
@@ -1177,7 +1177,7 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
         const bool c1 = DaKconM(primo, a, 2, 2), c2 = DaKconM(secondo, nn - a, 2, 2);
         t.gruppi = (c1 ? Gruppo(posti[0], primo.size()) : "") + (c1 && c2 ? "/" : "") +
                    (c2 ? Gruppo(posti[1], secondo.size()) : "");
-        v.push_back(Conta(t, r, richieste, parte.Incompleta()));
+        v.push_back(Conta(t, r, richieste, parte.Incompleta() || sopra));
     };
     // 24 numbers, joined: a block of 13 positions where every four hold three in a row but
     // those holding three of its last five (eight rows, found once by a local search; every
@@ -1185,11 +1185,11 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
     // of those five and the first of the 11. Six numbers with four in the block have three in
     // a row of it or three in the joining row; with three or more in the 11, three in a row there.
     parte.Ricomincia();
-    giunta(24,
+    giunta(24, 13,
            Testo("1 4 5 6 8 11, 1 5 6 7 8 11, 1 2 3 6 9 11, 2 3 4 7 10 12, 2 3 5 8 10 12, "
                  "4 5 7 8 9 13, 1 2 3 6 11 13, 1 6 9 10 12 13"),
            parte(Codice13(11, "33").substr(0, 10)),
-           {{Testo("3 4 13 15 16 20")[0], 14, {9, 10, 11, 12, 13, 14}}}, {}, 20);
+           {{Testo("3 4 13 15 16 20")[0], 14, {9, 10, 11, 12, 13, 14}}}, {}, 20, false);
     // 30 numbers, joined: the 3 if 4 table of 18, a block of 12 positions whose rows hold every
     // three of them but those inside one of its fours 1-4, 5-8, 9-12 (twelve rows, found once by
     // a local search), and three joining rows, each a four of the block and two of the 18 (the
@@ -1206,14 +1206,14 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
             if (p != fuori) dodici.push_back(p);
         dodici = Ordinata(dodici);
         try {
-            giunta(30, parte(Codice13(18, "34").substr(0, 10)),
+            giunta(30, 18, parte(Codice13(18, "34").substr(0, 10)),
                    Testo("1 3 5 6 9 10, 2 4 7 8 9 10, 3 4 5 7 9 11, 1 2 6 8 9 11, 2 3 6 7 10 11, "
                          "1 4 5 8 10 11, 1 4 6 7 9 12, 2 3 5 8 9 12, 1 2 5 7 10 12, "
                          "3 4 6 8 10 12, 2 4 5 6 11 12, 1 3 7 8 11 12"),
                    {{Testo("1 6 7 10 13 19")[0], 4, {1, 2, 19, 20, 21, 22}},
                     {Testo("4 8 10 14 25 30")[0], 0, {1, 3, 23, 24, 25, 26}},
                     {Testo("10 16 17 22 24 30")[0], 38, {1, 3, 27, 28, 29, 30}}},
-                   {Senza(30, dodici), dodici}, 39);
+                   {Senza(30, dodici), dodici}, 39, false);
             break;
         } catch (const std::logic_error&) {
             if (fuori == 19) throw;
@@ -1248,9 +1248,11 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
         // 34, 36 and 37 numbers: a block of 3 if 4 that leaves out the fours holding one three,
         // a block of 3 if 3 that leaves out one three, and the joining row of the two threes,
         // when the blocks give fewer rows
-        const std::map<int, Giunta> giunte = {{34, {"O6N20F0G34V91", "O6N14F0G33V92", false}},
-                                              {36, {"O6N22F0G34V91", "O6N14F0G33V92", false}},
-                                              {37, {"O6N22F0G34V91", "O6N15F0G33V91", true}}};
+        // (the joining row where the family puts it, the blocks where it names their positions)
+        const std::map<int, Giunta> giunte = {
+            {34, {"O6N20F0G34V91", "O6N14F0G33V92", false, "1 2 3 4 13 14", 1, ""}},
+            {36, {"O6N22F0G34V91", "O6N14F0G33V92", false, "3 4 5 23 24 25", 21, "1-22"}},
+            {37, {"O6N22F0G34V91", "O6N15F0G33V91", true, "1 3 4 22 24 26", 6, "1-15"}}};
         if (const auto g = giunte.find(nn); g != giunte.end()) {
             try {
                 const auto& q = d.Parte(g->second.quattro);
@@ -1260,38 +1262,17 @@ std::vector<TabellaRidotta> TreDiSei(const Dati& d) {
                 if (n < righe || (n == righe && c && !completa)) {
                     parte.Ricomincia();
                     // the block of 3 if 3 stands first where it is asked so
-                    const int a = g->second.treprima ? tre.nn : q.nn;
-                    const Riga posQuattro = g->second.treprima ? Tra(a + 1, nn) : Tra(1, a),
-                               posTre = g->second.treprima ? Tra(1, a) : Tra(a + 1, nn);
-                    const Righe quattro = Piu(parte(q.codice), g->second.treprima ? a : 0),
-                                treRighe = Piu(parte(tre.codice), g->second.treprima ? 0 : a);
-                    Righe r = quattro;
-                    Aggiungi(r, treRighe);
-                    const Riga giunzione = Unione(TernaDelleQuaterne(quattro, posQuattro),
-                                                  TernaMancante(treRighe, posTre));
-                    r.push_back(giunzione);
-                    // the joining row where it stands, and the blocks on the positions named
-                    // for them
-                    std::vector<Riga> posti = {posQuattro, posTre};
-                    if (nn == 34) {
-                        Rinomina(nn, r, posti, tenute, {{Testo("1 2 3 4 13 14")[0], 1, giunzione}});
-                    } else if (nn == 36) {
-                        Rinomina(nn, r, posti, tenute,
-                                 {{Testo("3 4 5 23 24 25")[0], 21, giunzione}},
-                                 {{posQuattro, Tra(1, 22)}, {posTre, Tra(23, 36)}});
-                    } else {
-                        Rinomina(nn, r, posti, tenute, {{Testo("1 3 4 22 24 26")[0], 6, giunzione}},
-                                 {{posQuattro, Tra(16, 37)}, {posTre, Tra(1, 15)}});
-                    }
-                    std::sort(r.begin(), r.end());
-                    auto t = Intestazione(CodiceR(nn, "36"), nn, g36, "composta");
-                    t.irridondante = true;
-                    const std::string gq = Gruppo(posti[0], quattro.size()),
-                                      gt = Gruppo(posti[1], treRighe.size());
-                    const bool coppie = DaKconM(q.righe, q.nn, 2, 2);
-                    t.gruppi = g->second.treprima ? gt + (coppie ? "/" + gq : "")
-                                                  : (coppie ? gq + "/" : "") + gt;
-                    v.push_back(Conta(t, r, richieste, parte.Incompleta() || n > richieste));
+                    const Giunta& x = g->second;
+                    const Righe quattro = parte(q.codice), treRighe = parte(tre.codice);
+                    const int a = x.treprima ? tre.nn : q.nn;
+                    const Riga giunzione =
+                        Unione(Piu({TernaDelleQuaterne(quattro, Tra(1, q.nn))}, x.treprima ? a : 0)[0],
+                               Piu({TernaMancante(treRighe, Tra(1, tre.nn))}, x.treprima ? 0 : a)[0]);
+                    std::vector<Riga> nomi;
+                    if (*x.primi) nomi = {Posizioni(x.primi), Senza(nn, Posizioni(x.primi))};
+                    giunta(nn, a, x.treprima ? treRighe : quattro, x.treprima ? quattro : treRighe,
+                           {{Testo(x.giunzione)[0], x.posto, giunzione}}, nomi, richieste,
+                           n > richieste);
                     continue;
                 }
             } catch (const Manca&) {
