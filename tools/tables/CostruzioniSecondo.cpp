@@ -239,6 +239,27 @@ void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe&
     throw std::logic_error(codice + ": nessuna numerazione trovata");
 }
 
+// The 22-position block (ascending) with position 22 taken out, for the table of 47 numbers:
+// its 56 rows without 22 in their order, then its 21 rows with 22, in their order, each with 22
+// replaced by the position given for it (each of 1 to 21 once) and sorted again. Every three
+// of 1..21 still lie in the row of the block that held them.
+Righe SenzaVentidue(const Righe& s22) {
+    constexpr int kAl[21] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20,
+                             1,  2,  3,  4,  5,  6,  7,  8,  9,  10};
+    Righe senza, con;
+    for (const auto& x : s22) {
+        if (x.back() != 22) {
+            senza.push_back(x);
+            continue;
+        }
+        Riga y(x.begin(), x.end() - 1);
+        y.push_back(kAl[con.size()]);
+        con.push_back(Ordinata(y));
+    }
+    Aggiungi(senza, con);
+    return senza;
+}
+
 std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     std::vector<TabellaRidotta> v;
     Parti parte(d);
@@ -294,8 +315,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         {48, s22, [&] { return Piu(PrimoBlocco26(), 22); }, 22, 207, "composta"},
         {49, [&] { return parte.Ordinate("O6N23F0G33"); }, [&] { return Piu(PrimoBlocco26(), 23); },
          23, 234, "composta"},
-        {47, [&] { return parte.Ordinate("O6N21F0G33"); }, [&] { return Piu(PrimoBlocco26(), 21); },
-         21, 207, "composta"},
+        {47, [&] { return SenzaVentidue(s22()); }, [&] { return Piu(PrimoBlocco26(), 21); }, 21,
+         207, "composta"},
         {51, [&] { return parte.Ordinate("O6N25F0G33"); }, sopra("O6N26F0G33", 25), 25, 260,
          "composta"},
         {52, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N26F0G33", 26), 26, 260,
@@ -325,6 +346,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         Righe r = basso;
         Aggiungi(r, alto);
         auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, x.origine);
+        // 47 numbers: the rows whose 22 was replaced stand after the others of their block
+        if (x.nn == 47) t.ordine = "propria";
         t.gruppi =
             Gruppo(Tra(1, x.p), basso.size()) + "/" + Gruppo(Tra(x.p + 1, x.nn), alto.size());
         v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));

@@ -395,6 +395,41 @@ TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
     }
 }
 
+// 47 numbers: the 22-position block with 22 taken out (its rows without 22 in their order, then
+// those with 22, each with 22 replaced by the position given for it), then the first 26-position
+// block raised by 21; the rows the table states.
+TEST(TabelleSecondoModulo, QuarantasetteSenzaVentidue) {
+    const Righe r44 = R("O6N44F0G35V01");
+    const Righe blocco(r44.begin(), r44.begin() + 77);
+    const int al[21] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Righe senza, con;
+    for (auto x : blocco) {
+        if (x.back() != 22) {
+            senza.push_back(x);
+            continue;
+        }
+        x.back() = al[con.size()];
+        std::sort(x.begin(), x.end());
+        con.push_back(x);
+    }
+    senza.insert(senza.end(), con.begin(), con.end());
+    const Righe r = R("O6N47F0G35V01");
+    ASSERT_EQ(r.size(), 207u);
+    EXPECT_EQ(Righe(r.begin(), r.begin() + 77), senza);
+    const auto t = Testi("O6N47F0G35V01");
+    const std::pair<size_t, const char*> righe[] = {{1, "1 2 3 4 5 6 "},  {56, "131415181921"},
+                                                    {57, "1 2 11192021"}, {77, "101314161720"},
+                                                    {78, "222324252627"}, {207, "363738404647"}};
+    for (const auto& [n, riga] : righe)
+        EXPECT_EQ(t[n - 1], riga) << n;
+    for (const auto& [da, a] : std::vector<std::pair<int, int>>{{0, 56}, {56, 67}, {67, 207}})
+        EXPECT_TRUE(std::is_sorted(r.begin() + da, r.begin() + a)) << da + 1;
+    const auto terne = Terne(Righe(r.begin(), r.begin() + 77));
+    EXPECT_EQ(terne.size(), 1330u);
+    EXPECT_TRUE(
+        std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second <= 3; }));
+}
+
 // The tables of 4 if 6 that their constructions fix.
 TEST(TabelleSecondoModulo, QuattroDiSeiPerRegola) {
     // 14: the places s, s+1, s+2, s+6, s+8, s+11 of the cycle, modulo 14
