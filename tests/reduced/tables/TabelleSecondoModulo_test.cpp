@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 using namespace numelio;
 
@@ -393,6 +394,86 @@ TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
         const Righe x = R(Codice('O', nn, "35"));
         EXPECT_EQ(Righe(x.end() - 130, x.end()), Piu(b, s)) << nn;
     }
+}
+
+// 40 to 43 numbers: two blocks on sets of positions that interleave in the ascending order (for
+// 43 sharing 15), each holding every three of its set; the first and last rows of each table
+// and of the block that neither begins nor ends it; the groups of the blocks of 18 and 19.
+TEST(TabelleSecondoModulo, BlocchiIntrecciati) {
+    struct Caso {
+        int nn;
+        const char* primo; // the set of the first block (the second: the rest, and 15 for 43)
+        std::vector<std::pair<size_t, const char*>> righe;
+        std::vector<std::vector<int>> gruppi; // groups of three of the first block
+    } casi[] = {
+        {40,
+         "1 2 5 7 9 12 13 14 18 21 22 24 25 26 29 32 34 35",
+         {{1, "1 2 5 132124"}, {28, "3 4 6 113031"}, {117, "141821222432"}, {125, "272830313338"}},
+         {{1, 25, 26}, {2, 34, 35}, {5, 7, 12}, {9, 13, 29}, {14, 18, 21}, {22, 24, 32}}},
+        {41,
+         "1 3 4 12 18 21 23 24 26 29 30 31 35 36 37 38 39 40 41",
+         {{1, "1 3 4 353638"}, {20, "2 5 6 7 8 32"}, {126, "151719222534"}, {137, "263537383941"}},
+         {{1, 40, 41}, {3, 21, 37}, {12, 23, 26}, {18, 29, 35}, {24, 31, 39}, {30, 36, 38}}},
+        {42,
+         "3 4 5 6 7 12 13 14 16 17 20 22 24 26 27 29 30 32 41 42",
+         {{1, "1 2 8 9 2331"}, {38, "3 4 5 6 1317"}, {147, "202224303242"}, {148, "253536373940"}},
+         {}},
+        {43,
+         "1 2 3 5 7 12 13 14 15 16 18 19 20 22 23 24 25 26 28 40 41 43",
+         {{1, "1 2 3 121924"}, {50, "4 6 8 273336"}, {146, "152225404143"}, {154, "273135363742"}},
+         {}},
+    };
+    for (const auto& c : casi) {
+        const std::string codice = Codice('O', c.nn, "35");
+        const Righe r = R(codice);
+        const auto t = Testi(codice);
+        EXPECT_EQ(Ordinate(r), r) << c.nn;
+        for (const auto& [n, riga] : c.righe)
+            EXPECT_EQ(t.at(n - 1), riga) << c.nn << ": " << n;
+        std::set<int> primo;
+        std::istringstream in(c.primo);
+        for (int p; in >> p;)
+            primo.insert(p);
+        std::set<int> secondo;
+        for (int p = 1; p <= c.nn; ++p)
+            if (!primo.count(p) || (p == 15 && c.nn == 43)) secondo.insert(p);
+        Righe a, b;
+        for (const auto& x : r) {
+            const bool inA = std::all_of(x.begin(), x.end(), [&](int p) { return primo.count(p); });
+            const bool inB =
+                std::all_of(x.begin(), x.end(), [&](int p) { return secondo.count(p); });
+            EXPECT_TRUE(inA != inB) << c.nn;
+            (inA ? a : b).push_back(x);
+        }
+        const auto terne = [](size_t n) { return n * (n - 1) * (n - 2) / 6; };
+        EXPECT_EQ(Terne(a).size(), terne(primo.size())) << c.nn;
+        EXPECT_EQ(Terne(b).size(), terne(secondo.size())) << c.nn;
+        // no row holds four of 1 2 3 7 13
+        for (const auto& x : r)
+            EXPECT_LE(std::count_if(
+                          x.begin(), x.end(),
+                          [](int p) { return p == 1 || p == 2 || p == 3 || p == 7 || p == 13; }),
+                      3)
+                << c.nn;
+        if (c.gruppi.empty()) continue;
+        // one row for each two groups, and rows with one position of every group
+        int unioni = 0, traverse = 0;
+        for (const auto& x : a) {
+            std::vector<int> quanti;
+            for (const auto& g : c.gruppi)
+                quanti.push_back(static_cast<int>(std::count_if(
+                    x.begin(), x.end(), [&](int p) { return std::count(g.begin(), g.end(), p); })));
+            unioni += std::count(quanti.begin(), quanti.end(), 3) == 2;
+            traverse += std::count(quanti.begin(), quanti.end(), 1) == 6;
+        }
+        EXPECT_EQ(unioni, 15) << c.nn;
+        EXPECT_EQ(traverse, c.nn == 40 ? 33 : 27) << c.nn;
+    }
+    // 43 numbers: 15 in 21 rows of each block
+    const Righe r43 = R("O6N43F0G35V01");
+    EXPECT_EQ(std::count_if(r43.begin(), r43.end(),
+                            [](const auto& x) { return std::count(x.begin(), x.end(), 15); }),
+              42);
 }
 
 // 47 numbers: the 22-position block with 22 taken out (its rows without 22 in their order, then
