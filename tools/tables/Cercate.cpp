@@ -945,7 +945,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
                      "uso: numelio-tabelle rinumera <codice> <righe> <file> <partenza> [--seme n]\n"
-                     "                     [--prima r --ultima r [--riga n:r ...]]\n");
+                     "                     [--prima r --ultima r [--riga n:r ...] | --mappa m]\n");
         return 2;
     };
     if (a.size() < 5) return uso();
@@ -962,6 +962,8 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     // rows at given places in ascending order (1 the first), between the first and the last
     std::vector<Blocco> alPosto;
     std::vector<int> posti;
+    // the name each position takes, in the order of the positions
+    std::vector<int> mappa;
     std::string v;
     auto riga = [&](const std::string& testo, Blocco& x) {
         if (!LeggiLista(testo, 1, nn, x) || static_cast<int>(x.size()) != d->intestazione.k)
@@ -982,6 +984,12 @@ int RinumeraCercata(const std::vector<std::string>& a) {
                 return uso();
             alPosto.push_back(x);
             posti.push_back(posto);
+        } else if (a[i] == "--mappa" && Valore(a, i, v)) {
+            // a permutation of 1..nn
+            if (!LeggiLista(v, 1, nn, mappa) || static_cast<int>(mappa.size()) != nn) return uso();
+            std::vector<int> nomi = mappa;
+            std::sort(nomi.begin(), nomi.end());
+            if (std::adjacent_find(nomi.begin(), nomi.end()) != nomi.end()) return uso();
         } else if (!(a[i] == "--seme" && Valore(a, i, v) && LeggiSeme(v, seme))) {
             return uso();
         }
@@ -992,15 +1000,20 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     // matched together. A table still above its count may be renumbered too, as a renumbering
     // keeps every guarantee and the count.
     if (prima.empty() != ultima.empty() || righe < d->intestazione.richieste) return uso();
+    // a map given in full is for a family that fixes no rows, alone
+    if (!mappa.empty() &&
+        (!prima.empty() || !alPosto.empty() || !d->fisse.empty() || !d->ultima.empty()))
+        return uso();
     const bool soloPrime = d->fisse.size() > 1 && d->ultima.empty();
     const bool testaCoda = d->fisse.size() > 1 && !d->ultima.empty();
     if (soloPrime || testaCoda) {
         if (!prima.empty() || !crescente) return uso();
-    } else if (prima.empty()) {
+    } else if (prima.empty() && mappa.empty()) {
         if (d->fisse.size() != 1 || d->ultima.empty()) return uso();
         prima = d->fisse[0];
         ultima = d->ultima;
-    } else if (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima)) {
+    } else if (mappa.empty() &&
+               (!d->fisse.empty() || !d->ultima.empty() || !crescente || !(prima < ultima))) {
         return uso();
     }
     if (!alPosto.empty() && (soloPrime || testaCoda || d->fisse.size() == 1)) return uso();
@@ -1025,9 +1038,23 @@ int RinumeraCercata(const std::vector<std::string>& a) {
         }
     VincoliNomi vincoli;
     vincoli.posti = posti;
+    // each position by its name in the map
+    auto mappata = [&] {
+        std::vector<Blocco> r;
+        for (const auto& x : inizio) {
+            Blocco y;
+            for (int p : x)
+                y.push_back(mappa[p - 1]);
+            std::sort(y.begin(), y.end());
+            r.push_back(y);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
     auto nuove =
-        soloPrime   ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
-        : testaCoda ? RinumeraTestaCoda(inizio, nn, d->fisse, {d->ultima}, {}, seme, 200000)
+        !mappa.empty() ? mappata()
+        : soloPrime    ? RinumeraSullePrime(inizio, nn, d->fisse, seme)
+        : testaCoda    ? RinumeraTestaCoda(inizio, nn, d->fisse, {d->ultima}, {}, seme, 200000)
         : !alPosto.empty()
             ? RinumeraTestaCoda(inizio, nn, {prima}, {ultima}, alPosto, seme, 200000, vincoli)
             : Rinumera(inizio, nn, prima, ultima, seme, crescente);

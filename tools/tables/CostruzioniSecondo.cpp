@@ -334,6 +334,16 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         if (blocchi.count(nn)) t.gruppi = blocchi.at(nn);
         v.push_back(Righe_(t, RigheElenco(c)));
     }
+    // The block of 15 positions of 33 numbers, which 37 holds too (on 23 to 37, in ascending
+    // order): the table of 3 if 3 for 15 renumbered so that in ascending order it begins with
+    // 1 2 3 4 5 6 and ends with 6 9 12 13 14 15, and holds 2 3 6 9 11 13
+    const auto quindici = [&] {
+        const Righe nuove = RinumeraConISemi(
+            parte.Ordinate("O6N15F0G33"), 15, {Testo("1 2 3 4 5 6")[0]},
+            {Testo("6 9 12 13 14 15")[0]}, {Testo("2 3 6 9 11 13")[0]}, {});
+        if (nuove.empty()) throw std::logic_error("O6N33F0G35: nessuna numerazione trovata");
+        return nuove;
+    };
     // a block of the first positions holding every three of them, and the six-group block
     for (int nn = 32; nn <= 34; ++nn) {
         parte.Ricomincia();
@@ -341,6 +351,13 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         Righe r = parte(Codice13(a, "33").substr(0, 10));
         std::vector<Riga> posti = {Tra(1, a)};
         if (kPostiTreDiCinque.count({nn, 1})) RinominaTreDiCinque(Codice13(nn, "35"), a, 1, r, posti);
+        if (nn == 33) {
+            // in 33 its row 2 3 6 9 11 13 stands last, the others ascending
+            r = quindici();
+            const Riga ultima = Testo("2 3 6 9 11 13")[0];
+            r.erase(std::find(r.begin(), r.end(), ultima));
+            r.push_back(ultima);
+        }
         const size_t primo = r.size();
         Aggiungi(r, SeiGruppi(GruppiConsecutivi(a), kParole));
         auto t = Intestazione(Codice13(nn, "35"), nn, g35, "composta");
@@ -367,7 +384,7 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
          "composta"},
         {36, [&] { return SeiGruppi(GruppiConsecutivi(0), kParole36); },
          [&] { return SeiGruppi(GruppiConsecutivi(18), kParole36); }, 18, 96, "regola"},
-        {37, s22, sopra("O6N15F0G33", 22), 22, 108, "composta"},
+        {37, s22, [&] { return Piu(quindici(), 22); }, 22, 108, "composta"},
         {38, s22, sopra("O6N16F0G33", 22), 22, 115, "composta"},
         {39, s22, sopra("O6N17F0G33", 22), 22, 121, "composta"},
         {44, s22, [&] { return Piu(s22(), 22); }, 22, 154, "regola"},
@@ -384,11 +401,11 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         {53, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N27F0G33", 26), 26, 297,
          "composta"},
     };
-    // the upper block of 35, 37 and 39 numbers renumbered among its own positions so that it
-    // begins and ends with the rows the tables state (rows 49 and 92, 78 and 108, 78 and 121)
+    // the upper block of 35 and 39 numbers renumbered among its own positions so that it
+    // begins and ends with the rows the tables state (rows 49 and 92, 78 and 121; 37 has them
+    // from the block of 33)
     const std::map<int, std::pair<const char*, const char*>> capiAlti = {
         {35, {"19 20 21 26 28 29", "25 26 27 28 31 35"}},
-        {37, {"23 24 25 26 27 28", "28 31 34 35 36 37"}},
         {39, {"23 24 25 30 32 33", "29 30 31 32 35 39"}},
     };
     for (const auto& x : due) {

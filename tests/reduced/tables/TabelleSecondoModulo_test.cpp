@@ -184,7 +184,8 @@ TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
 }
 
 // The first and last rows of each block of the variants for 26 and 30 numbers, of the first
-// block of the tables for 32 and 34 numbers, and of the upper block of those for 35, 37 and 39.
+// block of the tables for 32 to 34 numbers, and of the upper block of those for 35, 37 and 39;
+// the upper block of 37 is the first block of 33 moved up by 22, in ascending order.
 TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
     struct Caso {
         int nn, variante;
@@ -196,6 +197,7 @@ TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
         {30, 3, {{1, "1 2 3 4 6 13"}, {70, "8 1012131415"}, {71, "161718192128"},
                  {140, "232527282930"}}, 140},
         {32, 1, {{1, "1 2 3 4 5 6 "}, {25, "5 6 9 101112"}}, 73},
+        {33, 1, {{1, "1 2 3 4 5 6 "}, {31, "2 3 6 9 1113"}}, 79},
         {34, 1, {{1, "1 2 3 4 5 6 "}, {38, "8 9 10111315"}}, 86},
         {35, 1, {{49, "192021262829"}, {92, "252627283135"}}, 92},
         {37, 1, {{78, "232425262728"}, {108, "283134353637"}}, 108},
@@ -207,6 +209,16 @@ TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
         for (const auto& [n, riga] : c.righe)
             EXPECT_EQ(t[n - 1], riga) << c.nn << ": " << n;
     }
+    const Righe r33 = R(Codice('O', 33, "35")), r37 = R(Codice('O', 37, "35"));
+    Righe mosso;
+    for (size_t i = 0; i < 31; ++i) {
+        auto x = r33[i];
+        for (int& p : x)
+            p += 22;
+        mosso.push_back(x);
+    }
+    std::sort(mosso.begin(), mosso.end());
+    EXPECT_EQ(Righe(r37.begin() + 77, r37.end()), mosso);
 }
 
 // 32 to 34 numbers end with the six-group block: its two-group rows, then the word rows from

@@ -252,7 +252,33 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
         EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
     }
 
+    // a map given in full: position p takes the p-th name; turning the positions round again
+    // gives the stored table back
+    {
+        const auto t = girata("R6N13F0G46V01", "MSeiSei2", {});
+        ASSERT_TRUE(ScriviFile(partenza, ScriviTabella(t)));
+        ASSERT_EQ(EseguiComando({"rinumera", "R6N13F0G46V01", "10", file, partenza, "--mappa",
+                                 "13,12,11,10,9,8,7,6,5,4,3,2,1"}),
+                  0);
+        std::vector<TabellaRidotta> lette;
+        std::string errore;
+        ASSERT_TRUE(LeggiTabelle(LeggiFile(file), lette, errore)) << errore;
+        auto attese = Espandi(*CercaTabellaIncorporata("R6N13F0G46V01", "MSeiSei2")).righe;
+        std::sort(attese.begin(), attese.end());
+        EXPECT_EQ(lette.at(0).righe, attese);
+        EXPECT_EQ(EseguiComando({"ripeti", file}), 0);
+    }
+
     const std::vector<std::vector<std::string>> rifiutati = {
+        // a map names every position once, and comes alone, for a family that fixes no rows
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--mappa",
+         "13,12,11,10,9,8,7,6,5,4,3,2"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--mappa",
+         "13,12,11,10,9,8,7,6,5,4,3,2,2"},
+        {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--mappa",
+         "13,12,11,10,9,8,7,6,5,4,3,2,1", "--prima", "1,2,3,4,9,10", "--ultima", "4,6,7,8,11,12"},
+        {"rinumera", "O5N19F0G33V01", "108", file, partenza, "--mappa",
+         "19,18,17,16,15,14,13,12,11,10,9,8,7,6,5,4,3,2,1"},
         // a row at a place needs the first and the last, and a place strictly between them
         {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--riga", "8:2,9,10,11,12,13"},
         {"rinumera", "R6N13F0G46V01", "10", file, partenza, "--prima", "1,2,3,4,9,10", "--ultima",
