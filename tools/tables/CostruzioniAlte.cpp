@@ -313,10 +313,16 @@ std::vector<TabellaRidotta> TreDiTre() {
     const char* p33 = "2:2,3:3,4:3,5:3,6:3";
     const Righe s22 = Steiner322();
     {
-        // from the system on 1..22: 22 gives way to the lowest position its row lacks; the
-        // rows without 1 first
+        // from a system on 1..22 other than the 22-number table: its rows with position p
+        // renumbered as the p-th number of the list, in ascending order, which holds 2 3 4 5 6 22
+        // and 1 13 14 19 20 21 and shares 4 rows with the 22-number table as it is stored. 22
+        // gives way to the lowest position its row lacks; the rows without 1 first, so that the
+        // table begins with 1 2 3 4 5 6 and ends with 1 13 14 19 20 21
+        Righe sistema = Porta(
+            s22, {12, 1, 4, 14, 6, 15, 18, 5, 3, 21, 7, 16, 8, 19, 22, 11, 13, 2, 17, 10, 20, 9});
+        std::sort(sistema.begin(), sistema.end());
         Righe senza1, con1;
-        for (auto x : s22) {
+        for (auto x : sistema) {
             const bool uno = x[0] == 1;
             if (x.back() == 22) {
                 x.pop_back();

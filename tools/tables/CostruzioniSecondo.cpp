@@ -185,27 +185,55 @@ constexpr const char* kParole36 =
 
 // The rows of the tables of 3 if 5 put together from two blocks that stand at given places in
 // ascending order: the first and last rows of the tables of 21 to 24 numbers, the first and
-// last rows of each block of the variants for 26 and 30 numbers, and the first and last rows
-// of the first block of the tables of 32 and 34 numbers.
-const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kPostiTreDiCinque =
-    {
-        {{21, 1}, {{"1 3 4 5 12 19", 1}, {"10 11 13 16 17 21", 21}}},
-        {{22, 1}, {{"1 2 8 10 13 21", 1}, {"8 10 12 13 20 22", 22}}},
-        {{23, 1}, {{"1 3 5 7 13 20", 1}, {"11 12 15 16 18 19", 26}}},
-        {{24, 1}, {{"1 2 3 14 19 20", 1}, {"12 13 14 17 19 22", 30}}},
-        {{26, 2},
-         {{"1 2 3 4 8 10", 1},
-          {"7 8 9 11 12 13", 42},
-          {"15 16 17 18 19 20", 43},
-          {"21 22 23 24 25 26", 64}}},
-        {{30, 3},
-         {{"1 2 3 4 6 13", 1},
-          {"8 10 12 13 14 15", 70},
-          {"16 17 18 19 21 28", 71},
-          {"23 25 27 28 29 30", 140}}},
-        {{32, 1}, {{"1 2 3 4 5 6", 1}, {"5 6 9 10 11 12", 25}}},
-        {{34, 1}, {{"1 2 3 4 5 6", 1}, {"8 9 10 11 13 15", 38}}},
+// last rows of each block of the variants for 26 and 30 numbers, the first and last rows
+// of the first block of the tables of 32 and 34 numbers, and the first and last rows of the
+// tables of 40 to 43 numbers, whose blocks interleave, with the first or last row of the
+// block that neither begins nor ends the table.
+const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kPostiTreDiCinque = {
+    {{21, 1}, {{"1 3 4 5 12 19", 1}, {"10 11 13 16 17 21", 21}}},
+    {{22, 1}, {{"1 2 8 10 13 21", 1}, {"8 10 12 13 20 22", 22}}},
+    {{23, 1}, {{"1 3 5 7 13 20", 1}, {"11 12 15 16 18 19", 26}}},
+    {{24, 1}, {{"1 2 3 14 19 20", 1}, {"12 13 14 17 19 22", 30}}},
+    {{26, 2},
+     {{"1 2 3 4 8 10", 1},
+      {"7 8 9 11 12 13", 42},
+      {"15 16 17 18 19 20", 43},
+      {"21 22 23 24 25 26", 64}}},
+    {{30, 3},
+     {{"1 2 3 4 6 13", 1},
+      {"8 10 12 13 14 15", 70},
+      {"16 17 18 19 21 28", 71},
+      {"23 25 27 28 29 30", 140}}},
+    {{32, 1}, {{"1 2 3 4 5 6", 1}, {"5 6 9 10 11 12", 25}}},
+    {{34, 1}, {{"1 2 3 4 5 6", 1}, {"8 9 10 11 13 15", 38}}},
+    {{40, 1},
+     {{"1 2 5 13 21 24", 1},
+      {"3 4 6 11 30 31", 28},
+      {"14 18 21 22 24 32", 117},
+      {"27 28 30 31 33 38", 125}}},
+    {{41, 1},
+     {{"1 3 4 35 36 38", 1},
+      {"2 5 6 7 8 32", 20},
+      {"15 17 19 22 25 34", 126},
+      {"26 35 37 38 39 41", 137}}},
+    {{42, 1},
+     {{"1 2 8 9 23 31", 1},
+      {"3 4 5 6 13 17", 38},
+      {"20 22 24 30 32 42", 147},
+      {"25 35 36 37 39 40", 148}}},
+    {{43, 1},
+     {{"1 2 3 12 19 24", 1},
+      {"4 6 8 27 33 36", 50},
+      {"15 22 25 40 41 43", 146},
+      {"27 31 35 36 37 42", 154}}},
 };
+
+// Whether the rows of `kPostiTreDiCinque` stand at their places in the ascending rows `x`.
+bool AiLoroPosti(const Righe& x, const std::vector<std::pair<const char*, int>>& righe) {
+    return std::all_of(righe.begin(), righe.end(), [&](const auto& y) {
+        return x[static_cast<size_t>(y.second - 1)] == Testo(y.first)[0];
+    });
+}
 
 // The rows `r` on positions 1..nn of a table of 3 if 5 renumbered so that the rows of
 // `kPostiTreDiCinque` stand at their places; a variant's blocks keep their positions (each
@@ -225,18 +253,71 @@ void RinominaTreDiCinque(const std::string& codice, int nn, int variante, Righe&
     if (variante > 1)
         for (const auto& x : posti)
             vincoli.gruppi.push_back({x, x});
-    const Righe nuove = RinumeraConISemi(
-        r, nn, {Testo(righe.front().first)[0]}, {Testo(righe.back().first)[0]}, ovunque, vincoli,
-        &posti, [&](const Righe& x) {
-            return std::all_of(righe.begin(), righe.end(), [&](const auto& y) {
-                return x[static_cast<size_t>(y.second - 1)] == Testo(y.first)[0];
-            });
-        });
+    const Righe nuove = RinumeraConISemi(r, nn, {Testo(righe.front().first)[0]},
+                                         {Testo(righe.back().first)[0]}, ovunque, vincoli, &posti,
+                                         [&](const Righe& x) { return AiLoroPosti(x, righe); });
     if (!nuove.empty()) {
         r = nuove;
         return;
     }
     throw std::logic_error(codice + ": nessuna numerazione trovata");
+}
+
+// The rows `r` of a table of 3 if 5 for 40 to 43 numbers, two blocks on sets of positions that
+// interleave, renamed so that the rows of `kPostiTreDiCinque` stand at their places, every
+// position keeping to its group of `nomi` (so each block to its own set), and that no row holds
+// four of the positions 1 2 3 7 13: the rows for the targets drawn at random (a block's rows are
+// many and alike), with the seeds 1 to 50 in turn.
+void RinominaIntrecciata(const std::string& codice, int nn, Righe& r,
+                         const std::vector<std::pair<Riga, Riga>>& nomi) {
+    const auto& righe = kPostiTreDiCinque.at({nn, 1});
+    std::vector<Riga> ovunque;
+    VincoliNomi vincoli;
+    vincoli.gruppi = nomi;
+    for (size_t i = 1; i + 1 < righe.size(); ++i) {
+        ovunque.push_back(Testo(righe[i].first)[0]);
+        vincoli.posti.push_back(righe[i].second);
+    }
+    const Riga cinque = {1, 2, 3, 7, 13};
+    const auto senzaQuattro = [&](const Righe& x) {
+        return std::none_of(x.begin(), x.end(), [&](const Riga& y) {
+            Riga comuni;
+            std::set_intersection(y.begin(), y.end(), cinque.begin(), cinque.end(),
+                                  std::back_inserter(comuni));
+            return comuni.size() >= 4;
+        });
+    };
+    for (uint64_t seme = 1; seme <= 50; ++seme) {
+        const Righe nuove =
+            RinumeraTestaCoda(r, nn, {Testo(righe.front().first)[0]},
+                              {Testo(righe.back().first)[0]}, ovunque, seme, 1000, vincoli);
+        if (!nuove.empty() && AiLoroPosti(nuove, righe) && senzaQuattro(nuove)) {
+            r = nuove;
+            return;
+        }
+    }
+    throw std::logic_error(codice + ": nessuna numerazione trovata");
+}
+
+// The 22-position block (ascending) with position 22 taken out, for the table of 47 numbers:
+// its 56 rows without 22 in their order, then its 21 rows with 22, in their order, each with 22
+// replaced by the position given for it (each of 1 to 21 once) and sorted again. Every three
+// of 1..21 still lie in the row of the block that held them.
+Righe SenzaVentidue(const Righe& s22) {
+    constexpr int kAl[21] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20,
+                             1,  2,  3,  4,  5,  6,  7,  8,  9,  10};
+    Righe senza, con;
+    for (const auto& x : s22) {
+        if (x.back() != 22) {
+            senza.push_back(x);
+            continue;
+        }
+        Riga y(x.begin(), x.end() - 1);
+        y.push_back(kAl[con.size()]);
+        con.push_back(Ordinata(y));
+    }
+    Aggiungi(senza, con);
+    return senza;
 }
 
 std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
@@ -311,8 +392,8 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         {48, s22, [&] { return Piu(PrimoBlocco26(), 22); }, 22, 207, "composta"},
         {49, [&] { return parte.Ordinate("O6N23F0G33"); }, [&] { return Piu(PrimoBlocco26(), 23); },
          23, 234, "composta"},
-        {47, [&] { return parte.Ordinate("O6N21F0G33"); }, [&] { return Piu(PrimoBlocco26(), 21); },
-         21, 207, "composta"},
+        {47, [&] { return SenzaVentidue(s22()); }, [&] { return Piu(PrimoBlocco26(), 21); }, 21,
+         207, "composta"},
         {51, [&] { return parte.Ordinate("O6N25F0G33"); }, sopra("O6N26F0G33", 25), 25, 260,
          "composta"},
         {52, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N26F0G33", 26), 26, 260,
@@ -342,30 +423,40 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         Righe r = basso;
         Aggiungi(r, alto);
         auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, x.origine);
+        // 47 numbers: the rows whose 22 was replaced stand after the others of their block
+        if (x.nn == 47) t.ordine = "propria";
         t.gruppi =
             Gruppo(Tra(1, x.p), basso.size()) + "/" + Gruppo(Tra(x.p + 1, x.nn), alto.size());
         v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));
     }
-    // two blocks on sets of positions that interleave (for 43 numbers sharing position 15)
+    // two blocks on sets of positions that interleave (for 43 numbers sharing position 15),
+    // renumbered each among its own positions so that the rows the tables state stand at their
+    // places; a block's groups keep their positions
     struct Intrecciata {
         int nn;
         const char* primo; // positions of the first block
         std::function<Righe()> righePrimo;
         std::function<Righe()> righeSecondo; // on the other positions (with 15 for 43)
         int richieste;
+        const char* su;     // where a first block on 1..v goes ("": onto `primo` in order)
+        const char* gruppi; // groups of the first block that keep their positions, "/" between
     };
     const Intrecciata intrecciate[] = {
+        // the six groups of three of the 18-position block
         {40, "1,2,5,7,9,12-14,18,21,22,24-26,29,32,34,35",
          [&] {
              return SeiGruppi({Riga{1, 25, 26}, Riga{2, 34, 35}, Riga{5, 7, 12}, Riga{9, 13, 29},
                                Riga{14, 18, 21}, Riga{22, 24, 32}},
                               kParole);
          },
-         s22, 125},
-        {41, "1,3,4,12,18,21,23,24,26,29-31,35-41", [&] { return parte("O6N19F0G33"); }, s22, 137},
+         s22, 125, "", "1,25,26/2,34,35/5,7,12/9,13,29/14,18,21/22,24,32"},
+        // the 3 if 3 table of 19: its 19 on 4, the lines of its grids on six groups of three
+        {41, "1,3,4,12,18,21,23,24,26,29-31,35-41", [&] { return parte("O6N19F0G33"); }, s22, 137,
+         "1,26,37,29,38,12,39,21,30,23,40,41,31,24,18,36,35,3,4",
+         "4/1,40,41/3,21,37/12,23,26/18,29,35/24,31,39/30,36,38"},
         {42, "3-7,12-14,16,17,20,22,24,26,27,29,30,32,41,42", [&] { return parte("O6N20F0G33"); },
-         s22, 148},
-        {43, "1-3,5,7,12-16,18-20,22-26,28,40,41,43", s22, s22, 154},
+         s22, 148, "", ""},
+        {43, "1-3,5,7,12-16,18-20,22-26,28,40,41,43", s22, s22, 154, "", ""},
     };
     for (const auto& x : intrecciate) {
         parte.Ricomincia();
@@ -375,10 +466,31 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
         Righe a = x.righePrimo();
         // a block on positions of its own is carried onto the set as it is; one built on 1..v
         // is renumbered onto it
-        if (x.nn != 40) a = Porta(a, primo);
+        if (x.nn != 40) a = Porta(a, *x.su ? Posizioni(x.su) : primo);
         const Righe b = Porta(x.righeSecondo(), secondo);
         Righe r = a;
         Aggiungi(r, b);
+        // the groups of positions that keep their names: those given, the rest of each set, and
+        // the position the two sets share
+        std::vector<std::pair<Riga, Riga>> nomi;
+        Riga condivise;
+        std::set_intersection(primo.begin(), primo.end(), secondo.begin(), secondo.end(),
+                              std::back_inserter(condivise));
+        if (!condivise.empty()) nomi.push_back({condivise, condivise});
+        Riga prese = condivise;
+        std::istringstream in(x.gruppi);
+        for (std::string g; std::getline(in, g, '/');) {
+            const Riga q = Ordinata(Posizioni(g));
+            nomi.push_back({q, q});
+            prese = Unione(prese, q);
+        }
+        for (const Riga& insieme : {primo, secondo}) {
+            Riga libere;
+            std::set_difference(insieme.begin(), insieme.end(), prese.begin(), prese.end(),
+                                std::back_inserter(libere));
+            nomi.push_back({libere, libere});
+        }
+        RinominaIntrecciata(Codice13(x.nn, "35"), x.nn, r, nomi);
         auto t = Intestazione(Codice13(x.nn, "35"), x.nn, g35, "composta");
         t.gruppi = Gruppo(primo, a.size()) + "/" + Gruppo(secondo, b.size());
         v.push_back(Conta(t, r, x.richieste, parte.Incompleta()));

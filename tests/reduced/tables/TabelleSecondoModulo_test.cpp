@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 using namespace numelio;
 
@@ -405,6 +406,121 @@ TEST(TabelleSecondoModulo, PrimoBloccoDiVentisei) {
         const Righe x = R(Codice('O', nn, "35"));
         EXPECT_EQ(Righe(x.end() - 130, x.end()), Piu(b, s)) << nn;
     }
+}
+
+// 40 to 43 numbers: two blocks on sets of positions that interleave in the ascending order (for
+// 43 sharing 15), each holding every three of its set; the first and last rows of each table
+// and of the block that neither begins nor ends it; the groups of the blocks of 18 and 19.
+TEST(TabelleSecondoModulo, BlocchiIntrecciati) {
+    struct Caso {
+        int nn;
+        const char* primo; // the set of the first block (the second: the rest, and 15 for 43)
+        std::vector<std::pair<size_t, const char*>> righe;
+        std::vector<std::vector<int>> gruppi; // groups of three of the first block
+    } casi[] = {
+        {40,
+         "1 2 5 7 9 12 13 14 18 21 22 24 25 26 29 32 34 35",
+         {{1, "1 2 5 132124"}, {28, "3 4 6 113031"}, {117, "141821222432"}, {125, "272830313338"}},
+         {{1, 25, 26}, {2, 34, 35}, {5, 7, 12}, {9, 13, 29}, {14, 18, 21}, {22, 24, 32}}},
+        {41,
+         "1 3 4 12 18 21 23 24 26 29 30 31 35 36 37 38 39 40 41",
+         {{1, "1 3 4 353638"}, {20, "2 5 6 7 8 32"}, {126, "151719222534"}, {137, "263537383941"}},
+         {{1, 40, 41}, {3, 21, 37}, {12, 23, 26}, {18, 29, 35}, {24, 31, 39}, {30, 36, 38}}},
+        {42,
+         "3 4 5 6 7 12 13 14 16 17 20 22 24 26 27 29 30 32 41 42",
+         {{1, "1 2 8 9 2331"}, {38, "3 4 5 6 1317"}, {147, "202224303242"}, {148, "253536373940"}},
+         {}},
+        {43,
+         "1 2 3 5 7 12 13 14 15 16 18 19 20 22 23 24 25 26 28 40 41 43",
+         {{1, "1 2 3 121924"}, {50, "4 6 8 273336"}, {146, "152225404143"}, {154, "273135363742"}},
+         {}},
+    };
+    for (const auto& c : casi) {
+        const std::string codice = Codice('O', c.nn, "35");
+        const Righe r = R(codice);
+        const auto t = Testi(codice);
+        EXPECT_EQ(Ordinate(r), r) << c.nn;
+        for (const auto& [n, riga] : c.righe)
+            EXPECT_EQ(t.at(n - 1), riga) << c.nn << ": " << n;
+        std::set<int> primo;
+        std::istringstream in(c.primo);
+        for (int p; in >> p;)
+            primo.insert(p);
+        std::set<int> secondo;
+        for (int p = 1; p <= c.nn; ++p)
+            if (!primo.count(p) || (p == 15 && c.nn == 43)) secondo.insert(p);
+        Righe a, b;
+        for (const auto& x : r) {
+            const bool inA = std::all_of(x.begin(), x.end(), [&](int p) { return primo.count(p); });
+            const bool inB =
+                std::all_of(x.begin(), x.end(), [&](int p) { return secondo.count(p); });
+            EXPECT_TRUE(inA != inB) << c.nn;
+            (inA ? a : b).push_back(x);
+        }
+        const auto terne = [](size_t n) { return n * (n - 1) * (n - 2) / 6; };
+        EXPECT_EQ(Terne(a).size(), terne(primo.size())) << c.nn;
+        EXPECT_EQ(Terne(b).size(), terne(secondo.size())) << c.nn;
+        // no row holds four of 1 2 3 7 13
+        for (const auto& x : r)
+            EXPECT_LE(std::count_if(
+                          x.begin(), x.end(),
+                          [](int p) { return p == 1 || p == 2 || p == 3 || p == 7 || p == 13; }),
+                      3)
+                << c.nn;
+        if (c.gruppi.empty()) continue;
+        // one row for each two groups, and rows with one position of every group
+        int unioni = 0, traverse = 0;
+        for (const auto& x : a) {
+            std::vector<int> quanti;
+            for (const auto& g : c.gruppi)
+                quanti.push_back(static_cast<int>(std::count_if(
+                    x.begin(), x.end(), [&](int p) { return std::count(g.begin(), g.end(), p); })));
+            unioni += std::count(quanti.begin(), quanti.end(), 3) == 2;
+            traverse += std::count(quanti.begin(), quanti.end(), 1) == 6;
+        }
+        EXPECT_EQ(unioni, 15) << c.nn;
+        EXPECT_EQ(traverse, c.nn == 40 ? 33 : 27) << c.nn;
+    }
+    // 43 numbers: 15 in 21 rows of each block
+    const Righe r43 = R("O6N43F0G35V01");
+    EXPECT_EQ(std::count_if(r43.begin(), r43.end(),
+                            [](const auto& x) { return std::count(x.begin(), x.end(), 15); }),
+              42);
+}
+
+// 47 numbers: the 22-position block with 22 taken out (its rows without 22 in their order, then
+// those with 22, each with 22 replaced by the position given for it), then the first 26-position
+// block raised by 21; the rows the table states.
+TEST(TabelleSecondoModulo, QuarantasetteSenzaVentidue) {
+    const Righe r44 = R("O6N44F0G35V01");
+    const Righe blocco(r44.begin(), r44.begin() + 77);
+    const int al[21] = {11, 12, 13, 14, 21, 15, 16, 17, 18, 19, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Righe senza, con;
+    for (auto x : blocco) {
+        if (x.back() != 22) {
+            senza.push_back(x);
+            continue;
+        }
+        x.back() = al[con.size()];
+        std::sort(x.begin(), x.end());
+        con.push_back(x);
+    }
+    senza.insert(senza.end(), con.begin(), con.end());
+    const Righe r = R("O6N47F0G35V01");
+    ASSERT_EQ(r.size(), 207u);
+    EXPECT_EQ(Righe(r.begin(), r.begin() + 77), senza);
+    const auto t = Testi("O6N47F0G35V01");
+    const std::pair<size_t, const char*> righe[] = {{1, "1 2 3 4 5 6 "},  {56, "131415181921"},
+                                                    {57, "1 2 11192021"}, {77, "101314161720"},
+                                                    {78, "222324252627"}, {207, "363738404647"}};
+    for (const auto& [n, riga] : righe)
+        EXPECT_EQ(t[n - 1], riga) << n;
+    for (const auto& [da, a] : std::vector<std::pair<int, int>>{{0, 56}, {56, 67}, {67, 207}})
+        EXPECT_TRUE(std::is_sorted(r.begin() + da, r.begin() + a)) << da + 1;
+    const auto terne = Terne(Righe(r.begin(), r.begin() + 77));
+    EXPECT_EQ(terne.size(), 1330u);
+    EXPECT_TRUE(
+        std::all_of(terne.begin(), terne.end(), [](const auto& x) { return x.second <= 3; }));
 }
 
 // The tables of 4 if 6 that their constructions fix.

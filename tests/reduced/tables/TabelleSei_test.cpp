@@ -277,6 +277,33 @@ TEST(TabelleSei, RigheFissate) {
     }
 }
 
+// 21 numbers, 3 if 3: a system on 1..22 other than the 22-number table's, each of its rows with
+// 22 taking the lowest position it lacks; the rows without 1 first, then those with 1.
+TEST(TabelleSei, TreDiTreVentuno) {
+    const Righe r = R(Codice(21, "33")), r22 = R(Codice(22, "33"));
+    ASSERT_EQ(r.size(), 77u);
+    EXPECT_EQ(Testo(Codice(21, "33"), 1), "1 2 3 4 5 6 ");
+    EXPECT_EQ(Testo(Codice(21, "33"), 77), "1 1314192021");
+    // rows 57 to 77 hold 1; of rows 1 to 56, the 16 that held 22 took it
+    for (int i = 56; i < 77; ++i)
+        EXPECT_EQ(r[i][0], 1) << i + 1;
+    EXPECT_EQ(std::count_if(r.begin(), r.begin() + 56, [](const auto& x) { return x[0] == 1; }),
+              16);
+    const std::set<std::vector<int>> propre(r.begin(), r.end());
+    EXPECT_EQ(std::count_if(r22.begin(), r22.end(), [&](const auto& x) { return propre.count(x); }),
+              4);
+    std::vector<int> volte(22, 0);
+    for (const auto& x : r)
+        for (int p : x)
+            ++volte[p];
+    EXPECT_EQ(volte[1], 37);
+    EXPECT_EQ(volte[2], 25);
+    EXPECT_EQ(volte[3], 22);
+    for (int p = 4; p <= 21; ++p)
+        EXPECT_EQ(volte[p], 21) << p;
+    EXPECT_EQ(Volte(r, 3).size(), 1330u);
+}
+
 // 2 if 4 for 85 to 90 numbers: the rows the tables begin and end with and the rows where
 // their sections meet, and the one arrangement of 31 positions of the tables for 85 to 89.
 TEST(TabelleSei, DueDiQuattroAltiPrimeEUltime) {
