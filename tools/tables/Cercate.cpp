@@ -177,7 +177,9 @@ const Voce voci[] = {
     {"O6N11F0G55V01", 11, 100, "5con5", 1, "", "2:2,3:3,4:4,5:5,6:5", true, true},
     // the second module
     {"O6N18F0G35V01", 18, 12, "3con5", 1, "", "", false, false, "MSeiSei2"},
-    {"O6N19F0G35V01", 19, 15, "3con5", 1, "", "", false, false, "MSeiSei2"},
+    // two rows that share four positions stand first and last, the others ascending between
+    {"O6N19F0G35V01", 19, 15, "3con5", 1, "", "", false, false, "MSeiSei2", false, "",
+     "1 7 8 9 10 13", "7 8 9 13 15 17", 0, 0, "propria"},
     {"O6N20F0G35V01", 20, 18, "3con5", 1, "", "", false, false, "MSeiSei2"},
     {"O6N21F0G35V01", 21, 21, "3con5", 1, "", "", false, false, "MSeiSei2"},
     {"O6N22F0G35V01", 22, 22, "3con5", 1, "", "", false, false, "MSeiSei2"},
