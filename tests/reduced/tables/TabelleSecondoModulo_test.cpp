@@ -592,6 +592,21 @@ TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
             << c.nn << " " << c.riga;
 }
 
+// Of the tables of 4 if 6 for 10 to 23 numbers only five rows stand in two tables, each in the
+// two given here.
+TEST(TabelleSecondoModulo, QuattroDiSeiRigheInDueTabelle) {
+    const std::map<std::string, std::vector<int>> attese = {
+        {"1 2 3 4 5 6 ", {10, 23}}, {"2 9 10111213", {13, 14}}, {"1 3 5 9 1017", {17, 20}},
+        {"1 4 7 131720", {20, 23}}, {"7 8 9 101419", {20, 23}},
+    };
+    std::map<std::string, std::vector<int>> tabelle;
+    for (int nn = 10; nn <= 23; ++nn)
+        for (const auto& t : Testi(Codice('R', nn, "46")))
+            tabelle[t].push_back(nn);
+    std::erase_if(tabelle, [](const auto& x) { return x.second.size() < 2; });
+    EXPECT_EQ(tabelle, attese);
+}
+
 // A searched table of 4 or 5 if 6 has fewer rows than the table of one number fewer with the
 // new position joined to the rows of the five-number table of 3 if 5 (4 if 5) would have; the
 // ones no search has found at their counts yet are carried above them.
