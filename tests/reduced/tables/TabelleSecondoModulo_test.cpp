@@ -689,13 +689,16 @@ TEST(TabelleSecondoModulo, QuattroDiSeiCercatePrimaEUltima) {
     };
     for (const auto& c : casi)
         ControllaPrimaEUltima(Codice('R', c.nn, "46"), c);
-    // rows they hold at given places: the row the tables of 13 and 14 share, and those of 17
+    // rows they hold at given places: the row the tables of 13 and 14 share, those of 17, and
+    // the rows the table of 20 shares with those of 17 and 23
     const struct {
         int nn, riga;
         const char* testo;
     } righe[] = {
         {13, 8, "2 9 10111213"},  {14, 10, "2 9 10111213"}, {17, 6, "1 3 5 9 1017"},
-        {17, 10, "1 6 9 121417"}, {17, 11, "1 1011131415"},
+        {17, 10, "1 6 9 121417"}, {17, 11, "1 1011131415"}, {20, 6, "1 3 5 9 1017"},
+        {20, 9, "1 4 7 131720"},  {23, 25, "1 4 7 131720"}, {20, 62, "7 8 9 101419"},
+        {23, 87, "7 8 9 101419"},
     };
     for (const auto& c : righe)
         EXPECT_EQ(Testi(Codice('R', c.nn, "46")).at(static_cast<size_t>(c.riga - 1)), c.testo)
