@@ -320,6 +320,56 @@ Righe SenzaVentidue(const Righe& s22) {
     return senza;
 }
 
+// The second S(3,6,26) of the tables of 51 to 53 numbers: the first 26-position block renumbered
+// (position p becoming the p-th number of the list), ascending. Its rows through 1 are 1 with the
+// groups 2-6, 7-11, 12-16, 17-21, 22-26 and the 25 rows 1, 2 + s, 7 + b, 12 + (b + s),
+// 17 + (b + 2s), 22 + (b + 3s) (mod 5 within each group); of the first block's rows it keeps 14,
+// and it ends with 15 16 17 20 22 26.
+Righe SecondoBlocco26() {
+    Righe r = Porta(PrimoBlocco26(), {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 17, 20,
+                                      18, 21, 19, 12, 14, 16, 13, 15, 22, 26, 25, 24, 23});
+    std::sort(r.begin(), r.end());
+    std::set<Riga> attese = {Da(1, 6)};
+    for (int g = 1; g < 5; ++g)
+        attese.insert(Unione({1}, Da(2 + 5 * g, 6 + 5 * g)));
+    for (int s = 0; s < 5; ++s)
+        for (int b = 0; b < 5; ++b)
+            attese.insert(Ordinata(
+                {1, 2 + s, 7 + b, 12 + (b + s) % 5, 17 + (b + 2 * s) % 5, 22 + (b + 3 * s) % 5}));
+    std::set<Riga> con1;
+    for (const auto& x : r)
+        if (x[0] == 1) con1.insert(x);
+    if (con1 != attese) throw std::logic_error("il secondo blocco di 26: righe di 1 sbagliate");
+    return r;
+}
+
+// The second 26-position block on 1..25 for 51 numbers: each row with 26 takes in its place the
+// lowest position it lacks.
+Righe SenzaVentisei(Righe r) {
+    for (auto& x : r)
+        if (x.back() == 26) {
+            x.pop_back();
+            int p = 1;
+            while (std::find(x.begin(), x.end(), p) != x.end())
+                ++p;
+            x = Unione(x, {p});
+        }
+    return r;
+}
+
+// The upper range of 53 numbers: the second 26-position block raised by 26 (27 to 52), its rows
+// through 1 with 53 for 1 and the others raised by 25, and seven rows with 52 and 53 that hold
+// every position of 27 to 51.
+Righe AltoCinquantatre(const Righe& blocco) {
+    Righe r = Piu(blocco, 26);
+    for (const auto& x : blocco)
+        if (x[0] == 1) r.push_back(Unione(Piu({Riga(x.begin() + 1, x.end())}, 25)[0], {53}));
+    Aggiungi(r, Testo("27 28 29 30 52 53, 27 28 29 51 52 53, 31 32 33 34 52 53,"
+                      "35 36 37 38 52 53, 39 40 41 42 52 53, 43 44 45 46 52 53,"
+                      "47 48 49 50 52 53"));
+    return r;
+}
+
 std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
     std::vector<TabellaRidotta> v;
     Parti parte(d);
@@ -394,11 +444,10 @@ std::vector<TabellaRidotta> TreDiCinque(const Dati& d) {
          23, 234, "composta"},
         {47, [&] { return SenzaVentidue(s22()); }, [&] { return Piu(PrimoBlocco26(), 21); }, 21,
          207, "composta"},
-        {51, [&] { return parte.Ordinate("O6N25F0G33"); }, sopra("O6N26F0G33", 25), 25, 260,
-         "composta"},
-        {52, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N26F0G33", 26), 26, 260,
-         "composta"},
-        {53, [&] { return parte.Ordinate("O6N26F0G33"); }, sopra("O6N27F0G33", 26), 26, 297,
+        {51, [&] { return SenzaVentisei(SecondoBlocco26()); },
+         [&] { return Piu(SecondoBlocco26(), 25); }, 25, 260, "composta"},
+        {52, SecondoBlocco26, [&] { return Piu(SecondoBlocco26(), 26); }, 26, 260, "composta"},
+        {53, SecondoBlocco26, [&] { return AltoCinquantatre(SecondoBlocco26()); }, 26, 297,
          "composta"},
     };
     // the upper block of 35 and 39 numbers renumbered among its own positions so that it
