@@ -718,6 +718,37 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
     }
 }
 
+// The tables of 2 if 3 for 50 to 70 numbers built from the pair tables under maps: their
+// counts, first and last rows, and the rows that stand at given places.
+TEST(TabelleCinque, DueDiTreDalleTabelleDiCoppie) {
+    const struct {
+        int nn, righe;
+        std::vector<std::pair<int, const char*>> poste; // row number (from 1; 0 the last), text
+    } casi[] = {
+        {50, 60, {{1, "1 3 223146"}, {0, "3335364150"}}},
+        {51, 67, {{1, "1 2 3 4 5"}, {0, "4445464748"}}},
+        {52, 68, {{1, "1 2 3 4 5"}, {0, "4546474849"}}},
+        {53, 70, {{1, "1 2 3 4 6"}, {2, "1 2 3 5 7"}, {3, "1 2 3 8 9"}, {0, "4243444546"}}},
+        {54, 73, {{1, "1 2 3 9 10"}, {30, "7 8 111213"}, {34, "7 8 182230"}, {0, "4344475054"}}},
+        {55, 78, {{1, "1 2 3 4 5"}, {0, "3844455155"}}},
+        {56, 80, {{1, "1 2 3 4 16"}, {2, "1 2 3 4 31"}, {25, "5 6 7 8 29"}, {26, "5 6 7 8 44"},
+                  {0, "4042444952"}}},
+        {57, 82, {{1, "1 2 3 4 28"}, {0, "4953545556"}}},
+        {58, 85, {{1, "1 2 3 6 11"}, {0, "5455565758"}}},
+        {59, 90, {{1, "1 2 3 4 5"}, {2, "1 2 3 5 6"}, {20, "4 6 7 8 9"}, {0, "4651545557"}}},
+        {60, 92, {{1, "1 2 3 4 5"}, {0, "4748555759"}}},
+        {68, 118, {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "6465666768"}}},
+        {70, 123, {{1, "1 2 3 2732"}, {0, "6667686970"}}},
+    };
+    for (const auto& c : casi) {
+        const auto& t = Cinque("O5N%02dF0G23V01", c.nn);
+        ASSERT_EQ(t.righe, c.righe) << c.nn;
+        const auto testi = Testi(t);
+        for (const auto& [i, testo] : c.poste)
+            EXPECT_EQ(testi[i == 0 ? testi.size() - 1 : i - 1], testo) << c.nn << " riga " << i;
+    }
+}
+
 // 2 if 3 for 21 to 31 and 33: two classes (A the first positions, B the others) whose every
 // two positions share a row; the rows wholly in each class and the rows across them, joined
 // (two of one class and three of the other, each part holding a pair no other row holds) or
