@@ -258,6 +258,8 @@ TEST(TabelleCinqueCercate, RigheCheLeComposteLeggono) {
     } casi[] = {
         {"O5N28F0G22V01", {11, 17, 18, 24, 28}}, // last of 55 and of 59
         {"O5N28F0G22V01", {2, 7, 11, 12, 19}},   // last of 60
+        {"O5N29F0G22V01", {7, 8, 15, 21, 22}},   // last of 61
+        {"O5N29F0G22V01", {3, 4, 7, 19, 20}},    // last of 62
     };
     for (const auto& c : casi) {
         const auto r = Espandi(*CercaTabellaIncorporata(c.codice, "MCinqueCinque")).righe;
