@@ -260,6 +260,9 @@ TEST(TabelleCinqueCercate, RigheCheLeComposteLeggono) {
         {"O5N28F0G22V01", {2, 7, 11, 12, 19}},   // last of 60
         {"O5N29F0G22V01", {7, 8, 15, 21, 22}},   // last of 61
         {"O5N29F0G22V01", {3, 4, 7, 19, 20}},    // last of 62
+        {"O5N32F0G22V01", {2, 4, 11, 12, 31}},   // first of 67, 69 and 73
+        {"O5N32F0G22V01", {6, 8, 18, 19, 31}},   // row 52 of 67, 69 and 73
+        {"O5N32F0G22V01", {15, 16, 21, 22, 31}}, // last of 63 and 64
     };
     for (const auto& c : casi) {
         const auto r = Espandi(*CercaTabellaIncorporata(c.codice, "MCinqueCinque")).righe;

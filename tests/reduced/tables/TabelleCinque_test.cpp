@@ -592,6 +592,11 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
          {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "5052586772"}},
          Tratti({{1, 31}}),
          {}},
+        {73,
+         134,
+         {{1, "1 2 7 1326"}, {52, "2325262932"}, {53, "3334374462"}, {0, "5153596873"}},
+         Tratti({{1, 32}}),
+         {}},
         {75, 144, {{63, "3536394664"}, {0, "5355617075"}}, Tratti({{1, 34}}), {}},
         {76,
          146,
@@ -718,8 +723,8 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
     }
 }
 
-// The tables of 2 if 3 for 50 to 70 numbers built from the pair tables under maps: their
-// counts, first and last rows, and the rows that stand at given places.
+// The tables of 2 if 3 for 50 to 64 and 67 to 70 numbers built from the pair tables under
+// maps: their counts, first and last rows, and the rows that stand at given places.
 TEST(TabelleCinque, DueDiTreDalleTabelleDiCoppie) {
     const struct {
         int nn, righe;
@@ -739,7 +744,11 @@ TEST(TabelleCinque, DueDiTreDalleTabelleDiCoppie) {
         {60, 92, {{1, "1 2 3 4 5"}, {0, "4748555759"}}},
         {61, 95, {{1, "1 4 5 6 11"}, {0, "4950535660"}}},
         {62, 97, {{1, "1 2 6 7 10"}, {0, "5152555659"}}},
+        {63, 102, {{1, "1 2 3 4 5"}, {2, "1 2 3 6 56"}, {0, "4647525361"}}},
+        {64, 104, {{1, "1 2 3 4 5"}, {2, "1 2 6 7 8"}, {0, "4243484955"}}},
+        {67, 116, {{1, "1 2 7 1326"}, {52, "2325262932"}, {0, "6164656667"}}},
         {68, 118, {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "6465666768"}}},
+        {69, 120, {{1, "1 2 7 1326"}, {52, "2325262932"}, {0, "6566676869"}}},
         {70, 123, {{1, "1 2 3 2732"}, {0, "6667686970"}}},
     };
     for (const auto& c : casi) {
