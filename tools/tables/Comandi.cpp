@@ -91,7 +91,7 @@ int Uso() {
         "                     [--ciclo m c | --cicli l1,l2,...] [--fisse-a-parte] "
         "[--tieni-migliore]\n"
         "                     [--scambi] [--tenuta T]\n"
-        "     numelio-tabelle costruisci-o5 <28|29|32|33|37|48> <righe> <file>\n"
+        "     numelio-tabelle costruisci-o5 <28|29|32|33|37|48> <righe> <file> [--fissa r ...]\n"
         "     numelio-tabelle rinumera-o5 <nn> <righe> <file> <partenza> --prima r ... --ultima r ...\n"
         "                     [--fissa r ...] [--seme n]\n"
         "     numelio-tabelle quadruple-o5 <codice> <righe> <file> [--passi N] [--seme n]\n"

@@ -177,7 +177,7 @@ std::vector<std::vector<Blocco>> Classi(const std::vector<Blocco>& rette,
 
 } // namespace
 
-std::vector<Blocco> VentinoveInClassi() {
+std::vector<Blocco> VentinoveInClassi(const std::vector<Blocco>& fisse) {
     const std::vector<Blocco> prima = {{1, 2, 3}, {4, 10, 14}, {5, 8, 13}, {6, 9, 15}, {7, 11, 12}};
     const std::vector<Blocco> perUno = {{1, 8, 9},   {1, 10, 11}, {1, 4, 5},
                                         {1, 6, 7},   {1, 12, 13}, {1, 14, 15}};
@@ -208,6 +208,15 @@ std::vector<Blocco> VentinoveInClassi() {
         for (const auto& r : classi[c])
             libere.push_back(r);
     if (alte.size() != libere.size()) return {};
+    // the pair each line given must take (-1: any)
+    std::vector<int> data(libere.size(), -1);
+    for (const auto& f : fisse) {
+        if (f.size() != 5 || f[2] > 15 || f[3] <= 15) return {};
+        const auto l = std::find(libere.begin(), libere.end(), Blocco(f.begin(), f.begin() + 3));
+        const auto e = std::find(alte.begin(), alte.end(), std::make_pair(f[3], f[4]));
+        if (l == libere.end() || e == alte.end()) return {};
+        data[static_cast<size_t>(l - libere.begin())] = static_cast<int>(e - alte.begin());
+    }
     // columns: each pair once, each line once, each low position with each of the twelve
     // high positions the pairs hold once
     std::vector<int> indice(30, -1);
@@ -217,8 +226,11 @@ std::vector<Blocco> VentinoveInClassi() {
             if (indice[p] < 0) indice[p] = n++;
     const int m = static_cast<int>(alte.size());
     CoperturaEsatta x(2 * m + 15 * n);
+    std::vector<std::pair<int, int>> scelte; // the pair and the line of each row of the cover
     for (int e = 0; e < m; ++e)
         for (int l = 0; l < m; ++l) {
+            if (data[static_cast<size_t>(l)] >= 0 && data[static_cast<size_t>(l)] != e) continue;
+            scelte.emplace_back(e, l);
             std::vector<int> c = {e, m + l};
             for (int q : libere[l])
                 for (int p : {alte[e].first, alte[e].second})
@@ -228,7 +240,8 @@ std::vector<Blocco> VentinoveInClassi() {
     if (!x.Risolvi(10000000)) return {};
     std::map<Blocco, std::pair<int, int>> coppia;
     for (int r : x.Soluzione())
-        coppia[libere[r % m]] = alte[r / m];
+        coppia[libere[static_cast<size_t>(scelte[static_cast<size_t>(r)].second)]] =
+            alte[static_cast<size_t>(scelte[static_cast<size_t>(r)].first)];
     std::vector<Blocco> righe;
     for (size_t c = 0; c < classi.size(); ++c) {
         std::vector<Blocco> gruppo;
@@ -486,22 +499,39 @@ std::vector<Blocco> QuarantottoInDodiciClassi() {
 int CostruisciCinqueCoppie(const std::vector<std::string>& a) {
     auto uso = [] {
         std::fprintf(stderr,
-                     "uso: numelio-tabelle costruisci-o5 <28|29|32|33|37|48> <righe> <file>\n");
+                     "uso: numelio-tabelle costruisci-o5 <28|29|32|33|37|48> <righe> <file> "
+                     "[--fissa r ...]\n");
         return 2;
     };
     int nn = 0, richieste = 0;
-    if (a.size() != 4 || !LeggiIntero(a[1], 28, 48, nn) ||
+    if (a.size() < 4 || !LeggiIntero(a[1], 28, 48, nn) ||
         (nn != 28 && nn != 29 && nn != 32 && nn != 33 && nn != 37 && nn != 48) ||
         !LeggiIntero(a[2], 1, 1000, richieste))
         return uso();
-    const std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
+    std::string comando = "numelio-tabelle " + a[0] + " " + a[1] + " " + a[2];
+    // rows the table of 29 must hold
+    std::vector<Blocco> fisse;
+    std::string v;
+    for (size_t i = 4; i < a.size(); ++i) {
+        std::vector<int> x;
+        if (nn != 29 || a[i] != "--fissa" || !Valore(a, i, v) || !LeggiLista(v, 1, nn, x) ||
+            x.size() != 5)
+            return uso();
+        std::sort(x.begin(), x.end());
+        if (std::adjacent_find(x.begin(), x.end()) != x.end()) return uso();
+        fisse.push_back(x);
+        comando += " --fissa " + v;
+    }
     const auto righe = nn == 28   ? VentottoInClassi()
-                       : nn == 29 ? VentinoveInClassi()
+                       : nn == 29 ? VentinoveInClassi(fisse)
                        : nn == 32 ? TrentadueInOttoClassi()
                        : nn == 33 ? TrentatreInOrbite()
                        : nn == 37 ? TrentasetteInGruppi()
                                   : QuarantottoInDodiciClassi();
-    if (righe.empty()) return 1;
+    if (righe.empty()) {
+        if (!fisse.empty()) std::fprintf(stderr, "nessuna tabella con le righe date\n");
+        return 1;
+    }
     if (nn == 29) {
         const std::vector<Blocco> testa(righe.begin(), righe.end() - 8),
             coda(righe.end() - 8, righe.end());

@@ -48,8 +48,10 @@ std::vector<Blocco> VentottoInClassi();
 // The 43 rows of the pair table for 29 numbers: seven classes of five rows, each row a line
 // of the projective space over 1..15 (a xor b = c) with a pair of 16..29 such that the pairs
 // of the seven rows through any low position split 16..29, then the eight rows given in
-// full; stored in that order. Empty when no such rows exist.
-std::vector<Blocco> VentinoveInClassi();
+// full; stored in that order. Empty when no such rows exist. `fisse` names rows of the classes
+// after the first the table must hold (a line with its pair of 16..29): the cover gives those
+// lines those pairs; empty too when a row given is no line of them with such a pair.
+std::vector<Blocco> VentinoveInClassi(const std::vector<Blocco>& fisse = {});
 
 // The 68 rows of the pair table for 37 numbers: position 29 with each of nine groups of four,
 // three rows within the last two groups (30-33 and 34-37), and 56 rows each of one of 30..37
@@ -73,7 +75,8 @@ std::vector<Blocco> TrentadueInOttoClassi();
 // groups of four 1-4 .. 33-36), and nine rows for the pairs of 37..48.
 std::vector<Blocco> QuarantottoInDodiciClassi();
 
-// numelio-tabelle costruisci-o5 <nn> <righe> <file>: writes the table so built.
+// numelio-tabelle costruisci-o5 <nn> <righe> <file> [--fissa r ...]: writes the table so built
+// (`--fissa`, for 29 only: a row it must hold, as `VentinoveInClassi` takes it).
 int CostruisciCinqueCoppie(const std::vector<std::string>& argomenti);
 
 // The local search a renumbering ends with: two free positions drawn at random exchange their

@@ -249,6 +249,47 @@ TEST(TabelleCinqueCercate, RigheCheTengonoSoleLeLoroCoppie) {
               2);
 }
 
+// Rows of the pair tables that the tables of 2 if 3 take under their maps as their first or
+// last rows.
+TEST(TabelleCinqueCercate, RigheCheLeComposteLeggono) {
+    const struct {
+        const char* codice;
+        std::vector<int> riga;
+    } casi[] = {
+        {"O5N28F0G22V01", {11, 17, 18, 24, 28}}, // last of 55 and of 59
+        {"O5N28F0G22V01", {2, 7, 11, 12, 19}},   // last of 60
+        {"O5N29F0G22V01", {7, 8, 15, 21, 22}},   // last of 61
+        {"O5N29F0G22V01", {3, 4, 7, 19, 20}},    // last of 62
+        {"O5N32F0G22V01", {2, 4, 11, 12, 31}},   // first of 67, 69 and 73
+        {"O5N32F0G22V01", {6, 8, 18, 19, 31}},   // row 52 of 67, 69 and 73
+        {"O5N32F0G22V01", {15, 16, 21, 22, 31}}, // last of 63 and 64
+    };
+    for (const auto& c : casi) {
+        const auto r = Espandi(*CercaTabellaIncorporata(c.codice, "MCinqueCinque")).righe;
+        EXPECT_EQ(std::count(r.begin(), r.end(), c.riga), 1) << c.codice;
+    }
+}
+
+// The table of 28: rows 2 and 39 where they stand; 2-6, 2-26 and 6-26 in three rows, sixteen
+// pairs in two, every other pair once.
+TEST(TabelleCinqueCercate, VentottoCoppieRipetute) {
+    const auto r = Espandi(*CercaTabellaIncorporata("O5N28F0G22V01", "MCinqueCinque")).righe;
+    ASSERT_EQ(r.size(), 40u);
+    EXPECT_EQ(r[1], (std::vector<int>{1, 3, 12, 17, 25}));
+    EXPECT_EQ(r[38], (std::vector<int>{12, 14, 16, 21, 24}));
+    const std::set<std::pair<int, int>> tre = {{2, 6}, {2, 26}, {6, 26}};
+    const std::set<std::pair<int, int>> due = {
+        {1, 3},   {2, 3},   {3, 6},   {3, 9},   {3, 26},  {4, 12},  {5, 8},   {7, 28},
+        {10, 27}, {11, 22}, {13, 16}, {14, 21}, {15, 23}, {17, 25}, {18, 24}, {19, 20}};
+    for (int a = 1; a <= 28; ++a)
+        for (int b = a + 1; b <= 28; ++b) {
+            const auto volte = std::count_if(r.begin(), r.end(), [&](const auto& x) {
+                return std::count(x.begin(), x.end(), a) && std::count(x.begin(), x.end(), b);
+            });
+            EXPECT_EQ(volte, tre.count({a, b}) ? 3 : due.count({a, b}) ? 2 : 1) << a << "-" << b;
+        }
+}
+
 // The table of 33: the pairs it holds twice are nine of its first row and thirteen among
 // 12 and 26..31, every other pair once; 1, 2, 3, 12 and 26..32 stand in nine rows, the rest
 // in eight.

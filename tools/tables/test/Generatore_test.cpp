@@ -345,6 +345,34 @@ TEST(CostruzioniCoppieCinque, VentottoConLeDueRigheDelleComposte) {
     EXPECT_GT(righeCon(6, 26).size(), 2u);
 }
 
+// The table of 29 with rows given: it holds them and every pair still, with the rows it always
+// has (the first class and the last eight) in place; a row that no line after the first class
+// can take with its pair gives no table.
+TEST(CostruzioniCoppieCinque, VentinoveConRigheDate) {
+    const auto libera = VentinoveInClassi();
+    const std::vector<Blocco> date = {{7, 8, 15, 21, 22}, {3, 4, 7, 19, 20}};
+    const auto t = VentinoveInClassi(date);
+    ASSERT_EQ(t.size(), 43u);
+    for (const auto& r : date)
+        EXPECT_EQ(std::count(t.begin(), t.end(), r), 1);
+    EXPECT_TRUE(std::equal(t.begin(), t.begin() + 5, libera.begin()));
+    EXPECT_TRUE(std::equal(t.end() - 8, t.end(), libera.end() - 8));
+    std::set<std::pair<int, int>> coppie;
+    for (const auto& b : t)
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j)
+                coppie.insert({b[i], b[j]});
+    EXPECT_EQ(coppie.size(), 29u * 28u / 2u);
+    const std::vector<Blocco> senza[] = {
+        {{1, 2, 3, 17, 18}},   // a line of the first class
+        {{7, 8, 15, 16, 19}},  // a pair the last rows hold
+        {{7, 8, 14, 21, 22}},  // no line
+        {{7, 8, 15, 21, 22}, {3, 4, 7, 21, 22}}, // one pair for two lines
+    };
+    for (const auto& s : senza)
+        EXPECT_TRUE(VentinoveInClassi(s).empty()) << s.size();
+}
+
 // How many pairs stand in how many rows: what a renumbering keeps.
 std::map<int, int> ProfiloCoppie(const std::vector<Blocco>& t) {
     std::map<std::pair<int, int>, int> volte;
