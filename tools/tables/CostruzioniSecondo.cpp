@@ -185,7 +185,7 @@ constexpr const char* kParole36 =
 
 // The rows of the tables of 3 if 5 put together from two blocks that stand at given places in
 // ascending order: the first and last rows of the tables of 21 to 24 numbers, the first and
-// last rows of each block of the variants for 26 and 30 numbers, the first and last rows
+// last rows of each block of the variants for 26, 28 and 30 numbers, the first and last rows
 // of the first block of the tables of 32 and 34 numbers, and the first and last rows of the
 // tables of 40 to 43 numbers, whose blocks interleave, with the first or last row of the
 // block that neither begins nor ends the table.
@@ -199,6 +199,11 @@ const std::map<std::pair<int, int>, std::vector<std::pair<const char*, int>>> kP
       {"7 8 9 11 12 13", 42},
       {"15 16 17 18 19 20", 43},
       {"21 22 23 24 25 26", 64}}},
+    {{28, 2},
+     {{"1 2 3 4 8 10", 1},
+      {"7 8 9 11 12 13", 42},
+      {"15 16 17 18 22 24", 43},
+      {"21 22 23 25 26 27", 84}}},
     {{30, 3},
      {{"1 2 3 4 6 13", 1},
       {"8 10 12 13 14 15", 70},

@@ -209,7 +209,7 @@ TEST(TabelleSecondoModulo, TreDiCinquePrimaEUltima) {
         ControllaPrimaEUltima(Codice('O', c.nn, "35"), c);
 }
 
-// The first and last rows of each block of the variants for 26 and 30 numbers, of the first
+// The first and last rows of each block of the variants for 26, 28 and 30 numbers, of the first
 // block of the tables for 32 to 34 numbers, and of the upper block of those for 35, 37 and 39;
 // the upper block of 37 is the first block of 33 moved up by 22, in ascending order.
 TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
@@ -220,6 +220,8 @@ TEST(TabelleSecondoModulo, PrimeEUltimeDeiBlocchi) {
     } casi[] = {
         {26, 2, {{1, "1 2 3 4 8 10"}, {42, "7 8 9 111213"}, {43, "151617181920"},
                  {64, "212223242526"}}, 64},
+        {28, 2, {{1, "1 2 3 4 8 10"}, {42, "7 8 9 111213"}, {43, "151617182224"},
+                 {84, "212223252627"}}, 84},
         {30, 3, {{1, "1 2 3 4 6 13"}, {70, "8 1012131415"}, {71, "161718192128"},
                  {140, "232527282930"}}, 140},
         {32, 1, {{1, "1 2 3 4 5 6 "}, {25, "5 6 9 101112"}}, 73},
