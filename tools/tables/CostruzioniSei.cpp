@@ -186,29 +186,20 @@ std::vector<TabellaRidotta> DueDiQuattro(const Dati& d) {
                 d26 = disposta(26, "1 2 3 8 12 16", nullptr),
                 d28di85 = disposta(28, "1 2 9 10 18 27", "10 11 14 17 24 25"),
                 d28di90 = disposta(28, "1 2 3 4 5 6", "6 11 15 17 21 24");
-    auto disegno = [&](int nn, size_t v) -> Righe {
+    auto disegno = [&](int nn, int v) -> Righe {
         if (v == 31) return nn == 90 ? d31di90 : d31;
         if (v == 26 && (nn == 85 || nn == 88)) return d26;
         if (v == 28) return nn == 85 ? d28di85 : d28di90;
-        return d.Coppie(static_cast<int>(v));
+        return d.Coppie(v);
     };
     for (const auto& x : voci) {
         if (x.a + x.b + x.c != x.nn) throw std::logic_error("sezioni di 2 se 4");
         auto t = Nuova(Codice13(x.nn, "24"), x.nn, "2con4",
                        x.nn == 61 || x.nn == 62 ? "regola" : "composta", false);
         t.vincoli = "1con1";
-        if (x.nn < 85) {
-            v.push_back(Righe_(t, Sezioni(d, Consecutive({x.a, x.b, x.c}), t.gruppi)));
-            continue;
-        }
-        Righe r;
-        for (const auto& s : Consecutive({x.a, x.b, x.c})) {
-            const Righe c = disegno(x.nn, s.size());
-            Aggiungi(r, Porta(c, s));
-            t.gruppi +=
-                (t.gruppi.empty() ? "" : "/") + TestoTratti(s) + ":" + std::to_string(c.size());
-        }
-        v.push_back(Righe_(t, r));
+        std::function<Righe(int)> propri;
+        if (x.nn >= 85) propri = [&](int n) { return disegno(x.nn, n); };
+        v.push_back(Righe_(t, Sezioni(d, Consecutive({x.a, x.b, x.c}), t.gruppi, propri)));
     }
     return v;
 }

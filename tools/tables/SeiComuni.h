@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -168,12 +169,15 @@ private:
     const std::map<std::string, TabellaRidotta>& t_;
 };
 
-// Sections covered each by the 2-if-2 table of its size, renumbered onto it: the rows, and
-// the header field naming the sections with their rows.
-inline Righe Sezioni(const Dati& d, const std::vector<Riga>& sezioni, std::string& gruppi) {
+// Sections covered each by the 2-if-2 table of its size (or the design `disegno` gives for
+// that size), renumbered onto it: the rows, and the header field naming the sections with
+// their rows.
+inline Righe Sezioni(const Dati& d, const std::vector<Riga>& sezioni, std::string& gruppi,
+                     const std::function<Righe(int)>& disegno = {}) {
     Righe r;
     for (const auto& s : sezioni) {
-        const Righe c = d.Coppie(static_cast<int>(s.size()));
+        const int v = static_cast<int>(s.size());
+        const Righe c = disegno ? disegno(v) : d.Coppie(v);
         if (s.size() < 6) throw std::logic_error("sezione di meno di sei posizioni");
         Aggiungi(r, Porta(c, s));
         gruppi += (gruppi.empty() ? "" : "/") + TestoTratti(s) + ":" + std::to_string(c.size());
