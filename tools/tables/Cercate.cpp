@@ -503,7 +503,8 @@ int Uso() {
         "                     [--ricottura T0] [--conteggi L] [--ripara R]\n"
         "                     [--cicli l1,l2,... --basi b] [--thread N] "
         "[--tieni-migliore] [--togli]\n"
-        "                     [--gradi-liberi] [--senza-fisse] [--fissa p1,p2,...]\n");
+        "                     [--gradi-liberi] [--senza-fisse] [--fissa p1,p2,...]\n"
+        "                     [--scarta p1,p2,...]\n");
     return 2;
 }
 
@@ -628,7 +629,8 @@ int CercaTabella(const std::vector<std::string>& a) {
     std::string tabella = a[1], opzioni, v;
     int thread = 1, basi = 0, conteggi = 0, ripara = 0;
     bool tieni = false, togli = false, senzaFisse = false;
-    std::vector<Blocco> date; // rows given to stay in place
+    std::vector<Blocco> date;     // rows given to stay in place
+    std::vector<Blocco> scartate; // rows of the start left out
     uint64_t seme = 1;
     for (size_t i = 5; i < a.size(); ++i) {
         if (a[i] == "--tabella" && Valore(a, i, v) && v.size() == 13) {
@@ -659,13 +661,14 @@ int CercaTabella(const std::vector<std::string>& a) {
         } else if (a[i] == "--gradi-liberi") {
             r.gradoMinimo = r.gradoMassimo = 0;
             opzioni += " --gradi-liberi";
-        } else if (a[i] == "--fissa" && Valore(a, i, v)) {
+        } else if ((a[i] == "--fissa" || a[i] == "--scarta") && Valore(a, i, v)) {
+            // a row given to stay, or one of the start's to leave out
             Blocco x;
             if (!LeggiLista(v, 1, r.nn, x) || static_cast<int>(x.size()) != r.posti) return Uso();
             std::sort(x.begin(), x.end());
             if (std::adjacent_find(x.begin(), x.end()) != x.end()) return Uso();
-            date.push_back(x);
-            opzioni += " --fissa " + v;
+            (a[i - 1] == "--fissa" ? date : scartate).push_back(x);
+            opzioni += " " + a[i - 1] + " " + v;
         } else if (a[i] == "--senza-fisse") {
             // a start that a renumbering gives the family's first and last rows
             senzaFisse = true;
@@ -711,9 +714,21 @@ int CercaTabella(const std::vector<std::string>& a) {
     if (partenza != "-") {
         testoPartenza = LeggiFile(partenza);
         if (!Partenza(partenza, tabella, r.nn, r.posti, r.inizio)) return 1;
+        // rows left out of the start, each a row it holds: the search fills their place
+        for (const auto& x : scartate) {
+            const auto i = std::find(r.inizio.begin(), r.inizio.end(), x);
+            if (i == r.inizio.end()) {
+                std::fprintf(stderr, "%s: una riga da scartare non e' tra quelle di %s\n",
+                             a[1].c_str(), partenza.c_str());
+                return Uso();
+            }
+            r.inizio.erase(i);
+        }
         std::erase_if(r.inizio, [&](const Blocco& b) {
             return std::find(r.fissate.begin(), r.fissate.end(), b) != r.fissate.end();
         });
+    } else if (!scartate.empty()) {
+        return Uso();
     }
     // several seeds at once: the first found wins, and its seed is the one recorded
     // a request the search refuses (cycles beyond the positions, orbits under the family's

@@ -413,6 +413,62 @@ TEST(CercaTabella, RigheDateRestano) {
     }
 }
 
+// Rows left out of the start with --scarta: the search fills their place. Put back as given
+// rows (--fissa) in no steps they give the table again; left out alone, the rows asked lack
+// what only they held. The option joins the chain, which replays. A row the start does not
+// hold, one of the wrong size and one without a start are refused.
+TEST(CercaTabella, RigheScartateDallaPartenza) {
+    test::CartellaTemporanea cartella;
+    const auto f = (cartella / "O6N12F0G33.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca", "O6N12F0G33V01", "15", f, "-", "--passi", "100000",
+                             "--tenuta", "3"}),
+              0);
+    std::vector<TabellaRidotta> t;
+    std::string errore;
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(f), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    const auto prima = t[0].righe;
+    auto virgole = [](const Blocco& b) {
+        std::string s;
+        for (int p : b)
+            s += (s.empty() ? "" : ",") + std::to_string(p);
+        return s;
+    };
+    const std::string r0 = virgole(prima[0]), r1 = virgole(prima[1]);
+
+    const auto g = (cartella / "rimessa.txt").string();
+    ASSERT_EQ(EseguiComando({"cerca", "O6N12F0G33V01", "15", g, f, "--scarta", r0, "--scarta", r1,
+                             "--fissa", r0, "--fissa", r1, "--passi", "0", "--tenuta", "3"}),
+              0);
+    t.clear();
+    ASSERT_TRUE(LeggiTabelle(LeggiFile(g), t, errore)) << errore;
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].righe, prima);
+    EXPECT_NE(LeggiFile(g).find(" --scarta " + r0 + " --scarta " + r1 + " --fissa " + r0),
+              std::string::npos);
+    EXPECT_EQ(EseguiComando({"ripeti", g}), 0);
+
+    // every row of a table of 15 at its count is needed: without one, no steps find none
+    const auto h = (cartella / "senza.txt").string();
+    EXPECT_EQ(EseguiComando({"cerca", "O6N12F0G33V01", "15", h, f, "--scarta", r0, "--passi",
+                             "0", "--tenuta", "3"}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(h));
+
+    Blocco assente = {1, 2, 3, 4, 5, 6};
+    while (std::find(prima.begin(), prima.end(), assente) != prima.end())
+        ++assente[5];
+    const std::vector<std::vector<std::string>> rifiuti = {
+        {"cerca", "O6N12F0G33V01", "15", h, f, "--scarta", virgole(assente)},
+        {"cerca", "O6N12F0G33V01", "15", h, f, "--scarta", "1,2,3,4,5"},
+        {"cerca", "O6N12F0G33V01", "15", h, "-", "--scarta", r0},
+    };
+    for (const auto& c : rifiuti) {
+        EXPECT_EQ(EseguiComando(c), 2) << c.back();
+        EXPECT_FALSE(std::filesystem::exists(h));
+    }
+}
+
 // A block of 3 if 4 that leaves the fours holding one three to another row: a table of 3 if 4
 // is such a block as it stands, written with the three it may leave out and the guarantee it
 // keeps (any five positions hold three in a row); every four without that three has three in a
