@@ -389,21 +389,29 @@ std::vector<int> MappaDiCicli(int nn, const std::vector<std::vector<int>>& cicli
 } // namespace
 
 std::vector<Blocco> TrentatreInOrbite() {
-    // The map turns 1 2 3 and seven triples of the positions 4..25 (each a step on) and fixes
-    // the rest. The base rows were found once by a solver over the orbits of this map, with
-    // the pairs the table doubles and the two rows it fixes; a search from random rows stalls
-    // six rows above them.
-    const auto mappa = MappaDiCicli(33, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 13}, {14, 15, 16},
-                                         {17, 18, 19}, {20, 21, 22}, {23, 24, 25}});
-    const auto righe = Orbite(
-        {{1, 2, 3, 27, 32},    {1, 2, 3, 29, 30},    {1, 4, 14, 25, 26},   {1, 5, 8, 11, 27},
-         {1, 6, 12, 19, 21},   {1, 7, 22, 24, 31},   {1, 9, 15, 17, 33},   {1, 10, 18, 23, 32},
-         {1, 13, 16, 20, 28},  {4, 5, 6, 29, 30},    {4, 8, 16, 21, 32},   {4, 9, 18, 24, 28},
-         {4, 11, 20, 23, 33},  {4, 13, 15, 19, 31},  {7, 8, 9, 12, 26},    {7, 11, 17, 21, 29},
-         {7, 13, 14, 23, 30},  {10, 11, 12, 13, 26}, {12, 14, 15, 16, 29}, {12, 23, 24, 25, 29},
-         {12, 27, 28, 30, 31}, {12, 28, 30, 32, 33}, {14, 17, 20, 24, 27}, {17, 18, 19, 26, 30},
-         {20, 21, 22, 26, 30}, {26, 27, 29, 31, 33}, {26, 28, 29, 31, 32}},
+    // Every row but 1 2 3 27 32 holds one of 1, 12 and 26..32 (H) or more, so that the table of
+    // 66 numbers ends as it does; with the pairs the table holds twice, that leaves one shape:
+    // four rows within H, eight rows each a pair of 12, 26, 29 and 30 (12-26, 12-29, 26-30 and
+    // 29-30, twice each) with three of the other 24 positions, and 42 rows each one position of
+    // H with four of them; every pair of two of the 24, and of one of them with one of H, stands
+    // in exactly one of these rows. The map turns eight triples of the 24 positions, each triple
+    // the three positions of a row with a pair of 12, 26, 29 and 30, and fixes H; the base rows
+    // were found once by a solver over its orbits, the numbers then chosen so that 1 14 15 16 23
+    // is the row of 1 with no other position of H that the table of 66 numbers ends with, and
+    // so that no row stands in another five-number table of 6 to 67 numbers but that one, which
+    // the table of 58 numbers keeps as it is.
+    const auto mappa = MappaDiCicli(33, {{2, 14, 6},   {3, 11, 18},  {4, 15, 8},   {5, 22, 20},
+                                         {7, 16, 9},   {10, 13, 33}, {17, 23, 19}, {21, 25, 24}});
+    auto righe = Orbite(
+        {{1, 2, 4, 7, 17},      {1, 3, 10, 22, 25},    {1, 12, 28, 30, 32},   {1, 26, 27, 29, 31},
+         {2, 3, 8, 20, 32},     {2, 5, 19, 24, 28},    {2, 6, 14, 26, 30},    {2, 9, 22, 29, 33},
+         {2, 10, 18, 23, 27},   {2, 11, 16, 25, 31},   {2, 12, 13, 15, 21},   {3, 4, 16, 28, 33},
+         {3, 5, 9, 23, 30},     {3, 11, 12, 18, 29},   {3, 15, 17, 24, 26},   {4, 8, 15, 29, 30},
+         {4, 9, 20, 21, 27},    {4, 13, 22, 23, 31},   {5, 12, 20, 22, 26},   {7, 9, 12, 16, 26},
+         {7, 23, 24, 32, 33},   {10, 13, 26, 30, 33},  {12, 17, 19, 23, 29},  {12, 27, 28, 30, 31},
+         {21, 24, 25, 29, 30},  {26, 28, 29, 31, 32}},
         mappa);
+    righe.insert({1, 2, 3, 27, 32});
     return {righe.begin(), righe.end()};
 }
 

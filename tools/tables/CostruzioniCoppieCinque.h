@@ -59,15 +59,16 @@ std::vector<Blocco> VentinoveInClassi(const std::vector<Blocco>& fisse = {});
 // along the seven groups, as the function explains; ascending.
 std::vector<Blocco> TrentasetteInGruppi();
 
-// The 55 rows of the pair table for 33 numbers: the orbits of 27 base rows under a map of
-// order three that turns 1 2 3 and seven triples of 4..25 and fixes 12, 26..33; ascending.
+// The 55 rows of the pair table for 33 numbers: 1 2 3 27 32 and the orbits of 26 base rows
+// under a map of order three that turns eight triples of the positions but 1, 12 and 26..32,
+// which every other row holds one of or more, and fixes those; ascending.
 std::vector<Blocco> TrentatreInOrbite();
 
 // The 52 rows of the pair table for 32 numbers: eight classes, each a position of 25..32 with six
-// rows of four of 1..24 that split them, every pair of 1..24 in a row of them and twelve pairs
-// (a perfect matching) in two, the rows orbits of a map that turns the triples 1-3, .. 22-24;
-// and four rows for the pairs of 25..32, the first of them 21 25 26 27 28, the only row that
-// holds 28 with 25, 26 or 27.
+// rows of four of 1..24 that split them, every pair of 1..24 in a row of them and 1-2, 3-4, ..
+// 23-24 in two, the rows orbits of a map of order three that turns eight triples of 1..24 and
+// six of the classes; and four rows for the pairs of 25..32, the first of them 21 25 26 27 28,
+// the only row that holds 28 with 25, 26 or 27. Ascending.
 std::vector<Blocco> TrentadueInOttoClassi();
 
 // The 117 rows of the pair table for 48 numbers: as for 32, twelve classes, each a position of

@@ -273,6 +273,8 @@ TEST(TabelleCinqueCercate, RigheCheLeComposteLeggono) {
         {"O5N32F0G22V01", {2, 4, 11, 12, 31}},   // first of 67, 69 and 73
         {"O5N32F0G22V01", {6, 8, 18, 19, 31}},   // row 52 of 67, 69 and 73
         {"O5N32F0G22V01", {15, 16, 21, 22, 31}}, // last of 63 and 64
+        {"O5N33F0G22V01", {1, 14, 15, 16, 23}},  // last of 66
+        {"O5N33F0G22V01", {12, 27, 28, 30, 31}}, // first of 62
     };
     for (const auto& c : casi) {
         const auto r = Espandi(*CercaTabellaIncorporata(c.codice, "MCinqueCinque")).righe;
@@ -322,10 +324,10 @@ TEST(TabelleCinqueCercate, TrentadueCoppieRipetute) {
     }
 }
 
-// The pair table of 32 against the other five-number pair tables of 6 to 67 numbers: it
-// shares at most one row with each.
+// The pair tables of 32 and 33 against the other five-number pair tables of 6 to 67 numbers:
+// 32 shares at most one row with each, 33 none.
 TEST(TabelleCinqueCercate, TrentadueETrentatreFraLeAltreTabelleDiCoppie) {
-    for (const auto& [nn, massimo] : {std::pair{32, 1}}) {
+    for (const auto& [nn, massimo] : {std::pair{32, 1}, std::pair{33, 0}}) {
         const auto codice = "O5N" + std::to_string(nn) + "F0G22V01";
         const auto r = Espandi(*CercaTabellaIncorporata(codice, "MCinqueCinque")).righe;
         const std::set<std::vector<int>> proprie(r.begin(), r.end());

@@ -723,7 +723,7 @@ TEST(TabelleCinque, DueDiTreInDueClassi) {
     }
 }
 
-// The tables of 2 if 3 for 50 to 64 and 67 to 70 numbers built from the pair tables under
+// The tables of 2 if 3 for 50 to 64 and 66 to 70 numbers built from the pair tables under
 // maps: their counts, first and last rows, and the rows that stand at given places.
 TEST(TabelleCinque, DueDiTreDalleTabelleDiCoppie) {
     const struct {
@@ -746,6 +746,7 @@ TEST(TabelleCinque, DueDiTreDalleTabelleDiCoppie) {
         {62, 97, {{1, "1 2 6 7 10"}, {0, "5152555659"}}},
         {63, 102, {{1, "1 2 3 4 5"}, {2, "1 2 3 6 56"}, {0, "4647525361"}}},
         {64, 104, {{1, "1 2 3 4 5"}, {2, "1 2 6 7 8"}, {0, "4243484955"}}},
+        {66, 109, {{1, "1 2 3 4 5"}, {0, "2534384346"}}},
         {67, 116, {{1, "1 2 7 1326"}, {52, "2325262932"}, {0, "6164656667"}}},
         {68, 118, {{1, "1 2 101218"}, {2, "1 2 293031"}, {8, "1 9 111417"}, {0, "6465666768"}}},
         {69, 120, {{1, "1 2 7 1326"}, {52, "2325262932"}, {0, "6566676869"}}},
