@@ -1255,13 +1255,15 @@ std::vector<TabellaRidotta> DueDiTreComposte(const Dati& d) {
     // 65: class A the pair table of 33 without the row 1 2 3 27 32 and with 26 28 29 31 32
     // made 26 27 28 29 32, as for 66, so that only the pair of 31 and 32 (here 1 and 5) lacks a
     // row; class B the pair table of 32 with one row cut to the part holding its own pairs
-    // (here 2 6 7 8); the rows 1 2 3 4 5 and 1 2 6 7 8 join them
+    // (25 26 27 28, here 6 7 8 2); the rows 1 2 3 4 5 and 1 2 6 7 8 join them. The row
+    // 25 26 27 29 30 of the table of 32 comes out as 3 4 6 7 8, the third row of nine
+    // characters beside those two
     tabella(65, [&](DueClassi& c) {
         const Righe a = c.Classe(33, "", {"1 2 3 2732", "2628293132"}, {"2627282932"});
         Riga suA = Posizioni("9-19,44-52,54-64");
         suA.insert(suA.begin() + 30, {1, 5});
         Righe r = Porta(a, suA);
-        Aggiungi(r, TagliataSu(c.Coppie(32), 32, {2, 6, 7, 8}, Posizioni("3-4,20-43,53,65")));
+        Aggiungi(r, TagliataSu(c.Coppie(32), 32, {6, 7, 8, 2}, Posizioni("20-43,3-4,53,65")));
         Aggiungi(r, DaTesti({"1 2 3 4 5", "1 2 6 7 8"}));
         return r;
     });

@@ -858,6 +858,11 @@ TEST(TabelleCinque, DueDiTrePerClassi) {
         }
         EXPECT_EQ(attraverso, (std::vector<std::string>{"1 2 3 4 5", "1 2 6 7 8"}));
         EXPECT_EQ(testi.front(), "1 2 3 4 5");
+        // the rows of nine characters: the two across the classes and one of class B
+        std::vector<std::string> nove;
+        std::copy_if(testi.begin(), testi.end(), std::back_inserter(nove),
+                     [](const std::string& s) { return s.size() == 9; });
+        EXPECT_EQ(nove, (std::vector<std::string>{"1 2 3 4 5", "1 2 6 7 8", "3 4 6 7 8"}));
         for (int p = 1; p <= 65; ++p)
             for (int q = p + 1; q <= 65; ++q)
                 if (inA[p] == inA[q]) {
