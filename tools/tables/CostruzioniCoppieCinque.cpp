@@ -460,11 +460,11 @@ std::vector<Blocco> TrentadueInOttoClassi() {
     // the twelve pairs 1-2, 3-4, .. 23-24 twice: the map turns eight triples of 1..24 (three of
     // those pairs onto one another each time) and 26, 32, 31 and 28, 29, 30 along, so that the
     // classes of each of these triples are turns of one another (six base rows a triple), and
-    // keeps 25 and 27, whose classes are two orbits each. The base rows were found once by a solver over the orbits of such a map,
-    // the numbers then chosen so that the table holds the rows the 2 if 3 tables read (1 2 17 19
-    // 32 first; 2 4 11 12 31, 6 8 18 19 31 and 15 16 21 22 31 for the tables of 63, 64, 67, 69
-    // and 73 numbers). The pairs of 25..32 take four rows, the first the only one with 28 and
-    // 25, 26 or 27.
+    // keeps 25 and 27, whose classes are two orbits each. The base rows were found once by a
+    // solver over the orbits of such a map, the numbers then chosen so that the table holds the
+    // rows the 2 if 3 tables read (1 2 17 19 32 first; 2 4 11 12 31, 6 8 18 19 31 and 15 16 21
+    // 22 31 for the tables of 63, 64, 67, 69 and 73 numbers). The pairs of 25..32 take four
+    // rows, the first the only one with 28 and 25, 26 or 27.
     const auto mappa =
         MappaDiCicli(32, {{1, 11, 18},  {2, 12, 17}, {3, 14, 20},  {4, 13, 19}, {5, 16, 22},
                           {6, 15, 21},  {7, 10, 24}, {8, 9, 23},   {26, 32, 31}, {28, 29, 30}});
