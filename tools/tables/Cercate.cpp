@@ -1057,14 +1057,7 @@ int RinumeraCercata(const std::vector<std::string>& a) {
     vincoli.posti = posti;
     // each position by its name in the map
     auto mappata = [&] {
-        std::vector<Blocco> r;
-        for (const auto& x : inizio) {
-            Blocco y;
-            for (int p : x)
-                y.push_back(mappa[p - 1]);
-            std::sort(y.begin(), y.end());
-            r.push_back(y);
-        }
+        auto r = sei::Porta(inizio, mappa);
         std::sort(r.begin(), r.end());
         return r;
     };
