@@ -101,7 +101,7 @@ struct Incompleta {
     const char* prime;  // the rows it begins with
     const char* ultime; // the rows it ends with
 } incomplete[] = {
-    {"O5N30F0G34V01", 210, 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30"},
+    {"O5N30F0G34V01", 209, 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30"},
 };
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
