@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace numelio;
 using test::LeggiRighe;
@@ -73,6 +74,8 @@ const Caso casi[] = {
     {"O5N28F0G34V01", 169, "", "", 0, 0, Ordine::Crescente, true},
     {"O5N29F0G34V01", 188, "1 2 4 15 27;1 2 8 27 29;1 2 10 15 28", "18 20 22 23 29", 0, 0,
      Ordine::Crescente, true},
+    {"O5N30F0G34V01", 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30", 0, 0,
+     Ordine::Crescente, true},
     {"O5N31F0G34V01", 235, "1 2 6 7 10;1 2 9 15 27;1 2 12 13 20", "20 25 27 29 31", 0, 0,
      Ordine::Crescente, true},
     {"O5N32F0G34V01", 265, "1 2 3 11 32;1 2 5 8 31;1 2 8 10 14", "22 23 27 28 32", 0, 0,
@@ -100,9 +103,9 @@ struct Incompleta {
     int righe, richieste;
     const char* prime;  // the rows it begins with
     const char* ultime; // the rows it ends with
-} incomplete[] = {
-    {"O5N30F0G34V01", 209, 208, "1 2 4 27 30;1 2 8 18 28;1 2 15 21 24", "21 22 24 27 30"},
 };
+// none at the moment: every five-number table has reached its count
+const std::vector<Incompleta> incomplete;
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
 // guarantee one higher.

@@ -190,8 +190,8 @@ TEST(CercaTabella, RinumeraSullaPrimaESullUltima) {
          "origine=incompleta"},
         {"O5N29F0G34V01", "MCinqueCinque", "188", {}, {}, prime29, {18, 20, 22, 23, 29}, 3, 4,
          "origine=ricerca"},
-        {"O5N30F0G34V01", "MCinqueCinque", "", {}, {}, prime30, {21, 22, 24, 27, 30}, 3, 4,
-         "origine=incompleta"},
+        {"O5N30F0G34V01", "MCinqueCinque", "208", {}, {}, prime30, {21, 22, 24, 27, 30}, 3, 4,
+         "origine=ricerca"},
     };
     for (const auto& c : casi) {
         const auto t = girata(c.codice, c.modulo, c.piu);
