@@ -97,15 +97,6 @@ const Caso casi[] = {
     {"R5N19F0G45V01", 284, "1 2 3 5 7", "14 16 17 18 19", 0, 0, Ordine::Crescente, false},
 };
 
-// The tables still above their demanded count: reached and demanded rows.
-struct Incompleta {
-    const char* codice;
-    int righe, richieste;
-    const char* prime;  // the rows it begins with
-    const char* ultime; // the rows it ends with
-};
-// none at the moment: every five-number table has reached its count
-const std::vector<Incompleta> incomplete;
 
 // The six-number code with one fixed number: the positions of a row and both figures of the
 // guarantee one higher.
@@ -196,30 +187,16 @@ TEST(TabelleCinqueCercate, ComeLeDiconoLeLoroFamiglie) {
     }
 }
 
-// A table not found at its count carries more rows, says so, and keeps its pinned rows and its
-// guarantee.
-TEST(TabelleCinqueCercate, IncompleteConIDueConteggi) {
-    for (const auto& c : incomplete) {
-        SCOPED_TRACE(c.codice);
-        const auto* t = CercaTabellaIncorporata(c.codice, "MCinqueCinque");
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(std::string(t->origine), "incompleta");
-        EXPECT_EQ(t->righe, c.righe);
-        EXPECT_EQ(t->richieste, c.richieste);
-        const RigheContate r = Espandi(*t).righe;
-        const RigheContate prime = LeggiRighe(c.prime), ultime = LeggiRighe(c.ultime);
-        EXPECT_TRUE(std::equal(prime.begin(), prime.end(), r.begin()));
-        EXPECT_TRUE(std::equal(ultime.rbegin(), ultime.rend(), r.rbegin()));
-        // rows of an order of their own stand between the stated ones in ascending order
-        if (std::string(t->ordine) == "crescente") {
-            EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
-        } else {
-            EXPECT_TRUE(std::is_sorted(r.begin() + static_cast<long>(prime.size()),
-                                       r.end() - static_cast<long>(ultime.size())));
-        }
-        const std::string codice = c.codice;
-        EXPECT_TRUE(Garantisce(r, t->nn, codice[8] - '0', codice[9] - '0'));
+// Every table of the five-number module stands at its demanded count: none is marked incomplete.
+TEST(TabelleCinqueCercate, OgniTabellaHaIlConteggioRichiesto) {
+    int viste = 0;
+    for (const auto& t : TabelleIncorporate()) {
+        if (std::string(t.modulo) != "MCinqueCinque") continue;
+        ++viste;
+        EXPECT_NE(std::string(t.origine), "incompleta") << t.codice;
+        EXPECT_EQ(t.righe, t.richieste) << t.codice;
     }
+    EXPECT_GT(viste, 0);
 }
 
 // The rows that the tables of other families read from the pair tables: a row that alone holds
