@@ -97,7 +97,6 @@ const Caso casi[] = {
     {"R5N19F0G45V01", 284, "1 2 3 5 7", "14 16 17 18 19", 0, 0, Ordine::Crescente, false},
 };
 
-
 // The six-number code with one fixed number: the positions of a row and both figures of the
 // guarantee one higher.
 std::string ConUnaFissa(std::string codice) {
