@@ -1,0 +1,210 @@
+"""Ask whether a block of 20 within a number of rows is kept by a permutation of one type.
+
+    /usr/bin/python3 runtype.py TYPE [--rows 34] [--whole 60] [--sub 300] [--out DIR]
+                                [--size S] [--classes FIRST-LAST] [--no-split] [--stop-open]
+
+TYPE as in orbitlib ("4t", "6,4k", "8,3s").  The question splits into parts: the largest
+orbit size s of the block (largest first), the least class c of its orbits of size s under the
+maps normalising the permutation (its least orbit given, larger orbits and earlier classes of
+size s barred), then, where the linear bound leaves (s, c) open, the count k of further orbits
+of size s (0 to (rows - s) / s).  A part the bound leaves open goes to `cbc` whole for --whole
+seconds; where `cbc` stops on time it is split once more: by the first class, under the maps that
+keep the given orbit, holding another orbit of the block (its least orbit given too, earlier
+classes barred), each subpart to the bound and then to `cbc` for --sub seconds.
+
+Every part is logged as one line of JSON in DIR/TYPE.jsonl; a block found is checked by
+checkblock.py and written to DIR/found-TYPE-LABEL.txt.  The last line says whether the type is
+closed (every part none) at that count of rows.  --size and --classes restrict the run (for the
+checks); a restricted run never closes a type.  --stop-open ends the run at the first part left
+open, since the type cannot close then.
+"""
+import argparse
+import json
+import os
+import random
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+import orbitlib
+import partsolve
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MARGIN = 1e-6
+
+
+class Runner:
+    def __init__(self, model, args):
+        self.model, self.args = model, args
+        self.cover = partsolve.cover_matrix(model)
+        self.log = open(os.path.join(args.out, model.name + ".jsonl"), "a")
+        self.open_parts, self.found = [], []
+
+    def note(self, **entry):
+        entry["type"] = self.model.name
+        entry["time"] = time.strftime("%H:%M:%S")
+        self.log.write(json.dumps(entry) + "\n")
+        self.log.flush()
+        print(json.dumps(entry), flush=True)
+
+    def save_block(self, label, orbits):
+        rows = sorted(r for o in orbits for r in self.model.orbit_rows(o))
+        path = os.path.join(self.args.out, f"found-{self.model.name}-{label.replace('/', '_')}.txt")
+        with open(path + ".tmp", "w") as f:
+            f.write(f"# {len(rows)} rows under {self.model.name}, part {label}, orbits {orbits}\n")
+            for r in rows:
+                f.write(" ".join(str(a + 1) for a in r) + "\n")
+        os.replace(path + ".tmp", path)
+        check = subprocess.run([sys.executable, os.path.join(HERE, "checkblock.py"), path],
+                               capture_output=True, text=True)
+        return len(rows), check.returncode == 0, path, check.stdout.strip()
+
+    def bound(self, part, parent_duals):
+        """The bound from the parent's duals where it closes the part, else from its own."""
+        if parent_duals is not None:
+            bound, duals = partsolve.lp_bound(self.model, self.cover, part, parent_duals)
+            if bound > self.args.rows + MARGIN:
+                return bound, duals, "parent's duals"
+        bound, duals = partsolve.lp_bound(self.model, self.cover, part)
+        return bound, duals, "own duals"
+
+    def solve(self, label, part, seconds, parent_duals=None):
+        """Bound, then cbc; returns ("none", "found" or "open", the part's duals)."""
+        start = time.time()
+        bound, duals, how = self.bound(part, parent_duals)
+        if bound > self.args.rows + MARGIN:
+            self.note(part=label, bound=round(bound, 4), result="none", by="bound", duals=how,
+                      seconds=round(time.time() - start, 2))
+            return "none", duals
+        stem = os.path.join(self.args.out, "models", f"{self.model.name}-{label.replace('/', '_')}")
+        status, orbits, took = partsolve.run_cbc(self.model, self.cover, part, self.args.rows,
+                                                 stem, seconds)
+        entry = dict(part=label, bound=round(bound, 4), result=status, by="cbc",
+                     cbc_seconds=round(took, 1), seconds=round(time.time() - start, 2))
+        if status == "found":
+            rows, ok, path, text = self.save_block(label, orbits)
+            entry.update(rows=rows, checked=ok, file=path, check=text)
+            self.found.append((label, rows, ok))
+            self.note(**entry)
+            return "found", duals
+        self.note(**entry)
+        if status.startswith("error"):
+            raise RuntimeError(f"part {label}: {status}")
+        return ("none" if status == "none" else "open"), duals
+
+    def split_classes(self, part, size_mask_zero):
+        """Classes, under the maps keeping the part's given orbit, of the other orbits a block
+        of the part may hold."""
+        given = part.fixed[0]
+        gens = self.model.stabiliser_generators(given)
+        random.Random(1).shuffle(gens)
+        members = [o for o in np.nonzero(part.allowed)[0]
+                   if o != given and not size_mask_zero[o]]
+        return self.model.classes_under(gens, members)
+
+    @staticmethod
+    def subpart(part, classes, j):
+        """Subpart j (from 1): the least orbit of class j given too, earlier classes barred."""
+        allowed = part.allowed.copy()
+        for earlier in classes[:j - 1]:
+            allowed[earlier] = False
+        return partsolve.Part([part.fixed[0], classes[j - 1][0]], allowed, part.count)
+
+    def split(self, label, part, size_mask_zero, duals):
+        """Split an open part by the first class, under the maps keeping its given orbit, of
+        another orbit of the block."""
+        given = part.fixed[0]
+        classes = self.split_classes(part, size_mask_zero)
+        self.note(part=label, split=len(classes))
+        result = "none"
+        for j in range(1, len(classes) + 1):
+            sub = self.subpart(part, classes, j)
+            status, _ = self.solve(f"{label}/{j}", sub, self.args.sub, duals)
+            if status == "found":
+                result = "found"
+            elif status == "open" and result == "none":
+                result = "open"
+                if self.args.stop_open:
+                    break
+        return result
+
+    def part(self, s, cid, k):
+        """The part of largest orbit size s, least class cid of that size (its least orbit
+        given), and k further orbits of size s (None: at most rows // s in all)."""
+        m = self.model
+        of_size = m.orbit_size == s
+        allowed = (m.orbit_size < s) | (of_size & (m.class_of_orbit >= cid))
+        count = (of_size, "<=", self.args.rows // s) if k is None else (of_size, "==", k + 1)
+        return partsolve.Part([int(m.class_reps[cid])], allowed, count)
+
+    def run(self):
+        m, rows = self.model, self.args.rows
+        sizes = sorted(set(m.orbit_size.tolist()), reverse=True)
+        if self.args.size:
+            sizes = [self.args.size]
+        verdict = "none"
+        for s in sizes:
+            of_size = m.orbit_size == s
+            class_ids = sorted(set(m.class_of_orbit[of_size].tolist()))
+            first, last = 1, len(class_ids)
+            if self.args.classes:
+                first, last = (int(x) for x in self.args.classes.split("-"))
+            self.note(size=s, classes=len(class_ids), asked=f"{first}-{min(last, len(class_ids))}")
+            for c, cid in list(enumerate(class_ids, 1))[first - 1:last]:
+                part = self.part(s, cid, None)
+                most = rows // s
+                start = time.time()
+                bound, duals = partsolve.lp_bound(m, self.cover, part)
+                if bound > rows + MARGIN:
+                    self.note(part=f"{s}-{c}", bound=round(bound, 4), result="none", by="bound",
+                              seconds=round(time.time() - start, 2))
+                    continue
+                for k in range(0, most):
+                    label = f"{s}-{c}-{k}"
+                    counted = self.part(s, cid, k)
+                    status, own = self.solve(label, counted, self.args.whole, duals)
+                    if status == "open" and not self.args.no_split:
+                        zero = of_size if k == 0 else np.zeros_like(of_size)
+                        status = self.split(label, counted, zero, own)
+                    if status == "open":
+                        self.open_parts.append(label)
+                        if self.args.stop_open:
+                            self.note(summary=True, rows=rows, open=self.open_parts,
+                                      found=self.found, closed=False, stopped_at=label)
+                            return
+                    if status != "none" and verdict == "none":
+                        verdict = status
+        restricted = bool(self.args.size or self.args.classes)
+        self.note(summary=True, rows=rows, open=self.open_parts, found=self.found,
+                  closed=(verdict == "none" and not restricted and not self.found))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("type")
+    ap.add_argument("--rows", type=int, default=34)
+    ap.add_argument("--whole", type=int, default=60)
+    ap.add_argument("--sub", type=int, default=300)
+    ap.add_argument("--out", default="runs")
+    ap.add_argument("--size", type=int)
+    ap.add_argument("--classes")
+    ap.add_argument("--no-split", action="store_true")
+    ap.add_argument("--stop-open", action="store_true")
+    args = ap.parse_args()
+    os.makedirs(os.path.join(args.out, "models"), exist_ok=True)
+    try:
+        cycles, mode = orbitlib.parse_type(args.type)
+    except ValueError as e:
+        sys.exit(str(e))
+    start = time.time()
+    model = orbitlib.TypeModel(cycles, mode)
+    print(f"{model.name}: order {model.order}, {model.n_orbits} orbits of six-sets, "
+          f"{model.n_fours} of fours, {len(model.class_reps)} classes, "
+          f"{time.time() - start:.1f} s", flush=True)
+    Runner(model, args).run()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,761 @@
+// orbit_search.cpp - exhaustive search for 3 if 4 tables of rows of six on 21 positions
+// (every four positions meet a row in three, every pair stands in a row) kept by one
+// permutation, with one full orbit of rows fixed first.
+//
+// The permutation has the given cycles on positions 1.. in order, the rest left in place.
+// Rows fall into orbits under it; a full orbit has as many rows as the permutation's order.
+// The full orbits are split into classes under the maps normalising the permutation, ordered
+// by the least row of each class (positions ascending, compared lexicographically). For a
+// class, the search takes the orbit of that least row, bars the full orbits of earlier
+// classes (with --one-full, every other full orbit) and looks for short orbits (and, without
+// --one-full, more full orbits) of at most the rows left that meet every orbit of fours and
+// pairs. It is a branch and bound on the element (orbit of fours or pairs) of largest
+// Lagrangian share: the Lagrangian cover bound (subgradient steps from the parent's shares)
+// cuts a node past the rows left, bars orbits whose reduced cost passes them and takes those
+// that must be in; a candidate whose elements left lie in those of another of no more rows
+// is not tried at a branch; the maps normalising the permutation that keep the orbits taken
+// (those moving the positions left in place only where there are at most four of them) keep
+// one candidate of each of their orbits at a branch, the others barred after it. The first
+// shares are the least rows an element of any candidate; the volume step runs to depth three
+// (10,000 steps at the root, 300 below), plain subgradient steps (60) deeper.
+//
+// Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
+// Run:   orbit_search CYCLES ROWS CLASS [options]
+//          CYCLES  cycle lengths, e.g. 4,4,4,3 (positions after them stay in place)
+//          ROWS    rows of the table looked for (at most)
+//          CLASS   class number (1-based), "count" to print the classes, or "all"
+//        --one-full       no full orbit but the first
+//        --root-only      print the root bound and stop
+//        --progress       print the root's branches and the nodes by depth to standard error
+//        --lp FILE        write the root covering program (costs, element lists) to FILE
+//        --table FILE     write a table found to FILE (rows, one a line)
+// Output: one line a class: "class i/n: none|TABLE nodes=.. seconds=.. root=..".
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+using namespace std;
+using Mask = uint32_t;
+constexpr int NP = 21;
+using Perm = array<uint8_t, NP>;
+
+// the volume step's first step factor and the weight of each new point in its running mean
+constexpr double VOLUME_LAMBDA = 1.0, VOLUME_MEAN = 0.02;
+
+static Mask applyPerm(const Perm& p, Mask m) {
+    Mask r = 0;
+    while (m) {
+        int b = __builtin_ctz(m);
+        m &= m - 1;
+        r |= 1u << p[b];
+    }
+    return r;
+}
+
+static uint64_t rowKey(Mask m) { // lexicographic key of the ascending positions
+    uint64_t k = 0;
+    int n = 0;
+    for (int b = 0; b < NP; ++b)
+        if (m >> b & 1) {
+            k = (k << 5) | b;
+            ++n;
+        }
+    return k << (5 * (6 - n));
+}
+
+struct PermHash {
+    size_t operator()(const Perm& p) const {
+        size_t h = 1469598103934665603ull;
+        for (auto x : p)
+            h = (h ^ x) * 1099511628211ull;
+        return h;
+    }
+};
+
+// ---------------------------------------------------------------- the orbits
+struct Orbits {
+    vector<int> cycles;
+    int order = 1, moved = 0;
+    Perm g{};
+    vector<int> rowIndex; // mask -> row number (6-sets)
+    vector<Mask> rows;
+    vector<int> orbitOfRow;
+    vector<vector<int>> orbitRows;   // row numbers of each orbit
+    vector<int> cost;                // rows of the orbit
+    vector<vector<uint16_t>> covers; // elements each orbit meets
+    vector<vector<int>> coverers;    // orbits meeting each element
+    int elements = 0;
+    vector<vector<int>> classes; // full orbits of each class, class order
+    vector<int> classOfOrbit;    // -1 for short orbits
+    vector<int> classRep;        // orbit of the least row of each class
+    vector<Perm> gensMoved, gensFixed;
+
+    void build(const vector<int>& cyc) {
+        cycles = cyc;
+        for (int i = 0; i < NP; ++i)
+            g[i] = i;
+        int pos = 0;
+        for (int len : cycles) {
+            for (int j = 0; j < len; ++j)
+                g[pos + j] = pos + (j + 1) % len;
+            order = lcm(order, len);
+            pos += len;
+        }
+        moved = pos;
+        if (moved > NP) {
+            fprintf(stderr, "cycles exceed %d positions\n", NP);
+            exit(2);
+        }
+        rowIndex.assign(1u << NP, -1);
+        for (Mask m = 0; m < (1u << NP); ++m)
+            if (__builtin_popcount(m) == 6) {
+                rowIndex[m] = rows.size();
+                rows.push_back(m);
+            }
+        orbitOfRow.assign(rows.size(), -1);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (orbitOfRow[r] >= 0) continue;
+            int o = orbitRows.size();
+            orbitRows.push_back({});
+            Mask m = rows[r];
+            do {
+                orbitOfRow[rowIndex[m]] = o;
+                orbitRows[o].push_back(rowIndex[m]);
+                m = applyPerm(g, m);
+            } while (m != rows[r]);
+            cost.push_back(orbitRows[o].size());
+        }
+        // elements: orbits of fours, then orbits of pairs
+        vector<int> elemOf(1u << NP, -1);
+        for (int size : {4, 2}) {
+            for (Mask m = 0; m < (1u << NP); ++m) {
+                if (__builtin_popcount(m) != size || elemOf[m] >= 0) continue;
+                Mask x = m;
+                do {
+                    elemOf[x] = elements;
+                    x = applyPerm(g, x);
+                } while (x != m);
+                ++elements;
+            }
+        }
+        covers.resize(orbitRows.size());
+        for (size_t o = 0; o < orbitRows.size(); ++o) {
+            Mask r = rows[orbitRows[o][0]];
+            vector<uint16_t> c;
+            int in[6], k = 0;
+            for (int b = 0; b < NP; ++b)
+                if (r >> b & 1) in[k++] = b;
+            for (int a = 0; a < 6; ++a)
+                for (int b = a + 1; b < 6; ++b) {
+                    c.push_back(elemOf[(1u << in[a]) | (1u << in[b])]);
+                    for (int d = b + 1; d < 6; ++d) {
+                        Mask t = (1u << in[a]) | (1u << in[b]) | (1u << in[d]);
+                        for (int x = 0; x < NP; ++x)
+                            if (!(t >> x & 1)) c.push_back(elemOf[t | (1u << x)]);
+                    }
+                }
+            sort(c.begin(), c.end());
+            c.erase(unique(c.begin(), c.end()), c.end());
+            covers[o] = c;
+        }
+        coverers.resize(elements);
+        for (size_t o = 0; o < orbitRows.size(); ++o)
+            for (auto e : covers[o])
+                coverers[e].push_back(o);
+        buildGenerators();
+        buildClasses();
+    }
+
+    void buildGenerators() {
+        Perm id;
+        for (int i = 0; i < NP; ++i)
+            id[i] = i;
+        int pos = 0;
+        vector<int> start;
+        for (int len : cycles) {
+            start.push_back(pos);
+            pos += len;
+        }
+        for (size_t c = 0; c < cycles.size(); ++c) { // turn one cycle
+            Perm p = id;
+            for (int j = 0; j < cycles[c]; ++j)
+                p[start[c] + j] = start[c] + (j + 1) % cycles[c];
+            gensMoved.push_back(p);
+        }
+        for (size_t c = 0; c + 1 < cycles.size(); ++c) // swap two equal cycles
+            for (size_t d = c + 1; d < cycles.size(); ++d)
+                if (cycles[c] == cycles[d]) {
+                    Perm p = id;
+                    for (int j = 0; j < cycles[c]; ++j) {
+                        p[start[c] + j] = start[d] + j;
+                        p[start[d] + j] = start[c] + j;
+                    }
+                    gensMoved.push_back(p);
+                    break;
+                }
+        for (int k = 2; k < order; ++k) { // g -> g^k
+            if (gcd(k, order) != 1) continue;
+            Perm p = id;
+            for (size_t c = 0; c < cycles.size(); ++c)
+                for (int j = 0; j < cycles[c]; ++j)
+                    p[start[c] + j] = start[c] + (int)((long)k * j % cycles[c]);
+            gensMoved.push_back(p);
+        }
+        int fixed = NP - moved;
+        if (fixed >= 2) {
+            Perm t = id, z = id;
+            swap(t[moved], t[moved + 1]);
+            for (int j = 0; j < fixed; ++j)
+                z[moved + j] = moved + (j + 1) % fixed;
+            gensFixed.push_back(t);
+            gensFixed.push_back(z);
+        }
+    }
+
+    void buildClasses() {
+        vector<int> parent(orbitRows.size());
+        iota(parent.begin(), parent.end(), 0);
+        auto find = [&](int x) {
+            while (parent[x] != x)
+                x = parent[x] = parent[parent[x]];
+            return x;
+        };
+        vector<Perm> gens = gensMoved;
+        gens.insert(gens.end(), gensFixed.begin(), gensFixed.end());
+        for (size_t o = 0; o < orbitRows.size(); ++o) {
+            if (cost[o] != order) continue;
+            for (auto& p : gens) {
+                int t = orbitOfRow[rowIndex[applyPerm(p, rows[orbitRows[o][0]])]];
+                int a = find(o), b = find(t);
+                if (a != b) parent[a] = b;
+            }
+        }
+        vector<pair<uint64_t, int>> least(orbitRows.size(), {~0ull, -1});
+        for (size_t o = 0; o < orbitRows.size(); ++o) {
+            if (cost[o] != order) continue;
+            int root = find(o);
+            for (int r : orbitRows[o])
+                least[root] = min(least[root], {rowKey(rows[r]), (int)o});
+        }
+        vector<pair<uint64_t, int>> order_;
+        for (size_t o = 0; o < orbitRows.size(); ++o)
+            if (cost[o] == order && find(o) == (int)o) order_.push_back({least[o].first, (int)o});
+        sort(order_.begin(), order_.end());
+        classOfOrbit.assign(orbitRows.size(), -1);
+        vector<int> classOfRoot(orbitRows.size(), -1);
+        for (size_t c = 0; c < order_.size(); ++c) {
+            classOfRoot[order_[c].second] = c;
+            classRep.push_back(least[order_[c].second].second);
+        }
+        classes.resize(order_.size());
+        for (size_t o = 0; o < orbitRows.size(); ++o)
+            if (cost[o] == order) {
+                classOfOrbit[o] = classOfRoot[find(o)];
+                classes[classOfOrbit[o]].push_back(o);
+            }
+    }
+};
+
+// ------------------------------------------------------------------- search
+struct Options {
+    bool oneFull = false, rootOnly = false, progress = false;
+    string lpFile, tableFile;
+    int rootSteps = 10000, shallowSteps = 300, deepSteps = 60; // Lagrangian steps a node
+    int shallowDepth = 3; // the volume step to this depth, plain subgradient steps below
+};
+
+enum : char { AVAIL = 0, GONE = 1, OUT = 2, TAKEN = 3 };
+
+struct Node {
+    vector<char> state;   // per orbit
+    vector<char> covered; // per element
+    vector<double> share; // per element (0 where covered)
+    vector<int> maps;     // indices of the maps kept
+    vector<int> taken;
+    int rowsLeft = 0;
+};
+
+struct Search {
+    const Orbits& orb;
+    Options opt;
+    vector<vector<int>> act; // action of each map on the orbits
+    long nodes = 0;
+    double rootBound = 0;
+    vector<int> found;
+    static constexpr double EPS = 1e-6;
+
+    Search(const Orbits& o, const Options& op) : orb(o), opt(op) {}
+
+    // the maps normalising the permutation that keep the orbit first (the fixed
+    // positions' maps only where there are at most four of them)
+    void buildMaps(int first) {
+        vector<Perm> gens = orb.gensMoved;
+        if (NP - orb.moved <= 4)
+            gens.insert(gens.end(), orb.gensFixed.begin(), orb.gensFixed.end());
+        Perm id;
+        for (int i = 0; i < NP; ++i)
+            id[i] = i;
+        unordered_set<Perm, PermHash> seen{id};
+        vector<Perm> queue{id};
+        const size_t cap = 2000000, mapsCap = 4000;
+        set<vector<int>> actions;
+        Mask rep = orb.rows[orb.orbitRows[first][0]];
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const Perm p = queue[q];
+            if (orb.orbitOfRow[orb.rowIndex[applyPerm(p, rep)]] == first &&
+                actions.size() < mapsCap) {
+                vector<int> a(orb.orbitRows.size());
+                bool trivial = true;
+                for (size_t o = 0; o < a.size(); ++o) {
+                    a[o] =
+                        orb.orbitOfRow[orb.rowIndex[applyPerm(p, orb.rows[orb.orbitRows[o][0]])]];
+                    trivial &= a[o] == (int)o;
+                }
+                if (!trivial) actions.insert(std::move(a));
+            }
+            if (queue.size() >= cap) continue;
+            for (auto& gen : gens) {
+                Perm r;
+                for (int i = 0; i < NP; ++i)
+                    r[i] = gen[p[i]];
+                if (seen.insert(r).second && queue.size() < cap) queue.push_back(r);
+            }
+        }
+        act.assign(actions.begin(), actions.end());
+    }
+
+    void take(Node& nd, int o) {
+        nd.state[o] = TAKEN;
+        nd.taken.push_back(o);
+        nd.rowsLeft -= orb.cost[o];
+        for (auto e : orb.covers[o]) {
+            nd.covered[e] = 1;
+            nd.share[e] = 0;
+        }
+        vector<int> kept;
+        for (int h : nd.maps)
+            if (act[h][o] == o) kept.push_back(h);
+        nd.maps.swap(kept);
+    }
+
+    // the open elements of each candidate of the node being bounded
+    vector<int> openStart;
+    vector<uint16_t> openElements;
+    span<const uint16_t> open(size_t i) const {
+        return {openElements.data() + openStart[i], openElements.data() + openStart[i + 1]};
+    }
+    // Lagrangian of the cover: sum of shares plus each candidate's negative reduced cost
+    double evaluate(const Node& nd, const vector<int>& cand, vector<double>& rc) {
+        double L = 0;
+        for (int e = 0; e < orb.elements; ++e)
+            if (!nd.covered[e]) L += nd.share[e];
+        for (size_t i = 0; i < cand.size(); ++i) {
+            double r = orb.cost[cand[i]];
+            for (auto e : open(i))
+                r -= nd.share[e];
+            rc[i] = r;
+            if (r < 0) L += r;
+        }
+        return L;
+    }
+
+    // subgradient steps; between full evaluations (every ten steps and wherever the bound
+    // would cut) only the candidates whose reduced cost was under 0.25 at the last one count
+    double lagrangian(Node& nd, const vector<int>& cand, vector<double>& rc, int steps,
+                      int patience) {
+        vector<double> best = nd.share, grad(orb.elements);
+        vector<int> near;
+        auto full = [&] {
+            double L = evaluate(nd, cand, rc);
+            near.clear();
+            for (size_t i = 0; i < cand.size(); ++i)
+                if (rc[i] < 0.25) near.push_back(i);
+            return L;
+        };
+        auto partial = [&] {
+            double L = 0;
+            for (int e = 0; e < orb.elements; ++e)
+                if (!nd.covered[e]) L += nd.share[e];
+            for (int i : near) {
+                double r = orb.cost[cand[i]];
+                for (auto e : open(i))
+                    r -= nd.share[e];
+                rc[i] = r;
+                if (r < 0) L += r;
+            }
+            return L;
+        };
+        double bestL = full(), target = nd.rowsLeft + 1.0, lambda = 1.0;
+        int still = 0;
+        for (int s = 1; s < steps && bestL <= nd.rowsLeft + EPS && lambda > 1e-3; ++s) {
+            double norm = 0;
+            for (int e = 0; e < orb.elements; ++e)
+                grad[e] = nd.covered[e] ? 0 : 1;
+            for (int i : near)
+                if (rc[i] < 0)
+                    for (auto e : open(i))
+                        grad[e] -= 1;
+            for (int e = 0; e < orb.elements; ++e) {
+                if (nd.covered[e] || (nd.share[e] <= 0 && grad[e] < 0)) grad[e] = 0;
+                norm += grad[e] * grad[e];
+            }
+            if (norm == 0) break;
+            double t = lambda * (target - bestL) / norm;
+            for (int e = 0; e < orb.elements; ++e)
+                if (grad[e] != 0) nd.share[e] = max(0.0, nd.share[e] + t * grad[e]);
+            double L = s % 10 == 0 ? full() : partial();
+            if (L > nd.rowsLeft + EPS && s % 10 != 0) L = full();
+            if (L > bestL + 1e-9) {
+                bestL = L;
+                best = nd.share;
+                still = 0;
+            } else if (++still >= patience) {
+                lambda *= 0.7;
+                still = 0;
+            }
+        }
+        nd.share = best;
+        return evaluate(nd, cand, rc);
+    }
+
+    // the volume step: from a centre moved only where a full evaluation gains, along one
+    // minus the cover of a running mean of the Lagrangian's orbits
+    double volume(Node& nd, const vector<int>& cand, vector<double>& rc, int steps, int patience) {
+        vector<double> centre = nd.share, dir(orb.elements), mean(cand.size());
+        double best = evaluate(nd, cand, rc), target = nd.rowsLeft + 1.0, lambda = VOLUME_LAMBDA;
+        for (size_t i = 0; i < cand.size(); ++i)
+            mean[i] = rc[i] < 0;
+        int still = 0;
+        for (int s = 1; s < steps && best <= nd.rowsLeft + EPS && lambda > 1e-3; ++s) {
+            double norm = 0;
+            for (int e = 0; e < orb.elements; ++e)
+                dir[e] = nd.covered[e] ? 0 : 1;
+            for (size_t i = 0; i < cand.size(); ++i)
+                if (mean[i] > 1e-6)
+                    for (auto e : open(i))
+                        dir[e] -= mean[i];
+            for (int e = 0; e < orb.elements; ++e) {
+                if (nd.covered[e] || (centre[e] <= 0 && dir[e] < 0)) dir[e] = 0;
+                norm += dir[e] * dir[e];
+            }
+            if (norm < 1e-12) break;
+            double t = lambda * (target - best) / norm;
+            for (int e = 0; e < orb.elements; ++e)
+                nd.share[e] = max(0.0, centre[e] + t * dir[e]);
+            double L = evaluate(nd, cand, rc);
+            for (size_t i = 0; i < cand.size(); ++i)
+                mean[i] = (1 - VOLUME_MEAN) * mean[i] + VOLUME_MEAN * (rc[i] < 0);
+            if (L > best + 1e-9) {
+                best = L;
+                centre = nd.share;
+                still = 0;
+            } else if (++still >= patience) {
+                lambda *= 0.7;
+                still = 0;
+            }
+        }
+        nd.share = centre;
+        return evaluate(nd, cand, rc);
+    }
+
+    vector<long> atDepth = vector<long>(64, 0);
+    bool run(Node& nd, int depth) {
+        ++nodes;
+        ++atDepth[min(depth, 63)];
+        if (opt.progress && nodes % 2000 == 0) {
+            fprintf(stderr, "nodes %ld by depth:", nodes);
+            for (int d = 0; d < 12; ++d)
+                fprintf(stderr, " %ld", atDepth[d]);
+            fprintf(stderr, "\n");
+        }
+        vector<int> cand;
+        vector<double> rc;
+        vector<int> count(orb.elements), last(orb.elements);
+        double L = 0;
+        for (;;) {
+            cand.clear();
+            openStart.assign(1, 0);
+            openElements.clear();
+            fill(count.begin(), count.end(), 0);
+            for (size_t o = 0; o < nd.state.size(); ++o) {
+                if (nd.state[o] != AVAIL) continue;
+                if (orb.cost[o] > nd.rowsLeft) {
+                    nd.state[o] = OUT;
+                    continue;
+                }
+                size_t before = openElements.size();
+                for (auto e : orb.covers[o])
+                    if (!nd.covered[e]) {
+                        openElements.push_back(e);
+                        ++count[e];
+                        last[e] = o;
+                    }
+                if (openElements.size() == before) {
+                    nd.state[o] = OUT;
+                    continue;
+                }
+                cand.push_back(o);
+                openStart.push_back(openElements.size());
+            }
+            bool anyOpen = false;
+            int forced = -1;
+            for (int e = 0; e < orb.elements; ++e) {
+                if (nd.covered[e]) continue;
+                anyOpen = true;
+                if (count[e] == 0) return false;
+                if (count[e] == 1) forced = last[e];
+            }
+            if (!anyOpen) {
+                found = nd.taken;
+                return true;
+            }
+            if (forced >= 0) {
+                take(nd, forced);
+                continue;
+            }
+            if (depth == 0 && nodes == 1) { // first shares: the least rows an element each
+                for (int e = 0; e < orb.elements; ++e)
+                    nd.share[e] = nd.covered[e] ? 0 : 1e9;
+                for (size_t i = 0; i < cand.size(); ++i) {
+                    double each = (double)orb.cost[cand[i]] / open(i).size();
+                    for (auto e : open(i))
+                        nd.share[e] = min(nd.share[e], each);
+                }
+            }
+            rc.assign(cand.size(), 0);
+            int steps = depth == 0                  ? opt.rootSteps
+                        : depth <= opt.shallowDepth ? opt.shallowSteps
+                                                    : opt.deepSteps;
+            L = depth <= opt.shallowDepth ? volume(nd, cand, rc, steps, depth == 0 ? 50 : 5)
+                                          : lagrangian(nd, cand, rc, steps, 5);
+            if (depth == 0 && rootBound == 0) {
+                rootBound = L;
+                if (opt.rootOnly) return false;
+            }
+            if (L > nd.rowsLeft + EPS) return false;
+            int must = -1;
+            for (size_t i = 0; i < cand.size(); ++i) {
+                if (rc[i] >= 0 && L + rc[i] > nd.rowsLeft + EPS)
+                    nd.state[cand[i]] = OUT;
+                else if (rc[i] < 0 && L - rc[i] > nd.rowsLeft + EPS)
+                    must = cand[i];
+            }
+            if (must >= 0) {
+                take(nd, must);
+                continue;
+            }
+            break;
+        }
+        if (depth == 0 && opt.progress) {
+            int left = 0;
+            for (int o : cand)
+                left += nd.state[o] == AVAIL;
+            fprintf(stderr, "root: %zu candidates, %d after the bars, bound %.3f\n", cand.size(),
+                    left, L);
+        }
+        // branch on the open element of largest share
+        int branch = -1;
+        for (int e = 0; e < orb.elements; ++e)
+            if (!nd.covered[e] && (branch < 0 || nd.share[e] > nd.share[branch])) branch = e;
+        vector<double> rcOf(nd.state.size(), 0);
+        for (size_t i = 0; i < cand.size(); ++i)
+            rcOf[cand[i]] = rc[i];
+        vector<pair<double, int>> choice;
+        for (int o : undominated(nd, branch))
+            choice.push_back({rcOf[o], o});
+        sort(choice.begin(), choice.end());
+        for (auto [r, o] : choice) {
+            if (nd.state[o] != AVAIL) continue;
+            Node child = nd;
+            take(child, o);
+            if (run(child, depth + 1)) return true;
+            if (depth == 0 && opt.progress)
+                fprintf(stderr, "root branch: %zu choices, rc %.3f, nodes %ld\n", choice.size(), r,
+                        nodes);
+            // bar the orbit of o under the maps kept
+            vector<int> stack{o};
+            nd.state[o] = GONE;
+            while (!stack.empty()) {
+                int x = stack.back();
+                stack.pop_back();
+                for (int h : nd.maps) {
+                    int y = act[h][x];
+                    if (nd.state[y] != GONE) {
+                        nd.state[y] = GONE;
+                        stack.push_back(y);
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    // the candidates meeting the element that no other orbit meeting it, not barred, beats:
+    // one whose open elements lie in those of another of fewer rows, or of no more rows and
+    // more open elements, can give way to it in any table
+    vector<int> undominated(const Node& nd, int element) {
+        int words = (orb.elements + 63) / 64;
+        vector<int> list;
+        for (int o : orb.coverers[element])
+            if (nd.state[o] == AVAIL || nd.state[o] == OUT) list.push_back(o);
+        vector<uint64_t> bits(list.size() * words, 0);
+        vector<int> size(list.size(), 0);
+        for (size_t i = 0; i < list.size(); ++i)
+            for (auto e : orb.covers[list[i]])
+                if (!nd.covered[e]) {
+                    bits[i * words + e / 64] |= 1ull << (e % 64);
+                    ++size[i];
+                }
+        vector<int> kept;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (nd.state[list[i]] != AVAIL) continue;
+            bool beaten = false;
+            for (size_t k = 0; k < list.size() && !beaten; ++k) {
+                if (k == i || size[k] < size[i] || orb.cost[list[k]] > orb.cost[list[i]]) continue;
+                if (size[k] == size[i] && orb.cost[list[k]] == orb.cost[list[i]]) continue;
+                bool in = true;
+                for (int w = 0; w < words && in; ++w)
+                    in = (bits[i * words + w] & ~bits[k * words + w]) == 0;
+                beaten = in;
+            }
+            if (!beaten) kept.push_back(list[i]);
+        }
+        return kept;
+    }
+};
+
+static vector<int> parseCycles(const char* s) {
+    vector<int> c;
+    for (const char* p = s; *p;) {
+        char* end;
+        long v = strtol(p, &end, 10);
+        if (end == p || v < 2 || v > NP) {
+            fprintf(stderr, "bad cycles '%s'\n", s);
+            exit(2);
+        }
+        c.push_back(v);
+        p = *end == ',' ? end + 1 : end;
+        if (*end && *end != ',') {
+            fprintf(stderr, "bad cycles '%s'\n", s);
+            exit(2);
+        }
+    }
+    return c;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fprintf(stderr,
+                "usage: %s CYCLES ROWS CLASS|count|all [--one-full] [--root-only] "
+                "[--lp FILE] [--table FILE]\n",
+                argv[0]);
+        return 2;
+    }
+    Options opt;
+    for (int i = 4; i < argc; ++i) {
+        string a = argv[i];
+        if (a == "--one-full")
+            opt.oneFull = true;
+        else if (a == "--root-only")
+            opt.rootOnly = true;
+        else if (a == "--progress")
+            opt.progress = true;
+        else if (a == "--lp" && i + 1 < argc)
+            opt.lpFile = argv[++i];
+        else if (a == "--table" && i + 1 < argc)
+            opt.tableFile = argv[++i];
+        else {
+            fprintf(stderr, "unknown option %s\n", a.c_str());
+            return 2;
+        }
+    }
+    Orbits orb;
+    orb.build(parseCycles(argv[1]));
+    int rows = atoi(argv[2]);
+    int nc = orb.classes.size();
+    string which = argv[3];
+    if (which == "count") {
+        printf("cycles %s order %d: %zu orbits, %d elements, %d classes\n", argv[1], orb.order,
+               orb.orbitRows.size(), orb.elements, nc);
+        return 0;
+    }
+    int lo = 1, hi = nc;
+    if (which != "all") lo = hi = atoi(which.c_str());
+    if (lo < 1 || hi > nc) {
+        fprintf(stderr, "class out of 1..%d\n", nc);
+        return 2;
+    }
+    bool any = false;
+    for (int c = lo; c <= hi; ++c) {
+        auto t0 = chrono::steady_clock::now();
+        int first = orb.classRep[c - 1];
+        Search s(orb, opt);
+        s.buildMaps(first);
+        Node nd;
+        nd.state.assign(orb.orbitRows.size(), AVAIL);
+        nd.covered.assign(orb.elements, 0);
+        nd.share.assign(orb.elements, 0);
+        nd.rowsLeft = rows;
+        nd.maps.resize(s.act.size());
+        iota(nd.maps.begin(), nd.maps.end(), 0);
+        for (size_t o = 0; o < orb.orbitRows.size(); ++o) {
+            int k = orb.classOfOrbit[o];
+            if (k >= 0 && (int)o != first && (k < c - 1 || opt.oneFull)) nd.state[o] = GONE;
+        }
+        s.take(nd, first);
+        if (!opt.lpFile.empty()) {
+            ofstream f(opt.lpFile);
+            f << "rowsLeft " << nd.rowsLeft << "\n";
+            for (size_t o = 0; o < nd.state.size(); ++o) {
+                if (nd.state[o] != AVAIL || orb.cost[o] > nd.rowsLeft) continue;
+                vector<int> open;
+                for (auto e : orb.covers[o])
+                    if (!nd.covered[e]) open.push_back(e);
+                if (open.empty()) continue;
+                f << orb.cost[o];
+                for (int e : open)
+                    f << ' ' << e;
+                f << "\n";
+            }
+        }
+        bool ok = s.run(nd, 0);
+        double sec = chrono::duration<double>(chrono::steady_clock::now() - t0).count();
+        printf("class %d/%d: %s nodes=%ld seconds=%.1f root=%.3f maps=%zu\n", c, nc,
+               ok ? "TABLE" : "none", s.nodes, sec, s.rootBound, s.act.size());
+        fflush(stdout);
+        if (ok) {
+            any = true;
+            int n = 0;
+            string out;
+            for (int o : s.found)
+                for (int r : orb.orbitRows[o]) {
+                    ++n;
+                    for (int b = 0; b < NP; ++b)
+                        if (orb.rows[r] >> b & 1) out += to_string(b + 1) + " ";
+                    out.back() = '\n';
+                }
+            printf("table of %d rows\n%s", n, out.c_str());
+            if (!opt.tableFile.empty()) {
+                string tmp = opt.tableFile + ".tmp";
+                {
+                    ofstream f(tmp);
+                    f << out;
+                }
+                rename(tmp.c_str(), opt.tableFile.c_str());
+            }
+        }
+    }
+    return any ? 0 : 1;
+}

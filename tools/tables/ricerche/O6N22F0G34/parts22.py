@@ -1,0 +1,450 @@
+"""Asks `cbc` for a 3 if 4 table of 22 positions with no full orbit under one permutation.
+
+A table kept by the permutation is a union of orbits of six-sets; with no full orbit it holds only
+short orbits, and only those orbits22.py allows.  The maps normalising the permutation take such
+a table onto one holding the first orbit of the first class it meets and none of the classes
+before, so the search is split into parts: part i has the first orbit of class i given and the
+orbits of the classes before it barred.  Each part is a 0-1 model (an orbit taken or not, every
+four orbit met by a taken orbit holding three of a four, every pair orbit by one holding the pair,
+at most ROWS rows) asked of `cbc` on one thread, heuristics off, under a time limit.  A part left
+open is split once more: the remaining orbits into classes under the maps that keep the part's
+orbit, each such class a subpart with its first orbit given too and the earlier ones barred.
+With --branch a subpart left open is branched on the four or pair fewest free orbits meet, each
+of those orbits given in turn and the ones before it barred.
+
+Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
+and compared row by row with what was meant before its answer counts.  A solution is taken only
+when checker22.py, written apart, finds it a table.
+
+Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60]
+                                      [--parts FIRST-LAST] [--no-split] [--work DIR]
+                                      [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
+                                      [--branch] [--branches FIRST-LAST]
+Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
+(none: cbc's word or an element no orbit left meets; open; TABLE) and seconds.
+"""
+import argparse
+import gzip
+import os
+import subprocess
+import sys
+import time
+from itertools import permutations, product
+from math import gcd
+
+import numpy as np
+
+import checker22
+import orbits22 as o22
+
+LINE = 190
+
+
+def wrap_terms(head, terms):
+    """LP text lines for head followed by terms, each line under LINE characters."""
+    lines, cur = [], " " + head
+    for t in terms:
+        if len(cur) + len(t) + 1 > LINE:
+            lines.append(cur)
+            cur = "  "
+        cur += " " + t
+    lines.append(cur)
+    return lines
+
+
+class Model:
+    """One part: orbits that may be taken, elements to meet, rows left."""
+
+    def __init__(self, sizes, variables, elements, rows_left):
+        self.sizes = sizes                    # rows of every orbit, by orbit number
+        self.variables = sorted(variables)
+        self.elements = elements              # list of sorted orbit lists, one an element
+        self.rows_left = rows_left
+
+    def lp_text(self, title):
+        size = {v: int(self.sizes[v]) for v in self.variables}
+        rowterms = [f"+ {size[v]} x{v}" for v in self.variables]
+        out = [f"\\ {title}", "Minimize"] + wrap_terms("obj:", rowterms) + ["Subject To"]
+        out += wrap_terms("rows:", rowterms) + [f"  <= {self.rows_left}"]
+        for i, e in enumerate(self.elements):
+            out += wrap_terms(f"e{i}:", [f"+ x{v}" for v in e]) + ["  >= 1"]
+        out += ["Binary"] + wrap_terms("", [f"x{v}" for v in self.variables]) + ["End"]
+        assert all(len(line) < 200 for line in out)
+        return "\n".join(out) + "\n"
+
+    def expected(self):
+        """Rows as cbc should read them back: name -> (sense, rhs, {column: coefficient})."""
+        rows = {"rows": ("L", float(self.rows_left),
+                         {f"x{v}": float(self.sizes[v]) for v in self.variables})}
+        for i, e in enumerate(self.elements):
+            rows[f"e{i}"] = ("G", 1.0, {f"x{v}": 1.0 for v in e})
+        obj = {f"x{v}": float(self.sizes[v]) for v in self.variables}
+        return rows, obj
+
+
+def read_mps(path):
+    """Rows, objective and bounds of a free MPS file written by cbc."""
+    opener = gzip.open if path.endswith(".gz") else open
+    rows, senses, rhs, bounds, integer = {}, {}, {}, {}, set()
+    section, in_int, objname = None, False, None
+    with opener(path, "rt") as f:
+        for line in f:
+            if not line.strip():
+                continue
+            if not line.startswith(" "):
+                section = line.split()[0]
+                continue
+            w = line.split()
+            if section == "ROWS":
+                senses[w[1]] = w[0]
+                if w[0] == "N":
+                    objname = w[1]
+            elif section == "COLUMNS":
+                if len(w) >= 3 and w[1] == "'MARKER'":
+                    in_int = w[2] == "'INTORG'"
+                    continue
+                col = w[0]
+                if in_int:
+                    integer.add(col)
+                for r, v in zip(w[1::2], w[2::2]):
+                    rows.setdefault(r, {})[col] = float(v)
+            elif section == "RHS":
+                for r, v in zip(w[1::2], w[2::2]):
+                    rhs[r] = float(v)
+            elif section == "BOUNDS":
+                bounds.setdefault(w[2], []).append((w[0], float(w[3]) if len(w) > 3 else None))
+    return rows, senses, rhs, bounds, integer, objname
+
+
+def read_back(lp_path, model, work):
+    """Compare the model as cbc reads it with the one meant; an error on any difference."""
+    out = os.path.join(work, "readback.mps")
+    for p in (out, out + ".gz"):
+        if os.path.exists(p):
+            os.remove(p)
+    subprocess.run(["timeout", "120", "cbc", "-import", lp_path, "-presolve", "off",
+                    "-outputFormat", "4", "-export", out], cwd=work, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    path = out + ".gz" if os.path.exists(out + ".gz") else out
+    rows, senses, rhs, bounds, integer, objname = read_mps(path)
+    want, want_obj = model.expected()
+    cols = {f"x{v}" for v in model.variables}
+    problems = []
+    if rows.get(objname, {}) != want_obj:
+        problems.append("objective")
+    if set(senses) != set(want) | {objname}:
+        problems.append("row names")
+    for name, (sense, r, coef) in want.items():
+        if senses.get(name) != sense or rhs.get(name, 0.0) != r or rows.get(name, {}) != coef:
+            problems.append(name)
+    for c in cols:
+        b = bounds.get(c, [])
+        if not (b == [("BV", 1.0)] or (c in integer and ("UP", 1.0) in b)):
+            problems.append(f"bounds {c}")
+    if set(bounds) - cols:
+        problems.append("extra columns")
+    if problems:
+        raise RuntimeError(f"{lp_path}: read back differs: {problems[:5]}")
+    os.remove(path)
+
+
+def solve(model, title, secs, work, tag):
+    """cbc's answer on a model: ('none'|'open'|'table', chosen orbits, seconds)."""
+    lp = os.path.join(work, f"{tag}.lp")
+    sol = os.path.join(work, f"{tag}.sol")
+    for p in (lp, sol):
+        if os.path.exists(p):
+            os.remove(p)
+    with open(lp + ".tmp", "w") as f:
+        f.write(model.lp_text(title))
+    os.replace(lp + ".tmp", lp)
+    read_back(lp, model, work)
+    t0 = time.time()
+    run = subprocess.run(["timeout", str(secs + 30), "cbc", lp, "-threads", "1",
+                          "-heuristicsOnOff", "off", "-sec", str(secs), "-solve",
+                          "-solution", sol], cwd=work, capture_output=True, text=True)
+    dt = time.time() - t0
+    chosen = []
+    status = "open"
+    if os.path.exists(sol):
+        with open(sol) as f:
+            first = f.readline()
+            values = [line.replace("**", " ").split() for line in f]
+        chosen = [int(w[1][1:]) for w in values if len(w) >= 3 and float(w[2]) > 0.5]
+        infeasible = "infeasible" in run.stdout.lower()
+        if first.lower().startswith(("infeasible", "integer infeasible")) and infeasible:
+            status = "none"
+            chosen = []
+        elif first.startswith("Optimal") or (first.startswith("Stopped")
+                                             and "no integer solution" not in first):
+            status = "table"
+        os.remove(sol)
+    os.remove(lp)
+    return status, chosen, dt
+
+
+def stabiliser_generators(t, orbit):
+    """Position maps generating the maps normalising the permutation that keep the orbit:
+    those keeping its least six-set, with the permutation itself, give the same classes."""
+    cyc = o22.cycles_of(t.cycles)
+    s0 = set(t.orbit_rows(orbit)[0])
+    s0 = {x - 1 for x in s0}
+    touched = [c for c in cyc if s0 & set(c)]
+    untouched = [c for c in cyc if not s0 & set(c)]
+    gens = []
+    for c in untouched:
+        if len(c) > 1:
+            p = list(range(o22.N))
+            for i, x in enumerate(c):
+                p[x] = c[(i + 1) % len(c)]
+            gens.append(p)
+    for a, b in zip(untouched, untouched[1:]):
+        if len(a) == len(b):
+            p = list(range(o22.N))
+            for x, y in zip(a, b):
+                p[x], p[y] = y, x
+            gens.append(p)
+    lengths = sorted({len(c) for c in touched})
+    groups = [[c for c in touched if len(c) == L] for L in lengths]
+    seen = set()
+    for a in range(1, t.order + 1):
+        if gcd(a, t.order) != 1:
+            continue
+        base = list(range(o22.N))
+        for c in untouched:
+            for i, x in enumerate(c):
+                base[x] = c[(i * a) % len(c)]
+        arrangements = [list(permutations(range(len(g)))) for g in groups]
+        for order_choice in product(*arrangements):
+            shifts = [range(len(c)) for g in groups for c in g]
+            for shift in product(*shifts):
+                p = base[:]
+                k = 0
+                for g, perm in zip(groups, order_choice):
+                    for j, c in enumerate(g):
+                        dst = g[perm[j]]
+                        for i, x in enumerate(c):
+                            p[x] = dst[(i * a + shift[k]) % len(c)]
+                        k += 1
+                if {p[x] for x in s0} == s0:
+                    key = tuple(p)
+                    if key not in seen:
+                        seen.add(key)
+                        gens.append(p)
+    return gens
+
+
+def sub_classes(t, orbit, candidates):
+    """Classes of the candidate orbits under the maps keeping the orbit, least six-set first."""
+    chosen = np.zeros(len(t.six_reps), dtype=bool)
+    chosen[list(candidates)] = True
+    n = len(t.six_reps)
+    parent = list(range(n))
+
+    def find(x):
+        while parent[x] != x:
+            parent[x] = parent[parent[x]]
+            x = parent[x]
+        return x
+    for g in stabiliser_generators(t, orbit):
+        img = t.six_orbit[o22.SIXES.image(g)[t.six_reps]]
+        for a in np.nonzero(chosen)[0]:
+            ra, rb = find(int(a)), find(int(img[a]))
+            if ra != rb:
+                parent[max(ra, rb)] = min(ra, rb)
+    number, cls = {}, {}
+    for x in np.nonzero(chosen)[0]:
+        cls[int(x)] = number.setdefault(find(int(x)), len(number))
+    return cls, len(number)
+
+
+def part_model(t, covers, given, allowed, rows):
+    """The model with the orbits given taken and only the allowed ones free, or None when an
+    element is met by no orbit left."""
+    rows_left = rows - sum(int(t.six_size[g]) for g in given)
+    elements = []
+    gset = set(given)
+    for cov in covers:
+        if gset.intersection(cov.tolist()):
+            continue
+        left = [int(v) for v in cov if allowed[v]]
+        if not left:
+            return None
+        elements.append(left)
+    if rows_left < 0:
+        return None
+    free = sorted({v for e in elements for v in e})
+    return Model(t.six_size, free, elements, rows_left)
+
+
+def branch(t, covers, given, allowed, model, args, work, label):
+    """Split an open subpart on the element that fewest free orbits meet: each of them given
+    in turn, the ones before it barred.  Returns 1 when a branch stays open, else 0."""
+    element = min(model.elements, key=len)
+    print(f"{label}: branched on an element of {len(element)} orbits", flush=True)
+    allowed = allowed.copy()
+    still_open = 0
+    first, last = args.branches or (1, len(element))
+    if first > 1:
+        still_open = 1
+    for k, orbit in enumerate(element):
+        if k + 1 > last:
+            return 1
+        if k + 1 < first:
+            allowed[orbit] = False
+            continue
+        m = part_model(t, covers, given + [orbit], allowed, args.rows)
+        allowed[orbit] = False
+        bl = f"{label}.{k + 1}"
+        if m is None:
+            print(f"{bl}: none (an element no orbit left meets)", flush=True)
+            continue
+        st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work, "br")
+        print(f"{bl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, {dt:.1f} s",
+              flush=True)
+        if st == "table":
+            n, path = report_table(t, given + [orbit] + ch, args.rows, bl, args.found)
+            print(f"{bl}: TABLE of {n} rows in {path}", flush=True)
+        elif st == "open":
+            still_open = 1
+    return still_open
+
+
+def table_rows(t, orbits):
+    return sorted(r for ob in orbits for r in t.orbit_rows(ob))
+
+
+def report_table(t, orbits, rows, label, found_dir):
+    table = table_rows(t, orbits)
+    faults = checker22.faults(table)
+    if faults:
+        raise RuntimeError(f"{label}: cbc's solution is no table: {faults[:3]}")
+    name = os.path.join(found_dir, f"FOUND-{o22.type_name(t.cycles)}-{label}-{len(table)}.txt")
+    with open(name + ".tmp", "w") as f:
+        f.write(f"# {len(table)} rows, type {o22.type_name(t.cycles)}, {label}, asked {rows}\n")
+        for r in table:
+            f.write(" ".join(map(str, r)) + "\n")
+    os.replace(name + ".tmp", name)
+    return len(table), name
+
+
+def span(text):
+    """FIRST-LAST, two whole numbers from 1 on, FIRST at most LAST."""
+    try:
+        a, b = (int(x) for x in text.split("-"))
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not FIRST-LAST: {text}") from None
+    if not 1 <= a <= b:
+        raise argparse.ArgumentTypeError(f"not FIRST-LAST from 1 on: {text}")
+    return a, b
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("type")
+    ap.add_argument("--rows", type=int, default=46)
+    ap.add_argument("--secs", type=int, default=120)
+    ap.add_argument("--split-secs", type=int, default=60)
+    ap.add_argument("--parts", type=span, default=None, help="FIRST-LAST, numbered from 1")
+    ap.add_argument("--subparts", type=span, default=None,
+                    help="FIRST-LAST of each split, from 1")
+    ap.add_argument("--branch", action="store_true",
+                    help="branch a subpart left open on its element of fewest orbits")
+    ap.add_argument("--branches", type=span, default=None,
+                    help="FIRST-LAST of the branches, from 1 (the others left open)")
+    ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
+    ap.add_argument("--split-at-once", action="store_true",
+                    help="split every part without asking it whole (parts known open)")
+    ap.add_argument("--work", default=None, help="folder for the models")
+    ap.add_argument("--found", default=".", help="folder for the tables found")
+    args = ap.parse_args()
+    try:
+        cycles = o22.parse_type(args.type)
+    except ValueError as e:
+        sys.exit(str(e))
+    name = o22.type_name(cycles)
+    work = args.work or f"models/{name}-{os.getpid()}"
+    work = os.path.abspath(work)
+    os.makedirs(work, exist_ok=True)
+    t = o22.TypeOrbits(cycles)
+    covers = t.covers()
+    nclass = int(t.six_class.max()) + 1
+    first, last = 1, nclass
+    if args.parts:
+        first, last = args.parts[0], min(args.parts[1], nclass)
+    print(f"type {name} order {t.order}: {int(t.allowed.sum())} orbits allowed, {nclass} parts, "
+          f"{len(covers)} elements, asked {args.rows}", flush=True)
+    total = {"none": 0, "open": 0, "table": 0}
+    start = time.time()
+    for i in range(first - 1, last):
+        members = np.nonzero(t.six_class == i)[0]
+        rep = int(members[0])
+        allowed = t.six_class >= i
+        model = part_model(t, covers, [rep], allowed, args.rows)
+        label = f"part {i + 1}"
+        if model is None:
+            print(f"{label}: none (an element no orbit left meets)", flush=True)
+            total["none"] += 1
+            continue
+        if args.split_at_once:
+            status, chosen, dt = "open", [], 0.0
+        else:
+            status, chosen, dt = solve(model, f"{name} {label}", args.secs, work, "part")
+        print(f"{label}: {len(model.variables)} orbits, {len(model.elements)} elements, "
+              f"{status}, {dt:.1f} s", flush=True)
+        if status == "table":
+            n, path = report_table(t, [rep] + chosen, args.rows, f"part{i + 1}", args.found)
+            print(f"{label}: TABLE of {n} rows in {path}", flush=True)
+            total["table"] += 1
+            continue
+        if status == "none":
+            total["none"] += 1
+            continue
+        if args.no_split:
+            total["open"] += 1
+            continue
+        candidates = [v for v in np.nonzero(allowed)[0] if v != rep]
+        sub, nsub = sub_classes(t, rep, candidates)
+        print(f"{label}: split into {nsub} subparts", flush=True)
+        left = 0
+        sub_first, sub_last = 1, nsub
+        if args.subparts:
+            sub_first, sub_last = args.subparts[0], min(args.subparts[1], nsub)
+        for j in range(sub_first - 1, sub_last):
+            sub_rep = min(v for v, c in sub.items() if c == j)
+            sub_allowed = allowed.copy()
+            sub_allowed[[v for v, c in sub.items() if c < j]] = False
+            sub_allowed[rep] = False
+            m = part_model(t, covers, [rep, sub_rep], sub_allowed, args.rows)
+            sl = f"{label}.{j + 1}"
+            if m is None:
+                print(f"{sl}: none (an element no orbit left meets)", flush=True)
+                continue
+            if args.branch and args.branches:
+                # the subpart is known to be open: go straight to the branches asked
+                st, ch, dt = "open", [], 0.0
+            else:
+                st, ch, dt = solve(m, f"{name} {sl}", args.split_secs, work, "sub")
+            print(f"{sl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, "
+                  f"{dt:.1f} s", flush=True)
+            if st == "table":
+                n, path = report_table(t, [rep, sub_rep] + ch, args.rows, f"part{i+1}.{j+1}",
+                                       args.found)
+                print(f"{sl}: TABLE of {n} rows in {path}", flush=True)
+                total["table"] += 1
+            elif st == "open" and args.branch:
+                left += branch(t, covers, [rep, sub_rep], sub_allowed, m, args, work, sl)
+            elif st == "open":
+                left += 1
+        whole = sub_first == 1 and sub_last == nsub
+        print(f"{label}: subparts {sub_first}-{sub_last} of {nsub}, {left} open", flush=True)
+        if left or not whole:
+            total["open"] += 1
+        else:
+            total["none"] += 1
+    print(f"type {name} parts {first}-{last}: none {total['none']}, open {total['open']}, "
+          f"tables {total['table']}, {time.time() - start:.0f} s", flush=True)
+
+
+if __name__ == "__main__":
+    main()
