@@ -15,8 +15,10 @@ from scipy.optimize import linprog
 from scipy.sparse import csr_matrix
 
 
-def main():
-    with open(sys.argv[1]) as f:
+def read_program(path):
+    """The rows left, the rows of each candidate orbit and the 0-1 matrix of elements (one
+    line each) by candidates, from a file written by orbit_search --lp."""
+    with open(path) as f:
         rows_left = int(f.readline().split()[1])
         costs, entries = [], []
         for j, line in enumerate(f):
@@ -25,12 +27,18 @@ def main():
             entries.extend((e, j) for e in values[1:])
     elements = sorted({e for e, _ in entries})
     index = {e: i for i, e in enumerate(elements)}
-    data = np.full(len(entries), -1.0)
-    matrix = csr_matrix((data, ([index[e] for e, _ in entries], [j for _, j in entries])),
+    matrix = csr_matrix((np.ones(len(entries)), ([index[e] for e, _ in entries],
+                                                 [j for _, j in entries])),
                         shape=(len(elements), len(costs)))
-    result = linprog(costs, A_ub=matrix, b_ub=-np.ones(len(elements)), bounds=(0, 1),
+    return rows_left, costs, matrix
+
+
+def main():
+    rows_left, costs, matrix = read_program(sys.argv[1])
+    elements = matrix.shape[0]
+    result = linprog(costs, A_ub=-matrix, b_ub=-np.ones(elements), bounds=(0, 1),
                      method='highs')
-    print(f'{len(costs)} orbits, {len(elements)} elements, rows left {rows_left}, '
+    print(f'{len(costs)} orbits, {elements} elements, rows left {rows_left}, '
           f'LP {result.fun:.4f} ({result.message})')
 
 

@@ -12,28 +12,19 @@ import sys
 
 import numpy as np
 from scipy.optimize import Bounds, LinearConstraint, milp
-from scipy.sparse import csr_matrix
+
+from cover_lp import read_program
 
 
 def main():
     limit = float(sys.argv[2]) if len(sys.argv) > 2 else 300.0
-    with open(sys.argv[1]) as f:
-        rows_left = int(f.readline().split()[1])
-        costs, entries = [], []
-        for j, line in enumerate(f):
-            values = [int(x) for x in line.split()]
-            costs.append(values[0])
-            entries.extend((e, j) for e in values[1:])
-    elements = sorted({e for e, _ in entries})
-    index = {e: i for i, e in enumerate(elements)}
-    matrix = csr_matrix((np.ones(len(entries)), ([index[e] for e, _ in entries],
-                                                 [j for _, j in entries])),
-                        shape=(len(elements), len(costs)))
+    rows_left, costs, matrix = read_program(sys.argv[1])
+    elements = matrix.shape[0]
     result = milp(costs, constraints=LinearConstraint(matrix, lb=1),
                   integrality=np.ones(len(costs)), bounds=Bounds(0, 1),
                   options={'time_limit': limit, 'disp': False})
     bound = getattr(result, 'mip_dual_bound', float('nan'))
-    print(f'{len(costs)} orbits, {len(elements)} elements, rows left {rows_left}: '
+    print(f'{len(costs)} orbits, {elements} elements, rows left {rows_left}: '
           f'status {result.status} ({result.message}), best {result.fun}, bound {bound}')
 
 
