@@ -351,7 +351,8 @@ def main():
     ap.add_argument("--branch", action="store_true",
                     help="branch a subpart left open on its element of fewest orbits")
     ap.add_argument("--branches", type=span, default=None,
-                    help="FIRST-LAST of the branches, from 1 (the others left open)")
+                    help="FIRST-LAST of the branches, from 1 (the others left open); the "
+                         "subparts asked go straight to these branches, not asked whole first")
     ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
     ap.add_argument("--split-at-once", action="store_true",
                     help="split every part without asking it whole (parts known open)")
