@@ -31,7 +31,7 @@ def main():
     model = orbitlib.TypeModel(*orbitlib.parse_type(args.type))
     run_args = argparse.Namespace(rows=args.rows, whole=args.seconds, sub=args.seconds,
                                   out=args.out, size=None, classes=None, no_split=False,
-                                  stop_open=False)
+                                  stop_open=False, retry=None)
     os.makedirs(os.path.join(args.out, "models"), exist_ok=True)
     runner = runtype.Runner(model, run_args)
     of_size = model.orbit_size == args.size

@@ -11,8 +11,8 @@ lp_bound     HiGHS (scipy) solves the relaxation; the bound is then recomputed f
 run_cbc      writes the 0-1 model as an LP file in short lines, has `cbc` import it and export
              it as MPS, compares every row, sense, right-hand side, coefficient, bound and
              integrality of that export with the model meant, and only then asks `cbc` (one
-             thread, heuristics off, its own time limit and a wall clock of 1.2 times that and
-             30 seconds).  Its "infeasible" is `cbc`'s word; a block it gives is returned.
+             thread, heuristics off, its own time limit and a wall clock, by default 1.2 times
+             that and 30 seconds).  Its "infeasible" is `cbc`'s word; a block it gives is returned.
 
 Library only; see runtype.py.
 """
@@ -228,9 +228,9 @@ def compare_models(meant, read):
     return diffs
 
 
-def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False):
+def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False, wall=None):
     """Returns (status, orbits of a block or None, seconds): status is "none" (cbc proved the
-    model infeasible), "found", "stopped" or "error"."""
+    model infeasible), "found", "stopped" or "error".  wall: the wall clock in seconds."""
     for suffix in (".lp", ".mps.gz", ".sol", ".log"):
         if os.path.exists(stem + suffix):
             os.remove(stem + suffix)
@@ -249,7 +249,7 @@ def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False):
     start = time.time()
     try:
         proc = subprocess.run(args, capture_output=True, text=True,
-                              timeout=1.2 * seconds + 30)
+                              timeout=wall or 1.2 * seconds + 30)
         text = proc.stdout
     except subprocess.TimeoutExpired as e:
         text = (e.stdout or b"").decode() if isinstance(e.stdout, bytes) else (e.stdout or "")

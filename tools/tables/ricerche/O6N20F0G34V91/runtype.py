@@ -1,7 +1,8 @@
 """Ask whether a block of 20 within a number of rows is kept by a permutation of one type.
 
-    /usr/bin/python3 runtype.py TYPE [--rows 34] [--whole 60] [--sub 300] [--out DIR]
-                                [--size S] [--classes FIRST-LAST] [--no-split] [--stop-open]
+    /usr/bin/python3 runtype.py TYPE [--rows 34] [--whole 60] [--sub 300] [--retry SECONDS]
+                                [--out DIR] [--size S] [--classes FIRST-LAST] [--no-split]
+                                [--stop-open]
 
 TYPE as in orbitlib ("4t", "6,4k", "8,3s").  The question splits into parts: the largest
 orbit size s of the block (largest first), the least class c of its orbits of size s under the
@@ -10,7 +11,9 @@ size s barred), then, where the linear bound leaves (s, c) open, the count k of 
 of size s (0 to (rows - s) / s).  A part the bound leaves open goes to `cbc` whole for --whole
 seconds; where `cbc` stops on time it is split once more: by the first class, under the maps that
 keep the given orbit, holding another orbit of the block (its least orbit given too, earlier
-classes barred), each subpart to the bound and then to `cbc` for --sub seconds.
+classes barred), each subpart to the bound and then to `cbc` for --sub seconds; with --retry, a
+subpart where `cbc` stops on time is asked again for that many seconds (a wall clock 100 seconds
+longer) before it counts as open.
 
 Every part is logged as one line of JSON in DIR/TYPE.jsonl; a block found is checked by
 checkblock.py and written to DIR/found-TYPE-LABEL.txt.  The last line says whether the type is
@@ -51,7 +54,8 @@ class Runner:
 
     def save_block(self, label, orbits):
         rows = sorted(r for o in orbits for r in self.model.orbit_rows(o))
-        path = os.path.join(self.args.out, f"found-{self.model.name}-{label.replace('/', '_')}.txt")
+        name = f"found-{self.model.name}-{label.replace('/', '_')}.txt"
+        path = os.path.join(self.args.out, name)
         with open(path + ".tmp", "w") as f:
             f.write(f"# {len(rows)} rows under {self.model.name}, part {label}, orbits {orbits}\n")
             for r in rows:
@@ -70,29 +74,38 @@ class Runner:
         bound, duals = partsolve.lp_bound(self.model, self.cover, part)
         return bound, duals, "own duals"
 
-    def solve(self, label, part, seconds, parent_duals=None):
-        """Bound, then cbc; returns ("none", "found" or "open", the part's duals)."""
+    def solve(self, label, part, seconds, parent_duals=None, retry=None):
+        """Bound, then cbc (again for `retry` seconds where it stops on time); returns ("none",
+        "found" or "open", the part's duals)."""
         start = time.time()
         bound, duals, how = self.bound(part, parent_duals)
         if bound > self.args.rows + MARGIN:
             self.note(part=label, bound=round(bound, 4), result="none", by="bound", duals=how,
                       seconds=round(time.time() - start, 2))
             return "none", duals
-        stem = os.path.join(self.args.out, "models", f"{self.model.name}-{label.replace('/', '_')}")
+        status = self.ask_cbc(label, part, bound, seconds, None, start)
+        if status == "open" and retry:
+            status = self.ask_cbc(label, part, bound, retry, retry + 100, time.time())
+        return status, duals
+
+    def ask_cbc(self, label, part, bound, seconds, wall, start):
+        """One call of cbc on the part; returns "none", "found" or "open"."""
+        name = f"{self.model.name}-{label.replace('/', '_')}"
+        stem = os.path.join(self.args.out, "models", name)
         status, orbits, took = partsolve.run_cbc(self.model, self.cover, part, self.args.rows,
-                                                 stem, seconds)
-        entry = dict(part=label, bound=round(bound, 4), result=status, by="cbc",
+                                                 stem, seconds, wall=wall)
+        entry = dict(part=label, bound=round(bound, 4), result=status, by="cbc", limit=seconds,
                      cbc_seconds=round(took, 1), seconds=round(time.time() - start, 2))
         if status == "found":
             rows, ok, path, text = self.save_block(label, orbits)
             entry.update(rows=rows, checked=ok, file=path, check=text)
             self.found.append((label, rows, ok))
             self.note(**entry)
-            return "found", duals
+            return "found"
         self.note(**entry)
         if status.startswith("error"):
             raise RuntimeError(f"part {label}: {status}")
-        return ("none" if status == "none" else "open"), duals
+        return "none" if status == "none" else "open"
 
     def split_classes(self, part, size_mask_zero):
         """Classes, under the maps keeping the part's given orbit, of the other orbits a block
@@ -115,13 +128,12 @@ class Runner:
     def split(self, label, part, size_mask_zero, duals):
         """Split an open part by the first class, under the maps keeping its given orbit, of
         another orbit of the block."""
-        given = part.fixed[0]
         classes = self.split_classes(part, size_mask_zero)
         self.note(part=label, split=len(classes))
         result = "none"
         for j in range(1, len(classes) + 1):
             sub = self.subpart(part, classes, j)
-            status, _ = self.solve(f"{label}/{j}", sub, self.args.sub, duals)
+            status, _ = self.solve(f"{label}/{j}", sub, self.args.sub, duals, self.args.retry)
             if status == "found":
                 result = "found"
             elif status == "open" and result == "none":
@@ -187,6 +199,7 @@ def main():
     ap.add_argument("--rows", type=int, default=34)
     ap.add_argument("--whole", type=int, default=60)
     ap.add_argument("--sub", type=int, default=300)
+    ap.add_argument("--retry", type=int)
     ap.add_argument("--out", default="runs")
     ap.add_argument("--size", type=int)
     ap.add_argument("--classes")
