@@ -61,19 +61,21 @@ class Model:
         self.bound = bound
         self.room = bound - int(sum(t.size[o] for o in held))
         self.trivial = None
+        self.n_fives = len(cover.meets)
         free = [o for o in range(len(t.row_orbits)) if o not in held and o not in part.barred]
         col = {o: i for i, o in enumerate(free)}
         self.vars = free
         self.cost = np.array([int(t.size[o]) for o in free])
-        self.rows = []
-        for meets in cover.meets:
+        fives_of = {}  # each row of the model, with the five-orbits it stands for
+        for five, meets in enumerate(cover.meets):
             if any(int(o) in held for o in meets):
                 continue
-            cols = sorted({col[int(o)] for o in meets if int(o) in col})
+            cols = tuple(sorted({col[int(o)] for o in meets if int(o) in col}))
             if not cols:
                 self.trivial = "a five-orbit no orbit left can meet"
-            self.rows.append(cols)
-        self.rows = sorted(set(map(tuple, self.rows)))
+            fives_of.setdefault(cols, []).append(five)
+        self.rows = sorted(fives_of)
+        self.row_fives = [fives_of[cols] for cols in self.rows]
         if self.room < 0:
             self.trivial = "the held orbits exceed the bound"
         if not self.rows and self.trivial is None:
@@ -82,21 +84,42 @@ class Model:
     def name(self, i):
         return f"x{self.vars[i]}"
 
+    def matrix(self):
+        """The cover rows as a 0/1 sparse matrix, rows by variables."""
+        data = [(r, c) for r, cols in enumerate(self.rows) for c in cols]
+        return csr_matrix((np.ones(len(data)), ([d[0] for d in data], [d[1] for d in data])),
+                          shape=(len(self.rows), len(self.vars)))
+
     def lp_relaxation(self, seconds=30):
         """Least size of a fractional cover (HiGHS): a float, None if there is none,
         nan if HiGHS did not end in its time."""
+        return self.lp_with_duals(seconds)[0]
+
+    def lp_with_duals(self, seconds=30):
+        """The relaxation's value as lp_relaxation gives it, and the row prices of its
+        dual (one a five-orbit, 0 for those the model has no row of) or None."""
         if not self.rows:
-            return 0.0
+            return 0.0, None
         if any(not cols for cols in self.rows):
-            return None
-        data = [(r, c) for r, cols in enumerate(self.rows) for c in cols]
-        a = csr_matrix((-np.ones(len(data)), ([d[0] for d in data], [d[1] for d in data])),
-                       shape=(len(self.rows), len(self.vars)))
-        res = linprog(self.cost, A_ub=a, b_ub=-np.ones(len(self.rows)), bounds=(0, 1),
-                      method="highs-ipm", options={"time_limit": seconds})
+            return None, None
+        res = linprog(self.cost, A_ub=-self.matrix(), b_ub=-np.ones(len(self.rows)),
+                      bounds=(0, 1), method="highs-ipm", options={"time_limit": seconds})
         if res.status == 2:
-            return None
-        return res.fun if res.status == 0 else float("nan")
+            return None, None
+        if res.status != 0:
+            return float("nan"), None
+        prices = np.zeros(self.n_fives)
+        for r, fives in enumerate(self.row_fives):
+            prices[fives[0]] = max(0.0, -res.ineqlin.marginals[r])
+        return res.fun, prices
+
+    def dual_bound(self, prices):
+        """A lower bound on the relaxation from any prices y >= 0 of the five-orbits
+        (another part's duals): with z = max(0, A'y - c) the pair (y, z) is feasible in
+        the dual (A'y - z <= c), so 1.y - 1.z bounds every fractional cover from below."""
+        y = np.array([prices[fives].sum() for fives in self.row_fives])
+        over = self.matrix().T @ y - self.cost
+        return float(y.sum() - np.maximum(over, 0.0).sum())
 
     def solution_orbits(self, names):
         """The orbits named, if they meet every row of the model within the room; else None."""

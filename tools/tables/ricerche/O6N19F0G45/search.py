@@ -13,8 +13,11 @@ of shorter orbits alone split the same way under the maps keeping s.  A part tha
 
 Each part is first bounded by its linear relaxation (HiGHS); a part whose
 relaxation needs more than the room left has no table (HiGHS's word), the others
-are asked of `cbc` (its word: "Problem proven infeasible").  Every table found
-is checked on every five by check_table.py and written to FOUND-*.txt.
+are asked of `cbc` (its word: "Problem proven infeasible").  Before HiGHS is run,
+the duals of its parent's relaxation and of the latest of its siblings' are tried
+as a bound (none-dual: HiGHS's duals, made feasible for this part and summed).
+Every table found is checked on every five by check_table.py and written to
+FOUND-*.txt.
 
     /usr/bin/python3 search.py TYPE --out DIR [--bound 113] [--seconds 300] [--first-seconds S]
         [--classes 1,2 | --classes short | --part c2.p17] [--split-first] [--depth 3]
@@ -55,6 +58,9 @@ class Search:
         self.log_path = os.path.join(args.out, f"{self.name}.log")
         self.lock = threading.Lock()
         self.tables = 0
+        # the duals of the relaxations solved: by part, and ("last", path) for the
+        # latest of a node's parts; any of them bounds another part (Model.dual_bound)
+        self.prices = {}
         self.stop_at = None
         if args.stop_at:
             h, m = map(int, args.stop_at.split(":"))
@@ -105,7 +111,19 @@ class Search:
                 self.found(node.held)
             self.log(f"{head} lp=- word={word} secs=0 ({model.trivial})")
             return word
-        lp = model.lp_relaxation()
+        parent = node.path.rpartition(".")[0]
+        with self.lock:
+            known = [self.prices.get(parent), self.prices.get(("last", parent))]
+        for prices in known:
+            if prices is not None:
+                bound = model.dual_bound(prices)
+                if bound > model.room + 1e-6:
+                    self.log(f"{head} lp>={bound:.3f} word=none-dual secs=0")
+                    return "none-dual"
+        lp, prices = model.lp_with_duals()
+        if prices is not None:
+            with self.lock:
+                self.prices[node.path] = self.prices[("last", parent)] = prices
         if lp is None or lp > model.room + 1e-6:  # nan (no answer in time) compares False
             self.log(f"{head} lp={lp if lp is None else round(lp, 3)} word=none-highs secs=0")
             return "none-highs"
