@@ -2,26 +2,25 @@
 // (every four positions meet a row in three, every pair stands in a row) kept by one
 // permutation, with one full orbit of rows fixed first.
 //
-// The permutation has the given cycles on positions 1.. in order, the rest left in place.
-// Rows fall into orbits under it; a full orbit has as many rows as the permutation's order.
-// The full orbits are split into classes under the maps normalising the permutation, ordered
-// by the least row of each class (positions ascending, compared lexicographically). For a
-// class, the search takes the orbit of that least row, bars the full orbits of earlier
-// classes (with --one-full, every other full orbit) and looks for short orbits (and, without
-// --one-full, more full orbits) of at most the rows left that meet every orbit of fours and
-// pairs. It is a branch and bound on the element (orbit of fours or pairs) of largest
-// Lagrangian share: the Lagrangian cover bound (subgradient steps from the parent's shares)
-// cuts a node past the rows left, bars orbits whose reduced cost passes them and takes those
-// that must be in; a candidate whose elements left lie in those of another of no more rows
-// is not tried at a branch; the maps normalising the permutation that keep the orbits taken
-// keep one candidate of each of their orbits at a branch, the others barred after it. Those
-// maps are taken as two factors: the maps moving only the moved positions that keep each
-// orbit's moved part (a list, at most 4,000), times the permutations of the positions left in
-// place that keep each orbit's fixed part (those keeping each block of the fixed positions,
-// split at each take by the fixed part of the orbit taken). The first shares are the least
-// rows an element of any candidate; the volume step runs to depth three (10,000 steps at the
-// root, 300 below), plain subgradient steps (60) deeper. A node's candidates and the elements
-// each leaves open are its parent's with the elements newly covered taken out.
+// The permutation has the given cycles on positions 1.. in order, the rest left in place. Rows
+// fall into orbits under it; a full orbit has as many rows as the permutation's order. The full
+// orbits are split into classes under the maps normalising the permutation, ordered by the least
+// row of each class (positions ascending, compared lexicographically). For a class, the search
+// takes the orbit of that least row, bars the full orbits of earlier classes (with --one-full,
+// every other full orbit) and looks for short orbits (and, without --one-full, more full orbits)
+// of at most the rows left that meet every orbit of fours and pairs. It is a branch and bound on
+// the element (orbit of fours or pairs) of largest Lagrangian share: the Lagrangian cover bound
+// (subgradient steps from the parent's shares) cuts a node past the rows left, bars orbits whose
+// reduced cost passes them and takes those that must be in; a candidate whose elements left lie in
+// those of another of no more rows is not tried at a branch; the maps normalising the permutation
+// that keep the orbits taken keep one candidate of each of their orbits at a branch, the others
+// barred after it. Those maps are taken as two factors: the maps moving only the moved positions
+// that keep what each orbit taken holds of them (a list, at most 4,000), times the permutations of
+// the positions left in place that keep the fixed positions of each orbit taken (those keeping
+// each block of the fixed positions, split at each take by those of the orbit taken). The first
+// shares are the least rows an element of any candidate; the volume step runs to depth three
+// (10,000 steps at the root, 300 below), plain subgradient steps (60) deeper. A node's candidates
+// and the elements each leaves open are its parent's with the elements newly covered taken out.
 //
 // Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
 // Run:   orbit_search CYCLES ROWS CLASS [options]
@@ -289,7 +288,7 @@ struct Node {
     vector<char> covered; // per element
     vector<double> share; // per element (0 where covered)
     vector<int> maps;     // indices of the maps kept (they move only the moved positions)
-    vector<Mask> blocks;  // the fixed positions, split by the fixed parts of the orbits taken
+    vector<Mask> blocks;  // the fixed positions, split by those of each orbit taken
     vector<int> taken;
     int rowsLeft = 0;
 };
@@ -364,25 +363,25 @@ struct Search {
         for (int h : nd.maps)
             if (act[h][o] == o) kept.push_back(h);
         nd.maps.swap(kept);
-        Mask part = orb.rows[orb.orbitRows[o][0]] & orb.fixedMask;
+        Mask in = orb.rows[orb.orbitRows[o][0]] & orb.fixedMask;
         vector<Mask> split;
         for (Mask b : nd.blocks)
-            for (Mask x : {b & part, b & ~part})
+            for (Mask x : {b & in, b & ~in})
                 if (x) split.push_back(x);
         nd.blocks.swap(split);
     }
 
     // bar the orbit of o under the orbits taken's stabiliser: the maps kept (on the moved
-    // part) times the permutations of the fixed positions keeping each block (the fixed
-    // parts with as many positions in each block as o's)
+    // positions) times the permutations of the fixed positions keeping each block (any fixed
+    // positions with as many in each block as o's)
     void bar(Node& nd, int o) {
-        Mask rep = orb.rows[orb.orbitRows[o][0]], part = rep & orb.fixedMask;
-        vector<Mask> parts;
+        Mask in = orb.rows[orb.orbitRows[o][0]] & orb.fixedMask;
+        vector<Mask> fixedSets;
         for (Mask x = orb.fixedMask;; x = (x - 1) & orb.fixedMask) {
             bool same = true;
             for (Mask b : nd.blocks)
-                same &= __builtin_popcount(x & b) == __builtin_popcount(part & b);
-            if (same) parts.push_back(x);
+                same &= __builtin_popcount(x & b) == __builtin_popcount(in & b);
+            if (same) fixedSets.push_back(x);
             if (x == 0) break;
         }
         vector<int> moved{o};
@@ -392,7 +391,7 @@ struct Search {
                 if (seen.insert(act[h][moved[k]]).second) moved.push_back(act[h][moved[k]]);
         for (int y : moved) {
             Mask m = orb.rows[orb.orbitRows[y][0]] & ~orb.fixedMask;
-            for (Mask x : parts)
+            for (Mask x : fixedSets)
                 nd.state[orb.orbitOfRow[orb.rowIndex[m | x]]] = GONE;
         }
     }
