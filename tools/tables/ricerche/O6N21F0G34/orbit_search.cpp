@@ -2,22 +2,25 @@
 // (every four positions meet a row in three, every pair stands in a row) kept by one
 // permutation, with one full orbit of rows fixed first.
 //
-// The permutation has the given cycles on positions 1.. in order, the rest left in place.
-// Rows fall into orbits under it; a full orbit has as many rows as the permutation's order.
-// The full orbits are split into classes under the maps normalising the permutation, ordered
-// by the least row of each class (positions ascending, compared lexicographically). For a
-// class, the search takes the orbit of that least row, bars the full orbits of earlier
-// classes (with --one-full, every other full orbit) and looks for short orbits (and, without
-// --one-full, more full orbits) of at most the rows left that meet every orbit of fours and
-// pairs. It is a branch and bound on the element (orbit of fours or pairs) of largest
-// Lagrangian share: the Lagrangian cover bound (subgradient steps from the parent's shares)
-// cuts a node past the rows left, bars orbits whose reduced cost passes them and takes those
-// that must be in; a candidate whose elements left lie in those of another of no more rows
-// is not tried at a branch; the maps normalising the permutation that keep the orbits taken
-// (those moving the positions left in place only where there are at most four of them) keep
-// one candidate of each of their orbits at a branch, the others barred after it. The first
+// The permutation has the given cycles on positions 1.. in order, the rest left in place. Rows
+// fall into orbits under it; a full orbit has as many rows as the permutation's order. The full
+// orbits are split into classes under the maps normalising the permutation, ordered by the least
+// row of each class (positions ascending, compared lexicographically). For a class, the search
+// takes the orbit of that least row, bars the full orbits of earlier classes (with --one-full,
+// every other full orbit) and looks for short orbits (and, without --one-full, more full orbits)
+// of at most the rows left that meet every orbit of fours and pairs. It is a branch and bound on
+// the element (orbit of fours or pairs) of largest Lagrangian share: the Lagrangian cover bound
+// (subgradient steps from the parent's shares) cuts a node past the rows left, bars orbits whose
+// reduced cost passes them and takes those that must be in; a candidate whose elements left lie in
+// those of another of no more rows is not tried at a branch; the maps normalising the permutation
+// that keep the orbits taken keep one candidate of each of their orbits at a branch, the others
+// barred after it. Those maps are taken as two factors: the maps moving only the moved positions
+// that keep what each orbit taken holds of them (a list, at most 4,000), times the permutations of
+// the positions left in place that keep the fixed positions of each orbit taken (those keeping
+// each block of the fixed positions, split at each take by those of the orbit taken). The first
 // shares are the least rows an element of any candidate; the volume step runs to depth three
-// (10,000 steps at the root, 300 below), plain subgradient steps (60) deeper.
+// (10,000 steps at the root, 300 below), plain subgradient steps (60) deeper. A node's candidates
+// and the elements each leaves open are its parent's with the elements newly covered taken out.
 //
 // Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
 // Run:   orbit_search CYCLES ROWS CLASS [options]
@@ -88,6 +91,7 @@ struct PermHash {
 struct Orbits {
     vector<int> cycles;
     int order = 1, moved = 0;
+    Mask fixedMask = 0; // the positions left in place
     Perm g{};
     vector<int> rowIndex; // mask -> row number (6-sets)
     vector<Mask> rows;
@@ -114,6 +118,7 @@ struct Orbits {
             pos += len;
         }
         moved = pos;
+        fixedMask = ((1u << NP) - 1) & ~((1u << moved) - 1);
         if (moved > NP) {
             fprintf(stderr, "cycles exceed %d positions\n", NP);
             exit(2);
@@ -282,9 +287,21 @@ struct Node {
     vector<char> state;   // per orbit
     vector<char> covered; // per element
     vector<double> share; // per element (0 where covered)
-    vector<int> maps;     // indices of the maps kept
+    vector<int> maps;     // indices of the maps kept (they move only the moved positions)
+    vector<Mask> blocks;  // the fixed positions, split by those of each orbit taken
     vector<int> taken;
     int rowsLeft = 0;
+};
+
+// the candidates of a node (the orbits left available, in orbit order) and the elements each
+// leaves open; a child's are its parent's with the elements newly covered taken out
+struct Lists {
+    vector<int> cand;
+    vector<int> start{0};
+    vector<uint16_t> elems;
+    span<const uint16_t> open(size_t i) const {
+        return {elems.data() + start[i], elems.data() + start[i + 1]};
+    }
 };
 
 struct Search {
@@ -298,12 +315,10 @@ struct Search {
 
     Search(const Orbits& o, const Options& op) : orb(o), opt(op) {}
 
-    // the maps normalising the permutation that keep the orbit first (the fixed
-    // positions' maps only where there are at most four of them)
+    // the maps normalising the permutation that move only the moved positions and keep the
+    // orbit first; the permutations of the fixed positions are kept apart (Node::blocks)
     void buildMaps(int first) {
-        vector<Perm> gens = orb.gensMoved;
-        if (NP - orb.moved <= 4)
-            gens.insert(gens.end(), orb.gensFixed.begin(), orb.gensFixed.end());
+        const vector<Perm>& gens = orb.gensMoved;
         Perm id;
         for (int i = 0; i < NP; ++i)
             id[i] = i;
@@ -348,22 +363,48 @@ struct Search {
         for (int h : nd.maps)
             if (act[h][o] == o) kept.push_back(h);
         nd.maps.swap(kept);
+        Mask in = orb.rows[orb.orbitRows[o][0]] & orb.fixedMask;
+        vector<Mask> split;
+        for (Mask b : nd.blocks)
+            for (Mask x : {b & in, b & ~in})
+                if (x) split.push_back(x);
+        nd.blocks.swap(split);
     }
 
-    // the open elements of each candidate of the node being bounded
-    vector<int> openStart;
-    vector<uint16_t> openElements;
-    span<const uint16_t> open(size_t i) const {
-        return {openElements.data() + openStart[i], openElements.data() + openStart[i + 1]};
+    // bar the orbit of o under the orbits taken's stabiliser: the maps kept (on the moved
+    // positions) times the permutations of the fixed positions keeping each block (any fixed
+    // positions with as many in each block as o's)
+    void bar(Node& nd, int o) {
+        Mask in = orb.rows[orb.orbitRows[o][0]] & orb.fixedMask;
+        vector<Mask> fixedSets;
+        for (Mask x = orb.fixedMask;; x = (x - 1) & orb.fixedMask) {
+            bool same = true;
+            for (Mask b : nd.blocks)
+                same &= __builtin_popcount(x & b) == __builtin_popcount(in & b);
+            if (same) fixedSets.push_back(x);
+            if (x == 0) break;
+        }
+        vector<int> moved{o};
+        unordered_set<int> seen{o};
+        for (size_t k = 0; k < moved.size(); ++k)
+            for (int h : nd.maps)
+                if (seen.insert(act[h][moved[k]]).second) moved.push_back(act[h][moved[k]]);
+        for (int y : moved) {
+            Mask m = orb.rows[orb.orbitRows[y][0]] & ~orb.fixedMask;
+            for (Mask x : fixedSets)
+                nd.state[orb.orbitOfRow[orb.rowIndex[m | x]]] = GONE;
+        }
     }
+
     // Lagrangian of the cover: sum of shares plus each candidate's negative reduced cost
-    double evaluate(const Node& nd, const vector<int>& cand, vector<double>& rc) {
+    double evaluate(const Node& nd, const Lists& ls, vector<double>& rc) {
+        const vector<int>& cand = ls.cand;
         double L = 0;
         for (int e = 0; e < orb.elements; ++e)
             if (!nd.covered[e]) L += nd.share[e];
         for (size_t i = 0; i < cand.size(); ++i) {
             double r = orb.cost[cand[i]];
-            for (auto e : open(i))
+            for (auto e : ls.open(i))
                 r -= nd.share[e];
             rc[i] = r;
             if (r < 0) L += r;
@@ -373,12 +414,12 @@ struct Search {
 
     // subgradient steps; between full evaluations (every ten steps and wherever the bound
     // would cut) only the candidates whose reduced cost was under 0.25 at the last one count
-    double lagrangian(Node& nd, const vector<int>& cand, vector<double>& rc, int steps,
-                      int patience) {
+    double lagrangian(Node& nd, const Lists& ls, vector<double>& rc, int steps, int patience) {
+        const vector<int>& cand = ls.cand;
         vector<double> best = nd.share, grad(orb.elements);
         vector<int> near;
         auto full = [&] {
-            double L = evaluate(nd, cand, rc);
+            double L = evaluate(nd, ls, rc);
             near.clear();
             for (size_t i = 0; i < cand.size(); ++i)
                 if (rc[i] < 0.25) near.push_back(i);
@@ -390,7 +431,7 @@ struct Search {
                 if (!nd.covered[e]) L += nd.share[e];
             for (int i : near) {
                 double r = orb.cost[cand[i]];
-                for (auto e : open(i))
+                for (auto e : ls.open(i))
                     r -= nd.share[e];
                 rc[i] = r;
                 if (r < 0) L += r;
@@ -405,7 +446,7 @@ struct Search {
                 grad[e] = nd.covered[e] ? 0 : 1;
             for (int i : near)
                 if (rc[i] < 0)
-                    for (auto e : open(i))
+                    for (auto e : ls.open(i))
                         grad[e] -= 1;
             for (int e = 0; e < orb.elements; ++e) {
                 if (nd.covered[e] || (nd.share[e] <= 0 && grad[e] < 0)) grad[e] = 0;
@@ -427,14 +468,15 @@ struct Search {
             }
         }
         nd.share = best;
-        return evaluate(nd, cand, rc);
+        return evaluate(nd, ls, rc);
     }
 
     // the volume step: from a centre moved only where a full evaluation gains, along one
     // minus the cover of a running mean of the Lagrangian's orbits
-    double volume(Node& nd, const vector<int>& cand, vector<double>& rc, int steps, int patience) {
+    double volume(Node& nd, const Lists& ls, vector<double>& rc, int steps, int patience) {
+        const vector<int>& cand = ls.cand;
         vector<double> centre = nd.share, dir(orb.elements), mean(cand.size());
-        double best = evaluate(nd, cand, rc), target = nd.rowsLeft + 1.0, lambda = VOLUME_LAMBDA;
+        double best = evaluate(nd, ls, rc), target = nd.rowsLeft + 1.0, lambda = VOLUME_LAMBDA;
         for (size_t i = 0; i < cand.size(); ++i)
             mean[i] = rc[i] < 0;
         int still = 0;
@@ -444,7 +486,7 @@ struct Search {
                 dir[e] = nd.covered[e] ? 0 : 1;
             for (size_t i = 0; i < cand.size(); ++i)
                 if (mean[i] > 1e-6)
-                    for (auto e : open(i))
+                    for (auto e : ls.open(i))
                         dir[e] -= mean[i];
             for (int e = 0; e < orb.elements; ++e) {
                 if (nd.covered[e] || (centre[e] <= 0 && dir[e] < 0)) dir[e] = 0;
@@ -454,7 +496,7 @@ struct Search {
             double t = lambda * (target - best) / norm;
             for (int e = 0; e < orb.elements; ++e)
                 nd.share[e] = max(0.0, centre[e] + t * dir[e]);
-            double L = evaluate(nd, cand, rc);
+            double L = evaluate(nd, ls, rc);
             for (size_t i = 0; i < cand.size(); ++i)
                 mean[i] = (1 - VOLUME_MEAN) * mean[i] + VOLUME_MEAN * (rc[i] < 0);
             if (L > best + 1e-9) {
@@ -467,11 +509,11 @@ struct Search {
             }
         }
         nd.share = centre;
-        return evaluate(nd, cand, rc);
+        return evaluate(nd, ls, rc);
     }
 
     vector<long> atDepth = vector<long>(64, 0);
-    bool run(Node& nd, int depth) {
+    bool run(Node& nd, const Lists& from, int depth) {
         ++nodes;
         ++atDepth[min(depth, 63)];
         if (opt.progress && nodes % 2000 == 0) {
@@ -480,35 +522,38 @@ struct Search {
                 fprintf(stderr, " %ld", atDepth[d]);
             fprintf(stderr, "\n");
         }
-        vector<int> cand;
+        Lists ls;
+        const Lists* src = &from;
         vector<double> rc;
         vector<int> count(orb.elements), last(orb.elements);
         double L = 0;
         for (;;) {
-            cand.clear();
-            openStart.assign(1, 0);
-            openElements.clear();
+            Lists next;
             fill(count.begin(), count.end(), 0);
-            for (size_t o = 0; o < nd.state.size(); ++o) {
+            for (size_t i = 0; i < src->cand.size(); ++i) {
+                int o = src->cand[i];
                 if (nd.state[o] != AVAIL) continue;
                 if (orb.cost[o] > nd.rowsLeft) {
                     nd.state[o] = OUT;
                     continue;
                 }
-                size_t before = openElements.size();
-                for (auto e : orb.covers[o])
+                size_t before = next.elems.size();
+                for (auto e : src->open(i))
                     if (!nd.covered[e]) {
-                        openElements.push_back(e);
+                        next.elems.push_back(e);
                         ++count[e];
                         last[e] = o;
                     }
-                if (openElements.size() == before) {
+                if (next.elems.size() == before) {
                     nd.state[o] = OUT;
                     continue;
                 }
-                cand.push_back(o);
-                openStart.push_back(openElements.size());
+                next.cand.push_back(o);
+                next.start.push_back(next.elems.size());
             }
+            ls = std::move(next);
+            src = &ls;
+            const vector<int>& cand = ls.cand;
             bool anyOpen = false;
             int forced = -1;
             for (int e = 0; e < orb.elements; ++e) {
@@ -529,8 +574,8 @@ struct Search {
                 for (int e = 0; e < orb.elements; ++e)
                     nd.share[e] = nd.covered[e] ? 0 : 1e9;
                 for (size_t i = 0; i < cand.size(); ++i) {
-                    double each = (double)orb.cost[cand[i]] / open(i).size();
-                    for (auto e : open(i))
+                    double each = (double)orb.cost[cand[i]] / ls.open(i).size();
+                    for (auto e : ls.open(i))
                         nd.share[e] = min(nd.share[e], each);
                 }
             }
@@ -538,8 +583,8 @@ struct Search {
             int steps = depth == 0                  ? opt.rootSteps
                         : depth <= opt.shallowDepth ? opt.shallowSteps
                                                     : opt.deepSteps;
-            L = depth <= opt.shallowDepth ? volume(nd, cand, rc, steps, depth == 0 ? 50 : 5)
-                                          : lagrangian(nd, cand, rc, steps, 5);
+            L = depth <= opt.shallowDepth ? volume(nd, ls, rc, steps, depth == 0 ? 50 : 5)
+                                          : lagrangian(nd, ls, rc, steps, 5);
             if (depth == 0 && rootBound == 0) {
                 rootBound = L;
                 if (opt.rootOnly) return false;
@@ -559,6 +604,7 @@ struct Search {
             break;
         }
         if (depth == 0 && opt.progress) {
+            const vector<int>& cand = ls.cand;
             int left = 0;
             for (int o : cand)
                 left += nd.state[o] == AVAIL;
@@ -570,8 +616,8 @@ struct Search {
         for (int e = 0; e < orb.elements; ++e)
             if (!nd.covered[e] && (branch < 0 || nd.share[e] > nd.share[branch])) branch = e;
         vector<double> rcOf(nd.state.size(), 0);
-        for (size_t i = 0; i < cand.size(); ++i)
-            rcOf[cand[i]] = rc[i];
+        for (size_t i = 0; i < ls.cand.size(); ++i)
+            rcOf[ls.cand[i]] = rc[i];
         vector<pair<double, int>> choice;
         for (int o : undominated(nd, branch))
             choice.push_back({rcOf[o], o});
@@ -580,24 +626,11 @@ struct Search {
             if (nd.state[o] != AVAIL) continue;
             Node child = nd;
             take(child, o);
-            if (run(child, depth + 1)) return true;
+            if (run(child, ls, depth + 1)) return true;
             if (depth == 0 && opt.progress)
                 fprintf(stderr, "root branch: %zu choices, rc %.3f, nodes %ld\n", choice.size(), r,
                         nodes);
-            // bar the orbit of o under the maps kept
-            vector<int> stack{o};
-            nd.state[o] = GONE;
-            while (!stack.empty()) {
-                int x = stack.back();
-                stack.pop_back();
-                for (int h : nd.maps) {
-                    int y = act[h][x];
-                    if (nd.state[y] != GONE) {
-                        nd.state[y] = GONE;
-                        stack.push_back(y);
-                    }
-                }
-            }
+            bar(nd, o);
         }
         return false;
     }
@@ -697,6 +730,12 @@ int main(int argc, char** argv) {
         fprintf(stderr, "class out of 1..%d\n", nc);
         return 2;
     }
+    Lists all; // every orbit with all its elements: the root's lists are built from it
+    for (size_t o = 0; o < orb.orbitRows.size(); ++o) {
+        all.cand.push_back(o);
+        all.elems.insert(all.elems.end(), orb.covers[o].begin(), orb.covers[o].end());
+        all.start.push_back(all.elems.size());
+    }
     bool any = false;
     for (int c = lo; c <= hi; ++c) {
         auto t0 = chrono::steady_clock::now();
@@ -710,6 +749,7 @@ int main(int argc, char** argv) {
         nd.rowsLeft = rows;
         nd.maps.resize(s.act.size());
         iota(nd.maps.begin(), nd.maps.end(), 0);
+        if (orb.fixedMask) nd.blocks = {orb.fixedMask};
         for (size_t o = 0; o < orb.orbitRows.size(); ++o) {
             int k = orb.classOfOrbit[o];
             if (k >= 0 && (int)o != first && (k < c - 1 || opt.oneFull)) nd.state[o] = GONE;
@@ -730,7 +770,7 @@ int main(int argc, char** argv) {
                 f << "\n";
             }
         }
-        bool ok = s.run(nd, 0);
+        bool ok = s.run(nd, all, 0);
         double sec = chrono::duration<double>(chrono::steady_clock::now() - t0).count();
         printf("class %d/%d: %s nodes=%ld seconds=%.1f root=%.3f maps=%zu\n", c, nc,
                ok ? "TABLE" : "none", s.nodes, sec, s.rootBound, s.act.size());
