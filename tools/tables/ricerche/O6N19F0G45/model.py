@@ -61,6 +61,7 @@ class Model:
         self.bound = bound
         self.room = bound - int(sum(t.size[o] for o in held))
         self.trivial = None
+        self._matrix = None
         self.n_fives = len(cover.meets)
         free = [o for o in range(len(t.row_orbits)) if o not in held and o not in part.barred]
         col = {o: i for i, o in enumerate(free)}
@@ -85,10 +86,14 @@ class Model:
         return f"x{self.vars[i]}"
 
     def matrix(self):
-        """The cover rows as a 0/1 sparse matrix, rows by variables."""
-        data = [(r, c) for r, cols in enumerate(self.rows) for c in cols]
-        return csr_matrix((np.ones(len(data)), ([d[0] for d in data], [d[1] for d in data])),
-                          shape=(len(self.rows), len(self.vars)))
+        """The cover rows as a 0/1 sparse matrix, rows by variables (built once; the
+        relaxation and every dual bound of the part share it)."""
+        if self._matrix is None:
+            data = [(r, c) for r, cols in enumerate(self.rows) for c in cols]
+            self._matrix = csr_matrix(
+                (np.ones(len(data)), ([d[0] for d in data], [d[1] for d in data])),
+                shape=(len(self.rows), len(self.vars)))
+        return self._matrix
 
     def lp_relaxation(self, seconds=30):
         """Least size of a fractional cover (HiGHS): a float, None if there is none,
