@@ -44,8 +44,7 @@ def main():
     given = part.fixed[0]
     if given not in orbits or not part.allowed[orbits].all():
         raise SystemExit("the block does not lie in that part")
-    zero = of_size if args.k == 0 else np.zeros_like(of_size)
-    classes = runner.split_classes(part, zero)
+    classes = runner.split_classes(part, runner.split_mask(args.size, args.k))
     where = {o: j for j, c in enumerate(classes, 1) for o in c}
     j = min(where[o] for o in orbits if o != given)
     print(f"{len(classes)} subparts; the block of {len(rows)} rows lies in subpart {j}")
