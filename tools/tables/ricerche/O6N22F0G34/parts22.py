@@ -10,7 +10,8 @@ at most ROWS rows) asked of `cbc` on one thread, heuristics off, under a time li
 open is split once more: the remaining orbits into classes under the maps that keep the part's
 orbit, each such class a subpart with its first orbit given too and the earlier ones barred.
 With --branch a subpart left open is branched on the four or pair fewest free orbits meet, each
-of those orbits given in turn and the ones before it barred.
+of those orbits given in turn and the ones before it barred; with --rebranch a branch left open is
+branched once more in the same way (part 6.8.56 into 6.8.56.1, 6.8.56.2, ...).
 
 Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
 and compared row by row with what was meant before its answer counts.  A solution is taken only
@@ -20,6 +21,7 @@ Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60
                                       [--parts FIRST-LAST] [--no-split] [--work DIR]
                                       [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
                                       [--branch] [--branches FIRST-LAST]
+                                      [--rebranch] [--sub-branches FIRST-LAST]
 Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
 (none: cbc's word or an element no orbit left meets; open; TABLE) and seconds.
 """
@@ -277,14 +279,16 @@ def part_model(t, covers, given, allowed, rows):
     return Model(t.six_size, free, elements, rows_left)
 
 
-def branch(t, covers, given, allowed, model, args, work, label):
-    """Split an open subpart on the element that fewest free orbits meet: each of them given
-    in turn, the ones before it barred.  Returns 1 when a branch stays open, else 0."""
+def branch(t, covers, given, allowed, model, args, work, label, level=1):
+    """Split an open subpart (level 1) or, with --rebranch, an open branch of it (level 2) on
+    the element that fewest free orbits meet: each of them given in turn, the ones before it
+    barred.  Returns 1 when a branch stays open, else 0."""
+    again = level == 1 and args.rebranch
     element = min(model.elements, key=len)
     print(f"{label}: branched on an element of {len(element)} orbits", flush=True)
     allowed = allowed.copy()
     still_open = 0
-    first, last = args.branches or (1, len(element))
+    first, last = (args.branches if level == 1 else args.sub_branches) or (1, len(element))
     if first > 1:
         still_open = 1
     for k, orbit in enumerate(element):
@@ -299,12 +303,19 @@ def branch(t, covers, given, allowed, model, args, work, label):
         if m is None:
             print(f"{bl}: none (an element no orbit left meets)", flush=True)
             continue
-        st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work, "br")
+        if again and args.sub_branches:
+            # the branch is known to be open: go straight to the sub-branches asked
+            st, ch, dt = "open", [], 0.0
+        else:
+            st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work,
+                               "br")
         print(f"{bl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, {dt:.1f} s",
               flush=True)
         if st == "table":
             n, path = report_table(t, given + [orbit] + ch, args.rows, bl, args.found)
             print(f"{bl}: TABLE of {n} rows in {path}", flush=True)
+        elif st == "open" and again:
+            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl, 2)
         elif st == "open":
             still_open = 1
     return still_open
@@ -353,12 +364,21 @@ def main():
     ap.add_argument("--branches", type=span, default=None,
                     help="FIRST-LAST of the branches, from 1 (the others left open); the "
                          "subparts asked go straight to these branches, not asked whole first")
+    ap.add_argument("--rebranch", action="store_true",
+                    help="with --branch, branch a branch left open once more in the same way")
+    ap.add_argument("--sub-branches", type=span, default=None,
+                    help="FIRST-LAST of the sub-branches of each branch, from 1; the branches "
+                         "asked go straight to these sub-branches, not asked first")
     ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
     ap.add_argument("--split-at-once", action="store_true",
                     help="split every part without asking it whole (parts known open)")
     ap.add_argument("--work", default=None, help="folder for the models")
     ap.add_argument("--found", default=".", help="folder for the tables found")
     args = ap.parse_args()
+    if args.rebranch and not args.branch:
+        ap.error("--rebranch needs --branch")
+    if args.sub_branches and not args.rebranch:
+        ap.error("--sub-branches needs --rebranch")
     try:
         cycles = o22.parse_type(args.type)
     except ValueError as e:
