@@ -20,16 +20,19 @@ orbit barred above and the element, so it takes a table of the branching onto on
 least orbit of the first class it meets.
 
 Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
-and compared row by row with what was meant before its answer counts.  A solution is taken only
-when checker22.py, written apart, finds it a table.
+and compared row by row with what was meant before its answer counts.  With --highs the models
+are asked of HiGHS instead (scipy's milp, under the same time limit), its matrix built straight
+from the model.  A solution is taken only when checker22.py, written apart, finds it a table.
 
 Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60]
                                       [--parts FIRST-LAST] [--no-split] [--work DIR]
                                       [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
                                       [--branch] [--branches FIRST-LAST]
                                       [--rebranch] [--sub-branches FIRST-LAST] [--by-classes]
+                                      [--highs]
 Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
-(none: cbc's word or an element no orbit left meets; open; TABLE) and seconds.
+(none: cbc's word, HiGHS's with --highs, or an element no orbit left meets; open; TABLE) and
+seconds.
 """
 import argparse
 import gzip
@@ -41,6 +44,8 @@ from itertools import permutations, product
 from math import gcd
 
 import numpy as np
+from scipy.optimize import Bounds, LinearConstraint, milp
+from scipy.sparse import csr_matrix
 
 import checker22
 import orbits22 as o22
@@ -157,8 +162,31 @@ def read_back(lp_path, model, work):
     os.remove(path)
 
 
-def solve(model, title, secs, work, tag):
-    """cbc's answer on a model: ('none'|'open'|'table', chosen orbits, seconds)."""
+def solve_highs(model, secs):
+    """HiGHS's answer on a model: ('none'|'open'|'table', chosen orbits, seconds)."""
+    column = {v: i for i, v in enumerate(model.variables)}
+    rows = [r for r, e in enumerate(model.elements) for _ in e]
+    cols = [column[v] for e in model.elements for v in e]
+    cover = csr_matrix((np.ones(len(rows)), (rows, cols)),
+                       shape=(len(model.elements), len(column)))
+    size = np.array([float(model.sizes[v]) for v in model.variables])
+    t0 = time.time()
+    within = [LinearConstraint(cover, lb=1), LinearConstraint(size[None, :], ub=model.rows_left)]
+    res = milp(size, integrality=np.ones(len(column)), bounds=Bounds(0, 1), constraints=within,
+               options={"time_limit": secs})
+    dt = time.time() - t0
+    if res.status == 2:
+        return "none", [], dt
+    if res.x is None:
+        return "open", [], dt
+    return "table", [model.variables[i] for i in np.nonzero(res.x > 0.5)[0]], dt
+
+
+def solve(model, title, secs, work, tag, highs=False):
+    """cbc's answer on a model, or HiGHS's with highs: ('none'|'open'|'table', chosen orbits,
+    seconds)."""
+    if highs:
+        return solve_highs(model, secs)
     lp = os.path.join(work, f"{tag}.lp")
     sol = os.path.join(work, f"{tag}.sol")
     for p in (lp, sol):
@@ -380,7 +408,7 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
             st, ch, dt = "open", [], 0.0
         else:
             st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work,
-                               "br")
+                               "br", args.highs)
         print(f"{bl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, {dt:.1f} s",
               flush=True)
         if st == "table":
@@ -446,6 +474,8 @@ def main():
                     help="with --branch, one branch per class of the element's orbits under the "
                          "maps of fixed positions keeping what is given (branches numbered by "
                          "class)")
+    ap.add_argument("--highs", action="store_true",
+                    help="ask HiGHS (scipy's milp) instead of cbc")
     ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
     ap.add_argument("--split-at-once", action="store_true",
                     help="split every part without asking it whole (parts known open)")
@@ -489,7 +519,8 @@ def main():
         if args.split_at_once:
             status, chosen, dt = "open", [], 0.0
         else:
-            status, chosen, dt = solve(model, f"{name} {label}", args.secs, work, "part")
+            status, chosen, dt = solve(model, f"{name} {label}", args.secs, work, "part",
+                                       args.highs)
         print(f"{label}: {len(model.variables)} orbits, {len(model.elements)} elements, "
               f"{status}, {dt:.1f} s", flush=True)
         if status == "table":
@@ -524,7 +555,7 @@ def main():
                 # the subpart is known to be open: go straight to the branches asked
                 st, ch, dt = "open", [], 0.0
             else:
-                st, ch, dt = solve(m, f"{name} {sl}", args.split_secs, work, "sub")
+                st, ch, dt = solve(m, f"{name} {sl}", args.split_secs, work, "sub", args.highs)
             print(f"{sl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, "
                   f"{dt:.1f} s", flush=True)
             if st == "table":
