@@ -76,6 +76,52 @@ def stabiliser_sound(cycles, class_numbers):
     return True
 
 
+def subpart_node(t, covers, part, subpart):
+    """Orbits given, orbits allowed and model of a subpart (numbered from 1), as parts22 does."""
+    rep = int(np.nonzero(t.six_class == part - 1)[0][0])
+    allowed = t.six_class >= part - 1
+    sub, _ = parts22.sub_classes(t, rep, [v for v in np.nonzero(allowed)[0] if v != rep])
+    sub_rep = min(v for v, c in sub.items() if c == subpart - 1)
+    allowed = allowed.copy()
+    allowed[[v for v, c in sub.items() if c < subpart - 1]] = False
+    allowed[rep] = False
+    return [rep, sub_rep], allowed, parts22.part_model(t, covers, [rep, sub_rep], allowed, 46)
+
+
+def class_maps_sound(cycles, part, subpart):
+    """Branching a subpart and then its first branch by classes: every map grouping the
+    element's orbits commutes with the permutation, keeps each orbit given, the orbits allowed
+    and the element's orbits, and takes each class onto itself.  Returns the class counts."""
+    t = o22.TypeOrbits(cycles)
+    covers = t.covers()
+    given, allowed, model = subpart_node(t, covers, part, subpart)
+    kept, counts = [parts22.fixed_of_orbit(t, g) for g in given], []
+    for _ in range(2):
+        e = min(range(len(model.elements)), key=lambda i: len(model.elements[i]))
+        element = model.elements[e]
+        kept = kept + [parts22.fixed_of_cover(t, model.sources[e])]
+        groups = parts22.element_classes(t, element, kept)
+        counts.append((len(element), len(groups)))
+        for h in parts22.fixed_maps(t, kept):
+            if any(h[t.perm[x]] != t.perm[h[x]] for x in range(o22.N)):
+                return None
+            img = t.six_orbit[o22.SIXES.image(h)[t.six_reps]]
+            if any(img[g] != g for g in given) or not np.array_equal(allowed[img], allowed):
+                return None
+            if sorted(int(img[v]) for v in covers[model.sources[e]]) != covers[
+                    model.sources[e]].tolist():
+                return None
+            if any(sorted(int(img[v]) for v in g) != g for g in groups):
+                return None
+        orbit = groups[0][0]
+        allowed = allowed.copy()
+        allowed[groups[0]] = False
+        given = given + [orbit]
+        kept = kept + [parts22.fixed_of_orbit(t, orbit)]
+        model = parts22.part_model(t, covers, given, allowed, 46)
+    return counts
+
+
 def orbit_index(family, t):
     least, _ = o22.orbit_ids(family, t.perm, t.order)
     return least
@@ -108,6 +154,10 @@ def main():
     for text in ("5,3,3,2", "10,4", "8,3,3,2"):
         results.append((f"{text}: maps splitting a part keep its orbit",
                         stabiliser_sound(o22.parse_type(text), (0, 3, 10)), True))
+    for text, part, subpart, counts in (("8,3", 6, 8, [(424, 14), (423, 33)]),
+                                        ("5,3,3,2", 1, 1, [(254, 18), (254, 18)])):
+        results.append((f"{text}: {part}.{subpart} by classes, orbits and classes, maps sound",
+                        class_maps_sound(o22.parse_type(text), part, subpart), counts))
     bad = False
     for what, got, want in results:
         print(f"{what}: {got} (recorded {want}) {'ok' if got == want else 'DIFFERS'}")

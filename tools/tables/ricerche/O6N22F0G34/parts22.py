@@ -10,18 +10,29 @@ at most ROWS rows) asked of `cbc` on one thread, heuristics off, under a time li
 open is split once more: the remaining orbits into classes under the maps that keep the part's
 orbit, each such class a subpart with its first orbit given too and the earlier ones barred.
 With --branch a subpart left open is branched on the four or pair fewest free orbits meet, each
-of those orbits given in turn and the ones before it barred.
+of those orbits given in turn and the ones before it barred; with --rebranch a branch left open is
+branched once more in the same way (part 6.8.56 into 6.8.56.1, 6.8.56.2, ...).  With --by-classes
+a branching gives one branch to each class of the element's orbits under the maps of the fixed
+positions that keep the fixed positions of every orbit given and of every element branched on:
+the least orbit of the class given, the orbits of the classes before it barred, the branches
+numbered by class.  Such a map commutes with the permutation and keeps every orbit given, every
+orbit barred above and the element, so it takes a table of the branching onto one holding the
+least orbit of the first class it meets.
 
 Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
-and compared row by row with what was meant before its answer counts.  A solution is taken only
-when checker22.py, written apart, finds it a table.
+and compared row by row with what was meant before its answer counts.  With --highs the models
+are asked of HiGHS instead (scipy's milp, under the same time limit), its matrix built straight
+from the model.  A solution is taken only when checker22.py, written apart, finds it a table.
 
 Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60]
                                       [--parts FIRST-LAST] [--no-split] [--work DIR]
                                       [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
                                       [--branch] [--branches FIRST-LAST]
+                                      [--rebranch] [--sub-branches FIRST-LAST] [--by-classes]
+                                      [--highs]
 Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
-(none: cbc's word or an element no orbit left meets; open; TABLE) and seconds.
+(none: cbc's word, HiGHS's with --highs, or an element no orbit left meets; open; TABLE) and
+seconds.
 """
 import argparse
 import gzip
@@ -33,6 +44,8 @@ from itertools import permutations, product
 from math import gcd
 
 import numpy as np
+from scipy.optimize import Bounds, LinearConstraint, milp
+from scipy.sparse import csr_matrix
 
 import checker22
 import orbits22 as o22
@@ -55,11 +68,12 @@ def wrap_terms(head, terms):
 class Model:
     """One part: orbits that may be taken, elements to meet, rows left."""
 
-    def __init__(self, sizes, variables, elements, rows_left):
+    def __init__(self, sizes, variables, elements, rows_left, sources):
         self.sizes = sizes                    # rows of every orbit, by orbit number
         self.variables = sorted(variables)
         self.elements = elements              # list of sorted orbit lists, one an element
         self.rows_left = rows_left
+        self.sources = sources                # the four or pair orbit of each element
 
     def lp_text(self, title):
         size = {v: int(self.sizes[v]) for v in self.variables}
@@ -148,8 +162,31 @@ def read_back(lp_path, model, work):
     os.remove(path)
 
 
-def solve(model, title, secs, work, tag):
-    """cbc's answer on a model: ('none'|'open'|'table', chosen orbits, seconds)."""
+def solve_highs(model, secs):
+    """HiGHS's answer on a model: ('none'|'open'|'table', chosen orbits, seconds)."""
+    column = {v: i for i, v in enumerate(model.variables)}
+    rows = [r for r, e in enumerate(model.elements) for _ in e]
+    cols = [column[v] for e in model.elements for v in e]
+    cover = csr_matrix((np.ones(len(rows)), (rows, cols)),
+                       shape=(len(model.elements), len(column)))
+    size = np.array([float(model.sizes[v]) for v in model.variables])
+    t0 = time.time()
+    within = [LinearConstraint(cover, lb=1), LinearConstraint(size[None, :], ub=model.rows_left)]
+    res = milp(size, integrality=np.ones(len(column)), bounds=Bounds(0, 1), constraints=within,
+               options={"time_limit": secs})
+    dt = time.time() - t0
+    if res.status == 2:
+        return "none", [], dt
+    if res.x is None:
+        return "open", [], dt
+    return "table", [model.variables[i] for i in np.nonzero(res.x > 0.5)[0]], dt
+
+
+def solve(model, title, secs, work, tag, highs=False):
+    """cbc's answer on a model, or HiGHS's with highs: ('none'|'open'|'table', chosen orbits,
+    seconds)."""
+    if highs:
+        return solve_highs(model, secs)
     lp = os.path.join(work, f"{tag}.lp")
     sol = os.path.join(work, f"{tag}.sol")
     for p in (lp, sol):
@@ -262,49 +299,124 @@ def part_model(t, covers, given, allowed, rows):
     """The model with the orbits given taken and only the allowed ones free, or None when an
     element is met by no orbit left."""
     rows_left = rows - sum(int(t.six_size[g]) for g in given)
-    elements = []
+    elements, sources = [], []
     gset = set(given)
-    for cov in covers:
+    for c, cov in enumerate(covers):
         if gset.intersection(cov.tolist()):
             continue
         left = [int(v) for v in cov if allowed[v]]
         if not left:
             return None
         elements.append(left)
+        sources.append(c)
     if rows_left < 0:
         return None
     free = sorted({v for e in elements for v in e})
-    return Model(t.six_size, free, elements, rows_left)
+    return Model(t.six_size, free, elements, rows_left, sources)
 
 
-def branch(t, covers, given, allowed, model, args, work, label):
-    """Split an open subpart on the element that fewest free orbits meet: each of them given
-    in turn, the ones before it barred.  Returns 1 when a branch stays open, else 0."""
-    element = min(model.elements, key=len)
-    print(f"{label}: branched on an element of {len(element)} orbits", flush=True)
+def fixed_of_orbit(t, orbit):
+    """The fixed positions in the six-sets of an orbit (the same in each of them)."""
+    first = sum(t.cycles)
+    return frozenset(x for x in range(first, o22.N) if (int(o22.SIXES.masks[t.six_reps[orbit]])
+                                                         >> x) & 1)
+
+
+def fixed_of_cover(t, c):
+    """The fixed positions in the fours (or pairs) of cover c, numbered as t.covers() does."""
+    nf = len(t.four_reps)
+    mask = int(o22.FOURS.masks[t.four_reps[c]] if c < nf else o22.PAIRS.masks[t.pair_reps[c - nf]])
+    return frozenset(x for x in range(sum(t.cycles), o22.N) if (mask >> x) & 1)
+
+
+def fixed_maps(t, kept):
+    """Transpositions of fixed positions generating the maps that keep each set in kept: every
+    fixed position may go to any other lying in the same sets of kept."""
+    blocks = {}
+    for x in range(sum(t.cycles), o22.N):
+        blocks.setdefault(tuple(x in k for k in kept), []).append(x)
+    gens = []
+    for block in blocks.values():
+        for a, b in zip(block, block[1:]):
+            p = list(range(o22.N))
+            p[a], p[b] = b, a
+            gens.append(p)
+    return gens
+
+
+def element_classes(t, element, kept):
+    """The orbits of an element in classes under fixed_maps(t, kept), each class a list, the
+    classes in the order of their least orbit."""
+    index = {v: i for i, v in enumerate(element)}
+    parent = list(range(len(element)))
+
+    def find(x):
+        while parent[x] != x:
+            parent[x] = parent[parent[x]]
+            x = parent[x]
+        return x
+    for g in fixed_maps(t, kept):
+        img = t.six_orbit[o22.SIXES.image(g)[t.six_reps]]
+        for v in element:
+            ra, rb = find(index[v]), find(index[int(img[v])])
+            if ra != rb:
+                parent[max(ra, rb)] = min(ra, rb)
+    classes = {}
+    for v in element:
+        classes.setdefault(find(index[v]), []).append(v)
+    return sorted(classes.values())
+
+
+def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=None):
+    """Split an open subpart (level 1) or, with --rebranch, an open branch of it (level 2) on
+    the element that fewest free orbits meet: each of them given in turn, the ones before it
+    barred, or with --by-classes the least orbit of each class, the classes before it barred
+    (kept: the fixed positions of the orbits given and the elements branched on above).
+    Returns 1 when a branch stays open, else 0."""
+    again = level == 1 and args.rebranch
+    e = min(range(len(model.elements)), key=lambda i: len(model.elements[i]))
+    element = model.elements[e]
+    if args.by_classes:
+        kept = kept or [fixed_of_orbit(t, g) for g in given]
+        kept = kept + [fixed_of_cover(t, model.sources[e])]
+        groups = element_classes(t, element, kept)
+        print(f"{label}: branched on an element of {len(element)} orbits in {len(groups)} "
+              f"classes", flush=True)
+    else:
+        groups = [[v] for v in element]
+        print(f"{label}: branched on an element of {len(element)} orbits", flush=True)
     allowed = allowed.copy()
     still_open = 0
-    first, last = args.branches or (1, len(element))
+    first, last = (args.branches if level == 1 else args.sub_branches) or (1, len(groups))
     if first > 1:
         still_open = 1
-    for k, orbit in enumerate(element):
+    for k, group in enumerate(groups):
+        orbit = group[0]
         if k + 1 > last:
             return 1
         if k + 1 < first:
-            allowed[orbit] = False
+            allowed[group] = False
             continue
         m = part_model(t, covers, given + [orbit], allowed, args.rows)
-        allowed[orbit] = False
+        allowed[group] = False
         bl = f"{label}.{k + 1}"
         if m is None:
             print(f"{bl}: none (an element no orbit left meets)", flush=True)
             continue
-        st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work, "br")
+        if again and args.sub_branches:
+            # the branch is known to be open: go straight to the sub-branches asked
+            st, ch, dt = "open", [], 0.0
+        else:
+            st, ch, dt = solve(m, f"{o22.type_name(t.cycles)} {bl}", args.split_secs, work,
+                               "br", args.highs)
         print(f"{bl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, {dt:.1f} s",
               flush=True)
         if st == "table":
             n, path = report_table(t, given + [orbit] + ch, args.rows, bl, args.found)
             print(f"{bl}: TABLE of {n} rows in {path}", flush=True)
+        elif st == "open" and again:
+            below = kept + [fixed_of_orbit(t, orbit)] if args.by_classes else None
+            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl, 2, below)
         elif st == "open":
             still_open = 1
     return still_open
@@ -353,12 +465,29 @@ def main():
     ap.add_argument("--branches", type=span, default=None,
                     help="FIRST-LAST of the branches, from 1 (the others left open); the "
                          "subparts asked go straight to these branches, not asked whole first")
+    ap.add_argument("--rebranch", action="store_true",
+                    help="with --branch, branch a branch left open once more in the same way")
+    ap.add_argument("--sub-branches", type=span, default=None,
+                    help="FIRST-LAST of the sub-branches of each branch, from 1; the branches "
+                         "asked go straight to these sub-branches, not asked first")
+    ap.add_argument("--by-classes", action="store_true",
+                    help="with --branch, one branch per class of the element's orbits under the "
+                         "maps of fixed positions keeping what is given (branches numbered by "
+                         "class)")
+    ap.add_argument("--highs", action="store_true",
+                    help="ask HiGHS (scipy's milp) instead of cbc")
     ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
     ap.add_argument("--split-at-once", action="store_true",
                     help="split every part without asking it whole (parts known open)")
     ap.add_argument("--work", default=None, help="folder for the models")
     ap.add_argument("--found", default=".", help="folder for the tables found")
     args = ap.parse_args()
+    if args.rebranch and not args.branch:
+        ap.error("--rebranch needs --branch")
+    if args.sub_branches and not args.rebranch:
+        ap.error("--sub-branches needs --rebranch")
+    if args.by_classes and not args.branch:
+        ap.error("--by-classes needs --branch")
     try:
         cycles = o22.parse_type(args.type)
     except ValueError as e:
@@ -390,7 +519,8 @@ def main():
         if args.split_at_once:
             status, chosen, dt = "open", [], 0.0
         else:
-            status, chosen, dt = solve(model, f"{name} {label}", args.secs, work, "part")
+            status, chosen, dt = solve(model, f"{name} {label}", args.secs, work, "part",
+                                       args.highs)
         print(f"{label}: {len(model.variables)} orbits, {len(model.elements)} elements, "
               f"{status}, {dt:.1f} s", flush=True)
         if status == "table":
@@ -425,7 +555,7 @@ def main():
                 # the subpart is known to be open: go straight to the branches asked
                 st, ch, dt = "open", [], 0.0
             else:
-                st, ch, dt = solve(m, f"{name} {sl}", args.split_secs, work, "sub")
+                st, ch, dt = solve(m, f"{name} {sl}", args.split_secs, work, "sub", args.highs)
             print(f"{sl}: {len(m.variables)} orbits, {len(m.elements)} elements, {st}, "
                   f"{dt:.1f} s", flush=True)
             if st == "table":
