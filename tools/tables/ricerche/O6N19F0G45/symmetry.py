@@ -244,19 +244,25 @@ class TypeOrbits:
         reps = np.array([self.row_orbits[o][0] for o in orbits], dtype=np.int64)
         return self.row_orbit[self.rows.image(perm, reps)]
 
-    def classes(self, orbits, maps):
+    def classes(self, orbits, maps, chunk=2000):
         """Classes of the given orbits under the group the maps generate, ordered by their
-        first orbit (the orbit of least six-set)."""
+        first orbit (the orbit of least six-set).  The maps are taken `chunk` at a time
+        and only the distinct pairs (orbit, image) are kept, so memory stays small when
+        there are many maps (up to 100,000 drawn from the normalizer)."""
         orbits = np.array(sorted(orbits), dtype=np.int64)
-        if len(orbits) == 0:
+        n = len(orbits)
+        if n == 0:
             return []
         where = np.full(len(self.row_orbits), -1, dtype=np.int64)
-        where[orbits] = np.arange(len(orbits))
-        a, b = [np.arange(len(orbits))], [np.arange(len(orbits))]
-        for perm in maps:
-            a.append(np.arange(len(orbits)))
-            b.append(where[self.orbit_images(perm, orbits)])
-        labels = components(len(orbits), np.concatenate(a), np.concatenate(b))
+        where[orbits] = np.arange(n)
+        pairs = np.arange(n) * (n + 1)  # each orbit with itself
+        for start in range(0, len(maps), chunk):
+            images = np.array([where[self.orbit_images(perm, orbits)]
+                               for perm in maps[start:start + chunk]])
+            if (images < 0).any():
+                raise ValueError("a map carries one of the orbits outside the set given")
+            pairs = np.unique(np.concatenate([pairs, (np.arange(n) * n + images).ravel()]))
+        labels = components(n, pairs // n, pairs % n)
         return [[int(orbits[i]) for i in g] for g in ordered_groups(labels, orbits)]
 
     def normalizer_generators(self):
