@@ -271,27 +271,33 @@ def stabiliser_generators(t, orbit):
     return gens
 
 
-def sub_classes(t, orbit, candidates):
-    """Classes of the candidate orbits under the maps keeping the orbit, least six-set first."""
-    chosen = np.zeros(len(t.six_reps), dtype=bool)
-    chosen[list(candidates)] = True
-    n = len(t.six_reps)
-    parent = list(range(n))
+def classes_of(t, maps, orbits):
+    """The orbits given in classes under the maps (permutations of positions): each orbit to the
+    least orbit of its class."""
+    parent = {}
 
     def find(x):
+        parent.setdefault(x, x)
         while parent[x] != x:
             parent[x] = parent[parent[x]]
             x = parent[x]
         return x
-    for g in stabiliser_generators(t, orbit):
+    for g in maps:
         img = t.six_orbit[o22.SIXES.image(g)[t.six_reps]]
-        for a in np.nonzero(chosen)[0]:
-            ra, rb = find(int(a)), find(int(img[a]))
+        for a in orbits:
+            ra, rb = find(a), find(int(img[a]))
             if ra != rb:
                 parent[max(ra, rb)] = min(ra, rb)
+    return {a: find(a) for a in orbits}
+
+
+def sub_classes(t, orbit, candidates):
+    """Classes of the candidate orbits under the maps keeping the orbit, least six-set first."""
+    chosen = sorted({int(x) for x in candidates})
+    roots = classes_of(t, stabiliser_generators(t, orbit), chosen)
     number, cls = {}, {}
-    for x in np.nonzero(chosen)[0]:
-        cls[int(x)] = number.setdefault(find(int(x)), len(number))
+    for x in chosen:
+        cls[x] = number.setdefault(roots[x], len(number))
     return cls, len(number)
 
 
@@ -347,23 +353,10 @@ def fixed_maps(t, kept):
 def element_classes(t, element, kept):
     """The orbits of an element in classes under fixed_maps(t, kept), each class a list, the
     classes in the order of their least orbit."""
-    index = {v: i for i, v in enumerate(element)}
-    parent = list(range(len(element)))
-
-    def find(x):
-        while parent[x] != x:
-            parent[x] = parent[parent[x]]
-            x = parent[x]
-        return x
-    for g in fixed_maps(t, kept):
-        img = t.six_orbit[o22.SIXES.image(g)[t.six_reps]]
-        for v in element:
-            ra, rb = find(index[v]), find(index[int(img[v])])
-            if ra != rb:
-                parent[max(ra, rb)] = min(ra, rb)
+    roots = classes_of(t, fixed_maps(t, kept), [int(v) for v in element])
     classes = {}
     for v in element:
-        classes.setdefault(find(index[v]), []).append(v)
+        classes.setdefault(roots[int(v)], []).append(v)
     return sorted(classes.values())
 
 
