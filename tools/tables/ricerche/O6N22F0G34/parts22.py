@@ -11,7 +11,7 @@ open is split once more: the remaining orbits into classes under the maps that k
 orbit, each such class a subpart with its first orbit given too and the earlier ones barred.
 With --branch a subpart left open is branched on the four or pair fewest free orbits meet, each
 of those orbits given in turn and the ones before it barred; with --rebranch a branch left open is
-branched once more in the same way (part 6.8.56 into 6.8.56.1, 6.8.56.2, ...).  With --by-classes
+branched once more in the same way (branch 6.8.56 into 6.8.56.1, 6.8.56.2, ...).  With --by-classes
 a branching gives one branch to each class of the element's orbits under the maps of the fixed
 positions that keep the fixed positions of every orbit given and of every element branched on:
 the least orbit of the class given, the orbits of the classes before it barred, the branches
