@@ -13,6 +13,8 @@ run_cbc      writes the 0-1 model as an LP file in short lines, has `cbc` import
              integrality of that export with the model meant, and only then asks `cbc` (one
              thread, heuristics off, its own time limit and a wall clock, by default 1.2 times
              that and 30 seconds).  Its "infeasible" is `cbc`'s word; a block it gives is returned.
+             pivot names another rule for its primal simplex (`-primalpivot`), for a model
+             where `cbc` fails with its own.
 
 Library only; see runtype.py.
 """
@@ -228,9 +230,10 @@ def compare_models(meant, read):
     return diffs
 
 
-def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False, wall=None):
+def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False, wall=None, pivot=None):
     """Returns (status, orbits of a block or None, seconds): status is "none" (cbc proved the
-    model infeasible), "found", "stopped" or "error".  wall: the wall clock in seconds."""
+    model infeasible), "found", "stopped" or "error...".  wall: the wall clock in seconds;
+    pivot: a rule for cbc's primal simplex (its default where None)."""
     for suffix in (".lp", ".mps.gz", ".sol", ".log"):
         if os.path.exists(stem + suffix):
             os.remove(stem + suffix)
@@ -245,12 +248,17 @@ def run_cbc(model, cover, part, rows, stem, seconds, heuristics=False, wall=None
     args = ["cbc", stem + ".lp", "-threads", "1", "-sec", str(seconds)]
     if not heuristics:
         args += ["-heuristicsOnOff", "off"]
+    if pivot:
+        args += ["-primalpivot", pivot]
     args += ["-solve", "-solu", stem + ".sol"]
     start = time.time()
     try:
         proc = subprocess.run(args, capture_output=True, text=True,
                               timeout=wall or 1.2 * seconds + 30)
         text = proc.stdout
+        if proc.returncode:
+            said = " ".join(proc.stderr.split())[-300:]
+            text += f"\ncbc exited with code {proc.returncode}: {said}\n"
     except subprocess.TimeoutExpired as e:
         text = (e.stdout or b"").decode() if isinstance(e.stdout, bytes) else (e.stdout or "")
         text += "\nwall clock stopped cbc\n"

@@ -14,7 +14,9 @@ seconds; where `cbc` stops on time it is split once more: by the first class, un
 keep the given orbit, holding another orbit of the block (its least orbit given too, earlier
 classes barred), each subpart to the bound and then to `cbc` for --sub seconds; with --retry, a
 subpart where `cbc` stops on time is asked again for that many seconds (a wall clock 100 seconds
-longer) before it counts as open.  --split-at-once S:K sends a part of largest orbit size S
+longer) before it counts as open.  Where `cbc` fails on a model (it aborts on some in its
+primal simplex), it is asked once more with Dantzig's pivot rule, both calls logged; a second
+failure stops the run.  --split-at-once S:K sends a part of largest orbit size S
 with K or more further orbits of size S, where the bound leaves it open, to the split at once,
 with no `cbc` on the whole part.
 
@@ -102,22 +104,31 @@ class Runner:
         return status, duals
 
     def ask_cbc(self, label, part, bound, seconds, wall, start):
-        """One call of cbc on the part; returns "none", "found" or "open"."""
+        """cbc on the part, asked again with Dantzig's pivot rule where it fails with its own;
+        returns "none", "found" or "open"."""
         name = f"{self.model.name}-{label.replace('/', '_')}"
         stem = os.path.join(self.args.out, "models", name)
-        status, orbits, took = partsolve.run_cbc(self.model, self.cover, part, self.args.rows,
-                                                 stem, seconds, wall=wall)
-        entry = dict(part=label, bound=round(bound, 4), result=status, by="cbc", limit=seconds,
-                     cbc_seconds=round(took, 1), seconds=round(time.time() - start, 2))
+        for pivot in (None, "dantzig"):
+            status, orbits, took = partsolve.run_cbc(self.model, self.cover, part,
+                                                     self.args.rows, stem, seconds, wall=wall,
+                                                     pivot=pivot)
+            entry = dict(part=label, bound=round(bound, 4), result=status, by="cbc",
+                         limit=seconds, cbc_seconds=round(took, 1),
+                         seconds=round(time.time() - start, 2))
+            if pivot:
+                entry["pivot"] = pivot
+            if not status.startswith("error"):
+                break
+            self.note(**entry)
         if status == "found":
             rows, ok, path, text = self.save_block(label, orbits)
             entry.update(rows=rows, checked=ok, file=path, check=text)
             self.found.append((label, rows, ok))
             self.note(**entry)
             return "found"
-        self.note(**entry)
         if status.startswith("error"):
             raise RuntimeError(f"part {label}: {status}")
+        self.note(**entry)
         return "none" if status == "none" else "open"
 
     def split_classes(self, part, size_mask_zero):
