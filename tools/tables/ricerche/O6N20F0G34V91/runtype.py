@@ -16,9 +16,9 @@ classes barred), each subpart to the bound and then to `cbc` for --sub seconds; 
 subpart where `cbc` stops on time is asked again for that many seconds (a wall clock 100 seconds
 longer) before it counts as open.  Where `cbc` fails on a model (it aborts on some in its
 primal simplex), it is asked once more with Dantzig's pivot rule, both calls logged; a second
-failure stops the run.  --split-at-once S:K sends a part of largest orbit size S
-with K or more further orbits of size S, where the bound leaves it open, to the split at once,
-with no `cbc` on the whole part.
+failure stops the run.  --split-at-once S:K sends a part of largest orbit size S with K or more
+further orbits of size S, where the bound leaves it open, to the split at once, with no `cbc` on
+the whole part.
 
 Every part is logged as one line of JSON in DIR/TYPE.jsonl; a block found is checked by
 checkblock.py and written to DIR/found-TYPE-LABEL.txt.  The last line says whether the type is
