@@ -88,23 +88,44 @@ def subpart_node(t, covers, part, subpart):
     return [rep, sub_rep], allowed, parts22.part_model(t, covers, [rep, sub_rep], allowed, 46)
 
 
-def class_maps_sound(cycles, part, subpart):
+def normalises(t, h):
+    """Whether h takes the permutation p onto a power of it (h p h^-1 = p^a for some a)."""
+    inverse = [0] * o22.N
+    for x, y in enumerate(h):
+        inverse[y] = x
+    conjugate = [h[t.perm[inverse[y]]] for y in range(o22.N)]
+    power = list(range(o22.N))
+    for _ in range(t.order):
+        power = [t.perm[y] for y in power]
+        if power == conjugate:
+            return True
+    return False
+
+
+def class_maps_sound(cycles, part, subpart, cycled=False):
     """Branching a subpart and then its first branch by classes: every map grouping the
-    element's orbits commutes with the permutation, keeps each orbit given, the orbits allowed
-    and the element's orbits, and takes each class onto itself.  Returns the class counts."""
+    element's orbits commutes with the permutation (with cycled, the maps of the cycled
+    positions normalise it), keeps each orbit given, the orbits allowed and the element's
+    orbits, and takes each class onto itself.  Returns the class counts."""
     t = o22.TypeOrbits(cycles)
     covers = t.covers()
     given, allowed, model = subpart_node(t, covers, part, subpart)
-    kept, counts = [parts22.fixed_of_orbit(t, g) for g in given], []
+    kept, counts, sources = [parts22.fixed_of_orbit(t, g) for g in given], [], []
+    every = parts22.cycle_maps(t) if cycled else []
     for _ in range(2):
         e = min(range(len(model.elements)), key=lambda i: len(model.elements[i]))
         element = model.elements[e]
         kept = kept + [parts22.fixed_of_cover(t, model.sources[e])]
-        groups = parts22.element_classes(t, element, kept)
+        sources.append(model.sources[e])
+        more = parts22.keeping_maps(t, every, given, sources)
+        groups = parts22.element_classes(t, element, kept, more)
         counts.append((len(element), len(groups)))
-        for h in parts22.fixed_maps(t, kept):
-            if any(h[t.perm[x]] != t.perm[h[x]] for x in range(o22.N)):
-                return None
+        fixed = parts22.fixed_maps(t, kept)
+        if any(h[t.perm[x]] != t.perm[h[x]] for h in fixed for x in range(o22.N)):
+            return None
+        if not all(normalises(t, h) for h in more):
+            return None
+        for h in fixed + more:
             img = t.six_orbit[o22.SIXES.image(h)[t.six_reps]]
             if any(img[g] != g for g in given) or not np.array_equal(allowed[img], allowed):
                 return None
@@ -154,10 +175,13 @@ def main():
     for text in ("5,3,3,2", "10,4", "8,3,3,2"):
         results.append((f"{text}: maps splitting a part keep its orbit",
                         stabiliser_sound(o22.parse_type(text), (0, 3, 10)), True))
-    for text, part, subpart, counts in (("8,3", 6, 8, [(424, 14), (423, 33)]),
-                                        ("5,3,3,2", 1, 1, [(254, 18), (254, 18)])):
-        results.append((f"{text}: {part}.{subpart} by classes, orbits and classes, maps sound",
-                        class_maps_sound(o22.parse_type(text), part, subpart), counts))
+    for text, part, subpart, cycled, counts in (
+            ("8,3", 6, 8, False, [(424, 14), (423, 33)]),
+            ("5,3,3,2", 1, 1, False, [(254, 18), (254, 18)]),
+            ("5,5,3,2", 2, 1, True, [(108, 16), (136, 20)])):
+        how = "by classes with the maps of the cycles" if cycled else "by classes"
+        results.append((f"{text}: {part}.{subpart} {how}, orbits and classes, maps sound",
+                        class_maps_sound(o22.parse_type(text), part, subpart, cycled), counts))
     bad = False
     for what, got, want in results:
         print(f"{what}: {got} (recorded {want}) {'ok' if got == want else 'DIFFERS'}")

@@ -17,7 +17,12 @@ positions that keep the fixed positions of every orbit given and of every elemen
 the least orbit of the class given, the orbits of the classes before it barred, the branches
 numbered by class.  Such a map commutes with the permutation and keeps every orbit given, every
 orbit barred above and the element, so it takes a table of the branching onto one holding the
-least orbit of the first class it meets.
+least orbit of the first class it meets.  With --cycle-maps the maps normalising the permutation
+that move only its cycled positions and keep every orbit given and every element branched on join
+them (all such maps are listed, so only for types with few): these keep the orbits barred above
+too (parts are classes under all the normalising maps, subparts classes under those keeping the
+part's orbit, the branches above classes under maps keeping less), so the same holds with fewer,
+larger classes, numbered in the same way.
 
 Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
 and compared row by row with what was meant before its answer counts.  With --highs the models
@@ -29,7 +34,7 @@ Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60
                                       [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
                                       [--branch] [--branches FIRST-LAST]
                                       [--rebranch] [--sub-branches FIRST-LAST] [--by-classes]
-                                      [--highs]
+                                      [--cycle-maps] [--highs]
 Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
 (none: cbc's word, HiGHS's with --highs, or an element no orbit left meets; open; TABLE) and
 seconds.
@@ -41,7 +46,7 @@ import subprocess
 import sys
 import time
 from itertools import permutations, product
-from math import gcd
+from math import factorial, gcd
 
 import numpy as np
 from scipy.optimize import Bounds, LinearConstraint, milp
@@ -51,6 +56,7 @@ import checker22
 import orbits22 as o22
 
 LINE = 190
+MAX_CYCLE_MAPS = 100000
 
 
 def wrap_terms(head, terms):
@@ -350,21 +356,78 @@ def fixed_maps(t, kept):
     return gens
 
 
-def element_classes(t, element, kept):
-    """The orbits of an element in classes under fixed_maps(t, kept), each class a list, the
-    classes in the order of their least orbit."""
-    roots = classes_of(t, fixed_maps(t, kept), [int(v) for v in element])
+def cycle_maps(t):
+    """Every map normalising the permutation that moves only its cycled positions: a power prime
+    to the order on every cycle, the cycles of each length permuted among themselves, each turned
+    by any step."""
+    cycles = [c for c in o22.cycles_of(t.cycles) if len(c) > 1]
+    groups = [[c for c in cycles if len(c) == n] for n in sorted({len(c) for c in cycles})]
+    count = sum(gcd(a, t.order) == 1 for a in range(1, t.order + 1))
+    for g in groups:
+        count *= factorial(len(g)) * len(g[0]) ** len(g)
+    if count > MAX_CYCLE_MAPS:
+        raise ValueError(f"{count} maps of the cycles, more than {MAX_CYCLE_MAPS} to list")
+    arrangements = product(*[list(permutations(g)) for g in groups])
+    maps = []
+    for order_choice, a in product(arrangements, range(1, t.order + 1)):
+        if gcd(a, t.order) != 1:
+            continue
+        pairs = [(c, d) for g, perm in zip(groups, order_choice) for c, d in zip(g, perm)]
+        for shift in product(*[range(len(c)) for c, _ in pairs]):
+            p = list(range(o22.N))
+            for (c, d), k in zip(pairs, shift):
+                for i, x in enumerate(c):
+                    p[x] = d[(i * a + k) % len(c)]
+            maps.append(p)
+    return maps
+
+
+def mask_orbit(t, mask):
+    """The masks of a set's images under the powers of the permutation."""
+    out, cur = set(), mask
+    while cur not in out:
+        out.add(cur)
+        cur = sum(1 << t.perm[x] for x in range(o22.N) if (cur >> x) & 1)
+    return out
+
+
+def cover_mask(t, c):
+    """The least four (or pair) of cover c as a mask."""
+    nf = len(t.four_reps)
+    return int(o22.FOURS.masks[t.four_reps[c]] if c < nf else o22.PAIRS.masks[t.pair_reps[c - nf]])
+
+
+def keeping_maps(t, maps, given, sources):
+    """The maps taking each orbit given and the four (or pair) orbit of each cover in sources
+    onto itself."""
+    masks = [int(o22.SIXES.masks[t.six_reps[g]]) for g in given]
+    masks += [cover_mask(t, c) for c in sources]
+    orbits = [mask_orbit(t, m) for m in masks]
+    out = []
+    for p in maps:
+        if all(sum(1 << p[x] for x in range(o22.N) if (m >> x) & 1) in orb
+               for m, orb in zip(masks, orbits)):
+            out.append(p)
+    return out
+
+
+def element_classes(t, element, kept, more=()):
+    """The orbits of an element in classes under fixed_maps(t, kept) and the maps more, each
+    class a list, the classes in the order of their least orbit."""
+    roots = classes_of(t, fixed_maps(t, kept) + list(more), [int(v) for v in element])
     classes = {}
     for v in element:
         classes.setdefault(roots[int(v)], []).append(v)
     return sorted(classes.values())
 
 
-def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=None):
+def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=None,
+           sources=()):
     """Split an open subpart (level 1) or, with --rebranch, an open branch of it (level 2) on
     the element that fewest free orbits meet: each of them given in turn, the ones before it
     barred, or with --by-classes the least orbit of each class, the classes before it barred
-    (kept: the fixed positions of the orbits given and the elements branched on above).
+    (kept: the fixed positions of the orbits given and the elements branched on above; sources:
+    the covers of the elements branched on above).
     Returns 1 when a branch stays open, else 0."""
     again = level == 1 and args.rebranch
     e = min(range(len(model.elements)), key=lambda i: len(model.elements[i]))
@@ -372,7 +435,9 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
     if args.by_classes:
         kept = kept or [fixed_of_orbit(t, g) for g in given]
         kept = kept + [fixed_of_cover(t, model.sources[e])]
-        groups = element_classes(t, element, kept)
+        sources = list(sources) + [model.sources[e]]
+        more = keeping_maps(t, args.cycled, given, sources)
+        groups = element_classes(t, element, kept, more)
         print(f"{label}: branched on an element of {len(element)} orbits in {len(groups)} "
               f"classes", flush=True)
     else:
@@ -409,7 +474,8 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
             print(f"{bl}: TABLE of {n} rows in {path}", flush=True)
         elif st == "open" and again:
             below = kept + [fixed_of_orbit(t, orbit)] if args.by_classes else None
-            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl, 2, below)
+            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl, 2, below,
+                                 sources)
         elif st == "open":
             still_open = 1
     return still_open
@@ -467,6 +533,9 @@ def main():
                     help="with --branch, one branch per class of the element's orbits under the "
                          "maps of fixed positions keeping what is given (branches numbered by "
                          "class)")
+    ap.add_argument("--cycle-maps", action="store_true",
+                    help="with --by-classes, join the maps of the cycled positions keeping what "
+                         "is given (larger classes, branches numbered by them)")
     ap.add_argument("--highs", action="store_true",
                     help="ask HiGHS (scipy's milp) instead of cbc")
     ap.add_argument("--no-split", action="store_true", help="leave a part open at its limit")
@@ -481,6 +550,8 @@ def main():
         ap.error("--sub-branches needs --rebranch")
     if args.by_classes and not args.branch:
         ap.error("--by-classes needs --branch")
+    if args.cycle_maps and not args.by_classes:
+        ap.error("--cycle-maps needs --by-classes")
     try:
         cycles = o22.parse_type(args.type)
     except ValueError as e:
@@ -491,6 +562,12 @@ def main():
     os.makedirs(work, exist_ok=True)
     t = o22.TypeOrbits(cycles)
     covers = t.covers()
+    args.cycled = []
+    if args.cycle_maps:
+        try:
+            args.cycled = cycle_maps(t)
+        except ValueError as e:
+            sys.exit(f"{name}: {e}")
     nclass = int(t.six_class.max()) + 1
     first, last = 1, nclass
     if args.parts:
