@@ -20,7 +20,7 @@ Every table found is checked on every five by check_table.py and written to
 FOUND-*.txt.
 
     /usr/bin/python3 search.py TYPE --out DIR [--bound 113] [--seconds 300] [--first-seconds S]
-        [--classes 1,2 | --classes short | --part c2.p17] [--split-first] [--depth 3]
+        [--classes 1,2 | --classes short | --part c2.p17,c2.p18] [--split-first] [--depth 3]
         [--jobs 3] [--stop-at HH:MM]
 
 Writes DIR/TYPE.log, one line a part: its path (c2 = class 2, c2.p5 = part 5 of
@@ -61,6 +61,7 @@ class Search:
         # the duals of the relaxations solved: by part, and ("last", path) for the
         # latest of a node's parts; any of them bounds another part (Model.dual_bound)
         self.prices = {}
+        self.found_parts = {}  # path: parts, of the nodes passed by find
         self.stop_at = None
         if args.stop_at:
             h, m = map(int, args.stop_at.split(":"))
@@ -96,6 +97,22 @@ class Search:
             out.append(Node(f"{node.path}.end" if node.path else "end", list(node.held),
                             frozenset(barred), node.maps, node.stage + 1))
         return out
+
+    def find(self, path, top):
+        """The node named by path (c2.p17), walked down to from the root's parts; the parts
+        of each node passed are kept, so later paths under it split it no more."""
+        steps = path.split(".")
+        nodes = top
+        for depth in range(1, len(steps) + 1):
+            prefix = ".".join(steps[:depth])
+            node = next((n for n in nodes if n.path == prefix), None)
+            if node is None:
+                raise SystemExit(f"no part {prefix} (asked for {path})")
+            if depth < len(steps):
+                if node.path not in self.found_parts:
+                    self.found_parts[node.path] = self.children(node)
+                nodes = self.found_parts[node.path]
+        return node
 
     def too_late(self):
         return self.stop_at is not None and datetime.datetime.utcnow() >= self.stop_at
@@ -219,7 +236,7 @@ def main():
     ap.add_argument("--depth", type=int, default=3, help="splits below a class")
     ap.add_argument("--split-first", action="store_true",
                     help="split each class before asking it whole")
-    ap.add_argument("--part", default="", help="ask only this part, e.g. c2.p17 or c1.n")
+    ap.add_argument("--part", default="", help="ask only these parts, e.g. c2.p17 or c1.n,s.p3")
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--stop-at", default="", help="UTC HH:MM after which no cbc run starts")
     args = ap.parse_args()
@@ -237,11 +254,7 @@ def main():
         picks = [int(c) for c in args.classes.split(",")]
         wanted = [top[c - 1] for c in picks]
     if args.part:
-        node = next(n for n in top if n.path == args.part.split(".")[0])
-        for depth in range(2, args.part.count(".") + 2):
-            prefix = ".".join(args.part.split(".")[:depth])
-            node = next(n for n in s.children(node) if n.path == prefix)
-        wanted = [node]
+        wanted = [s.find(path, top) for path in args.part.split(",")]
     results = s.run(wanted, args.depth, args.split_first)
     for node, word in zip(wanted, results):
         s.log(f"{s.name} {node.path or 'all'} RESULT {word}")
