@@ -21,6 +21,10 @@
 // shares are the least rows an element of any candidate; the volume step runs to depth three
 // (10,000 steps at the root, 300 below), plain subgradient steps (60) deeper. A node's candidates
 // and the elements each leaves open are its parent's with the elements newly covered taken out.
+// The root's branches are numbered 1.. in the order they are tried (a branch whose orbit an
+// earlier branch's bar took is passed); a branch's search does not depend on the earlier
+// branches' searches but on their bars, so with --roots K-M branches 1..K-1 are barred untried,
+// as a whole run bars them, and runs over ranges covering 1..n together ask the whole class.
 //
 // Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
 // Run:   orbit_search CYCLES ROWS CLASS [options]
@@ -29,10 +33,15 @@
 //          CLASS   class number (1-based), "count" to print the classes, or "all"
 //        --one-full       no full orbit but the first
 //        --root-only      print the root bound and stop
-//        --progress       print the root's branches and the nodes by depth to standard error
+//        --progress       print the root's bound and the nodes by depth to standard error
+//        --roots K-M      try only the root's branches K..M (K- for K to the last), one class
 //        --lp FILE        write the root covering program (costs, element lists) to FILE
 //        --table FILE     write a table found to FILE (rows, one a line)
-// Output: one line a class: "class i/n: none|TABLE nodes=.. seconds=.. root=..".
+// Output: one line a class: "class i/n: none|TABLE nodes=.. seconds=.. root=..", after it with
+// --roots " roots K-M"; with --progress or --roots, before it the number of the root's
+// branches ("root branches: n") and a line a branch tried or passed: "root branch i/n:
+// none|TABLE nodes=.. rc=.." (nodes of its search), "passed rc=.." (taken by a bar) or, below K,
+// "barred untried rc=..".
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -279,6 +288,8 @@ struct Options {
     string lpFile, tableFile;
     int rootSteps = 10000, shallowSteps = 300, deepSteps = 60; // Lagrangian steps a node
     int shallowDepth = 3; // the volume step to this depth, plain subgradient steps below
+    int rootFrom = 1, rootTo = 0; // the root's branches tried (rootTo 0: to the last)
+    bool rootRange = false;       // --roots given
 };
 
 enum : char { AVAIL = 0, GONE = 1, OUT = 2, TAKEN = 3 };
@@ -622,14 +633,36 @@ struct Search {
         for (int o : undominated(nd, branch))
             choice.push_back({rcOf[o], o});
         sort(choice.begin(), choice.end());
-        for (auto [r, o] : choice) {
-            if (nd.state[o] != AVAIL) continue;
+        bool tell = depth == 0 && (opt.progress || opt.rootRange);
+        size_t n = choice.size();
+        if (tell) printf("root branches: %zu\n", n);
+        if (depth == 0 && opt.rootFrom > (long)n) {
+            fprintf(stderr, "--roots %d-: the root has %zu branches\n", opt.rootFrom, n);
+            exit(2);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            auto [r, o] = choice[i];
+            bool untried = depth == 0 && (long)i + 1 < opt.rootFrom;
+            if (depth == 0 && opt.rootTo > 0 && (long)i + 1 > opt.rootTo) break;
+            if (nd.state[o] != AVAIL) {
+                if (tell) printf("root branch %zu/%zu: passed rc=%.3f\n", i + 1, n, r);
+                continue;
+            }
+            if (untried) {
+                if (tell) printf("root branch %zu/%zu: barred untried rc=%.3f\n", i + 1, n, r);
+                bar(nd, o);
+                continue;
+            }
+            long before = nodes;
             Node child = nd;
             take(child, o);
-            if (run(child, ls, depth + 1)) return true;
-            if (depth == 0 && opt.progress)
-                fprintf(stderr, "root branch: %zu choices, rc %.3f, nodes %ld\n", choice.size(), r,
-                        nodes);
+            bool ok = run(child, ls, depth + 1);
+            if (tell) {
+                printf("root branch %zu/%zu: %s nodes=%ld rc=%.3f\n", i + 1, n,
+                       ok ? "TABLE" : "none", nodes - before, r);
+                fflush(stdout);
+            }
+            if (ok) return true;
             bar(nd, o);
         }
         return false;
@@ -692,7 +725,7 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         fprintf(stderr,
                 "usage: %s CYCLES ROWS CLASS|count|all [--one-full] [--root-only] "
-                "[--lp FILE] [--table FILE]\n",
+                "[--progress] [--roots K-M] [--lp FILE] [--table FILE]\n",
                 argv[0]);
         return 2;
     }
@@ -709,6 +742,23 @@ int main(int argc, char** argv) {
             opt.lpFile = argv[++i];
         else if (a == "--table" && i + 1 < argc)
             opt.tableFile = argv[++i];
+        else if (a == "--roots" && i + 1 < argc) {
+            const char* v = argv[++i];
+            char *end, *end2;
+            long k = strtol(v, &end, 10), m = 0;
+            bool good = end != v && *end == '-' && k >= 1;
+            if (good && end[1]) {
+                m = strtol(end + 1, &end2, 10);
+                good = *end2 == 0 && m >= k;
+            }
+            if (!good) {
+                fprintf(stderr, "bad --roots '%s' (K-M or K-, 1 <= K <= M)\n", v);
+                return 2;
+            }
+            opt.rootFrom = k;
+            opt.rootTo = m;
+            opt.rootRange = true;
+        }
         else {
             fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -728,6 +778,10 @@ int main(int argc, char** argv) {
     if (which != "all") lo = hi = atoi(which.c_str());
     if (lo < 1 || hi > nc) {
         fprintf(stderr, "class out of 1..%d\n", nc);
+        return 2;
+    }
+    if (opt.rootRange && lo != hi) {
+        fprintf(stderr, "--roots asks one class\n");
         return 2;
     }
     Lists all; // every orbit with all its elements: the root's lists are built from it
@@ -772,8 +826,13 @@ int main(int argc, char** argv) {
         }
         bool ok = s.run(nd, all, 0);
         double sec = chrono::duration<double>(chrono::steady_clock::now() - t0).count();
-        printf("class %d/%d: %s nodes=%ld seconds=%.1f root=%.3f maps=%zu\n", c, nc,
+        printf("class %d/%d: %s nodes=%ld seconds=%.1f root=%.3f maps=%zu", c, nc,
                ok ? "TABLE" : "none", s.nodes, sec, s.rootBound, s.act.size());
+        if (opt.rootRange) {
+            printf(" roots %d-", opt.rootFrom);
+            if (opt.rootTo > 0) printf("%d", opt.rootTo);
+        }
+        printf("\n");
         fflush(stdout);
         if (ok) {
             any = true;
