@@ -226,6 +226,25 @@ def solve(model, title, secs, work, tag, highs=False):
     return status, chosen, dt
 
 
+def same_length_groups(cycles):
+    """The cycles in groups of one length, by length."""
+    return [[c for c in cycles if len(c) == n] for n in sorted({len(c) for c in cycles})]
+
+
+def arranged_maps(groups, a, base):
+    """For the power a, every map taking the cycles of each group onto those of the same group in
+    any order, each turned by any step (position i of a cycle to position i * a + step of its
+    image), the other positions as in base."""
+    for order_choice in product(*[list(permutations(g)) for g in groups]):
+        pairs = [(c, d) for g, perm in zip(groups, order_choice) for c, d in zip(g, perm)]
+        for shift in product(*[range(len(c)) for c, _ in pairs]):
+            p = list(base)
+            for (c, d), k in zip(pairs, shift):
+                for i, x in enumerate(c):
+                    p[x] = d[(i * a + k) % len(c)]
+            yield p
+
+
 def stabiliser_generators(t, orbit):
     """Position maps generating the maps normalising the permutation that keep the orbit:
     those keeping its least six-set, with the permutation itself, give the same classes."""
@@ -247,8 +266,7 @@ def stabiliser_generators(t, orbit):
             for x, y in zip(a, b):
                 p[x], p[y] = y, x
             gens.append(p)
-    lengths = sorted({len(c) for c in touched})
-    groups = [[c for c in touched if len(c) == L] for L in lengths]
+    groups = same_length_groups(touched)
     seen = set()
     for a in range(1, t.order + 1):
         if gcd(a, t.order) != 1:
@@ -257,23 +275,12 @@ def stabiliser_generators(t, orbit):
         for c in untouched:
             for i, x in enumerate(c):
                 base[x] = c[(i * a) % len(c)]
-        arrangements = [list(permutations(range(len(g)))) for g in groups]
-        for order_choice in product(*arrangements):
-            shifts = [range(len(c)) for g in groups for c in g]
-            for shift in product(*shifts):
-                p = base[:]
-                k = 0
-                for g, perm in zip(groups, order_choice):
-                    for j, c in enumerate(g):
-                        dst = g[perm[j]]
-                        for i, x in enumerate(c):
-                            p[x] = dst[(i * a + shift[k]) % len(c)]
-                        k += 1
-                if {p[x] for x in s0} == s0:
-                    key = tuple(p)
-                    if key not in seen:
-                        seen.add(key)
-                        gens.append(p)
+        for p in arranged_maps(groups, a, base):
+            if {p[x] for x in s0} == s0:
+                key = tuple(p)
+                if key not in seen:
+                    seen.add(key)
+                    gens.append(p)
     return gens
 
 
@@ -336,8 +343,7 @@ def fixed_of_orbit(t, orbit):
 
 def fixed_of_cover(t, c):
     """The fixed positions in the fours (or pairs) of cover c, numbered as t.covers() does."""
-    nf = len(t.four_reps)
-    mask = int(o22.FOURS.masks[t.four_reps[c]] if c < nf else o22.PAIRS.masks[t.pair_reps[c - nf]])
+    mask = cover_mask(t, c)
     return frozenset(x for x in range(sum(t.cycles), o22.N) if (mask >> x) & 1)
 
 
@@ -361,24 +367,16 @@ def cycle_maps(t):
     to the order on every cycle, the cycles of each length permuted among themselves, each turned
     by any step."""
     cycles = [c for c in o22.cycles_of(t.cycles) if len(c) > 1]
-    groups = [[c for c in cycles if len(c) == n] for n in sorted({len(c) for c in cycles})]
+    groups = same_length_groups(cycles)
     count = sum(gcd(a, t.order) == 1 for a in range(1, t.order + 1))
     for g in groups:
         count *= factorial(len(g)) * len(g[0]) ** len(g)
     if count > MAX_CYCLE_MAPS:
         raise ValueError(f"{count} maps of the cycles, more than {MAX_CYCLE_MAPS} to list")
-    arrangements = product(*[list(permutations(g)) for g in groups])
     maps = []
-    for order_choice, a in product(arrangements, range(1, t.order + 1)):
-        if gcd(a, t.order) != 1:
-            continue
-        pairs = [(c, d) for g, perm in zip(groups, order_choice) for c, d in zip(g, perm)]
-        for shift in product(*[range(len(c)) for c, _ in pairs]):
-            p = list(range(o22.N))
-            for (c, d), k in zip(pairs, shift):
-                for i, x in enumerate(c):
-                    p[x] = d[(i * a + k) % len(c)]
-            maps.append(p)
+    for a in range(1, t.order + 1):
+        if gcd(a, t.order) == 1:
+            maps.extend(arranged_maps(groups, a, range(o22.N)))
     return maps
 
 
