@@ -11,18 +11,19 @@ open is split once more: the remaining orbits into classes under the maps that k
 orbit, each such class a subpart with its first orbit given too and the earlier ones barred.
 With --branch a subpart left open is branched on the four or pair fewest free orbits meet, each
 of those orbits given in turn and the ones before it barred; with --rebranch a branch left open is
-branched once more in the same way (branch 6.8.56 into 6.8.56.1, 6.8.56.2, ...).  With --by-classes
-a branching gives one branch to each class of the element's orbits under the maps of the fixed
-positions that keep the fixed positions of every orbit given and of every element branched on:
-the least orbit of the class given, the orbits of the classes before it barred, the branches
-numbered by class.  Such a map commutes with the permutation and keeps every orbit given, every
-orbit barred above and the element, so it takes a table of the branching onto one holding the
-least orbit of the first class it meets.  With --cycle-maps the maps normalising the permutation
-that move only its cycled positions and keep every orbit given and every element branched on join
-them (all such maps are listed, so only for types with few): these keep the orbits barred above
-too (parts are classes under all the normalising maps, subparts classes under those keeping the
-part's orbit, the branches above classes under maps keeping less), so the same holds with fewer,
-larger classes, numbered in the same way.
+branched once more in the same way (branch 6.8.56 into 6.8.56.1, 6.8.56.2, ...), and with
+--rebranch-twice a sub-branch left open is branched once more too (1.2.9.20 into 1.2.9.20.1,
+1.2.9.20.2, ...).  With --by-classes a branching gives one branch to each class of the element's
+orbits under the maps of the fixed positions that keep the fixed positions of every orbit given
+and of every element branched on: the least orbit of the class given, the orbits of the classes
+before it barred, the branches numbered by class.  Such a map commutes with the permutation and
+keeps every orbit given, every orbit barred above and the element, so it takes a table of the
+branching onto one holding the least orbit of the first class it meets.  With --cycle-maps the
+maps normalising the permutation that move only its cycled positions and keep every orbit given
+and every element branched on join them (all such maps are listed, so only for types with few):
+these keep the orbits barred above too (parts are classes under all the normalising maps,
+subparts classes under those keeping the part's orbit, the branches above classes under maps
+keeping less), so the same holds with fewer, larger classes, numbered in the same way.
 
 Every model is written in lines under 200 characters, read back through `cbc -import ... -export`
 and compared row by row with what was meant before its answer counts.  With --highs the models
@@ -34,10 +35,16 @@ Run:  /usr/bin/python3 parts22.py TYPE [--rows 46] [--secs 120] [--split-secs 60
                                       [--found DIR] [--split-at-once] [--subparts FIRST-LAST]
                                       [--branch] [--branches FIRST-LAST]
                                       [--rebranch] [--sub-branches FIRST-LAST] [--by-classes]
+                                      [--rebranch-twice] [--sub-sub-branches FIRST-LAST]
                                       [--cycle-maps] [--highs]
 Prints one line per part (and subpart): its number, orbits left, elements to meet, the answer
 (none: cbc's word, HiGHS's with --highs, or an element no orbit left meets; open; TABLE) and
 seconds.
+E.g. the sub-branches of 5,3,2's 1.2.9.20, each asked of cbc for 60 seconds (the subpart, the
+branch and the sub-branch known open, so not asked first):
+      /usr/bin/python3 parts22.py 5,3,2 --parts 1-1 --subparts 2-2 --split-at-once --branch \
+          --by-classes --branches 9-9 --rebranch --sub-branches 20-20 --rebranch-twice \
+          --sub-sub-branches 1-999 --split-secs 60
 """
 import argparse
 import gzip
@@ -421,13 +428,15 @@ def element_classes(t, element, kept, more=()):
 
 def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=None,
            sources=()):
-    """Split an open subpart (level 1) or, with --rebranch, an open branch of it (level 2) on
-    the element that fewest free orbits meet: each of them given in turn, the ones before it
-    barred, or with --by-classes the least orbit of each class, the classes before it barred
-    (kept: the fixed positions of the orbits given and the elements branched on above; sources:
-    the covers of the elements branched on above).
+    """Split an open subpart (level 1), with --rebranch an open branch of it (level 2) and with
+    --rebranch-twice an open sub-branch of that (level 3) on the element that fewest free orbits
+    meet: each of them given in turn, the ones before it barred, or with --by-classes the least
+    orbit of each class, the classes before it barred (kept: the fixed positions of the orbits
+    given and the elements branched on above; sources: the covers of the elements branched on
+    above).
     Returns 1 when a branch stays open, else 0."""
-    again = level == 1 and args.rebranch
+    again = (level == 1 and args.rebranch) or (level == 2 and args.rebranch_twice)
+    spans = {1: args.branches, 2: args.sub_branches, 3: args.sub_sub_branches}
     e = min(range(len(model.elements)), key=lambda i: len(model.elements[i]))
     element = model.elements[e]
     if args.by_classes:
@@ -443,7 +452,7 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
         print(f"{label}: branched on an element of {len(element)} orbits", flush=True)
     allowed = allowed.copy()
     still_open = 0
-    first, last = (args.branches if level == 1 else args.sub_branches) or (1, len(groups))
+    first, last = spans[level] or (1, len(groups))
     if first > 1:
         still_open = 1
     for k, group in enumerate(groups):
@@ -459,7 +468,7 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
         if m is None:
             print(f"{bl}: none (an element no orbit left meets)", flush=True)
             continue
-        if again and args.sub_branches:
+        if again and spans.get(level + 1):
             # the branch is known to be open: go straight to the sub-branches asked
             st, ch, dt = "open", [], 0.0
         else:
@@ -472,8 +481,8 @@ def branch(t, covers, given, allowed, model, args, work, label, level=1, kept=No
             print(f"{bl}: TABLE of {n} rows in {path}", flush=True)
         elif st == "open" and again:
             below = kept + [fixed_of_orbit(t, orbit)] if args.by_classes else None
-            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl, 2, below,
-                                 sources)
+            still_open |= branch(t, covers, given + [orbit], allowed, m, args, work, bl,
+                                 level + 1, below, sources)
         elif st == "open":
             still_open = 1
     return still_open
@@ -527,6 +536,12 @@ def main():
     ap.add_argument("--sub-branches", type=span, default=None,
                     help="FIRST-LAST of the sub-branches of each branch, from 1; the branches "
                          "asked go straight to these sub-branches, not asked first")
+    ap.add_argument("--rebranch-twice", action="store_true",
+                    help="with --rebranch, branch a sub-branch left open once more in the same "
+                         "way")
+    ap.add_argument("--sub-sub-branches", type=span, default=None,
+                    help="FIRST-LAST of the sub-branches of each sub-branch, from 1; the "
+                         "sub-branches asked go straight to these, not asked first")
     ap.add_argument("--by-classes", action="store_true",
                     help="with --branch, one branch per class of the element's orbits under the "
                          "maps of fixed positions keeping what is given (branches numbered by "
@@ -546,6 +561,10 @@ def main():
         ap.error("--rebranch needs --branch")
     if args.sub_branches and not args.rebranch:
         ap.error("--sub-branches needs --rebranch")
+    if args.rebranch_twice and not args.rebranch:
+        ap.error("--rebranch-twice needs --rebranch")
+    if args.sub_sub_branches and not args.rebranch_twice:
+        ap.error("--sub-sub-branches needs --rebranch-twice")
     if args.by_classes and not args.branch:
         ap.error("--by-classes needs --branch")
     if args.cycle_maps and not args.by_classes:
