@@ -25,6 +25,9 @@
 // earlier branch's bar took is passed); a branch's search does not depend on the earlier
 // branches' searches but on their bars, so with --roots K-M branches 1..K-1 are barred untried,
 // as a whole run bars them, and runs over ranges covering 1..n together ask the whole class.
+// The same holds one level down: with --roots K-K and --subs K-M, the one root branch tried
+// tries only its own branches K..M (numbered 1.. in the same way), the earlier ones barred
+// untried, so runs over ranges covering 1..n of them together ask that root branch.
 //
 // Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
 // Run:   orbit_search CYCLES ROWS CLASS [options]
@@ -35,13 +38,15 @@
 //        --root-only      print the root bound and stop
 //        --progress       print the root's bound and the nodes by depth to standard error
 //        --roots K-M      try only the root's branches K..M (K- for K to the last), one class
+//        --subs K-M       with --roots K-K, try only that root branch's branches K..M
 //        --lp FILE        write the root covering program (costs, element lists) to FILE
 //        --table FILE     write a table found to FILE (rows, one a line)
 // Output: one line a class: "class i/n: none|TABLE nodes=.. seconds=.. root=..", after it with
 // --roots " roots K-M"; with --progress or --roots, before it the number of the root's
 // branches ("root branches: n") and a line a branch tried or passed: "root branch i/n:
 // none|TABLE nodes=.. rc=.." (nodes of its search), "passed rc=.." (taken by a bar) or, below K,
-// "barred untried rc=..".
+// "barred untried rc=..". With --subs the line ends " subs K-M" too, and the root branch's
+// branches are told in the same way ("sub branches: n", "sub branch i/n: ...").
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -290,6 +295,8 @@ struct Options {
     int shallowDepth = 3; // the volume step to this depth, plain subgradient steps below
     int rootFrom = 1, rootTo = 0; // the root's branches tried (rootTo 0: to the last)
     bool rootRange = false;       // --roots given
+    int subFrom = 1, subTo = 0;   // with --subs, the branches tried below the one root branch
+    bool subRange = false;        // --subs given
 };
 
 enum : char { AVAIL = 0, GONE = 1, OUT = 2, TAKEN = 3 };
@@ -633,23 +640,30 @@ struct Search {
         for (int o : undominated(nd, branch))
             choice.push_back({rcOf[o], o});
         sort(choice.begin(), choice.end());
-        bool tell = depth == 0 && (opt.progress || opt.rootRange);
+        // the root's branches, and with --subs those of the one root branch tried, may be cut
+        // to a range: the branches before it are barred untried, as a whole run bars them
+        bool ranged = depth == 0 || (depth == 1 && opt.subRange);
+        int first = depth == 0 ? opt.rootFrom : opt.subFrom;
+        int to = depth == 0 ? opt.rootTo : opt.subTo;
+        const char* what = depth == 0 ? "root branch" : "sub branch";
+        bool tell = ranged && (opt.progress || opt.rootRange);
         size_t n = choice.size();
-        if (tell) printf("root branches: %zu\n", n);
-        if (depth == 0 && opt.rootFrom > (long)n) {
-            fprintf(stderr, "--roots %d-: the root has %zu branches\n", opt.rootFrom, n);
+        if (tell) printf("%ses: %zu\n", what, n);
+        if (ranged && first > (long)n) {
+            fprintf(stderr, "--%s %d-: the %s has %zu branches\n", depth == 0 ? "roots" : "subs",
+                    first, depth == 0 ? "root" : "root branch", n);
             exit(2);
         }
         for (size_t i = 0; i < n; ++i) {
             auto [r, o] = choice[i];
-            bool untried = depth == 0 && (long)i + 1 < opt.rootFrom;
-            if (depth == 0 && opt.rootTo > 0 && (long)i + 1 > opt.rootTo) break;
+            bool untried = ranged && (long)i + 1 < first;
+            if (ranged && to > 0 && (long)i + 1 > to) break;
             if (nd.state[o] != AVAIL) {
-                if (tell) printf("root branch %zu/%zu: passed rc=%.3f\n", i + 1, n, r);
+                if (tell) printf("%s %zu/%zu: passed rc=%.3f\n", what, i + 1, n, r);
                 continue;
             }
             if (untried) {
-                if (tell) printf("root branch %zu/%zu: barred untried rc=%.3f\n", i + 1, n, r);
+                if (tell) printf("%s %zu/%zu: barred untried rc=%.3f\n", what, i + 1, n, r);
                 bar(nd, o);
                 continue;
             }
@@ -658,7 +672,7 @@ struct Search {
             take(child, o);
             bool ok = run(child, ls, depth + 1);
             if (tell) {
-                printf("root branch %zu/%zu: %s nodes=%ld rc=%.3f\n", i + 1, n,
+                printf("%s %zu/%zu: %s nodes=%ld rc=%.3f\n", what, i + 1, n,
                        ok ? "TABLE" : "none", nodes - before, r);
                 fflush(stdout);
             }
@@ -721,11 +735,30 @@ static vector<int> parseCycles(const char* s) {
     return c;
 }
 
+// a range "K-M" or "K-" (to the last: M is 0), 1 <= K <= M
+static bool parseRange(const char* option, const char* v, int& from, int& to) {
+    char *end, *end2;
+    long k = strtol(v, &end, 10), m = 0;
+    bool good = end != v && *end == '-' && k >= 1;
+    if (good && end[1]) {
+        m = strtol(end + 1, &end2, 10);
+        good = *end2 == 0 && m >= k;
+    }
+    if (!good) {
+        fprintf(stderr, "bad %s '%s' (K-M or K-, 1 <= K <= M)\n", option, v);
+        return false;
+    }
+    from = k;
+    to = m;
+    return true;
+}
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         fprintf(stderr,
                 "usage: %s CYCLES ROWS CLASS|count|all [--one-full] [--root-only] "
-                "[--progress] [--roots K-M] [--lp FILE] [--table FILE]\n",
+                "[--progress] [--roots K-M] [--subs K-M] [--lp FILE] "
+                "[--table FILE]\n",
                 argv[0]);
         return 2;
     }
@@ -743,21 +776,12 @@ int main(int argc, char** argv) {
         else if (a == "--table" && i + 1 < argc)
             opt.tableFile = argv[++i];
         else if (a == "--roots" && i + 1 < argc) {
-            const char* v = argv[++i];
-            char *end, *end2;
-            long k = strtol(v, &end, 10), m = 0;
-            bool good = end != v && *end == '-' && k >= 1;
-            if (good && end[1]) {
-                m = strtol(end + 1, &end2, 10);
-                good = *end2 == 0 && m >= k;
-            }
-            if (!good) {
-                fprintf(stderr, "bad --roots '%s' (K-M or K-, 1 <= K <= M)\n", v);
-                return 2;
-            }
-            opt.rootFrom = k;
-            opt.rootTo = m;
+            if (!parseRange("--roots", argv[++i], opt.rootFrom, opt.rootTo)) return 2;
             opt.rootRange = true;
+        }
+        else if (a == "--subs" && i + 1 < argc) {
+            if (!parseRange("--subs", argv[++i], opt.subFrom, opt.subTo)) return 2;
+            opt.subRange = true;
         }
         else {
             fprintf(stderr, "unknown option %s\n", a.c_str());
@@ -782,6 +806,10 @@ int main(int argc, char** argv) {
     }
     if (opt.rootRange && lo != hi) {
         fprintf(stderr, "--roots asks one class\n");
+        return 2;
+    }
+    if (opt.subRange && (!opt.rootRange || opt.rootTo != opt.rootFrom)) {
+        fprintf(stderr, "--subs asks one root branch (--roots K-K)\n");
         return 2;
     }
     Lists all; // every orbit with all its elements: the root's lists are built from it
@@ -831,6 +859,10 @@ int main(int argc, char** argv) {
         if (opt.rootRange) {
             printf(" roots %d-", opt.rootFrom);
             if (opt.rootTo > 0) printf("%d", opt.rootTo);
+        }
+        if (opt.subRange) {
+            printf(" subs %d-", opt.subFrom);
+            if (opt.subTo > 0) printf("%d", opt.subTo);
         }
         printf("\n");
         fflush(stdout);
