@@ -27,7 +27,8 @@
 // as a whole run bars them, and runs over ranges covering 1..n together ask the whole class.
 // The same holds one level down: with --roots K-K and --subs K-M, the one root branch tried
 // tries only its own branches K..M (numbered 1.. in the same way), the earlier ones barred
-// untried, so runs over ranges covering 1..n of them together ask that root branch.
+// untried, so runs over ranges covering 1..n of them together ask that root branch. --subs given
+// again goes a level further each time: every range but the last is then one branch (K-K).
 //
 // Build: g++ -O3 -march=native -std=c++20 -o orbit_search orbit_search.cpp
 // Run:   orbit_search CYCLES ROWS CLASS [options]
@@ -38,7 +39,8 @@
 //        --root-only      print the root bound and stop
 //        --progress       print the root's bound and the nodes by depth to standard error
 //        --roots K-M      try only the root's branches K..M (K- for K to the last), one class
-//        --subs K-M       with --roots K-K, try only that root branch's branches K..M
+//        --subs K-M       with --roots K-K, try only that root branch's branches K..M; again
+//                         (after --subs K-K) the next level's, and so on
 //        --lp FILE        write the root covering program (costs, element lists) to FILE
 //        --table FILE     write a table found to FILE (rows, one a line)
 // Output: one line a class: "class i/n: none|TABLE nodes=.. seconds=.. root=..", after it with
@@ -46,7 +48,9 @@
 // branches ("root branches: n") and a line a branch tried or passed: "root branch i/n:
 // none|TABLE nodes=.. rc=.." (nodes of its search), "passed rc=.." (taken by a bar) or, below K,
 // "barred untried rc=..". With --subs the line ends " subs K-M" too, and the root branch's
-// branches are told in the same way ("sub branches: n", "sub branch i/n: ...").
+// branches are told in the same way ("sub branches: n", "sub branch i/n: ..."); those of a
+// deeper level d as "depth d branches: n", "depth d branch i/n: ...". A branch below the root
+// whose own branches were cut to a range ends "part none" rather than "none".
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -295,8 +299,8 @@ struct Options {
     int shallowDepth = 3; // the volume step to this depth, plain subgradient steps below
     int rootFrom = 1, rootTo = 0; // the root's branches tried (rootTo 0: to the last)
     bool rootRange = false;       // --roots given
-    int subFrom = 1, subTo = 0;   // with --subs, the branches tried below the one root branch
-    bool subRange = false;        // --subs given
+    // with --subs, the branches tried at depths 1, 2, ..: each but the last one branch
+    vector<array<int, 2>> subs;
 };
 
 enum : char { AVAIL = 0, GONE = 1, OUT = 2, TAKEN = 3 };
@@ -640,18 +644,23 @@ struct Search {
         for (int o : undominated(nd, branch))
             choice.push_back({rcOf[o], o});
         sort(choice.begin(), choice.end());
-        // the root's branches, and with --subs those of the one root branch tried, may be cut
-        // to a range: the branches before it are barred untried, as a whole run bars them
-        bool ranged = depth == 0 || (depth == 1 && opt.subRange);
-        int first = depth == 0 ? opt.rootFrom : opt.subFrom;
-        int to = depth == 0 ? opt.rootTo : opt.subTo;
-        const char* what = depth == 0 ? "root branch" : "sub branch";
+        // the root's branches, and with --subs those of the one branch tried at each level
+        // above, may be cut to a range: the branches before it are barred untried, as a whole
+        // run bars them
+        bool ranged = depth <= (int)opt.subs.size();
+        int first = depth == 0 ? opt.rootFrom : ranged ? opt.subs[depth - 1][0] : 1;
+        int to = depth == 0 ? opt.rootTo : ranged ? opt.subs[depth - 1][1] : 0;
+        string what = depth == 0 ? "root branch"
+                      : depth == 1 ? "sub branch"
+                                   : "depth " + to_string(depth) + " branch";
+        // below the root, a branch whose own branches are cut ends "part none"
+        const char* none = depth > 0 && depth < (int)opt.subs.size() ? "part none" : "none";
         bool tell = ranged && (opt.progress || opt.rootRange);
         size_t n = choice.size();
-        if (tell) printf("%ses: %zu\n", what, n);
+        if (tell) printf("%ses: %zu\n", what.c_str(), n);
         if (ranged && first > (long)n) {
             fprintf(stderr, "--%s %d-: the %s has %zu branches\n", depth == 0 ? "roots" : "subs",
-                    first, depth == 0 ? "root" : "root branch", n);
+                    first, depth == 0 ? "root" : "branch above", n);
             exit(2);
         }
         for (size_t i = 0; i < n; ++i) {
@@ -659,11 +668,12 @@ struct Search {
             bool untried = ranged && (long)i + 1 < first;
             if (ranged && to > 0 && (long)i + 1 > to) break;
             if (nd.state[o] != AVAIL) {
-                if (tell) printf("%s %zu/%zu: passed rc=%.3f\n", what, i + 1, n, r);
+                if (tell) printf("%s %zu/%zu: passed rc=%.3f\n", what.c_str(), i + 1, n, r);
                 continue;
             }
             if (untried) {
-                if (tell) printf("%s %zu/%zu: barred untried rc=%.3f\n", what, i + 1, n, r);
+                if (tell)
+                    printf("%s %zu/%zu: barred untried rc=%.3f\n", what.c_str(), i + 1, n, r);
                 bar(nd, o);
                 continue;
             }
@@ -672,8 +682,8 @@ struct Search {
             take(child, o);
             bool ok = run(child, ls, depth + 1);
             if (tell) {
-                printf("%s %zu/%zu: %s nodes=%ld rc=%.3f\n", what, i + 1, n,
-                       ok ? "TABLE" : "none", nodes - before, r);
+                printf("%s %zu/%zu: %s nodes=%ld rc=%.3f\n", what.c_str(), i + 1, n,
+                       ok ? "TABLE" : none, nodes - before, r);
                 fflush(stdout);
             }
             if (ok) return true;
@@ -757,7 +767,7 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         fprintf(stderr,
                 "usage: %s CYCLES ROWS CLASS|count|all [--one-full] [--root-only] "
-                "[--progress] [--roots K-M] [--subs K-M] [--lp FILE] "
+                "[--progress] [--roots K-M] [--subs K-M ...] [--lp FILE] "
                 "[--table FILE]\n",
                 argv[0]);
         return 2;
@@ -780,8 +790,9 @@ int main(int argc, char** argv) {
             opt.rootRange = true;
         }
         else if (a == "--subs" && i + 1 < argc) {
-            if (!parseRange("--subs", argv[++i], opt.subFrom, opt.subTo)) return 2;
-            opt.subRange = true;
+            array<int, 2> r;
+            if (!parseRange("--subs", argv[++i], r[0], r[1])) return 2;
+            opt.subs.push_back(r);
         }
         else {
             fprintf(stderr, "unknown option %s\n", a.c_str());
@@ -808,10 +819,15 @@ int main(int argc, char** argv) {
         fprintf(stderr, "--roots asks one class\n");
         return 2;
     }
-    if (opt.subRange && (!opt.rootRange || opt.rootTo != opt.rootFrom)) {
+    if (!opt.subs.empty() && (!opt.rootRange || opt.rootTo != opt.rootFrom)) {
         fprintf(stderr, "--subs asks one root branch (--roots K-K)\n");
         return 2;
     }
+    for (size_t d = 0; d + 1 < opt.subs.size(); ++d)
+        if (opt.subs[d][1] != opt.subs[d][0]) {
+            fprintf(stderr, "--subs again asks one branch above it (--subs K-K)\n");
+            return 2;
+        }
     Lists all; // every orbit with all its elements: the root's lists are built from it
     for (size_t o = 0; o < orb.orbitRows.size(); ++o) {
         all.cand.push_back(o);
@@ -860,9 +876,10 @@ int main(int argc, char** argv) {
             printf(" roots %d-", opt.rootFrom);
             if (opt.rootTo > 0) printf("%d", opt.rootTo);
         }
-        if (opt.subRange) {
-            printf(" subs %d-", opt.subFrom);
-            if (opt.subTo > 0) printf("%d", opt.subTo);
+        if (!opt.subs.empty()) printf(" subs");
+        for (auto [from, to] : opt.subs) {
+            printf(" %d-", from);
+            if (to > 0) printf("%d", to);
         }
         printf("\n");
         fflush(stdout);
