@@ -650,12 +650,14 @@ struct Search {
         bool ranged = depth <= (int)opt.subs.size();
         int first = depth == 0 ? opt.rootFrom : ranged ? opt.subs[depth - 1][0] : 1;
         int to = depth == 0 ? opt.rootTo : ranged ? opt.subs[depth - 1][1] : 0;
-        string what = depth == 0 ? "root branch"
+        bool tell = ranged && (opt.progress || opt.rootRange);
+        // the name is made only where lines are told, not at every node below the ranges
+        string what = !tell        ? ""
+                      : depth == 0 ? "root branch"
                       : depth == 1 ? "sub branch"
                                    : "depth " + to_string(depth) + " branch";
         // below the root, a branch whose own branches are cut ends "part none"
         const char* none = depth > 0 && depth < (int)opt.subs.size() ? "part none" : "none";
-        bool tell = ranged && (opt.progress || opt.rootRange);
         size_t n = choice.size();
         if (tell) printf("%ses: %zu\n", what.c_str(), n);
         if (ranged && first > (long)n) {
