@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!lavori.InCorso(secondo));
         QTRY_COMPARE(partiti, (std::vector<std::string>{"primo", "terzo"}));
         QVERIFY(!lavori.InCorso(primo));
-        QCOMPARE(inCorso.load(), 1);
+        QTRY_COMPARE(inCorso.load(), 1); // the third counts itself after its first step
         lavori.Ferma(terzo);
         QTRY_VERIFY(!lavori.Occupato());
         QCOMPARE(fini, std::vector<std::string>{"terzo"});
